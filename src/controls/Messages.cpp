@@ -1,0 +1,50 @@
+#include "Messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace quorbel::messages {
+namespace {
+
+Handler& InstalledHandler() {
+    static Handler handler;
+    return handler;
+}
+
+QMessageBox::Icon ToQt(Icon icon) {
+    switch (icon) {
+    case Icon::Question:
+        return QMessageBox::Question;
+    case Icon::Exclamation:
+        return QMessageBox::Warning;
+    case Icon::Stop:
+        return QMessageBox::Critical;
+    case Icon::Information:
+        break;
+    }
+    return QMessageBox::Information;
+}
+
+} // namespace
+
+Answer Show(const Request& request) {
+    if (const Handler& handler = InstalledHandler())
+        return handler(request);
+    QMessageBox box(ToQt(request.icon), request.caption, request.text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    if (request.buttons == Buttons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return Answer::Ok;
+}
+
+void ShowInformation(const QString& text) {
+    Show({text, QStringLiteral("Information"), Icon::Information, Buttons::Ok});
+}
+
+void SetHandler(Handler handler) { InstalledHandler() = std::move(handler); }
+
+} // namespace quorbel::messages

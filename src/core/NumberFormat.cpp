@@ -1,0 +1,349 @@
+#include "NumberFormat.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+namespace quorbel {
+namespace {
+
+__extension__ typedef unsigned __int128 u128;
+
+constexpr int kSignificandBits = 64;
+constexpr int kExtendedBias = 16383;
+constexpr int kFastMaxPrecision = 19;
+
+constexpr std::array<std::uint64_t, 28> MakePowersOfFive() {
+    std::array<std::uint64_t, 28> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 5;
+    return p;
+}
+constexpr auto kPow5 = MakePowersOfFive(); // 5^27 < 2^63
+
+constexpr std::array<std::uint64_t, 20> MakePowersOfTen() {
+    std::array<std::uint64_t, 20> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10;
+    return p;
+}
+constexpr auto kPow10 = MakePowersOfTen(); // up to 10^19
+
+// |x| = significand x 2^binaryExponent.
+struct Binary {
+    std::uint64_t significand;
+    int binaryExponent;
+};
+
+Binary ToBinary(Extended ax) {
+    const ExtendedParts p = Decompose(ax);
+    const int exponent = p.exponent == 0 ? 1 : p.exponent; // denormals
+    return {p.significand, exponent - kExtendedBias - (kSignificandBits - 1)};
+}
+
+// floor(|x| / 10^q) and whether the remainder is at least half of 10^q, exactly; empty
+// when the operands leave the 128-bit range.
+struct Quotient {
+    u128 floor;
+    bool roundUp;
+};
+
+std::optional<Quotient> Divide(const Binary& b, int q) {
+    const u128 m = b.significand;
+    if (q <= 0) {
+        if (-q >= static_cast<int>(kPow10.size()) || b.binaryExponent >= 0)
+            return std::nullopt;
+        const u128 n = m * kPow10[static_cast<std::size_t>(-q)];
+        const int shift = -b.binaryExponent;
+        if (shift >= 127)
+            return std::nullopt;
+        const u128 rest = n & ((u128{1} << shift) - 1);
+        return Quotient{n >> shift, ((rest >> (shift - 1)) & 1u) != 0};
+    }
+    if (q >= static_cast<int>(kPow5.size()))
+        return std::nullopt;
+    // |x| / 10^q = m x 2^(e - q) / 5^q
+    const u128 five = kPow5[static_cast<std::size_t>(q)];
+    const int t = b.binaryExponent - q;
+    if (t >= 0) {
+        if (t > 63)
+            return std::nullopt;
+        const u128 n = m << t;
+        return Quotient{n / five, 2 * (n % five) >= five};
+    }
+    if (-t > 64)
+        return std::nullopt;
+    const u128 d = five << (-t);
+    return Quotient{m / d, 2 * (m % d) >= d};
+}
+
+// Whether |x| >= 10^k, exactly; empty outside the fast range.
+std::optional<bool> AtLeastPowerOfTen(const Binary& b, int k) {
+    if (k >= 0) {
+        const auto quotient = Divide(b, k);
+        if (!quotient)
+            return std::nullopt;
+        return quotient->floor != 0;
+    }
+    if (-k >= static_cast<int>(kPow10.size()))
+        return std::nullopt;
+    if (b.binaryExponent >= 0)
+        return true;
+    const int shift = -b.binaryExponent;
+    if (shift >= 128)
+        return false;
+    const u128 n = u128{b.significand} * kPow10[static_cast<std::size_t>(-k)];
+    return (n >> shift) != 0;
+}
+
+long long KeptDigits(int exponent, int precision, int decimals) {
+    return std::min<long long>(precision, static_cast<long long>(exponent) + decimals);
+}
+
+void StripTrailingZeros(DecimalDigits& d) {
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    if (d.digits.empty())
+        d = DecimalDigits{};
+}
+
+std::optional<DecimalDigits> RoundFast(Extended ax, bool negative, int precision, int decimals) {
+    if (precision > kFastMaxPrecision)
+        return std::nullopt;
+    const Binary b = ToBinary(ax);
+    const int bits = b.binaryExponent + (kSignificandBits - 1); // 2^bits <= |x| < 2^(bits+1)
+    if (bits < -1000 || bits > 1000)
+        return std::nullopt;
+    int exponent = ((bits * 78913) >> 18) + 1; // floor(bits x log10 2) + 1, maybe one short
+    const auto above = AtLeastPowerOfTen(b, exponent);
+    if (!above)
+        return std::nullopt;
+    if (*above)
+        ++exponent;
+
+    const long long kept = KeptDigits(exponent, precision, decimals);
+    const long long q = exponent - kept;
+    if (q < -1000 || q > 1000)
+        return std::nullopt;
+    const auto quotient = Divide(b, static_cast<int>(q));
+    if (!quotient)
+        return std::nullopt;
+    const u128 value = quotient->floor + (quotient->roundUp ? 1 : 0);
+    if (value == 0)
+        return DecimalDigits{};
+    if (value > kPow10.back())
+        return std::nullopt;
+
+    DecimalDigits d;
+    d.negative = negative;
+    auto v = static_cast<std::uint64_t>(value);
+    while (v != 0) {
+        d.digits.push_back(static_cast<char>('0' + v % 10));
+        v /= 10;
+    }
+    std::reverse(d.digits.begin(), d.digits.end());
+    d.exponent = static_cast<int>(static_cast<long long>(d.digits.size()) + q);
+    StripTrailingZeros(d);
+    return d;
+}
+
+// The exact decimal expansion of |x| (nonzero, finite), then rounded as text.
+DecimalDigits RoundExact(Extended ax, bool negative, int precision, int decimals) {
+    const Binary b = ToBinary(ax);
+    const int estimate = static_cast<int>(std::floor(std::log10(ax))) + 1;
+    const int fractionDigits = b.binaryExponent < 0 ? -b.binaryExponent : 0;
+    const int significant = std::max(1, estimate + fractionDigits + 2);
+
+    std::vector<char> buffer(static_cast<std::size_t>(significant) + 32);
+    std::snprintf(buffer.data(), buffer.size(), "%.*Le", significant - 1, ax);
+    const std::string text(buffer.data());
+    const auto e = text.find('e');
+
+    DecimalDigits d;
+    d.negative = negative;
+    d.digits.reserve(static_cast<std::size_t>(significant));
+    for (std::size_t i = 0; i < e; ++i)
+        if (text[i] != '.')
+            d.digits.push_back(text[i]);
+    d.exponent = std::stoi(text.substr(e + 1)) + 1;
+
+    const long long kept = KeptDigits(d.exponent, precision, decimals);
+    if (kept < static_cast<long long>(d.digits.size())) {
+        const bool up = kept >= 0 && d.digits[static_cast<std::size_t>(kept)] >= '5';
+        d.digits.resize(static_cast<std::size_t>(std::max(0LL, kept)));
+        if (up) {
+            auto i = d.digits.size();
+            while (i > 0 && d.digits[i - 1] == '9')
+                d.digits[--i] = '0';
+            if (i == 0) {
+                d.digits.insert(d.digits.begin(), '1');
+                ++d.exponent;
+            } else {
+                ++d.digits[i - 1];
+            }
+        }
+    }
+    StripTrailingZeros(d);
+    return d;
+}
+
+std::string ZeroPaddedDigit(const DecimalDigits& d, long long index) {
+    if (index < 0 || index >= static_cast<long long>(d.digits.size()))
+        return "0";
+    return std::string(1, d.digits[static_cast<std::size_t>(index)]);
+}
+
+int ClampPrecision(int precision) { return std::clamp(precision, 2, 18); }
+
+} // namespace
+
+DecimalDigits RoundDecimal(Extended x, int precision, int decimals) {
+    if (x == 0)
+        return {};
+    precision = std::max(precision, 1);
+    const bool negative = std::signbit(x);
+    const Extended ax = std::fabs(x);
+    if (auto fast = RoundFast(ax, negative, precision, decimals))
+        return *fast;
+    return RoundExact(ax, negative, precision, decimals);
+}
+
+std::string FormatGeneral(const DecimalDigits& d, int precision,
+                          const RegionalSettings& regional) {
+    if (d.IsZero())
+        return "0";
+    std::string text = d.negative ? "-" : "";
+    const int e = d.exponent;
+    const auto count = static_cast<int>(d.digits.size());
+    if (e >= -3 && e <= precision) {
+        if (e <= 0) {
+            text += "0";
+            text += regional.decimalSeparator;
+            text.append(static_cast<std::size_t>(-e), '0');
+            text += d.digits;
+        } else {
+            text += d.digits.substr(0, static_cast<std::size_t>(std::min(e, count)));
+            if (e > count)
+                text.append(static_cast<std::size_t>(e - count), '0');
+            if (count > e) {
+                text += regional.decimalSeparator;
+                text += d.digits.substr(static_cast<std::size_t>(e));
+            }
+        }
+        return text;
+    }
+    text += d.digits[0];
+    if (count > 1) {
+        text += regional.decimalSeparator;
+        text += d.digits.substr(1);
+    }
+    text += "E";
+    text += std::to_string(e - 1);
+    return text;
+}
+
+std::string FormatGeneral(Extended x, int precision, const RegionalSettings& regional) {
+    return FormatGeneral(RoundDecimal(x, precision), precision, regional);
+}
+
+std::string GroupedNumber(const DecimalDigits& d, int decimals, const std::string& separator,
+                          const std::string& decimalSeparator) {
+    std::string text;
+    const int e = d.exponent;
+    if (d.IsZero() || e <= 0) {
+        text = "0";
+    } else {
+        for (int i = 0; i < e; ++i) {
+            if (i > 0 && (e - i) % 3 == 0)
+                text += separator;
+            text += ZeroPaddedDigit(d, i);
+        }
+    }
+    if (decimals > 0) {
+        text += decimalSeparator;
+        for (int i = 0; i < decimals; ++i)
+            text += ZeroPaddedDigit(d, static_cast<long long>(e) + i);
+    }
+    return text;
+}
+
+std::string PlaceCurrency(const std::string& number, bool negative,
+                          const RegionalSettings& regional) {
+    const std::string& c = regional.currencySymbol;
+    const std::string& n = number;
+    if (!negative) {
+        switch (std::clamp(regional.currencyFormat, 0, 3)) {
+        case 0:
+            return c + n;
+        case 1:
+            return n + c;
+        case 2:
+            return c + " " + n;
+        default:
+            return n + " " + c;
+        }
+    }
+    switch (std::clamp(regional.negCurrencyFormat, 0, 15)) {
+    case 0:
+        return "(" + c + n + ")";
+    case 1:
+        return "-" + c + n;
+    case 2:
+        return c + "-" + n;
+    case 3:
+        return c + n + "-";
+    case 4:
+        return "(" + n + c + ")";
+    case 5:
+        return "-" + n + c;
+    case 6:
+        return n + "-" + c;
+    case 7:
+        return n + c + "-";
+    case 8:
+        return "-" + n + " " + c;
+    case 9:
+        return "-" + c + " " + n;
+    case 10:
+        return n + " " + c + "-";
+    case 11:
+        return c + " " + n + "-";
+    case 12:
+        return c + " -" + n;
+    case 13:
+        return n + "- " + c;
+    case 14:
+        return "(" + c + " " + n + ")";
+    default:
+        return "(" + n + " " + c + ")";
+    }
+}
+
+std::string FormatCurrency(Extended x, int precision, int decimals,
+                           const RegionalSettings& regional) {
+    precision = ClampPrecision(precision);
+    decimals = std::clamp(decimals, 0, 18);
+    const DecimalDigits d = RoundDecimal(x, precision, decimals);
+    if (d.exponent > precision)
+        return FormatGeneral(x, precision, regional);
+    return PlaceCurrency(
+        GroupedNumber(d, decimals, regional.thousandSeparator, regional.decimalSeparator),
+        d.negative, regional);
+}
+
+std::string FormatFixed(Extended x, int precision, int decimals,
+                        const RegionalSettings& regional) {
+    precision = ClampPrecision(precision);
+    decimals = std::clamp(decimals, 0, 18);
+    const DecimalDigits d = RoundDecimal(x, precision, decimals);
+    if (d.exponent > precision)
+        return FormatGeneral(x, precision, regional);
+    return (d.negative ? "-" : "") + GroupedNumber(d, decimals, "", regional.decimalSeparator);
+}
+
+} // namespace quorbel

@@ -1,0 +1,51 @@
+#pragma once
+#include "Extended.h"
+#include "Regional.h"
+
+#include <climits>
+#include <string>
+
+namespace quorbel {
+
+// A value rounded in decimal: 0.d1d2d3... x 10^exponent.
+struct DecimalDigits {
+    bool negative = false; // never set for a zero result
+    std::string digits;    // significant digits, no trailing zeros; empty for zero
+    int exponent = 0;      // digits before the decimal point; 0 for zero
+    bool IsZero() const { return digits.empty(); }
+};
+
+inline constexpr int kNoDecimalLimit = INT_MAX;
+
+// Rounds the exact binary value of x, halves away from zero, to at most `precision`
+// significant digits and at most `decimals` places after the point (whichever keeps
+// fewer digits). x must be finite.
+DecimalDigits RoundDecimal(Extended x, int precision, int decimals = kNoDecimalLimit);
+
+// The general format with `precision` significant digits: plain notation when
+// -3 <= exponent <= precision, otherwise scientific (1.2346E5, 1E-5); no grouping.
+std::string FormatGeneral(Extended x, int precision, const RegionalSettings& regional);
+// The same for an already rounded value.
+std::string FormatGeneral(const DecimalDigits& d, int precision, const RegionalSettings& regional);
+
+// The regional currency form: rounded to `decimals` places or `precision` significant
+// digits if coarser (precision clamped to 2..18), grouped, placed by the regional
+// positive and negative patterns. Falls back to the general format when the integer
+// part needs more than `precision` digits.
+std::string FormatCurrency(Extended x, int precision, int decimals,
+                           const RegionalSettings& regional);
+
+// The fixed form: optional "-", ungrouped integer digits, the decimal separator and
+// `decimals` digits; same rounding and fallback as the currency form.
+std::string FormatFixed(Extended x, int precision, int decimals, const RegionalSettings& regional);
+
+// The integer digits of a rounded value grouped in threes with `separator` ("0" when
+// there are none), then `decimals` places after `decimalSeparator` (none when 0).
+std::string GroupedNumber(const DecimalDigits& d, int decimals, const std::string& separator,
+                          const std::string& decimalSeparator);
+
+// Places an unsigned number text into the regional currency pattern.
+std::string PlaceCurrency(const std::string& number, bool negative,
+                          const RegionalSettings& regional);
+
+} // namespace quorbel

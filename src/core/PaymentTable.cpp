@@ -1,0 +1,93 @@
+#include "PaymentTable.h"
+
+#include "Convert.h"
+#include "NumberFormat.h"
+#include "Payment.h"
+
+namespace quorbel {
+
+const std::array<int, kStepCount> kLoanSteps = {100,  250,  500,  1000, 2000,
+                                                2500, 3000, 4000, 5000};
+const std::array<const char*, kStepCount> kLoanStepCaptions = {
+    " 100", " 250", " 500", " 1000", " 2000", " 2500", " 3000", " 4000", " 5000"};
+
+const std::array<Real48, kStepCount> kRateSteps = {
+    Real48::FromBytes({0x7D, 0xCD, 0xCC, 0xCC, 0xCC, 0x4C}), // 0.1
+    Real48::FromBytes({0x7E, 0x00, 0x00, 0x00, 0x00, 0x00}), // 0.125
+    Real48::FromBytes({0x7E, 0xCD, 0xCC, 0xCC, 0xCC, 0x4C}), // 0.2
+    Real48::FromBytes({0x7F, 0x00, 0x00, 0x00, 0x00, 0x00}), // 0.25
+    Real48::FromBytes({0x7F, 0xAB, 0xAA, 0xAA, 0xAA, 0x2A}), // one third
+    Real48::FromBytes({0x7F, 0x00, 0x00, 0x00, 0x00, 0x40}), // 0.375
+    Real48::FromBytes({0x80, 0x00, 0x00, 0x00, 0x00, 0x00}), // 0.5
+    Real48::FromBytes({0x80, 0x00, 0x00, 0x00, 0x00, 0x40}), // 0.75
+    Real48::FromBytes({0x81, 0x00, 0x00, 0x00, 0x00, 0x00}), // 1.0
+};
+const std::array<const char*, kStepCount> kRateStepCaptions = {
+    "  .10", "  .125", "  .20", "  .25", "  .333", "  .375", "  .5", "  .75", " 1.0"};
+
+Extended MonthlyRateFactor() {
+    static const Extended c = static_cast<Extended>(1) / 1200;
+    return c;
+}
+
+std::int32_t TermMonths(Extended years, const RegionalSettings& regional) {
+    const std::int32_t whole = StrToInt(FormatGeneral(years, 15, regional));
+    // The month count wraps around like the 32-bit arithmetic it is.
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(whole) * 12u);
+}
+
+namespace {
+
+constexpr int kPaymentPrecision = 10;
+constexpr int kPaymentDecimals = 2;
+constexpr int kRatePrecision = 5;
+
+Real48 Stepped(Real48 base, int k, Extended step) {
+    return Real48::FromExtended(checked::Add(base.ToExtended(), checked::Mul(k, step)));
+}
+
+} // namespace
+
+void BuildPaymentTable(const TableInputs& inputs, const RegionalSettings& regional,
+                       LastValues& last, GridSink& sink) {
+    const Real48 loan = Real48::FromExtended(inputs.loan);
+    const std::int32_t months = TermMonths(inputs.term, regional);
+    last.loan = Real48::FromExtended(inputs.loan);
+    last.interest = Real48::FromExtended(inputs.interest);
+    last.term = Real48::FromExtended(inputs.term);
+    const Real48 rate = Real48::FromExtended(inputs.interest);
+    const Extended loanStep = kLoanSteps.at(static_cast<std::size_t>(inputs.loanStepIndex));
+    const Extended rateStep =
+        kRateSteps.at(static_cast<std::size_t>(inputs.rateStepIndex)).ToExtended();
+
+    std::array<Real48, 11> loans;
+    for (int k = -5; k <= 5; ++k)
+        loans[static_cast<std::size_t>(k + 5)] = k == 0 ? loan : Stepped(loan, k, loanStep);
+    std::array<Real48, 7> rates;
+    for (int k = -3; k <= 3; ++k)
+        rates[static_cast<std::size_t>(k + 3)] = k == 0 ? rate : Stepped(rate, k, rateStep);
+
+    for (int column = 1; column < kGridColumns; ++column) {
+        const Extended r = rates[static_cast<std::size_t>(column - 1)].ToExtended();
+        sink.SetCell(column, 0, "  " + FormatGeneral(r, kRatePrecision, regional) + "%");
+    }
+    const auto money = [&](Real48 value) {
+        return " " +
+               FormatCurrency(value.ToExtended(), kPaymentPrecision, kPaymentDecimals, regional);
+    };
+    for (int row = 1; row < kGridRows; ++row)
+        sink.SetCell(0, row, money(loans[static_cast<std::size_t>(row - 1)]));
+
+    for (int column = 1; column < kGridColumns; ++column) {
+        const Real48 monthlyRate = Real48::FromExtended(checked::Mul(
+            rates[static_cast<std::size_t>(column - 1)].ToExtended(), MonthlyRateFactor()));
+        for (int row = 1; row < kGridRows; ++row) {
+            const Real48 payment =
+                CalcPayment(months, loans[static_cast<std::size_t>(row - 1)], monthlyRate);
+            sink.SetPayment(column, row, payment);
+            sink.SetCell(column, row, money(payment));
+        }
+    }
+}
+
+} // namespace quorbel

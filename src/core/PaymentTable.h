@@ -1,0 +1,68 @@
+#pragma once
+#include "Extended.h"
+#include "Real48.h"
+#include "Regional.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace quorbel {
+
+inline constexpr int kGridColumns = 8;
+inline constexpr int kGridRows = 12;
+inline constexpr int kRateColumn = 4; // the entered rate
+inline constexpr int kLoanRow = 6;    // the entered loan
+inline constexpr const char* kCornerLabel = " Loan / Rate";
+
+inline constexpr int kStepCount = 9;
+inline constexpr int kDefaultStepIndex = 3;
+extern const std::array<int, kStepCount> kLoanSteps;
+extern const std::array<const char*, kStepCount> kLoanStepCaptions;
+extern const std::array<Real48, kStepCount> kRateSteps;
+extern const std::array<const char*, kStepCount> kRateStepCaptions;
+
+// 1/1200 rounded to extended: monthly rate = annual percentage x this constant.
+Extended MonthlyRateFactor();
+
+// The loan, annual rate in percent and term in years last taken for a table.
+struct LastValues {
+    Real48 loan;
+    Real48 interest;
+    Real48 term;
+};
+
+struct TableInputs {
+    Extended loan = 0;
+    Extended term = 0;
+    Extended interest = 0;
+    int loanStepIndex = kDefaultStepIndex;
+    int rateStepIndex = kDefaultStepIndex;
+};
+
+// Receives the table's strings in the order they are made; a failure leaves exactly the
+// cells written before it.
+class GridSink {
+public:
+    virtual ~GridSink() = default;
+    virtual void SetCell(int column, int row, const std::string& text) = 0;
+    // Called with each payment just before its cell is written.
+    virtual void SetPayment(int column, int row, Real48 payment) {
+        (void)column;
+        (void)row;
+        (void)payment;
+    }
+};
+
+// The number of months for a term in years: the term in the general format with 15
+// digits, read as a 32-bit whole number (EConvertError otherwise), times 12 with 32-bit
+// wrap-around.
+std::int32_t TermMonths(Extended years, const RegionalSettings& regional);
+
+// Builds the payment table: rate headings, loan headings, then payments column by
+// column. Sets `last` from the inputs after the term has been read. Raises EConvertError
+// for a term that is not a whole number and EMathError where the arithmetic fails.
+void BuildPaymentTable(const TableInputs& inputs, const RegionalSettings& regional,
+                       LastValues& last, GridSink& sink);
+
+} // namespace quorbel
