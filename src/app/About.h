@@ -1,0 +1,57 @@
+#pragma once
+#include <QColor>
+#include <QDialog>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace quorbel {
+
+class TUrlLabel;
+
+// A flat panel with a raised inner and a lowered outer bevel, one pixel each; children
+// are placed by position as on the design.
+class TBevelPanel : public QWidget {
+    Q_OBJECT
+public:
+    TBevelPanel(const QColor& color, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// Shows a new instance of Dialog modally, centred on the screen, and destroys it afterwards,
+// also when showing it fails. The main window is repainted first.
+template <typename Dialog> void ShowModalFresh(QWidget* mainWindow);
+void CentreOnScreen(QWidget* window, QWidget* reference);
+
+class TAboutBox : public QDialog {
+    Q_OBJECT
+public:
+    explicit TAboutBox(QWidget* parent = nullptr);
+
+    TBevelPanel* Panel1 = nullptr;
+    TUrlLabel* UrlLabel1 = nullptr;
+    TUrlLabel* UrlLabel2 = nullptr;
+    QLabel* lblLegalNotice = nullptr;
+    QLabel* Image1 = nullptr;
+    QPushButton* btnClose = nullptr;
+
+public slots:
+    void BtnCloseClick();
+
+protected:
+    // Closed only with its button.
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+template <typename Dialog> void ShowModalFresh(QWidget* mainWindow) {
+    if (mainWindow)
+        mainWindow->repaint();
+    Dialog dialog;
+    CentreOnScreen(&dialog, mainWindow);
+    dialog.exec();
+}
+
+} // namespace quorbel

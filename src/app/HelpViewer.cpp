@@ -1,0 +1,309 @@
+#include "HelpViewer.h"
+
+#include "Exceptions.h"
+#include "Messages.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace quorbel {
+namespace {
+
+constexpr int kTopicRole = Qt::UserRole;
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), text.size());
+}
+
+} // namespace
+
+THelpViewer::THelpViewer(std::shared_ptr<const HelpFile> file, QWidget* parent)
+    : QWidget(parent, Qt::Window), file_(std::move(file)) {
+    setWindowTitle(QStringLiteral("Quorbel Help"));
+    // The help window must never keep the program running on its own.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(760, 540);
+
+    auto* contentsButton = new QPushButton(QStringLiteral("&Contents"), this);
+    auto* indexButton = new QPushButton(QStringLiteral("&Index"), this);
+    back_ = new QPushButton(QStringLiteral("&Back"), this);
+    forward_ = new QPushButton(QStringLiteral("&Forward"), this);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {contentsButton, indexButton, back_, forward_}) {
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+
+    contents_ = new QListWidget;
+    for (const HelpTopic& topic : file_->Topics()) {
+        auto* item = new QListWidgetItem(FromUtf8(topic.title), contents_);
+        item->setData(kTopicRole, topic.contextId);
+    }
+
+    auto* indexPage = new QWidget;
+    search_ = new QLineEdit;
+    auto* searchLabel =
+        new QLabel(QStringLiteral("&Type the first letters of the word you are looking for:"));
+    searchLabel->setWordWrap(true);
+    searchLabel->setBuddy(search_);
+    keywords_ = new QListWidget;
+    for (const HelpIndexEntry& entry : file_->Index())
+        keywords_->addItem(FromUtf8(entry.keyword));
+    auto* foundLabel = new QLabel(QStringLiteral("Topics &found:"));
+    found_ = new QListWidget;
+    found_->setMaximumHeight(110);
+    foundLabel->setBuddy(found_);
+    auto* displayButton = new QPushButton(QStringLiteral("&Display"));
+    displayButton->setAutoDefault(false);
+    auto* indexLayout = new QVBoxLayout(indexPage);
+    indexLayout->addWidget(searchLabel);
+    indexLayout->addWidget(search_);
+    indexLayout->addWidget(keywords_, 1);
+    indexLayout->addWidget(foundLabel);
+    indexLayout->addWidget(found_);
+    indexLayout->addWidget(displayButton, 0, Qt::AlignRight);
+
+    tabs_ = new QTabWidget;
+    tabs_->addTab(contents_, QStringLiteral("Contents"));
+    tabs_->addTab(indexPage, QStringLiteral("Index"));
+
+    browser_ = new QTextBrowser;
+    browser_->setOpenLinks(false);
+
+    auto* splitter = new QSplitter(this);
+    splitter->addWidget(tabs_);
+    splitter->addWidget(browser_);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({250, 510});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(splitter, 1);
+
+    connect(contentsButton, &QPushButton::clicked, this, &THelpViewer::ShowContents);
+    connect(indexButton, &QPushButton::clicked, this, [this] { ShowIndex(search_->text()); });
+    connect(back_, &QPushButton::clicked, this, &THelpViewer::Back);
+    connect(forward_, &QPushButton::clicked, this, &THelpViewer::Forward);
+    connect(contents_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { Display(item->data(kTopicRole).toInt(), true); });
+    connect(contents_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { Display(item->data(kTopicRole).toInt(), true); });
+    connect(search_, &QLineEdit::textEdited, this, &THelpViewer::SearchChanged);
+    connect(search_, &QLineEdit::returnPressed, this, &THelpViewer::DisplaySelected);
+    connect(keywords_, &QListWidget::currentRowChanged, this, &THelpViewer::KeywordChanged);
+    connect(keywords_, &QListWidget::itemActivated, this, &THelpViewer::DisplaySelected);
+    connect(found_, &QListWidget::itemActivated, this, &THelpViewer::DisplaySelected);
+    connect(displayButton, &QPushButton::clicked, this, &THelpViewer::DisplaySelected);
+    connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+        if (url.scheme() == QLatin1String("topic"))
+            Display(url.path().toInt(), true);
+        else
+            QDesktopServices::openUrl(url);
+    });
+
+    UpdateHistoryButtons();
+}
+
+void THelpViewer::ShowContents() {
+    tabs_->setCurrentIndex(0);
+    Display(file_->ContentsId(), true);
+}
+
+void THelpViewer::ShowIndex(const QString& keyword) {
+    tabs_->setCurrentIndex(1);
+    search_->setText(keyword);
+    SearchChanged(keyword);
+    search_->selectAll();
+    search_->setFocus();
+}
+
+bool THelpViewer::ShowTopic(int contextId) {
+    if (!file_->Find(contextId))
+        return false;
+    Display(contextId, true);
+    return true;
+}
+
+void THelpViewer::Back() {
+    if (historyPos_ > 0)
+        Display(history_[--historyPos_], false);
+}
+
+void THelpViewer::Forward() {
+    if (historyPos_ + 1 < history_.size())
+        Display(history_[++historyPos_], false);
+}
+
+int THelpViewer::CurrentTopic() const {
+    return history_.empty() ? -1 : history_[historyPos_];
+}
+
+THelpViewer::Page THelpViewer::CurrentPage() const {
+    return tabs_->currentIndex() == 0 ? Page::Contents : Page::Index;
+}
+
+void THelpViewer::Display(int contextId, bool record) {
+    const HelpTopic* topic = file_->Find(contextId);
+    if (!topic)
+        return;
+    if (record && CurrentTopic() != contextId) {
+        if (!history_.empty())
+            history_.resize(historyPos_ + 1);
+        history_.push_back(contextId);
+        historyPos_ = history_.size() - 1;
+    }
+    browser_->setHtml(FromUtf8(file_->TopicHtml(contextId)));
+    setWindowTitle(QStringLiteral("Quorbel Help - ") + FromUtf8(topic->title));
+    for (int row = 0; row < contents_->count(); ++row)
+        if (contents_->item(row)->data(kTopicRole).toInt() == contextId)
+            contents_->setCurrentRow(row);
+    UpdateHistoryButtons();
+}
+
+void THelpViewer::SearchChanged(const QString& text) {
+    const auto match = file_->FindKeyword(text.toStdString());
+    if (!match) {
+        keywords_->setCurrentRow(-1);
+        return;
+    }
+    keywords_->setCurrentRow(static_cast<int>(*match));
+    keywords_->scrollToItem(keywords_->currentItem(), QAbstractItemView::PositionAtTop);
+}
+
+void THelpViewer::KeywordChanged(int row) {
+    found_->clear();
+    if (row < 0)
+        return;
+    for (std::int32_t id : file_->Index()[static_cast<std::size_t>(row)].topics) {
+        auto* item = new QListWidgetItem(FromUtf8(file_->Find(id)->title), found_);
+        item->setData(kTopicRole, id);
+    }
+    found_->setCurrentRow(0);
+}
+
+void THelpViewer::DisplaySelected() {
+    if (QListWidgetItem* item = found_->currentItem())
+        Display(item->data(kTopicRole).toInt(), true);
+}
+
+void THelpViewer::UpdateHistoryButtons() {
+    back_->setEnabled(historyPos_ > 0);
+    forward_->setEnabled(historyPos_ + 1 < history_.size());
+}
+
+HelpSystem::HelpSystem(QObject* parent) : QObject(parent) {}
+
+HelpSystem::~HelpSystem() {
+    delete viewer_;
+}
+
+void HelpSystem::setHelpFile(const QString& fullName) {
+    if (fullName == fileName_)
+        return;
+    fileName_ = fullName;
+    file_.reset();
+}
+
+bool HelpSystem::HelpCommand(int command, quintptr data) {
+    lastCommand_ = command;
+    lastData_ = data;
+    switch (command) {
+    case help::HELP_QUIT:
+        delete viewer_;
+        file_.reset();
+        return true;
+    case help::HELP_CONTENTS:
+        if (!Open())
+            return false;
+        viewer_->ShowContents();
+        break;
+    case help::HELP_PARTIALKEY:
+        if (!Open())
+            return false;
+        // As with the platform's call, data is 0 or the address of a keyword text.
+        viewer_->ShowIndex(data ? QString::fromUtf8(reinterpret_cast<const char*>(data))
+                                : QString());
+        break;
+    case help::HELP_HELPONHELP:
+        if (!Open())
+            return false;
+        if (!file_->HelpOnHelpId()) {
+            Complain(
+                QStringLiteral("The help file %1 has no topic on how to use help.").arg(fileName_));
+            return false;
+        }
+        viewer_->ShowTopic(*file_->HelpOnHelpId());
+        break;
+    case help::HELP_CONTEXT:
+        if (!Open())
+            return false;
+        if (data > static_cast<quintptr>(std::numeric_limits<std::int32_t>::max()) ||
+            !file_->Find(static_cast<int>(data))) {
+            Complain(QStringLiteral("The help file %1 has no topic %2.").arg(fileName_).arg(data));
+            return false;
+        }
+        viewer_->ShowTopic(static_cast<int>(data));
+        break;
+    default:
+        return false;
+    }
+    Present();
+    return true;
+}
+
+bool HelpSystem::Open() {
+    if (!file_) {
+        if (fileName_.isEmpty()) {
+            Complain(QStringLiteral("No help file has been set."));
+            return false;
+        }
+        try {
+            file_ = std::make_shared<const HelpFile>(
+                HelpFile::Load(QFile::encodeName(fileName_).toStdString()));
+        } catch (const EFileError& e) {
+            Complain(QString::fromUtf8(e.what()));
+            return false;
+        }
+        delete viewer_;
+    }
+    if (!viewer_)
+        viewer_ = new THelpViewer(file_);
+    return true;
+}
+
+void HelpSystem::Present() {
+    // A modal window blocks every window that is not its own, so the viewer joins it
+    // while it is open: help from a modal window can be read and used.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != viewer_->parentWidget() && (modal || viewer_->parentWidget())) {
+        const bool shown = viewer_->isVisible();
+        const QRect geometry = viewer_->geometry();
+        viewer_->setParent(modal, Qt::Window);
+        if (shown)
+            viewer_->setGeometry(geometry);
+    }
+    viewer_->show();
+    viewer_->raise();
+    viewer_->activateWindow();
+}
+
+void HelpSystem::Complain(const QString& text) const {
+    messages::Show(
+        {text, QStringLiteral("Quorbel, 2.3"), messages::Icon::Exclamation, messages::Buttons::Ok});
+}
+
+} // namespace quorbel
