@@ -1,0 +1,131 @@
+#include "UrlLabel.h"
+
+#include "LinkTarget.h"
+
+#include <QBitmap>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMap>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QUrl>
+
+// The controls' resources live in a static library, so they are registered by hand.
+static void InitControlsResources() { Q_INIT_RESOURCE(controls); }
+
+namespace quorbel {
+
+namespace {
+
+QMap<int, QCursor>& ScreenCursors() {
+    static QMap<int, QCursor> cursors;
+    return cursors;
+}
+
+LinkOpener& Opener() {
+    static LinkOpener opener;
+    return opener;
+}
+
+// The resource "HAND": a two-colour hand, index finger up, the fingertip the hot spot.
+QCursor LoadHandCursor() {
+    InitControlsResources();
+    const QBitmap bitmap(QStringLiteral(":/controls/cursors/hand.xbm"));
+    const QBitmap mask(QStringLiteral(":/controls/cursors/hand_mask.xbm"));
+    return QCursor(bitmap, mask, 5, 0);
+}
+
+} // namespace
+
+void SetScreenCursor(int number, const QCursor& cursor) {
+    ScreenCursors().insert(number, cursor);
+}
+
+QCursor ScreenCursor(int number) {
+    return ScreenCursors().value(number, QCursor(Qt::ArrowCursor));
+}
+
+void SetLinkOpener(LinkOpener opener) {
+    Opener() = std::move(opener);
+}
+
+TUrlLabel::TUrlLabel(QWidget* parent) : QLabel(parent) {
+    SetScreenCursor(HandCursor, LoadHandCursor());
+    setCursor(ScreenCursor(HandCursor));
+    ActiveColor_ = QColor(128, 0, 128);
+    setFontColor(QColor(0, 0, 255));
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    setFont(underlined);
+    setTextFormat(Qt::PlainText);
+
+    CopyMenu_ = new QMenu(this);
+    CopyItem_ = new QAction(QStringLiteral("Copy"), CopyMenu_);
+    connect(CopyItem_, &QAction::triggered, this, &TUrlLabel::CopyCaption);
+    CopyMenu_->addAction(CopyItem_);
+}
+
+TUrlLabel::~TUrlLabel() {
+    delete CopyMenu_;
+}
+
+QColor TUrlLabel::FontColor() const {
+    return palette().color(foregroundRole());
+}
+
+void TUrlLabel::setFontColor(const QColor& color) {
+    QPalette colored = palette();
+    colored.setColor(foregroundRole(), color);
+    setPalette(colored);
+}
+
+void TUrlLabel::FollowLink() {
+    emit clicked();
+    const std::optional<std::string> target = LinkTarget(URL_.toStdString(), text().toStdString());
+    if (!target)
+        return;
+    const QString link = QString::fromStdString(*target);
+    // Whether the desktop could open it is not our concern: no message either way.
+    if (Opener())
+        Opener()(link);
+    else
+        QDesktopServices::openUrl(QUrl::fromUserInput(link));
+}
+
+void TUrlLabel::CopyCaption() {
+    QGuiApplication::clipboard()->setText(text());
+}
+
+void TUrlLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        SavedColor_ = FontColor();
+        setFontColor(ActiveColor_);
+        LeftPressed_ = true;
+    }
+    QLabel::mousePressEvent(event);
+}
+
+void TUrlLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && LeftPressed_) {
+        LeftPressed_ = false;
+        // The press grabbed the mouse, so the release comes here wherever the pointer is;
+        // only a release over the label is a click. The active colour stays while opening.
+        const QPointer<TUrlLabel> alive(this);
+        if (rect().contains(event->position().toPoint()))
+            FollowLink();
+        if (!alive)
+            return;
+        setFontColor(SavedColor_);
+    }
+    QLabel::mouseReleaseEvent(event);
+}
+
+void TUrlLabel::contextMenuEvent(QContextMenuEvent* event) {
+    CopyMenu_->popup(event->globalPos());
+    event->accept();
+}
+
+} // namespace quorbel
