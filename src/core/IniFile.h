@@ -1,0 +1,44 @@
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorbel {
+
+// An initialization file read and written the Windows way:
+//   [Section]
+//   Key=Value
+// Section and key names match without regard to ASCII case and blanks around them;
+// blanks around a value are dropped on reading, as is one pair of matching quotes
+// around it. The first matching section and key win. Lines starting with ";" are
+// comments. Nothing is cached: every call reads the file afresh and every write
+// reaches the file before it returns.
+class IniFile {
+public:
+    // Longest value text a read returns; longer values are cut.
+    static constexpr std::size_t kMaxValueLength = 1023;
+
+    explicit IniFile(std::filesystem::path fileName);
+
+    const std::filesystem::path& FileName() const { return fileName_; }
+
+    // The value, or nothing when the file (or an unreadable one), the section or the key
+    // is missing.
+    std::optional<std::string> ReadValue(std::string_view section, std::string_view key) const;
+    std::string ReadString(std::string_view section, std::string_view key,
+                           std::string_view defaultValue) const;
+
+    // Sets one key, creating the file, the section and the key as needed; every other
+    // line of the file stays as it was. A new key goes at the end of its section, a new
+    // section at the end of the file. The file is replaced as a whole, so a failure
+    // leaves the old one intact; it raises EFileError "Unable to write to <full name>".
+    // Names and values must not hold line breaks (std::invalid_argument otherwise).
+    void WriteString(std::string_view section, std::string_view key, std::string_view value);
+
+private:
+    std::filesystem::path fileName_;
+};
+
+} // namespace quorbel

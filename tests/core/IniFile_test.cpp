@@ -1,0 +1,242 @@
+#include "Exceptions.h"
+#include "IniFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using quorbel::EFileError;
+using quorbel::IniFile;
+
+namespace {
+
+// A fresh, empty folder per test, removed afterwards.
+class IniFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::temp_directory_path() /
+               ("quorbel-ini-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(dir_);
+    }
+
+    fs::path Path() const { return dir_ / "tolva.ini"; }
+
+    void Put(const std::string& content) const {
+        std::ofstream(Path(), std::ios::binary) << content;
+    }
+    std::string Content() const {
+        std::ifstream in(Path(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    int EntriesInFolder() const {
+        return static_cast<int>(std::distance(fs::directory_iterator(dir_), {}));
+    }
+
+    fs::path dir_;
+};
+
+struct ReadCase {
+    const char* name;
+    std::optional<std::string> content; // nothing: no file
+    const char* section;
+    const char* key;
+    std::optional<std::string> expected;
+};
+
+const ReadCase kReadCases[] = {
+    {"NoFile", std::nullopt, "LastValues", "Loan", std::nullopt},
+    {"NoSection", "[Other]\nLoan=1\n", "LastValues", "Loan", std::nullopt},
+    {"NoKey", "[LastValues]\nTerm=30\n", "LastValues", "Loan", std::nullopt},
+    {"KeyOfAnotherSection", "[Other]\nLoan=1\n[LastValues]\nTerm=2\n", "LastValues", "Loan",
+     std::nullopt},
+    {"Plain", "[LastValues]\nLoan=250000\n", "LastValues", "Loan", "250000"},
+    {"BlanksAroundValue", "[LastValues]\nLoan=  250000  \n", "LastValues", "Loan", "250000"},
+    {"BlanksAroundNames", "  [ LastValues ]  \n\t Loan \t=\t7\n", "LastValues", "Loan", "7"},
+    {"NamesIgnoreCase", "[lastVALUES]\nLOAN=5\n", "LastValues", "loan", "5"},
+    {"FirstSectionWins", "[A]\nk=1\n[a]\nk=2\n", "A", "k", "1"},
+    {"FirstKeyWins", "[A]\nk=1\nK=2\n", "A", "k", "1"},
+    {"ValueKeepsInnerText", "[A]\nk= a = b ; c \n", "A", "k", "a = b ; c"},
+    {"QuotesDropped", "[A]\nk=\"42\"\n", "A", "k", "42"},
+    {"SingleQuotesDropped", "[A]\nj=' x '\n", "A", "j", " x "},
+    {"EmptyValue", "[A]\nk=\n", "A", "k", ""},
+    {"LineWithoutEqualsIsNoKey", "[A]\nk\n", "A", "k", std::nullopt},
+    {"CommentIsNoKey", "[A]\n;k=1\n", "A", ";k", std::nullopt},
+    {"KeyBeforeAnySection", "k=1\n[A]\n", "A", "k", std::nullopt},
+    {"CrLf", "[A]\r\nk=1\r\nj=2\r\n", "A", "k", "1"},
+    {"LoneCr", "[A]\rk=1\rj=2", "A", "j", "2"},
+    {"NoFinalLineBreak", "[A]\nk=1", "A", "k", "1"},
+    {"Utf8Bom", "\xEF\xBB\xBF[A]\nk=1\n", "A", "k", "1"},
+    {"LongValueCut", "[A]\nk=" + std::string(2000, '9') + "\n", "A", "k",
+     std::string(IniFile::kMaxValueLength, '9')},
+};
+
+} // namespace
+
+TEST_F(IniFileTest, ReadsValuesTheWindowsWay) {
+    for (const ReadCase& c : kReadCases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(Path());
+        if (c.content)
+            Put(*c.content);
+        EXPECT_EQ(IniFile(Path()).ReadValue(c.section, c.key), c.expected);
+    }
+}
+
+TEST_F(IniFileTest, ReadStringFallsBackToTheDefault) {
+    Put("[LastValues]\nLoan=5\n");
+    const IniFile file(Path());
+    EXPECT_EQ(file.ReadString("LastValues", "Loan", "100000"), "5");
+    EXPECT_EQ(file.ReadString("LastValues", "Term", "30"), "30");
+    EXPECT_EQ(IniFile(dir_ / "none.ini").ReadString("LastValues", "Loan", "100000"), "100000");
+    // A folder where the file should be cannot be read: as if missing.
+    EXPECT_EQ(IniFile(dir_).ReadString("LastValues", "Loan", "100000"), "100000");
+}
+
+namespace {
+
+struct WriteCase {
+    const char* name;
+    std::optional<std::string> before; // nothing: no file
+    const char* section;
+    const char* key;
+    const char* value;
+    std::string after;
+};
+
+const WriteCase kWriteCases[] = {
+    {"CreatesFile", std::nullopt, "LastValues", "Loan", "100000", "[LastValues]\nLoan=100000\n"},
+    {"EmptyFile", "", "LastValues", "Loan", "1", "[LastValues]\nLoan=1\n"},
+    {"ReplacesOnlyThatValue",
+     "; top\n[Other]\nLoan=1\n\n[LastValues]\nLoan=5\nTerm=30\n\n[Tail]\nB=2\n", "LastValues",
+     "Loan", "6", "; top\n[Other]\nLoan=1\n\n[LastValues]\nLoan=6\nTerm=30\n\n[Tail]\nB=2\n"},
+    {"ExistingNamesKeepTheirSpelling", "[lastvalues]\n  LOAN = 5  \n", "LastValues", "Loan", "6",
+     "[lastvalues]\n  LOAN =6\n"},
+    {"NewKeyEndsItsSection", "[LastValues]\nLoan=5\n; note\n\n\n[Tail]\nB=2\n", "LastValues",
+     "Term", "30", "[LastValues]\nLoan=5\n; note\nTerm=30\n\n\n[Tail]\nB=2\n"},
+    {"NewKeyInEmptyLastSection", "[A]\n", "A", "k", "1", "[A]\nk=1\n"},
+    {"NewSectionAtTheEnd", "[Other]\nA=1\n", "LastValues", "Loan", "1",
+     "[Other]\nA=1\n\n[LastValues]\nLoan=1\n"},
+    {"NewSectionAfterTrailingBlank", "[Other]\nA=1\n\n", "LastValues", "Loan", "1",
+     "[Other]\nA=1\n\n[LastValues]\nLoan=1\n"},
+    {"LineBreaksKept", "[A]\r\nk=1\r\n\r\n[B]\nx=1", "A", "j", "2",
+     "[A]\r\nk=1\r\nj=2\r\n\r\n[B]\nx=1"},
+    {"MissingFinalLineBreakAdded", "[A]\r\nk=1", "A", "j", "2", "[A]\r\nk=1\r\nj=2\r\n"},
+    {"SectionOnlyFirstOccurrence", "[A]\nk=1\n[a]\nk=2\n", "a", "K", "3", "[A]\nk=3\n[a]\nk=2\n"},
+};
+
+} // namespace
+
+TEST_F(IniFileTest, WriteKeepsEveryOtherLine) {
+    for (const WriteCase& c : kWriteCases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(Path());
+        if (c.before)
+            Put(*c.before);
+        IniFile(Path()).WriteString(c.section, c.key, c.value);
+        EXPECT_EQ(Content(), c.after);
+        EXPECT_EQ(EntriesInFolder(), 1); // no temporary file left behind
+    }
+}
+
+TEST_F(IniFileTest, EachWriteReachesTheFileAtOnce) {
+    IniFile file(Path());
+    file.WriteString("LastValues", "Loan", "1");
+    EXPECT_EQ(IniFile(Path()).ReadString("LastValues", "Loan", ""), "1");
+    // Another writer between two writes is not overwritten.
+    IniFile(Path()).WriteString("LastValues", "Term", "2");
+    file.WriteString("LastValues", "Interest", "3");
+    EXPECT_EQ(Content(), "[LastValues]\nLoan=1\nTerm=2\nInterest=3\n");
+}
+
+TEST_F(IniFileTest, WriteKeepsTheFileMode) {
+    Put("[A]\nk=1\n");
+    fs::permissions(Path(), fs::perms::owner_read | fs::perms::owner_write);
+    IniFile(Path()).WriteString("A", "k", "2");
+    EXPECT_EQ(fs::status(Path()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(IniFileTest, WriteThroughALinkKeepsTheLink) {
+    Put("[A]\nk=1\n");
+    const fs::path link = dir_ / "link.ini";
+    fs::create_symlink(Path(), link);
+    IniFile(link).WriteString("A", "k", "2");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Content(), "[A]\nk=2\n");
+}
+
+namespace {
+
+std::string WriteError(const fs::path& path) {
+    try {
+        IniFile(path).WriteString("LastValues", "Loan", "1");
+    } catch (const EFileError& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+} // namespace
+
+TEST_F(IniFileTest, FailedWriteNamesTheFileAndChangesNothing) {
+    // A folder where the file should be: unwritable even for root.
+    fs::create_directory(Path());
+    EXPECT_EQ(WriteError(Path()), "Unable to write to " + Path().string());
+    EXPECT_TRUE(fs::is_directory(Path()));
+    EXPECT_EQ(EntriesInFolder(), 1);
+
+    const fs::path noFolder = dir_ / "missing" / "tolva.ini";
+    EXPECT_EQ(WriteError(noFolder), "Unable to write to " + noFolder.string());
+}
+
+TEST_F(IniFileTest, ReadOnlyFolderOrFile) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permission bits do not stop root";
+    const std::string old = "; keep me\n[LastValues]\nLoan=5\n";
+    Put(old);
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(WriteError(Path()), "Unable to write to " + Path().string());
+    EXPECT_EQ(Content(), old);
+    EXPECT_EQ(EntriesInFolder(), 1);
+
+    // An existing file that cannot be read is not replaced by one holding only the key.
+    fs::permissions(dir_, fs::perms::owner_all);
+    fs::permissions(Path(), fs::perms::none);
+    EXPECT_EQ(WriteError(Path()), "Unable to write to " + Path().string());
+    EXPECT_EQ(IniFile(Path()).ReadString("LastValues", "Loan", "default"), "default");
+    fs::permissions(Path(), fs::perms::owner_read);
+    EXPECT_EQ(Content(), old);
+}
+
+TEST_F(IniFileTest, RelativeNameIsReportedInFull) {
+    const fs::path saved = fs::current_path();
+    fs::create_directory(dir_ / "tolva.ini");
+    fs::current_path(dir_);
+    const std::string message = WriteError("tolva.ini");
+    fs::current_path(saved);
+    EXPECT_EQ(message, "Unable to write to " + (dir_ / "tolva.ini").string());
+}
+
+TEST_F(IniFileTest, TextThatWouldBreakTheFileIsRefused) {
+    Put("[A]\nk=1\n");
+    IniFile file(Path());
+    EXPECT_THROW(file.WriteString("A", "k", "1\n[B]"), std::invalid_argument);
+    EXPECT_THROW(file.WriteString("A", "k=j", "1"), std::invalid_argument);
+    EXPECT_THROW(file.WriteString("A]", "k", "1"), std::invalid_argument);
+    EXPECT_THROW(file.WriteString("", "k", "1"), std::invalid_argument);
+    EXPECT_EQ(Content(), "[A]\nk=1\n");
+}
