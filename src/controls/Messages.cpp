@@ -45,6 +45,8 @@ void ShowInformation(const QString& text) {
     Show({text, QStringLiteral("Information"), Icon::Information, Buttons::Ok});
 }
 
-void SetHandler(Handler handler) { InstalledHandler() = std::move(handler); }
+void SetHandler(Handler handler) {
+    InstalledHandler() = std::move(handler);
+}
 
 } // namespace quorbel::messages

@@ -82,13 +82,21 @@ std::optional<Quotient> Divide(const Binary& b, int q) {
     return Quotient{m / d, 2 * (m % d) >= d};
 }
 
+// 10^0 .. 10^27, each exact in extended precision (5^27 < 2^64).
+const std::array<Extended, 28> kExactPowersOfTen = [] {
+    std::array<Extended, 28> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10;
+    return p;
+}();
+
 // Whether |x| >= 10^k, exactly; empty outside the fast range.
-std::optional<bool> AtLeastPowerOfTen(const Binary& b, int k) {
+std::optional<bool> AtLeastPowerOfTen(Extended ax, const Binary& b, int k) {
     if (k >= 0) {
-        const auto quotient = Divide(b, k);
-        if (!quotient)
+        if (k >= static_cast<int>(kExactPowersOfTen.size()))
             return std::nullopt;
-        return quotient->floor != 0;
+        return ax >= kExactPowersOfTen[static_cast<std::size_t>(k)];
     }
     if (-k >= static_cast<int>(kPow10.size()))
         return std::nullopt;
@@ -120,7 +128,7 @@ std::optional<DecimalDigits> RoundFast(Extended ax, bool negative, int precision
     if (bits < -1000 || bits > 1000)
         return std::nullopt;
     int exponent = ((bits * 78913) >> 18) + 1; // floor(bits x log10 2) + 1, maybe one short
-    const auto above = AtLeastPowerOfTen(b, exponent);
+    const auto above = AtLeastPowerOfTen(ax, b, exponent);
     if (!above)
         return std::nullopt;
     if (*above)
@@ -192,13 +200,15 @@ DecimalDigits RoundExact(Extended ax, bool negative, int precision, int decimals
     return d;
 }
 
-std::string ZeroPaddedDigit(const DecimalDigits& d, long long index) {
+char ZeroPaddedDigit(const DecimalDigits& d, long long index) {
     if (index < 0 || index >= static_cast<long long>(d.digits.size()))
-        return "0";
-    return std::string(1, d.digits[static_cast<std::size_t>(index)]);
+        return '0';
+    return d.digits[static_cast<std::size_t>(index)];
 }
 
-int ClampPrecision(int precision) { return std::clamp(precision, 2, 18); }
+int ClampPrecision(int precision) {
+    return std::clamp(precision, 2, 18);
+}
 
 } // namespace
 
@@ -213,8 +223,7 @@ DecimalDigits RoundDecimal(Extended x, int precision, int decimals) {
     return RoundExact(ax, negative, precision, decimals);
 }
 
-std::string FormatGeneral(const DecimalDigits& d, int precision,
-                          const RegionalSettings& regional) {
+std::string FormatGeneral(const DecimalDigits& d, int precision, const RegionalSettings& regional) {
     if (d.IsZero())
         return "0";
     std::string text = d.negative ? "-" : "";
@@ -336,8 +345,7 @@ std::string FormatCurrency(Extended x, int precision, int decimals,
         d.negative, regional);
 }
 
-std::string FormatFixed(Extended x, int precision, int decimals,
-                        const RegionalSettings& regional) {
+std::string FormatFixed(Extended x, int precision, int decimals, const RegionalSettings& regional) {
     precision = ClampPrecision(precision);
     decimals = std::clamp(decimals, 0, 18);
     const DecimalDigits d = RoundDecimal(x, precision, decimals);

@@ -6,8 +6,7 @@
 
 namespace quorbel {
 
-const std::array<int, kStepCount> kLoanSteps = {100,  250,  500,  1000, 2000,
-                                                2500, 3000, 4000, 5000};
+const std::array<int, kStepCount> kLoanSteps = {100, 250, 500, 1000, 2000, 2500, 3000, 4000, 5000};
 const std::array<const char*, kStepCount> kLoanStepCaptions = {
     " 100", " 250", " 500", " 1000", " 2000", " 2500", " 3000", " 4000", " 5000"};
 

@@ -12,10 +12,13 @@ TEST(StrToFloat, AcceptsBlanksSignDigitsOneSeparatorAndExponent) {
         const char* text;
         Extended value;
     } cases[] = {
-        {"100000", 100000},  {"  250000  ", 250000}, {"-8.75", -8.75L}, {"+8.75", 8.75L},
-        {"8.1", 8.1L},       {".5", 0.5L},           {"5.", 5},         {".", 0},
-        {"-.", 0},           {"1E20", 1e20L},        {"1e-5", 1e-5L},   {"2.5E+3", 2500},
-        {"1E39", 1e39L},     {"0", 0},
+        {"100000", 100000}, {"  250000  ", 250000},
+        {"-8.75", -8.75L},  {"+8.75", 8.75L},
+        {"8.1", 8.1L},      {".5", 0.5L},
+        {"5.", 5},          {".", 0},
+        {"-.", 0},          {"1E20", 1e20L},
+        {"1e-5", 1e-5L},    {"2.5E+3", 2500},
+        {"1E39", 1e39L},    {"0", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(StrToFloat(c.text, "."), c.value) << c.text;
@@ -28,7 +31,8 @@ TEST(StrToFloat, RejectsEverythingElse) {
             StrToFloat(text, ".");
             ADD_FAILURE() << "accepted '" << text << "'";
         } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), "'" + std::string(text) + "' is not a valid floating point value");
+            EXPECT_EQ(e.Message(),
+                      "'" + std::string(text) + "' is not a valid floating point value");
         }
     }
 }
@@ -44,7 +48,8 @@ TEST(StrToInt, ThirtyTwoBitWholeNumbersOnly) {
     EXPECT_EQ(StrToInt(" -5 "), -5);
     EXPECT_EQ(StrToInt("2147483647"), 2147483647);
     EXPECT_EQ(StrToInt("-2147483648"), -2147483647 - 1);
-    for (const char* text : {"30.5", "3000000000", "2147483648", "1E20", "", "-", "99999999999999999999"}) {
+    for (const char* text :
+         {"30.5", "3000000000", "2147483648", "1E20", "", "-", "99999999999999999999"}) {
         try {
             StrToInt(text);
             ADD_FAILURE() << "accepted '" << text << "'";

@@ -29,7 +29,8 @@ struct Build {
     }
 };
 
-TableInputs Inputs(Extended loan, Extended term, Extended rate, int loanStep = 3, int rateStep = 3) {
+TableInputs Inputs(Extended loan, Extended term, Extended rate, int loanStep = 3,
+                   int rateStep = 3) {
     return {loan, term, rate, loanStep, rateStep};
 }
 
@@ -42,9 +43,9 @@ std::vector<std::string> RateHeadings(const Grid& g) {
 
 TEST(PaymentTable, Defaults) {
     Build b(Inputs(100000, 30, 8.75L));
-    EXPECT_EQ(RateHeadings(b.grid), (std::vector<std::string>{"  8%", "  8.25%", "  8.5%",
-                                                              "  8.75%", "  9%", "  9.25%",
-                                                              "  9.5%"}));
+    EXPECT_EQ(RateHeadings(b.grid),
+              (std::vector<std::string>{"  8%", "  8.25%", "  8.5%", "  8.75%", "  9%", "  9.25%",
+                                        "  9.5%"}));
     const char* loans[] = {" $95,000.00",  " $96,000.00",  " $97,000.00",  " $98,000.00",
                            " $99,000.00",  " $100,000.00", " $101,000.00", " $102,000.00",
                            " $103,000.00", " $104,000.00", " $105,000.00"};
@@ -75,10 +76,9 @@ TEST(PaymentTable, WritesHeadingsThenPaymentsColumnByColumn) {
 
 TEST(PaymentTable, OneThirdRateStep) {
     Build b(Inputs(100000, 30, 8.75L, 3, 4));
-    EXPECT_EQ(RateHeadings(b.grid), (std::vector<std::string>{"  7.75%", "  8.0833%",
-                                                              "  8.4167%", "  8.75%",
-                                                              "  9.0833%", "  9.4167%",
-                                                              "  9.75%"}));
+    EXPECT_EQ(RateHeadings(b.grid),
+              (std::vector<std::string>{"  7.75%", "  8.0833%", "  8.4167%", "  8.75%", "  9.0833%",
+                                        "  9.4167%", "  9.75%"}));
 }
 
 TEST(PaymentTable, ExactlyZeroRateColumnDivides) {
@@ -93,8 +93,8 @@ TEST(PaymentTable, ExactlyZeroRateColumnDivides) {
 TEST(PaymentTable, NearlyZeroRateFailsAtTheFirstPaymentCell) {
     Grid grid;
     LastValues last{};
-    EXPECT_THROW(BuildPaymentTable(Inputs(100000, 30, 0.3L, 3, 0),
-                                   RegionalSettings::UnitedStates(), last, grid),
+    EXPECT_THROW(BuildPaymentTable(Inputs(100000, 30, 0.3L, 3, 0), RegionalSettings::UnitedStates(),
+                                   last, grid),
                  EZeroDivide);
     EXPECT_EQ(grid.at(1, 0), "  1.1369E-13%");
     EXPECT_EQ(grid.cells.size(), 18u); // the headings only
@@ -146,9 +146,9 @@ TEST(PaymentTable, MonthCountWrapsLikeThirtyTwoBitArithmetic) {
 TEST(PaymentTable, OverflowingInputsRaiseMathErrors) {
     Grid grid;
     LastValues last{};
-    EXPECT_THROW(BuildPaymentTable(Inputs(1e39L, 30, 8.75L), RegionalSettings::UnitedStates(),
-                                   last, grid),
-                 EOverflow);
+    EXPECT_THROW(
+        BuildPaymentTable(Inputs(1e39L, 30, 8.75L), RegionalSettings::UnitedStates(), last, grid),
+        EOverflow);
     EXPECT_TRUE(grid.cells.empty());
 }
 

@@ -5,17 +5,21 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 
 using namespace quorbel;
 
 namespace {
 
-Real48 R(Extended x) { return Real48::FromExtended(x); }
+Real48 R(Extended x) {
+    return Real48::FromExtended(x);
+}
 
 // The monthly rate the table passes for an annual percentage.
-Real48 Monthly(Extended annual) { return R(R(annual).ToExtended() * MonthlyRateFactor()); }
+Real48 Monthly(Extended annual) {
+    return R(R(annual).ToExtended() * MonthlyRateFactor());
+}
 
 std::string Fixed10(Real48 x) {
     return FormatFixed(x.ToExtended(), 18, 10, RegionalSettings::UnitedStates());

@@ -24,17 +24,18 @@ TEST_P(Real48Encoding, RoundsToTheListedBytesAndBack) {
     EXPECT_EQ(Real48::FromExtended(r.ToExtended()).bytes(), bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ReferenceValues, Real48Encoding,
-    testing::Values(Encoding{100.0L, {0x87, 0, 0, 0, 0, 0x48}},
-                    Encoding{0.1L, {0x7D, 0xCD, 0xCC, 0xCC, 0xCC, 0x4C}},
-                    Encoding{1.0L / 3, {0x7F, 0xAB, 0xAA, 0xAA, 0xAA, 0x2A}},
-                    Encoding{0.5L, {0x80, 0, 0, 0, 0, 0}}, Encoding{1.0L, {0x81, 0, 0, 0, 0, 0}},
-                    Encoding{-1.0L, {0x81, 0, 0, 0, 0, 0x80}},
-                    Encoding{8.75L, {0x84, 0, 0, 0, 0, 0x0C}},
-                    Encoding{30.0L, {0x85, 0, 0, 0, 0, 0x70}},
-                    Encoding{1000000.0L, {0x94, 0, 0, 0, 0x24, 0x74}},
-                    Encoding{0.0L, {0, 0, 0, 0, 0, 0}}, Encoding{-0.0L, {0, 0, 0, 0, 0, 0}}));
+INSTANTIATE_TEST_SUITE_P(ReferenceValues, Real48Encoding,
+                         testing::Values(Encoding{100.0L, {0x87, 0, 0, 0, 0, 0x48}},
+                                         Encoding{0.1L, {0x7D, 0xCD, 0xCC, 0xCC, 0xCC, 0x4C}},
+                                         Encoding{1.0L / 3, {0x7F, 0xAB, 0xAA, 0xAA, 0xAA, 0x2A}},
+                                         Encoding{0.5L, {0x80, 0, 0, 0, 0, 0}},
+                                         Encoding{1.0L, {0x81, 0, 0, 0, 0, 0}},
+                                         Encoding{-1.0L, {0x81, 0, 0, 0, 0, 0x80}},
+                                         Encoding{8.75L, {0x84, 0, 0, 0, 0, 0x0C}},
+                                         Encoding{30.0L, {0x85, 0, 0, 0, 0, 0x70}},
+                                         Encoding{1000000.0L, {0x94, 0, 0, 0, 0x24, 0x74}},
+                                         Encoding{0.0L, {0, 0, 0, 0, 0, 0}},
+                                         Encoding{-0.0L, {0, 0, 0, 0, 0, 0}}));
 
 TEST(Real48, TenthConvertsBackToItsExactBinaryValue) {
     const Extended back = Real48::FromExtended(0.1L).ToExtended();
@@ -71,8 +72,7 @@ TEST(Real48, AnyZeroExponentIsZero) {
 }
 
 TEST(Real48, RateStepConstants) {
-    const Extended expected[] = {0.1L, 0.125L, 0.2L, 0.25L, 1.0L / 3,
-                                 0.375L, 0.5L,  0.75L, 1.0L};
+    const Extended expected[] = {0.1L, 0.125L, 0.2L, 0.25L, 1.0L / 3, 0.375L, 0.5L, 0.75L, 1.0L};
     for (std::size_t i = 0; i < kRateSteps.size(); ++i)
         EXPECT_EQ(kRateSteps[i], Real48::FromExtended(expected[i])) << "step " << i;
     EXPECT_EQ(kRateSteps[2].ToExtended(), 0.2000000000000454747350886464118957519531250L);

@@ -1,0 +1,77 @@
+#include "LocaleSettings.h"
+
+#include <array>
+
+namespace quorbel {
+namespace {
+
+// The shape of a currency text: "$" the symbol, "*" the number, " " any blank,
+// "-" a minus sign, parentheses as they are.
+QString Shape(const QString& text, const QString& symbol, const QLocale& locale) {
+    QString shape;
+    bool inNumber = false;
+    for (qsizetype i = 0; i < text.size();) {
+        if (text.mid(i).startsWith(symbol)) {
+            shape += u'$';
+            i += symbol.size();
+            inNumber = false;
+            continue;
+        }
+        const QChar c = text[i++];
+        if (c.isDigit() || c == locale.decimalPoint() || c == locale.groupSeparator()) {
+            if (!inNumber)
+                shape += u'*';
+            inNumber = true;
+            continue;
+        }
+        inNumber = false;
+        if (c.isSpace())
+            shape += u' ';
+        else if (c == u'-' || c == QChar(0x2212) || locale.negativeSign() == QString(c))
+            shape += u'-';
+        else if (c == u'(' || c == u')')
+            shape += c;
+    }
+    return shape;
+}
+
+int PatternNumber(const QString& shape, const QStringList& patterns, int fallback) {
+    const auto index = patterns.indexOf(shape);
+    return index < 0 ? fallback : static_cast<int>(index);
+}
+
+// A Qt pattern for the long time without the time-zone part some locales add.
+QString WithoutZone(QString format) {
+    format.remove(QStringLiteral(" t"));
+    return format.trimmed();
+}
+
+} // namespace
+
+RegionalSettings RegionalFromLocale(const QLocale& locale) {
+    const QString symbol = locale.currencySymbol();
+    if (symbol.isEmpty())
+        return RegionalSettings::UnitedStates();
+
+    static const QStringList positive = {"$*", "*$", "$ *", "* $"};
+    static const QStringList negative = {"($*)", "-$*",  "$-*",   "$*-",  "(*$)", "-*$",
+                                         "*-$",  "*$-",  "-* $",  "-$ *", "* $-", "$ *-",
+                                         "$ -*", "*- $", "($ *)", "(* $)"};
+    const QString positiveShape = Shape(locale.toCurrencyString(1.0), symbol, locale);
+    const QString negativeShape = Shape(locale.toCurrencyString(-1.0), symbol, locale);
+
+    RegionalSettings r;
+    r.currencySymbol = symbol.toStdString();
+    r.currencyFormat = PatternNumber(positiveShape, positive, 0);
+    const bool symbolFirst = positiveShape.startsWith(u'$');
+    r.negCurrencyFormat = PatternNumber(negativeShape, negative, symbolFirst ? 1 : 5);
+    r.thousandSeparator = locale.groupSeparator().toStdString();
+    r.decimalSeparator = locale.decimalPoint().toStdString();
+    r.shortDateFormat = locale.dateFormat(QLocale::ShortFormat).toStdString();
+    r.longDateFormat = locale.dateFormat(QLocale::LongFormat).toStdString();
+    r.shortTimeFormat = locale.timeFormat(QLocale::ShortFormat).toStdString();
+    r.longTimeFormat = WithoutZone(locale.timeFormat(QLocale::LongFormat)).toStdString();
+    return r;
+}
+
+} // namespace quorbel
