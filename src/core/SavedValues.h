@@ -1,0 +1,25 @@
+#pragma once
+#include "PaymentTable.h"
+#include "Regional.h"
+
+#include <filesystem>
+
+namespace quorbel {
+
+// The last loan, rate and term, kept between runs in section LastValues of the settings
+// file.
+inline constexpr const char* kSavedValuesSection = "LastValues";
+
+// Reads Loan, Interest and Term in that order. A missing file, section or key gives the
+// built-in default (100000, 8.75, 30). A stored text is read with the regional decimal
+// separator and raises EConvertError when it is not a number; a number beyond the Real48
+// range raises EOverflow.
+LastValues ReadSavedValues(const std::filesystem::path& fileName, const RegionalSettings& regional);
+
+// Writes Loan, Interest and Term in that order, one write each, in the general format
+// with 15 significant digits. A failing write raises EFileError; the keys after it are
+// not written.
+void WriteSavedValues(const std::filesystem::path& fileName, const LastValues& last,
+                      const RegionalSettings& regional);
+
+} // namespace quorbel
