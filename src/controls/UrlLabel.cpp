@@ -14,7 +14,9 @@
 #include <QUrl>
 
 // The controls' resources live in a static library, so they are registered by hand.
-static void InitControlsResources() { Q_INIT_RESOURCE(controls); }
+static void InitControlsResources() {
+    Q_INIT_RESOURCE(controls);
+}
 
 namespace quorbel {
 
