@@ -96,7 +96,8 @@ TNStatusLine::TNStatusLine(QWidget* parent) : QFrame(parent) {
 TNStatusLine::~TNStatusLine() {
     if (hintReceiver == this)
         hintReceiver = nullptr;
-    qApp->removeEventFilter(this);
+    if (qApp)
+        qApp->removeEventFilter(this);
     delete ClockTimer_;
     delete ProgressBar_;
     delete ProgressPane_;
