@@ -1,0 +1,51 @@
+#include "SettingsPath.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace quorbel {
+
+QString AppDir() {
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+QString WritableOrFallback(const QString& beside, const QString& fallbackFolder) {
+    const QFileInfo file(beside);
+    const QFileInfo folder(file.absolutePath());
+    // The file is replaced through a temporary beside it, so its folder must be writable
+    // even when the file itself is.
+    const bool usable = folder.isDir() && folder.isWritable() &&
+                        (!file.exists() || (file.isFile() && file.isWritable()));
+    if (usable)
+        return beside;
+    QDir().mkpath(fallbackFolder);
+    return QDir(fallbackFolder).filePath(file.fileName());
+}
+
+QString LocateBesideProgram(const QString& fileName, bool needsWrite) {
+    const QString beside = AppDir() + fileName;
+    if (needsWrite)
+        return WritableOrFallback(
+            beside, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    if (QFileInfo::exists(beside))
+        return beside;
+    const QString found = QStandardPaths::locate(QStandardPaths::AppDataLocation, fileName);
+    return found.isEmpty() ? beside : found;
+}
+
+QString SettingsFileName() {
+    const QString fileName = QStringLiteral("tolva.ini");
+    const QString folder = qEnvironmentVariable(kConfigDirVariable);
+    if (folder.isEmpty())
+        return LocateBesideProgram(fileName, true);
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(fileName);
+}
+
+QString HelpFileName() {
+    return LocateBesideProgram(QStringLiteral("tolva.hlp"), false);
+}
+
+} // namespace quorbel

@@ -1,0 +1,81 @@
+#include "SettingsPath.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+using namespace quorbel;
+
+class SettingsPathTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void besideWhenWritable() {
+        QTemporaryDir dir;
+        const QString beside = dir.filePath("tolva.ini");
+        const QString fallback = dir.filePath("user");
+        QCOMPARE(WritableOrFallback(beside, fallback), beside);
+        QFile file(beside);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QCOMPARE(WritableOrFallback(beside, fallback), beside);
+        QVERIFY(!QFileInfo::exists(fallback));
+    }
+
+    void fallbackWhenBesideCannotBeWritten() {
+        QTemporaryDir dir;
+        const QString fallback = dir.filePath("user/config");
+        const QString expected = fallback + "/tolva.ini";
+        QCOMPARE(WritableOrFallback(dir.filePath("missing/tolva.ini"), fallback), expected);
+        QVERIFY(QFileInfo(fallback).isDir());
+        QVERIFY(QDir(dir.path()).mkdir("tolva.ini"));
+        QCOMPARE(WritableOrFallback(dir.filePath("tolva.ini"), fallback), expected);
+
+        if (::geteuid() == 0)
+            QSKIP("permission bits do not stop root");
+        QTemporaryDir readOnly;
+        const QString beside = readOnly.filePath("tolva.ini");
+        QFile file(beside);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner));
+        QCOMPARE(WritableOrFallback(beside, fallback), expected);
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(QFile::setPermissions(readOnly.path(), QFile::ReadOwner | QFile::ExeOwner));
+        QCOMPARE(WritableOrFallback(beside, fallback), expected);
+        QVERIFY(QFile::setPermissions(readOnly.path(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+
+    void settingsFileBesideProgramOrInTheOverride() {
+        qunsetenv(kConfigDirVariable);
+        QCOMPARE(SettingsFileName(), AppDir() + "tolva.ini");
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("config");
+        qputenv(kConfigDirVariable, QFile::encodeName(folder));
+        QCOMPARE(SettingsFileName(), folder + "/tolva.ini");
+        QVERIFY(QFileInfo(folder).isDir());
+        qunsetenv(kConfigDirVariable);
+    }
+
+    void helpFileFoundInTheDataFolder() {
+        QVERIFY(!QFileInfo::exists(AppDir() + "tolva.hlp"));
+        QCOMPARE(HelpFileName(), AppDir() + "tolva.hlp");
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QVERIFY(QDir().mkpath(data));
+        QFile file(data + "/tolva.hlp");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QCOMPARE(HelpFileName(), data + "/tolva.hlp");
+        QVERIFY(file.remove());
+    }
+};
+
+QTEST_MAIN(SettingsPathTest)
+#include "SettingsPath_test.moc"
