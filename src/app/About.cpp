@@ -10,6 +10,12 @@
 #include <QPushButton>
 #include <QScreen>
 
+// The pictures live in a static library, whose resource registration is not linked in
+// unless asked for.
+static void RegisterDialogResources() {
+    Q_INIT_RESOURCE(dialogs);
+}
+
 namespace quorbel {
 namespace {
 
@@ -51,6 +57,10 @@ void TBevelPanel::paintEvent(QPaintEvent*) {
     bevel(1, highlight, shadow); // raised inner
 }
 
+void InitDialogResources() {
+    RegisterDialogResources();
+}
+
 void CentreOnScreen(QWidget* window, QWidget* reference) {
     QScreen* screen =
         reference && reference->screen() ? reference->screen() : QGuiApplication::primaryScreen();
@@ -63,6 +73,7 @@ void CentreOnScreen(QWidget* window, QWidget* reference) {
 
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    InitDialogResources();
     setWindowTitle(QStringLiteral("About Quorbel, 2.3"));
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(11);
@@ -82,7 +93,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     AddLine(Panel1, QStringLiteral("the everyday questions of home buyers, borrowers and"), left,
             30);
     AddLine(Panel1, QStringLiteral("savers, quickly and without fuss."), left, 45);
-    AddLine(Panel1, QStringLiteral("Please visit our web site at"), left, 75);
+    AddLine(Panel1, QStringLiteral("Please visit our Internet site at"), left, 75);
     UrlLabel1 = new TUrlLabel(Panel1);
     UrlLabel1->setText(QString::fromUtf8(build::WebAddress));
     UrlLabel1->setURL(QString::fromUtf8(build::UrlHome));

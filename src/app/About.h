@@ -25,6 +25,8 @@ protected:
 // also when showing it fails. The main window is repainted first.
 template <typename Dialog> void ShowModalFresh(QWidget* mainWindow);
 void CentreOnScreen(QWidget* window, QWidget* reference);
+// Registers the pictures of the dialogs (resources/dialogs.qrc).
+void InitDialogResources();
 
 class TAboutBox : public QDialog {
     Q_OBJECT

@@ -22,10 +22,22 @@ QLabel* AddNote(QWidget* parent, const QString& text, const QRect& geometry, con
     return label;
 }
 
+// The design boxes were measured with a narrower font than most installed ones; a text
+// that would wrap beyond its box is set slightly condensed instead of being cut off.
+void FitToBox(QLabel* label) {
+    QFont font = label->font();
+    for (int stretch = 95; stretch >= 70 && label->heightForWidth(label->width()) > label->height();
+         stretch -= 5) {
+        font.setStretch(stretch);
+        label->setFont(font);
+    }
+}
+
 } // namespace
 
 TfrmDisclaim::TfrmDisclaim(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    InitDialogResources();
     setWindowTitle(QStringLiteral("Disclaimer"));
     QFont sansSerif(QStringLiteral("MS Sans Serif"));
     sansSerif.setPixelSize(11);
@@ -51,6 +63,8 @@ TfrmDisclaim::TfrmDisclaim(QWidget* parent)
                       QStringLiteral("Please consult your own financial advisor before making "
                                      "any financial decision."),
                       QRect(14, 105, 197, 26), Qt::black);
+    for (QLabel* note : {Label3, Label10, Label12})
+        FitToBox(note);
 
     btnClose = new QToolButton(this);
     btnClose->setText(QStringLiteral(" &OK"));

@@ -63,7 +63,7 @@ THelpViewer::THelpViewer(std::shared_ptr<const HelpFile> file, QWidget* parent)
     keywords_ = new QListWidget;
     for (const HelpIndexEntry& entry : file_->Index())
         keywords_->addItem(FromUtf8(entry.keyword));
-    auto* foundLabel = new QLabel(QStringLiteral("Topics &found:"));
+    auto* foundLabel = new QLabel(QStringLiteral("Topics f&ound:"));
     found_ = new QListWidget;
     found_->setMaximumHeight(110);
     foundLabel->setBuddy(found_);

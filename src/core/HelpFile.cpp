@@ -392,7 +392,8 @@ std::string HelpFile::TopicHtml(std::int32_t contextId) const {
         } else if (line.starts_with('|')) {
             if (block != Block::Table) {
                 close();
-                html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n";
+                html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
+                        "style=\"border-collapse: collapse\">\n";
                 block = Block::Table;
             }
             std::string_view cells = Trim(line).substr(1);

@@ -107,7 +107,8 @@ TEST(HelpFileParse, MarkupBecomesHtml) {
                                  "<h3>Part</h3>\n"
                                  "<ul>\n<li>one more</li>\n"
                                  "<li><a href=\"topic:8\">two</a></li>\n</ul>\n"
-                                 "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n"
+                                 "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
+                                 "style=\"border-collapse: collapse\">\n"
                                  "<tr><td>a</td><td><a href=\"topic:8\">b</a></td></tr>\n"
                                  "</table>\n");
     ASSERT_EQ(file.Index().size(), 2u);

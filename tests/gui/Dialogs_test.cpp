@@ -1,0 +1,347 @@
+#include "About.h"
+#include "BuildSettings.h"
+#include "Disclaim.h"
+#include "HelpViewer.h"
+#include "Messages.h"
+#include "UrlLabel.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+using namespace quorbel;
+using namespace quorbel::help;
+
+namespace {
+
+const QString kHelpFile = QStringLiteral(QUORBEL_SOURCE_DIR "/resources/tolva.hlp");
+
+// Runs check on the modal window that the code under test opens, then lets it go on.
+void OnModal(std::function<void(QWidget*)> check) {
+    QTimer::singleShot(0, [check] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        check(modal);
+    });
+}
+
+bool HasNoBorderIcons(const QWidget& w) {
+    const Qt::WindowFlags flags = w.windowFlags();
+    return flags.testFlag(Qt::CustomizeWindowHint) && flags.testFlag(Qt::WindowTitleHint) &&
+           !flags.testFlag(Qt::WindowCloseButtonHint) &&
+           !flags.testFlag(Qt::WindowSystemMenuHint) &&
+           !flags.testFlag(Qt::WindowContextHelpButtonHint) &&
+           !flags.testFlag(Qt::WindowMinMaxButtonsHint);
+}
+
+QColor TextColour(const QWidget* w) {
+    return w->palette().color(w->foregroundRole());
+}
+
+} // namespace
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() {
+        messages::SetHandler({});
+        SetLinkOpener({});
+    }
+
+    void aboutBoxLayoutAndTexts() {
+        TAboutBox box;
+        QCOMPARE(box.windowTitle(), QStringLiteral("About Quorbel, 2.3"));
+        QVERIFY(HasNoBorderIcons(box));
+        QCOMPARE(box.size(), QSize(416, 269));
+        QCOMPARE(box.minimumSize(), box.maximumSize());
+        QCOMPARE(box.font().family(), QStringLiteral("Arial"));
+        QCOMPARE(box.font().pixelSize(), 11);
+        QCOMPARE(box.Panel1->geometry(), QRect(6, 6, 405, 227));
+        QCOMPARE(box.Panel1->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(box.Image1->geometry(), QRect(248, 65, 144, 155));
+        QCOMPARE(box.Image1->pixmap().size(), QSize(144, 155));
+
+        QCOMPARE(box.UrlLabel1->text(), QString::fromUtf8(build::WebAddress));
+        QCOMPARE(box.UrlLabel1->URL(), QString::fromUtf8(build::UrlHome));
+        QCOMPARE(box.UrlLabel1->pos(), QPoint(195, 75));
+        QCOMPARE(box.UrlLabel1->statusTip(), QStringLiteral(" Click to visit our website ..."));
+        QCOMPARE(box.UrlLabel2->text(), QString::fromUtf8(build::EmailComments));
+        QCOMPARE(box.UrlLabel2->URL(),
+                 QStringLiteral("mailto:") + QString::fromUtf8(build::EmailComments));
+        QCOMPARE(box.UrlLabel2->y(), 184);
+        QCOMPARE(box.UrlLabel2->statusTip(), QStringLiteral(" Click to send email ..."));
+        QCOMPARE(box.lblLegalNotice->text(), QString::fromUtf8(build::LegalNotice));
+        QCOMPARE(box.lblLegalNotice->y(), 204);
+        QCOMPARE(TextColour(box.lblLegalNotice), QColor(128, 128, 128));
+
+        // Every line fits inside the panel.
+        for (QLabel* child : box.Panel1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(box.Panel1->rect().contains(child->geometry()), qPrintable(child->text()));
+
+        QCOMPARE(box.btnClose->text(), QStringLiteral("&Close"));
+        QCOMPARE(box.btnClose->geometry(), QRect(150, 239, 115, 25));
+        QVERIFY(box.btnClose->isDefault());
+
+        QStringList opened;
+        SetLinkOpener([&](const QString& target) { opened << target; });
+        QTest::mouseClick(box.UrlLabel2, Qt::LeftButton);
+        QCOMPARE(opened, QStringList{box.UrlLabel2->URL()});
+    }
+
+    void aboutBoxClosesOnlyWithItsButton() {
+        TAboutBox box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        QCOMPARE(QApplication::focusWidget(), box.btnClose);
+        QTest::keyClick(&box, Qt::Key_Escape);
+        QVERIFY(box.isVisible());
+        QTest::keyClick(&box, Qt::Key_Return);
+        QVERIFY(!box.isVisible());
+        QCOMPARE(box.result(), int(QDialog::Accepted));
+    }
+
+    void dialogsAreShownFreshAndDestroyed() {
+        QPointer<QWidget> first;
+        OnModal([&](QWidget* modal) {
+            QVERIFY(qobject_cast<TAboutBox*>(modal));
+            QVERIFY(!modal->parentWidget());
+            first = modal;
+            static_cast<TAboutBox*>(modal)->UrlLabel1->setText(QStringLiteral("changed"));
+            static_cast<TAboutBox*>(modal)->btnClose->click();
+        });
+        ShowModalFresh<TAboutBox>(nullptr);
+        QVERIFY(first.isNull());
+
+        OnModal([&](QWidget* modal) {
+            auto* box = qobject_cast<TAboutBox*>(modal);
+            QVERIFY(box);
+            QCOMPARE(box->UrlLabel1->text(), QString::fromUtf8(build::WebAddress));
+            box->btnClose->click();
+        });
+        ShowModalFresh<TAboutBox>(nullptr);
+
+        QPointer<QWidget> disclaimer;
+        OnModal([&](QWidget* modal) {
+            QVERIFY(qobject_cast<TfrmDisclaim*>(modal));
+            disclaimer = modal;
+            static_cast<TfrmDisclaim*>(modal)->btnClose->click();
+        });
+        ShowModalFresh<TfrmDisclaim>(nullptr);
+        QVERIFY(disclaimer.isNull());
+    }
+
+    void disclaimerLayoutAndTexts() {
+        TfrmDisclaim d;
+        QCOMPARE(d.windowTitle(), QStringLiteral("Disclaimer"));
+        QVERIFY(HasNoBorderIcons(d));
+        QCOMPARE(d.size(), QSize(224, 176));
+        QCOMPARE(d.minimumSize(), d.maximumSize());
+        QCOMPARE(d.font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(d.font().pixelSize(), 11);
+        QCOMPARE(d.Panel1->geometry(), QRect(0, 0, 224, 146));
+
+        const struct {
+            QLabel* label;
+            QString text;
+            QRect geometry;
+            QColor colour;
+            bool bold;
+        } notes[] = {
+            {d.Label3,
+             "NOTE:  While effort was made to ensure the accuracy of these calculations,",
+             {16, 8, 191, 26},
+             Qt::black,
+             false},
+            {d.Label10,
+             "there is  NO WARRANTY,  expressed or implied, for the accuracy or applicability "
+             "of this information to your particular financial question.",
+             {16, 35, 182, 65},
+             QColor(255, 0, 0),
+             true},
+            {d.Label12,
+             "Please consult your own financial advisor before making any financial decision.",
+             {14, 105, 197, 26},
+             Qt::black,
+             false},
+        };
+        for (const auto& note : notes) {
+            QCOMPARE(note.label->text(), note.text);
+            QCOMPARE(note.label->geometry(), note.geometry);
+            QCOMPARE(TextColour(note.label), note.colour);
+            QCOMPARE(note.label->font().bold(), note.bold);
+            QVERIFY(note.label->wordWrap());
+            QVERIFY(note.label->alignment().testFlag(Qt::AlignHCenter));
+            QVERIFY(!note.label->autoFillBackground());
+            // The wrapped text fits the label's box.
+            QVERIFY2(note.label->heightForWidth(note.geometry.width()) <= note.geometry.height(),
+                     qPrintable(note.text));
+        }
+
+        QCOMPARE(d.btnClose->text(), QStringLiteral(" &OK"));
+        QCOMPARE(d.btnClose->geometry(), QRect(55, 149, 115, 25));
+        QCOMPARE(d.btnClose->statusTip(), QStringLiteral(" Close Disclaimer"));
+        QCOMPARE(d.btnClose->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+        QVERIFY(!d.btnClose->icon().isNull());
+    }
+
+    void disclaimerClosesWithAltO() {
+        TfrmDisclaim d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QTest::keyClick(&d, Qt::Key_Escape);
+        QVERIFY(d.isVisible());
+        QTest::keyClick(&d, Qt::Key_O, Qt::AltModifier);
+        QTRY_VERIFY(!d.isVisible()); // a shortcut animates the click
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+
+    void helpCommandsShowTheirTopics_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<quintptr>("data");
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<bool>("index");
+        QTest::newRow("contents") << HELP_CONTENTS << quintptr(0) << 1 << false;
+        QTest::newRow("print preview") << HELP_CONTEXT << quintptr(35) << 35 << false;
+        QTest::newRow("help on help") << HELP_HELPONHELP << quintptr(0) << 90 << false;
+        QTest::newRow("search") << HELP_PARTIALKEY << quintptr(0) << -1 << true;
+    }
+
+    void helpCommandsShowTheirTopics() {
+        QFETCH(int, command);
+        QFETCH(quintptr, data);
+        QFETCH(int, topic);
+        QFETCH(bool, index);
+        HelpSystem help;
+        help.setHelpFile(kHelpFile);
+        QVERIFY(help.HelpCommand(command, data));
+        QCOMPARE(help.lastCommand(), command);
+        QCOMPARE(help.lastData(), data);
+        THelpViewer* viewer = help.viewer();
+        QVERIFY(viewer && viewer->isVisible());
+        QCOMPARE(viewer->CurrentTopic(), topic);
+        QCOMPARE(viewer->CurrentPage() == THelpViewer::Page::Index, index);
+        if (topic == 35)
+            QVERIFY(viewer->Browser()->toPlainText().contains(QStringLiteral("Zoom Out")));
+        if (index) {
+            QVERIFY(viewer->SearchField()->text().isEmpty());
+            QVERIFY(QTest::qWaitForWindowActive(viewer));
+            QCOMPARE(QApplication::focusWidget(), viewer->SearchField());
+        }
+
+        QVERIFY(help.HelpCommand(HELP_QUIT, 0));
+        QCOMPARE(help.lastCommand(), HELP_QUIT);
+        QVERIFY(!help.viewer());
+    }
+
+    void helpViewerSearchLinksAndHistory() {
+        HelpSystem help;
+        help.setHelpFile(kHelpFile);
+        QVERIFY(help.HelpCommand(HELP_CONTENTS, 0));
+        THelpViewer* viewer = help.viewer();
+        QVERIFY(help.HelpCommand(HELP_PARTIALKEY, 0));
+        QCOMPARE(help.viewer(), viewer); // one instance
+
+        viewer->SearchField()->setFocus();
+        QTest::keyClicks(viewer->SearchField(), QStringLiteral("PRINT P"));
+        QCOMPARE(viewer->KeywordList()->currentItem()->text(), QStringLiteral("Print Preview"));
+        QCOMPARE(viewer->TopicsFound()->count(), 2);
+        QTest::keyClick(viewer->SearchField(), Qt::Key_Return);
+        QCOMPARE(viewer->CurrentTopic(), 20);
+
+        QTest::keyClicks(viewer->SearchField(), QStringLiteral("qqq"));
+        QCOMPARE(viewer->KeywordList()->currentRow(), -1);
+        QCOMPARE(viewer->TopicsFound()->count(), 0);
+        QTest::keyClick(viewer->SearchField(), Qt::Key_Return);
+        QCOMPARE(viewer->CurrentTopic(), 20);
+
+        emit viewer->Browser()->anchorClicked(QUrl(QStringLiteral("topic:35")));
+        QCOMPARE(viewer->CurrentTopic(), 35);
+        viewer->Back();
+        QCOMPARE(viewer->CurrentTopic(), 20);
+        viewer->Back();
+        QCOMPARE(viewer->CurrentTopic(), 1);
+        viewer->Forward();
+        QCOMPARE(viewer->CurrentTopic(), 20);
+
+        const QByteArray keyword("tolva");
+        QVERIFY(help.HelpCommand(HELP_PARTIALKEY, reinterpret_cast<quintptr>(keyword.constData())));
+        QCOMPARE(viewer->KeywordList()->currentItem()->text(), QStringLiteral("tolva.ini"));
+    }
+
+    void unusableHelpFilesAreReported() {
+        QList<messages::Request> shown;
+        messages::SetHandler([&](const messages::Request& r) {
+            shown << r;
+            return messages::Answer::Ok;
+        });
+        QTemporaryDir dir;
+        const QString bad = dir.filePath(QStringLiteral("tolva.hlp"));
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("?_\x03\x00 not ours", 13);
+        file.close();
+        const QString missing = dir.filePath(QStringLiteral("missing/tolva.hlp"));
+
+        for (const QString& name : {missing, bad}) {
+            HelpSystem help;
+            help.setHelpFile(name);
+            for (int command : {HELP_CONTENTS, HELP_PARTIALKEY, HELP_HELPONHELP, HELP_CONTEXT}) {
+                shown.clear();
+                QVERIFY(!help.HelpCommand(command, command == HELP_CONTEXT ? 35 : 0));
+                QCOMPARE(help.lastCommand(), command);
+                QCOMPARE(shown.size(), 1);
+                QCOMPARE(shown[0].caption, QStringLiteral("Quorbel, 2.3"));
+                QCOMPARE(shown[0].icon, messages::Icon::Exclamation);
+                QVERIFY2(shown[0].text.contains(name), qPrintable(shown[0].text));
+                QVERIFY(!help.viewer());
+            }
+            shown.clear();
+            QVERIFY(help.HelpCommand(HELP_QUIT, 0));
+            QVERIFY(shown.isEmpty());
+        }
+
+        // A topic the file lacks: reported, and the open topic stays.
+        HelpSystem help;
+        help.setHelpFile(kHelpFile);
+        QVERIFY(help.HelpCommand(HELP_CONTEXT, 35));
+        shown.clear();
+        QVERIFY(!help.HelpCommand(HELP_CONTEXT, 4242));
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown[0].text.contains(QStringLiteral("4242")));
+        QCOMPARE(help.viewer()->CurrentTopic(), 35);
+        QVERIFY(!help.HelpCommand(0x7777, 0));
+    }
+
+    void helpFromAModalWindowIsUsable() {
+        HelpSystem help;
+        help.setHelpFile(kHelpFile);
+        {
+            QDialog modal;
+            OnModal([&](QWidget* active) {
+                QVERIFY(help.HelpCommand(HELP_CONTEXT, 35));
+                // A window of the modal one is not blocked by it.
+                QCOMPARE(help.viewer()->parentWidget(), active);
+                active->close();
+            });
+            modal.exec();
+        }
+        // The viewer went with the modal window; the next command makes a new one.
+        QVERIFY(!help.viewer());
+        QVERIFY(help.HelpCommand(HELP_CONTENTS, 0));
+        QVERIFY(help.viewer()->isVisible());
+        QVERIFY(!help.viewer()->parentWidget());
+    }
+};
+
+QTEST_MAIN(DialogsTest)
+#include "Dialogs_test.moc"
