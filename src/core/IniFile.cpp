@@ -185,9 +185,15 @@ private:
 
 // The whole file, or the errno of the failure (ENOENT when it does not exist).
 int ReadAll(const fs::path& path, std::string& out) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking open and the regular-file check keep a pipe or device from stalling us.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return errno;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return EISDIR;
+    }
     out.clear();
     char buffer[65536];
     for (;;) {

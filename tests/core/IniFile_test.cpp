@@ -104,6 +104,9 @@ TEST_F(IniFileTest, ReadStringFallsBackToTheDefault) {
     EXPECT_EQ(IniFile(dir_ / "none.ini").ReadString("LastValues", "Loan", "100000"), "100000");
     // A folder where the file should be cannot be read: as if missing.
     EXPECT_EQ(IniFile(dir_).ReadString("LastValues", "Loan", "100000"), "100000");
+    // Nor can a pipe, which must not stall the read.
+    ASSERT_EQ(::mkfifo((dir_ / "pipe.ini").c_str(), 0600), 0);
+    EXPECT_EQ(IniFile(dir_ / "pipe.ini").ReadString("LastValues", "Loan", "100000"), "100000");
 }
 
 namespace {
