@@ -52,6 +52,9 @@ public:
     QListWidget* ContentsList() const { return contents_; }
     QTextBrowser* Browser() const { return browser_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Display(int contextId, bool record);
     void SearchChanged(const QString& text);

@@ -257,6 +257,8 @@ private slots:
         QCOMPARE(viewer->TopicsFound()->count(), 2);
         QTest::keyClick(viewer->SearchField(), Qt::Key_Return);
         QCOMPARE(viewer->CurrentTopic(), 20);
+        QTest::keyClick(viewer->SearchField(), Qt::Key_Down);
+        QCOMPARE(viewer->KeywordList()->currentItem()->text(), QStringLiteral("printer"));
 
         QTest::keyClicks(viewer->SearchField(), QStringLiteral("qqq"));
         QCOMPARE(viewer->KeywordList()->currentRow(), -1);
