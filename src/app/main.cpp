@@ -1,8 +1,11 @@
+#include "Main.h"
+#include "About.h"
+#include "Application.h"
+#include "Disclaim.h"
+#include "Fonts.h"
 #include "LocaleSettings.h"
+#include "RegionalState.h"
 #include "TableCommand.h"
-
-#include <QApplication>
-#include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
@@ -23,47 +26,64 @@ int Usage(const quorbel::UsageError& e) {
     return 2;
 }
 
+std::vector<std::string> Arguments(QStringList list) {
+    list.removeFirst();
+    std::vector<std::string> args;
+    for (const QString& a : list)
+        args.push_back(a.toStdString());
+    return args;
+}
+
+int PrintTable(const std::vector<std::string>& args) {
+    try {
+        const quorbel::CommandLine command = quorbel::ParseCommandLine(args);
+        if (command.help) {
+            std::cout << quorbel::UsageText();
+            return 0;
+        }
+        quorbel::RegionalSettings regional = quorbel::RegionalFromLocale(QLocale::system());
+        command.regional.ApplyTo(regional);
+        return quorbel::RunTable(command, regional, std::cout, std::cerr);
+    } catch (const quorbel::UsageError& e) {
+        return Usage(e);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const bool printOnly = std::any_of(args.begin(), args.end(), [](const std::string& a) {
-        return a == "--table" || a == "--help" || a == "-h";
-    });
-    if (printOnly) {
-        try {
-            const quorbel::CommandLine command = quorbel::ParseCommandLine(args);
-            if (command.help) {
-                std::cout << quorbel::UsageText();
-                return 0;
-            }
-            quorbel::RegionalSettings regional = quorbel::RegionalFromLocale(QLocale::system());
-            command.regional.ApplyTo(regional);
-            return quorbel::RunTable(command, regional, std::cout, std::cerr);
-        } catch (const quorbel::UsageError& e) {
-            return Usage(e);
-        }
-    }
+    if (std::any_of(args.begin(), args.end(), [](const std::string& a) {
+            return a == "--table" || a == "--help" || a == "-h";
+        }))
+        return PrintTable(args);
 
     if (!HasDisplay()) {
         std::cerr << "quorbel: no display to open the window on; use --table to print the "
                      "payment table instead\n";
         return 1;
     }
-    QApplication app(argc, argv);
+
+    quorbel::TApplication app(argc, argv);
+    app.SetTitle(QStringLiteral("Quorbel, 2.3"));
+    Q_INIT_RESOURCE(app);
+
+    // Options left after Qt took its own; the regional ones apply to the window too.
     quorbel::CommandLine command;
     try {
-        QStringList qtArgs = QCoreApplication::arguments();
-        qtArgs.removeFirst();
-        std::vector<std::string> rest;
-        for (const QString& a : qtArgs)
-            rest.push_back(a.toStdString());
-        command = quorbel::ParseCommandLine(rest);
+        command = quorbel::ParseCommandLine(Arguments(QCoreApplication::arguments()));
     } catch (const quorbel::UsageError& e) {
         return Usage(e);
     }
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Quorbel, 2.3"));
-    window.show();
+    quorbel::RegionalSettings regional = quorbel::RegionalFromLocale(QLocale::system());
+    command.regional.ApplyTo(regional);
+    quorbel::SetRegionalSettings(regional);
+    quorbel::MapDesignFonts();
+
+    quorbel::TfrmMain frmMain;
+    const quorbel::TAboutBox aboutBox;
+    const quorbel::TfrmDisclaim frmDisclaim;
+    frmMain.show();
+    frmMain.activateWindow();
     return app.exec();
 }

@@ -1,0 +1,82 @@
+#include "Application.h"
+
+#include "Exceptions.h"
+#include "HelpViewer.h"
+#include "Messages.h"
+
+namespace quorbel {
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv), help_(new HelpSystem(this)) {}
+
+TApplication::~TApplication() = default;
+
+TApplication* TApplication::Instance() {
+    return qobject_cast<TApplication*>(qApp);
+}
+
+void TApplication::SetTitle(const QString& title) {
+    setApplicationName(QStringLiteral("Quorbel"));
+    setOrganizationName(QStringLiteral("Corvella Software"));
+    setApplicationDisplayName(title);
+}
+
+void TApplication::SetHelpFile(const QString& fullName) {
+    help_->setHelpFile(fullName);
+}
+
+bool TApplication::HelpCommand(int command, quintptr data) {
+    return help_->HelpCommand(command, data);
+}
+
+QString ErrorMessage(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
+
+void TApplication::ShowException(const std::exception_ptr& error) {
+    QString text = ErrorMessage(error);
+    if (!text.endsWith(u'.'))
+        text += u'.';
+    messages::Show({text, Title(), messages::Icon::Stop, messages::Buttons::Ok});
+}
+
+void TApplication::HandleException(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const EAbort&) {
+        return; // ends the operation without a word
+    } catch (...) {
+    }
+    // An error raised while one is being handled goes to the default display, so a
+    // failing handler can neither recurse nor take the program down.
+    if (handling_ || !onException_) {
+        ShowException(error);
+        return;
+    }
+    handling_ = true;
+    try {
+        onException_(error);
+    } catch (...) {
+        handling_ = false;
+        ShowException(std::current_exception());
+        return;
+    }
+    handling_ = false;
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        HandleException(std::current_exception());
+        return false;
+    }
+}
+
+} // namespace quorbel

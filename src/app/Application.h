@@ -1,0 +1,54 @@
+#pragma once
+#include <QApplication>
+
+#include <exception>
+#include <functional>
+
+namespace quorbel {
+
+class HelpSystem;
+
+// The application object: its title, the application-wide error handler that receives
+// every error escaping an event handler, the hint pause and the help call.
+class TApplication : public QApplication {
+    Q_OBJECT
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+
+    static TApplication* Instance();
+
+    QString Title() const { return applicationDisplayName(); }
+    void SetTitle(const QString& title);
+
+    // Receives every error that escapes an event handler, except the silent abort.
+    // Without one, the default display shows the message in a stop box.
+    using ExceptionHandler = std::function<void(const std::exception_ptr&)>;
+    void SetOnException(ExceptionHandler handler) { onException_ = std::move(handler); }
+    // Hands an error to the installed handler (or the default display).
+    void HandleException(const std::exception_ptr& error);
+    // The default display: stop icon, the title, the message followed by ".".
+    void ShowException(const std::exception_ptr& error);
+
+    // The delay before a hint shows; kept for the hint windows, the status line shows
+    // hints at once.
+    void SetHintPause(int milliseconds) { hintPause_ = milliseconds; }
+    int HintPause() const { return hintPause_; }
+
+    HelpSystem& Help() { return *help_; }
+    void SetHelpFile(const QString& fullName);
+    bool HelpCommand(int command, quintptr data);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    ExceptionHandler onException_;
+    HelpSystem* help_;
+    int hintPause_ = 500;
+    bool handling_ = false;
+};
+
+// The message of an error as the user may see it.
+QString ErrorMessage(const std::exception_ptr& error);
+
+} // namespace quorbel

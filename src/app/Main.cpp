@@ -1,0 +1,517 @@
+#include "Main.h"
+
+#include "About.h"
+#include "AlignGrid.h"
+#include "Application.h"
+#include "BuildSettings.h"
+#include "Disclaim.h"
+#include "Exceptions.h"
+#include "ExplorerButton.h"
+#include "Fonts.h"
+#include "HelpViewer.h"
+#include "Messages.h"
+#include "Nstatln.h"
+#include "NumCtrl.h"
+#include "RadioGroup.h"
+#include "RegionalState.h"
+#include "SavedValues.h"
+#include "SettingsPath.h"
+#include "UrlLabel.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QMenuBar>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace quorbel {
+namespace {
+
+const QString kTitle = QStringLiteral("Quorbel, 2.3");
+const QString kWelcome = QStringLiteral("       Welcome to Corvella Software's Quorbel");
+const QColor kYellow(255, 255, 0);
+
+// What the grid shows before the first table is built.
+const char* const kPlaceholderLoans[] = {
+    " $95,000.00",  " $96,000.00",  " $97,000.00",  " $98,000.00",  " $99,000.00", " $100,000.00",
+    " $101,000.00", " $102,000.00", " $103,000.00", " $104,000.00", " $105,000.00"};
+const char* const kPlaceholderRates[] = {"8.00%", "8.25%", "8.50%", "8.75%",
+                                         "9.00%", "9.25%", "9.50%"};
+
+// The client area below the menu bar.
+constexpr int kClientWidth = 564;
+constexpr int kClientHeight = 406;
+
+struct GridWriter : GridSink {
+    TStringAlignGrid* grid;
+    explicit GridWriter(TStringAlignGrid* g) : grid(g) {}
+    void SetCell(int column, int row, const std::string& text) override {
+        grid->SetCell(column, row, QString::fromStdString(text));
+    }
+};
+
+QStringList Captions(const std::array<const char*, kStepCount>& captions) {
+    QStringList list;
+    for (const char* caption : captions)
+        list << QString::fromLatin1(caption);
+    return list;
+}
+
+QLabel* MakeLabel(const QString& text, int x, int y, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(DesignFont(QStringLiteral("Arial"), 11));
+    label->adjustSize();
+    label->move(x, y);
+    return label;
+}
+
+// A label whose right edge is at x 250, just left of its field.
+QLabel* MakeFieldLabel(const QString& text, int y, QWidget* parent) {
+    QLabel* label = MakeLabel(text, 0, y, parent);
+    label->move(250 - label->width(), y);
+    return label;
+}
+
+TNumEdit* MakeField(int y, QWidget* parent) {
+    auto* field = new TNumEdit(parent);
+    field->setGeometry(254, y, 93, 23);
+    field->setFont(DesignFont(QStringLiteral("Arial"), 12, true));
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    field->setPalette(palette);
+    return field;
+}
+
+TRadioGroup* MakeStepGroup(const std::array<const char*, kStepCount>& captions, int x,
+                           QWidget* parent) {
+    auto* group = new TRadioGroup(Captions(captions), 3, parent);
+    group->setGeometry(x, 21, 159, 66);
+    group->setFont(DesignFont(QStringLiteral("Arial"), 11));
+    group->setAutoFillBackground(true);
+    QPalette palette = group->palette();
+    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    group->setPalette(palette);
+    group->SetItemIndex(kDefaultStepIndex);
+    return group;
+}
+
+TUrlLabel* MakeHiddenLink(const QString& url, QWidget* parent) {
+    auto* label = new TUrlLabel(parent);
+    label->setURL(url);
+    label->hide();
+    return label;
+}
+
+QString MailTo(const char* address) {
+    return QStringLiteral("mailto:") + address;
+}
+
+TApplication& App() {
+    return *TApplication::Instance();
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
+    setWindowTitle(kTitle);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(DesignFont(QStringLiteral("Arial"), 11));
+
+    auto* client = new QWidget(this);
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    setCentralWidget(client);
+
+    BuildToolbar();
+    BuildInputs();
+    BuildGrid();
+    NStatusLine1 = new TNStatusLine(client);
+    NStatusLine1->setFixedHeight(22);
+    NStatusLine1->setVertMargin(1);
+    NStatusLine1->setHorizMargin(1);
+    NStatusLine1->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
+    NStatusLine1->setCaption(kWelcome);
+
+    layout->addWidget(Panel1);
+    layout->addWidget(Panel2);
+    layout->addWidget(grdPayment, 1);
+    layout->addWidget(NStatusLine1);
+    // The toolbar is on top, the inputs below it; the keyboard visits the inputs first.
+    layout->removeWidget(Panel2);
+    layout->insertWidget(0, Panel2);
+
+    BuildMenus();
+    SetKeyboardOrder();
+
+    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::BuildToolbar() {
+    Panel2 = new QFrame(centralWidget());
+    Panel2->setFixedHeight(32);
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+    const auto button = [this](const char* theme, const char* picture, const QString& hint, int x,
+                               void (TfrmMain::*handler)()) {
+        auto* b = new TExplorerButton(
+            ThemedIcon(theme, QStringLiteral(":/app/") + QString::fromLatin1(picture)), hint,
+            Panel2);
+        b->setGeometry(x, 4, 25, 24);
+        connect(b, &QToolButton::clicked, this, handler);
+        return b;
+    };
+    btnPrint = button("document-print", "print.png", QStringLiteral("Print Preview ..."), 8,
+                      &TfrmMain::btnPrintClick);
+    btnPrint->setEnabled(false);
+    btnDisclaimer = button("dialog-warning", "disclaimer.png",
+                           QStringLiteral("Show Disclaimer ..."), 40, &TfrmMain::ShowDisclaimer);
+    btnUpdate = button("system-software-update", "update.png",
+                       QStringLiteral("Check for update ..."), 72, &TfrmMain::ShowUpdate);
+    btnHelp = button("help-contents", "help.png", QStringLiteral("Help ..."), 104,
+                     &TfrmMain::mnuHelpContentsClick);
+    btnExit = button("application-exit", "exit.png", QStringLiteral("Exit"), 531,
+                     &TfrmMain::ExitApplication);
+
+    // The maker's name opens the about box.
+    auto* about = new TUrlLabel(Panel2);
+    about->setText(QStringLiteral("Corvella Software"));
+    about->setFont(DesignFont(QStringLiteral("Arial"), 16, true));
+    about->setFontColor(Qt::black);
+    about->setCursor(Qt::ArrowCursor);
+    about->setContextMenuPolicy(Qt::NoContextMenu);
+    about->adjustSize();
+    about->move(199, 6);
+    Label6 = about;
+    connect(about, &TUrlLabel::clicked, this, &TfrmMain::ShowAbout);
+
+    UrlCorvella = MakeHiddenLink(QString::fromUtf8(build::UrlHome), Panel2);
+    UrlFreeware = MakeHiddenLink(QString::fromUtf8(build::UrlFreeware), Panel2);
+    UrlApplication = MakeHiddenLink(QString::fromUtf8(build::UrlApplication), Panel2);
+    UrlSuggest = MakeHiddenLink(QString::fromUtf8(build::UrlSuggest), Panel2);
+    UrlEmailSuggest = MakeHiddenLink(MailTo(build::EmailSuggest), Panel2);
+    UrlEmailSupport = MakeHiddenLink(MailTo(build::EmailSupport), Panel2);
+}
+
+void TfrmMain::BuildInputs() {
+    Panel1 = new QFrame(centralWidget());
+    Panel1->setFixedHeight(97);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+    Label4 = MakeLabel(QStringLiteral("Increment Loan Amounts By:"), 39, 7, Panel1);
+    rgLoan = MakeStepGroup(kLoanStepCaptions, 29, Panel1);
+    Label1 = MakeFieldLabel(QStringLiteral("Loan:"), 17, Panel1);
+    edtLoan = MakeField(13, Panel1);
+    edtLoan->setDecimals(2);
+    edtLoan->setDigits(12);
+    edtLoan->Masks()->setPositiveMask(QStringLiteral("#,##0"));
+    edtLoan->setNumericType(ntCurrency);
+    edtLoan->setUseRounding(true);
+    edtLoan->setValue(100000);
+    edtLoan->setValidate(false);
+
+    Label3 = MakeFieldLabel(QStringLiteral("Years:"), 43, Panel1);
+    edtTerm = MakeField(39, Panel1);
+    edtTerm->setDecimals(0);
+    edtTerm->setDigits(12);
+    edtTerm->Masks()->setPositiveMask(QStringLiteral("#,##0"));
+    edtTerm->setNumericType(ntGeneral);
+    edtTerm->setUseRounding(true);
+    edtTerm->setValue(30);
+    edtTerm->setValidate(false);
+
+    Label2 = MakeFieldLabel(QStringLiteral("Rate:"), 69, Panel1);
+    edtInterest = MakeField(65, Panel1);
+    edtInterest->setDecimals(3);
+    edtInterest->setDigits(12);
+    edtInterest->Masks()->setPositiveMask(QStringLiteral("#.##0"));
+    edtInterest->setNumericType(ntGeneral);
+    edtInterest->setUseRounding(false);
+    edtInterest->setValue(8.75L);
+    edtInterest->setValidate(false);
+
+    Label5 = MakeLabel(QStringLiteral("Increment Interest Rates By:"), 387, 7, Panel1);
+    rgInterest = MakeStepGroup(kRateStepCaptions, 376, Panel1);
+
+    for (TNumEdit* field : {edtLoan, edtTerm, edtInterest})
+        connect(field, &TNumEdit::exited, this, &TfrmMain::CalculatePaymentTable);
+    connect(rgLoan, &TRadioGroup::clicked, this, &TfrmMain::CalculatePaymentTable);
+    connect(rgInterest, &TRadioGroup::clicked, this, &TfrmMain::CalculatePaymentTable);
+}
+
+void TfrmMain::BuildGrid() {
+    grdPayment = new TStringAlignGrid(kGridColumns, kGridRows, centralWidget());
+    grdPayment->setFont(DesignFont(QStringLiteral("Arial"), 11));
+    grdPayment->SetDefaultColWidth(69);
+    grdPayment->SetDefaultRowHeight(20);
+    grdPayment->SetFixed(1, 1);
+    grdPayment->SetSelectionColors(kYellow, Qt::red);
+    QPalette palette = grdPayment->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    grdPayment->setPalette(palette);
+    connect(grdPayment, &TStringAlignGrid::clicked, this, &TfrmMain::CalculatePaymentTable);
+}
+
+void TfrmMain::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    const auto item = [this](QMenu* menu, const QString& caption, void (TfrmMain::*handler)()) {
+        QAction* action = menu->addAction(caption);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    mnuFilePrint = item(file, QStringLiteral("&Print"), &TfrmMain::btnPrintClick);
+    mnuFilePrint->setEnabled(false);
+    file->addSeparator();
+    mnuFileExit = item(file, QStringLiteral("E&xit"), &TfrmMain::ExitApplication);
+
+    QMenu* internet = bar->addMenu(QStringLiteral("&Internet"));
+    QMenu* web = internet->addMenu(QStringLiteral("&Corvella on the Web"));
+    mnuInternetWebHome =
+        item(web, QStringLiteral("&Home Page"), &TfrmMain::mnuInternetWebHomeClick);
+    mnuInternetFreeware =
+        item(web, QStringLiteral("&Freeware Library"), &TfrmMain::mnuInternetFreewareClick);
+    mnuInternetApplicationPage =
+        item(web, QStringLiteral("&Quorbel Page"), &TfrmMain::mnuInternetApplicationPageClick);
+    web->addSeparator();
+    mnuInternetWebSuggest =
+        item(web, QStringLiteral("&Suggestion Box"), &TfrmMain::mnuInternetWebSuggestClick);
+    QMenu* email = internet->addMenu(QStringLiteral("Contact Corvella by &Email"));
+    mnuInternetEmailSuggest =
+        item(email, QStringLiteral("&Send Suggestions"), &TfrmMain::mnuInternetEmailSuggestClick);
+    mnuInternetEmailSupport = item(email, QStringLiteral("Contact &Tech Support"),
+                                   &TfrmMain::mnuInternetEmailSupportClick);
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelpContents = item(help, QStringLiteral("&Contents"), &TfrmMain::mnuHelpContentsClick);
+    mnuHelpContents->setShortcut(QKeySequence(Qt::Key_F1));
+    help->addSeparator();
+    mnuHelpSearch =
+        item(help, QStringLiteral("&Search for Help On..."), &TfrmMain::mnuHelpSearchClick);
+    mnuHelpHow = item(help, QStringLiteral("&How to Use Help"), &TfrmMain::mnuHelpHowClick);
+    help->addSeparator();
+    QMenu* support = help->addMenu(QStringLiteral("Contact Tech Support by &Email"));
+    // The address is shown as it is; a "&" in it must not become an access key.
+    mnuHelpSupport = item(support, QString::fromUtf8(build::EmailSupport).replace("&", "&&"),
+                          &TfrmMain::mnuInternetEmailSupportClick);
+    help->addSeparator();
+    mnuHelpUpdate = item(help, QStringLiteral("Check for &Update ..."), &TfrmMain::ShowUpdate);
+    help->addSeparator();
+    mnuHelpAbout = item(help, QStringLiteral("&About..."), &TfrmMain::ShowAbout);
+
+    mnuPop = new QMenu(this);
+    mnuPopPrint = item(mnuPop, QStringLiteral("&Print Preview"), &TfrmMain::btnPrintClick);
+    mnuPopPrint->setEnabled(false);
+    mnuPopAbout = item(mnuPop, QStringLiteral("&About..."), &TfrmMain::ShowAbout);
+    mnuPop->addSeparator();
+    mnuPopExit = item(mnuPop, QStringLiteral("E&xit"), &TfrmMain::ExitApplication);
+}
+
+void TfrmMain::SetKeyboardOrder() {
+    // rgInterest, rgLoan, edtLoan, edtTerm, edtInterest, and round again.
+    QList<QWidget*> order;
+    for (TRadioGroup* group : {rgInterest, rgLoan})
+        for (int i = 0; i < group->Count(); ++i)
+            order << group->Item(i);
+    order << edtLoan << edtTerm << edtInterest;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void TfrmMain::FormCreate() {
+    // 1. Where the program lives.
+    AppDir = quorbel::AppDir();
+    iniFileName_ = SettingsFileName();
+
+    // 2. The values of the last run.
+    try {
+        Last = ReadSavedValues(QFile::encodeName(iniFileName_).constData(), Regional());
+        edtLoan->setValue(Last.loan.ToExtended());
+        edtTerm->setValue(Last.term.ToExtended());
+        edtInterest->setValue(Last.interest.ToExtended());
+    } catch (...) {
+        // Reported like any error before the handler is installed; the fields keep their
+        // design values, and so does what will be saved, so the program stays usable.
+        App().ShowException(std::current_exception());
+        Last = {Real48::FromExtended(edtLoan->value()), Real48::FromExtended(edtInterest->value()),
+                Real48::FromExtended(edtTerm->value())};
+    }
+
+    // 3. The entered loan and rate stand out.
+    grdPayment->SelectCell(kRateColumn, kLoanRow);
+    grdPayment->SetColumnColor(kRateColumn, kYellow);
+    grdPayment->SetRowColor(kLoanRow, kYellow);
+
+    // 4. Application-wide hooks.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive)
+                    ApplicationActivate();
+            });
+    App().SetOnException([this](const std::exception_ptr& error) { AppOnException(error); });
+
+    // 6. and 7. Hints and help.
+    App().SetHintPause(200);
+    App().SetHelpFile(HelpFileName());
+
+    // 8. and 9. Column widths and the placeholder table.
+    for (int column = 0; column < kGridColumns; ++column)
+        grdPayment->SetColWidth(column, 69);
+    grdPayment->SetCell(0, 0, QString::fromLatin1(kCornerLabel));
+    for (int row = 1; row < kGridRows; ++row)
+        grdPayment->SetCell(0, row, QString::fromLatin1(kPlaceholderLoans[row - 1]));
+    for (int column = 1; column < kGridColumns; ++column)
+        grdPayment->SetCell(column, 0, QString::fromLatin1(kPlaceholderRates[column - 1]));
+}
+
+void TfrmMain::FormActivate() {
+    edtLoan->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmMain::ApplicationActivate() {
+    if (QWidget* active = QApplication::activeWindow())
+        active->raise();
+}
+
+bool TfrmMain::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return handled;
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    App().HelpCommand(help::HELP_QUIT, 0);
+    try {
+        SaveIniValues();
+    } catch (...) {
+        // Reported, but the window still closes: a program that cannot save must still quit.
+        App().HandleException(std::current_exception());
+    }
+    event->accept();
+}
+
+void TfrmMain::contextMenuEvent(QContextMenuEvent* event) {
+    mnuPop->exec(event->globalPos());
+}
+
+void TfrmMain::CalculatePaymentTable() {
+    GridWriter writer(grdPayment);
+    const TableInputs inputs{edtLoan->value(), edtTerm->value(), edtInterest->value(),
+                             rgLoan->ItemIndex(), rgInterest->ItemIndex()};
+    BuildPaymentTable(inputs, Regional(), Last, writer);
+    grdPayment->SelectCell(kRateColumn, kLoanRow);
+    grdPayment->SetColumnColor(kRateColumn, kYellow);
+    grdPayment->SetRowColor(kLoanRow, kYellow);
+    AllowPrinting();
+}
+
+void TfrmMain::AllowPrinting() {
+    btnPrint->setEnabled(true);
+    mnuFilePrint->setEnabled(true);
+    mnuPopPrint->setEnabled(true);
+}
+
+void TfrmMain::DisallowPrinting() {
+    btnPrint->setEnabled(false);
+    mnuFilePrint->setEnabled(false);
+    mnuPopPrint->setEnabled(false);
+}
+
+void TfrmMain::CleanGrid() {
+    grdPayment->SetRowCount(kGridRows);
+    for (int column = 0; column < grdPayment->ColCount(); ++column)
+        for (int row = 0; row < grdPayment->RowCount(); ++row)
+            grdPayment->SetCell(column, row, QString());
+}
+
+void TfrmMain::Reset() {
+    CleanGrid();
+    edtLoan->setValue(1000000);
+    edtTerm->setValue(30);
+    edtInterest->setValue(8.75L);
+    DisallowPrinting();
+    edtLoan->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmMain::AppOnException(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const EMathError&) {
+        messages::ShowInformation(
+            QStringLiteral("Results of this calculation cannot be determined\n\r"
+                           "using the values you have entered.\n\r\n\r"
+                           "Please try again with different values."));
+        Reset();
+        Last = {Real48::FromExtended(edtLoan->value()), Real48::FromExtended(edtInterest->value()),
+                Real48::FromExtended(edtTerm->value())};
+        SaveIniValues();
+    } catch (...) {
+        messages::ShowInformation(QStringLiteral("An unidentified error has occurred."));
+    }
+}
+
+void TfrmMain::SaveIniValues() {
+    WriteSavedValues(QFile::encodeName(iniFileName_).constData(), Last, Regional());
+}
+
+void TfrmMain::btnPrintClick() {
+    // The payment chart and its print preview are not part of this build yet.
+}
+
+void TfrmMain::ShowUpdate() {
+    // The Update Center is not part of this build yet.
+}
+
+void TfrmMain::ShowAbout() {
+    ShowModalFresh<TAboutBox>(this);
+}
+void TfrmMain::ShowDisclaimer() {
+    ShowModalFresh<TfrmDisclaim>(this);
+}
+void TfrmMain::ExitApplication() {
+    close();
+}
+
+void TfrmMain::mnuHelpContentsClick() {
+    App().HelpCommand(help::HELP_CONTENTS, 0);
+}
+void TfrmMain::mnuHelpSearchClick() {
+    App().HelpCommand(help::HELP_PARTIALKEY, 0);
+}
+void TfrmMain::mnuHelpHowClick() {
+    App().HelpCommand(help::HELP_HELPONHELP, 0);
+}
+
+void TfrmMain::mnuInternetWebHomeClick() {
+    UrlCorvella->FollowLink();
+}
+void TfrmMain::mnuInternetFreewareClick() {
+    UrlFreeware->FollowLink();
+}
+void TfrmMain::mnuInternetApplicationPageClick() {
+    UrlApplication->FollowLink();
+}
+void TfrmMain::mnuInternetWebSuggestClick() {
+    UrlSuggest->FollowLink();
+}
+void TfrmMain::mnuInternetEmailSuggestClick() {
+    UrlEmailSuggest->FollowLink();
+}
+void TfrmMain::mnuInternetEmailSupportClick() {
+    UrlEmailSupport->FollowLink();
+}
+
+} // namespace quorbel

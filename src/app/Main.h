@@ -1,0 +1,126 @@
+#pragma once
+#include "PaymentTable.h"
+
+#include <QMainWindow>
+
+#include <exception>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+
+namespace quorbel {
+
+class TExplorerButton;
+class TNStatusLine;
+class TNumEdit;
+class TRadioGroup;
+class TStringAlignGrid;
+class TUrlLabel;
+
+// The main window: the inputs, the payment table, the commands and the status line.
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmMain(QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // The folder of the program, ending in "/".
+    QString AppDir;
+    // The loan, rate and term last taken for a table, loaded at start or reset.
+    LastValues Last{};
+
+    QFrame* Panel2 = nullptr; // toolbar
+    QFrame* Panel1 = nullptr; // inputs
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    TNumEdit* edtLoan = nullptr;
+    TNumEdit* edtTerm = nullptr;
+    TNumEdit* edtInterest = nullptr;
+    TRadioGroup* rgLoan = nullptr;
+    TRadioGroup* rgInterest = nullptr;
+    TStringAlignGrid* grdPayment = nullptr;
+    TNStatusLine* NStatusLine1 = nullptr;
+
+    TExplorerButton* btnPrint = nullptr;
+    TExplorerButton* btnDisclaimer = nullptr;
+    TExplorerButton* btnUpdate = nullptr;
+    TExplorerButton* btnHelp = nullptr;
+    TExplorerButton* btnExit = nullptr;
+
+    TUrlLabel* UrlCorvella = nullptr;
+    TUrlLabel* UrlFreeware = nullptr;
+    TUrlLabel* UrlApplication = nullptr;
+    TUrlLabel* UrlSuggest = nullptr;
+    TUrlLabel* UrlEmailSuggest = nullptr;
+    TUrlLabel* UrlEmailSupport = nullptr;
+
+    QAction* mnuFilePrint = nullptr;
+    QAction* mnuFileExit = nullptr;
+    QAction* mnuHelpContents = nullptr;
+    QAction* mnuHelpSearch = nullptr;
+    QAction* mnuHelpHow = nullptr;
+    QAction* mnuHelpSupport = nullptr;
+    QAction* mnuHelpUpdate = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+    QAction* mnuInternetWebHome = nullptr;
+    QAction* mnuInternetFreeware = nullptr;
+    QAction* mnuInternetApplicationPage = nullptr;
+    QAction* mnuInternetWebSuggest = nullptr;
+    QAction* mnuInternetEmailSuggest = nullptr;
+    QAction* mnuInternetEmailSupport = nullptr;
+    QMenu* mnuPop = nullptr;
+    QAction* mnuPopPrint = nullptr;
+    QAction* mnuPopAbout = nullptr;
+    QAction* mnuPopExit = nullptr;
+
+    // The table builder: reads the three fields and the two steps and fills the grid.
+    void CalculatePaymentTable();
+    void AllowPrinting();
+    void DisallowPrinting();
+    void CleanGrid();
+    void Reset();
+    void AppOnException(const std::exception_ptr& error);
+    void SaveIniValues();
+    QString IniFileName() const { return iniFileName_; }
+
+public slots:
+    void btnPrintClick();
+    void ShowDisclaimer();
+    void ShowUpdate();
+    void ShowAbout();
+    void ExitApplication();
+    void mnuHelpContentsClick();
+    void mnuHelpSearchClick();
+    void mnuHelpHowClick();
+    void mnuInternetWebHomeClick();
+    void mnuInternetFreewareClick();
+    void mnuInternetApplicationPageClick();
+    void mnuInternetWebSuggestClick();
+    void mnuInternetEmailSuggestClick();
+    void mnuInternetEmailSupportClick();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void BuildToolbar();
+    void BuildInputs();
+    void BuildGrid();
+    void BuildMenus();
+    void SetKeyboardOrder();
+    void FormCreate();
+    void FormActivate();
+    void ApplicationActivate();
+
+    QString iniFileName_;
+};
+
+} // namespace quorbel

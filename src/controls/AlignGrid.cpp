@@ -1,0 +1,158 @@
+#include "AlignGrid.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace quorbel {
+
+// Draws the fixed cells raised like headings and the selected cell in its colours.
+class TStringAlignGrid::Delegate : public QStyledItemDelegate {
+public:
+    explicit Delegate(TStringAlignGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const int column = index.column();
+        const int row = index.row();
+        const bool fixed = column < grid_->fixedCols_ || row < grid_->fixedRows_;
+        const bool selected = option.state & QStyle::State_Selected;
+        QColor background = fixed ? grid_->fixedColor_ : grid_->CellColor(column, row);
+        QColor text = grid_->palette().color(QPalette::Text);
+        if (selected && !fixed) {
+            background = grid_->selectedBackground_;
+            text = grid_->selectedText_;
+        }
+        painter->save();
+        painter->fillRect(option.rect, background);
+        if (fixed) {
+            // A light upper-left and a dark lower-right edge, like a heading.
+            const QRect r = option.rect.adjusted(0, 0, -1, -1);
+            painter->setPen(Qt::white);
+            painter->drawLine(r.topLeft(), r.topRight());
+            painter->drawLine(r.topLeft(), r.bottomLeft());
+            painter->setPen(grid_->palette().color(QPalette::Dark));
+            painter->drawLine(r.bottomLeft(), r.bottomRight());
+            painter->drawLine(r.topRight(), r.bottomRight());
+        }
+        painter->setPen(text);
+        painter->setFont(option.font);
+        painter->drawText(option.rect, Qt::AlignCenter, index.data().toString());
+        painter->restore();
+    }
+
+private:
+    TStringAlignGrid* grid_;
+};
+
+TStringAlignGrid::TStringAlignGrid(int columns, int rows, QWidget* parent)
+    : QTableWidget(rows, columns, parent), fixedColor_(palette().color(QPalette::Button)) {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setFocusPolicy(Qt::NoFocus);
+    setShowGrid(true);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setItemDelegate(new Delegate(this));
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            setItem(r, c, new QTableWidgetItem);
+}
+
+QString TStringAlignGrid::Cell(int column, int row) const {
+    const QTableWidgetItem* cell = item(row, column);
+    return cell ? cell->text() : QString();
+}
+
+void TStringAlignGrid::SetCell(int column, int row, const QString& text) {
+    QTableWidgetItem* cell = item(row, column);
+    if (!cell) {
+        cell = new QTableWidgetItem;
+        setItem(row, column, cell);
+    }
+    cell->setText(text);
+}
+
+void TStringAlignGrid::SetRowCount(int rows) {
+    const int before = rowCount();
+    setRowCount(rows);
+    for (int r = before; r < rows; ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            setItem(r, c, new QTableWidgetItem);
+}
+
+void TStringAlignGrid::SetColWidth(int column, int width) {
+    setColumnWidth(column, width + kGridLineWidth);
+}
+
+void TStringAlignGrid::SetDefaultColWidth(int width) {
+    horizontalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setDefaultSectionSize(width + kGridLineWidth);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    for (int c = 0; c < columnCount(); ++c)
+        SetColWidth(c, width);
+}
+
+void TStringAlignGrid::SetDefaultRowHeight(int height) {
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(height + kGridLineWidth);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+void TStringAlignGrid::SetFixed(int columns, int rows) {
+    fixedCols_ = columns;
+    fixedRows_ = rows;
+    viewport()->update();
+}
+
+void TStringAlignGrid::SetColumnColor(int column, const QColor& color) {
+    columnColors_[column] = color;
+    viewport()->update();
+}
+
+void TStringAlignGrid::SetRowColor(int row, const QColor& color) {
+    rowColors_[row] = color;
+    viewport()->update();
+}
+
+QColor TStringAlignGrid::CellColor(int column, int row) const {
+    if (column < fixedCols_ || row < fixedRows_)
+        return fixedColor_;
+    if (columnColors_.contains(column))
+        return columnColors_.value(column);
+    if (rowColors_.contains(row))
+        return rowColors_.value(row);
+    return palette().color(QPalette::Base);
+}
+
+void TStringAlignGrid::SetSelectionColors(const QColor& background, const QColor& text) {
+    selectedBackground_ = background;
+    selectedText_ = text;
+    viewport()->update();
+}
+
+void TStringAlignGrid::SelectCell(int column, int row) {
+    clearSelection();
+    setCurrentCell(row, column, QItemSelectionModel::ClearAndSelect);
+}
+
+QPoint TStringAlignGrid::SelectedCell() const {
+    const QList<QTableWidgetItem*> selected = selectedItems();
+    if (selected.size() != 1)
+        return {-1, -1};
+    return {selected.front()->column(), selected.front()->row()};
+}
+
+void TStringAlignGrid::mouseReleaseEvent(QMouseEvent* event) {
+    QTableWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
+        emit clicked();
+}
+
+} // namespace quorbel

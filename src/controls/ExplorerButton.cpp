@@ -1,0 +1,27 @@
+#include "ExplorerButton.h"
+
+#include <QEvent>
+
+namespace quorbel {
+
+TExplorerButton::TExplorerButton(const QIcon& picture, const QString& hint, QWidget* parent)
+    : QToolButton(parent) {
+    setIcon(picture);
+    setAutoRaise(true);
+    setFocusPolicy(Qt::NoFocus);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setIconSize(QSize(16, 16));
+    setStatusTip(hint);
+}
+
+bool TExplorerButton::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip)
+        return true; // the status line shows the hint
+    return QToolButton::event(event);
+}
+
+QIcon ThemedIcon(const char* themeName, const QString& fallbackResource) {
+    return QIcon::fromTheme(QString::fromLatin1(themeName), QIcon(fallbackResource));
+}
+
+} // namespace quorbel
