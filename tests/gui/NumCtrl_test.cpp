@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "Messages.h"
+#include "RegionalState.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -113,6 +114,7 @@ private slots:
     void sameValueLeavesEditedTextAlone();
     void masksReformat();
     void drawsRightAlignedAtRest();
+    void decimalCommaSettings();
 
 private:
     TNumEdit& Loan() { return *loan_; }
@@ -165,6 +167,7 @@ void NumCtrlTest::init() {
 void NumCtrlTest::cleanup() {
     window_.reset();
     messages::SetHandler({});
+    SetRegionalSettings(RegionalSettings::UnitedStates());
 }
 
 void NumCtrlTest::constructionDefaults() {
@@ -193,6 +196,10 @@ void NumCtrlTest::mainWindowFieldsAtRest() {
         QVERIFY(!e->isEditing());
     }
     QVERIFY(interest_->value() == 8.75L);
+    interest_->setValue(8.7559L);
+    QCOMPARE(interest_->text(), QString("8.755"));
+    loan_->setValue(30000000.125L);
+    QCOMPARE(loan_->text(), QString("$30,000,000.13"));
 }
 
 void NumCtrlTest::tabIntoAndOutOfLoan() {
@@ -226,8 +233,11 @@ void NumCtrlTest::typedTextOnLeaving_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
     auto row = [](const char* name, const QString& typed, const QString& text, double value) {
-        QTest::newRow(name) << typed << text << value;
+        QTest::newRow(name) << typed << text << value
+                            << QString::fromStdString(
+                                   numedit::FormatText(value, numedit::DisplayForm{}, Regional()));
     };
     row("plain", "250000.5", "250000.5", 250000.5);
     row("minus after the digits", "12-", "12-", -12);
@@ -247,12 +257,14 @@ void NumCtrlTest::typedTextOnLeaving() {
     QFETCH(QString, typed);
     QFETCH(QString, text);
     QFETCH(double, value);
+    QFETCH(QString, shown);
     EnterLoan();
     QTest::keyClicks(loan_, typed);
     QCOMPARE(loan_->text(), text);
     Tab();
     QVERIFY(App()->errors.empty());
     QCOMPARE(static_cast<double>(loan_->value()), value);
+    QCOMPARE(loan_->text(), shown);
     QCOMPARE(loanExits_, 1);
 }
 
@@ -527,6 +539,26 @@ void NumCtrlTest::drawsRightAlignedAtRest() {
     QVERIFY(lLast < 100);
     Q_UNUSED(lFirst);
     Q_UNUSED(cFirst);
+}
+
+void NumCtrlTest::decimalCommaSettings() {
+    RegionalSettings euro;
+    euro.currencySymbol = "\xE2\x82\xAC";
+    euro.currencyFormat = 3;
+    euro.negCurrencyFormat = 8;
+    euro.thousandSeparator = ".";
+    euro.decimalSeparator = ",";
+    SetRegionalSettings(euro);
+    loan_->setValue(1234.5L);
+    QCOMPARE(loan_->text(), QString::fromUtf8("1.234,50 \xE2\x82\xAC"));
+    EnterLoan();
+    QCOMPARE(loan_->text(), QString("1.234,50"));
+    QTest::keyClicks(loan_, "2.500,7,5");
+    QCOMPARE(loan_->text(), QString("2.500,75"));
+    QCOMPARE(loan_->lengthLimit(), 13);
+    Tab();
+    QVERIFY(loan_->value() == 2500.75L);
+    QCOMPARE(loan_->text(), QString::fromUtf8("2.500,75 \xE2\x82\xAC"));
 }
 
 int main(int argc, char** argv) {
