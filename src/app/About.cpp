@@ -1,6 +1,7 @@
 #include "About.h"
 
 #include "BuildSettings.h"
+#include "Fonts.h"
 #include "UrlLabel.h"
 
 #include <QGuiApplication>
@@ -75,9 +76,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     InitDialogResources();
     setWindowTitle(QStringLiteral("About Quorbel, 2.3"));
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPixelSize(11);
-    setFont(arial);
+    setFont(DesignFont(QStringLiteral("Arial"), 11));
     setFixedSize(416, 269);
 
     Panel1 = new TBevelPanel(Qt::white, this);

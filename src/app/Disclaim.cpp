@@ -1,6 +1,7 @@
 #include "Disclaim.h"
 
 #include "About.h"
+#include "Fonts.h"
 
 #include <QIcon>
 #include <QKeyEvent>
@@ -39,9 +40,7 @@ TfrmDisclaim::TfrmDisclaim(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     InitDialogResources();
     setWindowTitle(QStringLiteral("Disclaimer"));
-    QFont sansSerif(QStringLiteral("MS Sans Serif"));
-    sansSerif.setPixelSize(11);
-    setFont(sansSerif);
+    setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
     setFixedSize(224, 176);
 
     Panel1 = new TBevelPanel(Qt::white, this);

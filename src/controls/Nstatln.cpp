@@ -1,5 +1,6 @@
 #include "Nstatln.h"
 
+#include "Fonts.h"
 #include "RegionalState.h"
 
 #include <QApplication>
@@ -57,9 +58,7 @@ TNStatusLine::TNStatusLine(QWidget* parent) : QFrame(parent) {
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
     // 8 points at 96 per inch.
-    QFont barFont(QStringLiteral("MS Sans Serif"));
-    barFont.setPixelSize(11);
-    setFont(barFont);
+    setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
 
     ClockPane_ = MakePane();
     ClockPane_->setAlignment(Qt::AlignCenter);

@@ -120,46 +120,68 @@ void StripTrailingZeros(DecimalDigits& d) {
         d = DecimalDigits{};
 }
 
-std::optional<DecimalDigits> RoundFast(Extended ax, bool negative, int precision, int decimals) {
+// A rounded value's digits without copying them: 0.d1d2... x 10^exponent.
+struct DigitView {
+    const char* digits = nullptr;
+    int count = 0; // no trailing zeros; 0 for zero
+    int exponent = 0;
+    bool negative = false;
+};
+
+DigitView ViewOf(const DecimalDigits& d) {
+    return {d.digits.data(), static_cast<int>(d.digits.size()), d.exponent, d.negative};
+}
+
+// A rounding result kept on the stack in the common case.
+struct Rounded {
+    char buffer[24];
+    DecimalDigits exact;
+    DigitView view;
+};
+
+bool RoundFast(Extended ax, bool negative, int precision, int decimals, Rounded& out) {
     if (precision > kFastMaxPrecision)
-        return std::nullopt;
+        return false;
     const Binary b = ToBinary(ax);
     const int bits = b.binaryExponent + (kSignificandBits - 1); // 2^bits <= |x| < 2^(bits+1)
     if (bits < -1000 || bits > 1000)
-        return std::nullopt;
+        return false;
     int exponent = ((bits * 78913) >> 18) + 1; // floor(bits x log10 2) + 1, maybe one short
     const auto above = AtLeastPowerOfTen(ax, b, exponent);
     if (!above)
-        return std::nullopt;
+        return false;
     if (*above)
         ++exponent;
 
     const long long kept = KeptDigits(exponent, precision, decimals);
     const long long q = exponent - kept;
     if (q < -1000 || q > 1000)
-        return std::nullopt;
+        return false;
     const auto quotient = Divide(b, static_cast<int>(q));
     if (!quotient)
-        return std::nullopt;
+        return false;
     const u128 value = quotient->floor + (quotient->roundUp ? 1 : 0);
-    if (value == 0)
-        return DecimalDigits{};
     if (value > kPow10.back())
-        return std::nullopt;
+        return false;
+    out.view = DigitView{};
+    if (value == 0)
+        return true;
 
-    DecimalDigits d;
-    d.negative = negative;
+    // Digits right to left, then drop the trailing zeros.
     auto v = static_cast<std::uint64_t>(value);
+    char* end = out.buffer + sizeof out.buffer;
+    char* first = end;
     while (v != 0) {
-        d.digits.push_back(static_cast<char>('0' + v % 10));
+        *--first = static_cast<char>('0' + v % 10);
         v /= 10;
     }
-    std::reverse(d.digits.begin(), d.digits.end());
-    d.exponent = static_cast<int>(static_cast<long long>(d.digits.size()) + q);
-    StripTrailingZeros(d);
-    return d;
+    const auto count = static_cast<int>(end - first);
+    int significant = count;
+    while (first[significant - 1] == '0')
+        --significant;
+    out.view = {first, significant, static_cast<int>(count + q), negative};
+    return true;
 }
-
 // The exact decimal expansion of |x| (nonzero, finite), then rounded as text.
 DecimalDigits RoundExact(Extended ax, bool negative, int precision, int decimals) {
     const Binary b = ToBinary(ax);
@@ -200,72 +222,65 @@ DecimalDigits RoundExact(Extended ax, bool negative, int precision, int decimals
     return d;
 }
 
-char ZeroPaddedDigit(const DecimalDigits& d, long long index) {
-    if (index < 0 || index >= static_cast<long long>(d.digits.size()))
+char ZeroPaddedDigit(const DigitView& d, long long index) {
+    if (index < 0 || index >= d.count)
         return '0';
-    return d.digits[static_cast<std::size_t>(index)];
+    return d.digits[index];
 }
 
-int ClampPrecision(int precision) {
-    return std::clamp(precision, 2, 18);
-}
-
-} // namespace
-
-DecimalDigits RoundDecimal(Extended x, int precision, int decimals) {
+void Round(Extended x, int precision, int decimals, Rounded& out) {
+    out.view = DigitView{};
     if (x == 0)
-        return {};
+        return;
     precision = std::max(precision, 1);
     const bool negative = std::signbit(x);
     const Extended ax = std::fabs(x);
-    if (auto fast = RoundFast(ax, negative, precision, decimals))
-        return *fast;
-    return RoundExact(ax, negative, precision, decimals);
+    if (RoundFast(ax, negative, precision, decimals, out))
+        return;
+    out.exact = RoundExact(ax, negative, precision, decimals);
+    out.view = ViewOf(out.exact);
 }
 
-std::string FormatGeneral(const DecimalDigits& d, int precision, const RegionalSettings& regional) {
-    if (d.IsZero())
-        return "0";
-    std::string text = d.negative ? "-" : "";
+void AppendGeneral(std::string& text, const DigitView& d, int precision,
+                   const RegionalSettings& regional) {
+    if (d.count == 0) {
+        text += '0';
+        return;
+    }
+    if (d.negative)
+        text += '-';
     const int e = d.exponent;
-    const auto count = static_cast<int>(d.digits.size());
     if (e >= -3 && e <= precision) {
         if (e <= 0) {
-            text += "0";
+            text += '0';
             text += regional.decimalSeparator;
             text.append(static_cast<std::size_t>(-e), '0');
-            text += d.digits;
+            text.append(d.digits, static_cast<std::size_t>(d.count));
         } else {
-            text += d.digits.substr(0, static_cast<std::size_t>(std::min(e, count)));
-            if (e > count)
-                text.append(static_cast<std::size_t>(e - count), '0');
-            if (count > e) {
+            text.append(d.digits, static_cast<std::size_t>(std::min(e, d.count)));
+            if (e > d.count)
+                text.append(static_cast<std::size_t>(e - d.count), '0');
+            if (d.count > e) {
                 text += regional.decimalSeparator;
-                text += d.digits.substr(static_cast<std::size_t>(e));
+                text.append(d.digits + e, static_cast<std::size_t>(d.count - e));
             }
         }
-        return text;
+        return;
     }
     text += d.digits[0];
-    if (count > 1) {
+    if (d.count > 1) {
         text += regional.decimalSeparator;
-        text += d.digits.substr(1);
+        text.append(d.digits + 1, static_cast<std::size_t>(d.count - 1));
     }
-    text += "E";
+    text += 'E';
     text += std::to_string(e - 1);
-    return text;
 }
 
-std::string FormatGeneral(Extended x, int precision, const RegionalSettings& regional) {
-    return FormatGeneral(RoundDecimal(x, precision), precision, regional);
-}
-
-std::string GroupedNumber(const DecimalDigits& d, int decimals, const std::string& separator,
-                          const std::string& decimalSeparator) {
-    std::string text;
+void AppendGrouped(std::string& text, const DigitView& d, int decimals,
+                   const std::string& separator, const std::string& decimalSeparator) {
     const int e = d.exponent;
-    if (d.IsZero() || e <= 0) {
-        text = "0";
+    if (d.count == 0 || e <= 0) {
+        text += '0';
     } else {
         for (int i = 0; i < e; ++i) {
             if (i > 0 && (e - i) % 3 == 0)
@@ -278,80 +293,113 @@ std::string GroupedNumber(const DecimalDigits& d, int decimals, const std::strin
         for (int i = 0; i < decimals; ++i)
             text += ZeroPaddedDigit(d, static_cast<long long>(e) + i);
     }
+}
+
+// "$" the symbol, "*" the number.
+const char* CurrencyPattern(bool negative, const RegionalSettings& regional) {
+    static const char* const positive[] = {"$*", "*$", "$ *", "* $"};
+    static const char* const negativePatterns[] = {"($*)", "-$*",  "$-*",   "$*-",  "(*$)", "-*$",
+                                                   "*-$",  "*$-",  "-* $",  "-$ *", "* $-", "$ *-",
+                                                   "$ -*", "*- $", "($ *)", "(* $)"};
+    if (!negative)
+        return positive[std::clamp(regional.currencyFormat, 0, 3)];
+    return negativePatterns[std::clamp(regional.negCurrencyFormat, 0, 15)];
+}
+
+template <typename AppendNumber>
+void AppendPlaced(std::string& text, bool negative, const RegionalSettings& regional,
+                  AppendNumber appendNumber) {
+    for (const char* p = CurrencyPattern(negative, regional); *p; ++p) {
+        if (*p == '$')
+            text += regional.currencySymbol;
+        else if (*p == '*')
+            appendNumber();
+        else
+            text += *p;
+    }
+}
+
+int ClampPrecision(int precision) {
+    return std::clamp(precision, 2, 18);
+}
+
+} // namespace
+
+DecimalDigits RoundDecimal(Extended x, int precision, int decimals) {
+    Rounded r;
+    Round(x, precision, decimals, r);
+    DecimalDigits d;
+    d.negative = r.view.negative;
+    d.digits.assign(r.view.digits ? r.view.digits : "", static_cast<std::size_t>(r.view.count));
+    d.exponent = r.view.exponent;
+    return d;
+}
+
+std::string FormatGeneral(const DecimalDigits& d, int precision, const RegionalSettings& regional) {
+    std::string text;
+    AppendGeneral(text, ViewOf(d), precision, regional);
+    return text;
+}
+
+void AppendGeneral(std::string& text, Extended x, int precision, const RegionalSettings& regional) {
+    Rounded r;
+    Round(x, precision, kNoDecimalLimit, r);
+    AppendGeneral(text, r.view, precision, regional);
+}
+
+std::string FormatGeneral(Extended x, int precision, const RegionalSettings& regional) {
+    std::string text;
+    AppendGeneral(text, x, precision, regional);
+    return text;
+}
+
+std::string GroupedNumber(const DecimalDigits& d, int decimals, const std::string& separator,
+                          const std::string& decimalSeparator) {
+    std::string text;
+    AppendGrouped(text, ViewOf(d), decimals, separator, decimalSeparator);
     return text;
 }
 
 std::string PlaceCurrency(const std::string& number, bool negative,
                           const RegionalSettings& regional) {
-    const std::string& c = regional.currencySymbol;
-    const std::string& n = number;
-    if (!negative) {
-        switch (std::clamp(regional.currencyFormat, 0, 3)) {
-        case 0:
-            return c + n;
-        case 1:
-            return n + c;
-        case 2:
-            return c + " " + n;
-        default:
-            return n + " " + c;
-        }
+    std::string text;
+    AppendPlaced(text, negative, regional, [&] { text += number; });
+    return text;
+}
+
+void AppendCurrency(std::string& text, Extended x, int precision, int decimals,
+                    const RegionalSettings& regional) {
+    precision = ClampPrecision(precision);
+    decimals = std::clamp(decimals, 0, 18);
+    Rounded r;
+    Round(x, precision, decimals, r);
+    if (r.view.exponent > precision) {
+        AppendGeneral(text, x, precision, regional);
+        return;
     }
-    switch (std::clamp(regional.negCurrencyFormat, 0, 15)) {
-    case 0:
-        return "(" + c + n + ")";
-    case 1:
-        return "-" + c + n;
-    case 2:
-        return c + "-" + n;
-    case 3:
-        return c + n + "-";
-    case 4:
-        return "(" + n + c + ")";
-    case 5:
-        return "-" + n + c;
-    case 6:
-        return n + "-" + c;
-    case 7:
-        return n + c + "-";
-    case 8:
-        return "-" + n + " " + c;
-    case 9:
-        return "-" + c + " " + n;
-    case 10:
-        return n + " " + c + "-";
-    case 11:
-        return c + " " + n + "-";
-    case 12:
-        return c + " -" + n;
-    case 13:
-        return n + "- " + c;
-    case 14:
-        return "(" + c + " " + n + ")";
-    default:
-        return "(" + n + " " + c + ")";
-    }
+    AppendPlaced(text, r.view.negative, regional, [&] {
+        AppendGrouped(text, r.view, decimals, regional.thousandSeparator,
+                      regional.decimalSeparator);
+    });
 }
 
 std::string FormatCurrency(Extended x, int precision, int decimals,
                            const RegionalSettings& regional) {
-    precision = ClampPrecision(precision);
-    decimals = std::clamp(decimals, 0, 18);
-    const DecimalDigits d = RoundDecimal(x, precision, decimals);
-    if (d.exponent > precision)
-        return FormatGeneral(x, precision, regional);
-    return PlaceCurrency(
-        GroupedNumber(d, decimals, regional.thousandSeparator, regional.decimalSeparator),
-        d.negative, regional);
+    std::string text;
+    AppendCurrency(text, x, precision, decimals, regional);
+    return text;
 }
 
 std::string FormatFixed(Extended x, int precision, int decimals, const RegionalSettings& regional) {
     precision = ClampPrecision(precision);
     decimals = std::clamp(decimals, 0, 18);
-    const DecimalDigits d = RoundDecimal(x, precision, decimals);
-    if (d.exponent > precision)
+    Rounded r;
+    Round(x, precision, decimals, r);
+    if (r.view.exponent > precision)
         return FormatGeneral(x, precision, regional);
-    return (d.negative ? "-" : "") + GroupedNumber(d, decimals, "", regional.decimalSeparator);
+    std::string text = r.view.negative ? "-" : "";
+    AppendGrouped(text, r.view, decimals, "", regional.decimalSeparator);
+    return text;
 }
 
 } // namespace quorbel

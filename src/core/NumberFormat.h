@@ -25,6 +25,8 @@ DecimalDigits RoundDecimal(Extended x, int precision, int decimals = kNoDecimalL
 // The general format with `precision` significant digits: plain notation when
 // -3 <= exponent <= precision, otherwise scientific (1.2346E5, 1E-5); no grouping.
 std::string FormatGeneral(Extended x, int precision, const RegionalSettings& regional);
+// Appends the general format to `text`.
+void AppendGeneral(std::string& text, Extended x, int precision, const RegionalSettings& regional);
 // The same for an already rounded value.
 std::string FormatGeneral(const DecimalDigits& d, int precision, const RegionalSettings& regional);
 
@@ -34,6 +36,10 @@ std::string FormatGeneral(const DecimalDigits& d, int precision, const RegionalS
 // part needs more than `precision` digits.
 std::string FormatCurrency(Extended x, int precision, int decimals,
                            const RegionalSettings& regional);
+
+// Appends the currency form to `text`.
+void AppendCurrency(std::string& text, Extended x, int precision, int decimals,
+                    const RegionalSettings& regional);
 
 // The fixed form: optional "-", ungrouped integer digits, the decimal separator and
 // `decimals` digits; same rounding and fallback as the currency form.

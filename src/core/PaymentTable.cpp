@@ -66,13 +66,18 @@ void BuildPaymentTable(const TableInputs& inputs, const RegionalSettings& region
     for (int k = -3; k <= 3; ++k)
         rates[static_cast<std::size_t>(k + 3)] = k == 0 ? rate : Stepped(rate, k, rateStep);
 
+    std::string cell;
     for (int column = 1; column < kGridColumns; ++column) {
-        const Extended r = rates[static_cast<std::size_t>(column - 1)].ToExtended();
-        sink.SetCell(column, 0, "  " + FormatGeneral(r, kRatePrecision, regional) + "%");
+        cell.assign("  ");
+        AppendGeneral(cell, rates[static_cast<std::size_t>(column - 1)].ToExtended(),
+                      kRatePrecision, regional);
+        cell += '%';
+        sink.SetCell(column, 0, cell);
     }
-    const auto money = [&](Real48 value) {
-        return " " +
-               FormatCurrency(value.ToExtended(), kPaymentPrecision, kPaymentDecimals, regional);
+    const auto money = [&](Real48 value) -> const std::string& {
+        cell.assign(" ");
+        AppendCurrency(cell, value.ToExtended(), kPaymentPrecision, kPaymentDecimals, regional);
+        return cell;
     };
     for (int row = 1; row < kGridRows; ++row)
         sink.SetCell(0, row, money(loans[static_cast<std::size_t>(row - 1)]));
