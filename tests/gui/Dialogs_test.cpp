@@ -1,6 +1,7 @@
 #include "About.h"
 #include "BuildSettings.h"
 #include "Disclaim.h"
+#include "Fonts.h"
 #include "HelpViewer.h"
 #include "Messages.h"
 #include "UrlLabel.h"
@@ -64,7 +65,7 @@ private slots:
         QVERIFY(HasNoBorderIcons(box));
         QCOMPARE(box.size(), QSize(416, 269));
         QCOMPARE(box.minimumSize(), box.maximumSize());
-        QCOMPARE(box.font().family(), QStringLiteral("Arial"));
+        QCOMPARE(box.font().family(), InstalledFamily(QStringLiteral("Arial")));
         QCOMPARE(box.font().pixelSize(), 11);
         QCOMPARE(box.Panel1->geometry(), QRect(6, 6, 405, 227));
         QCOMPARE(box.Panel1->palette().color(QPalette::Window), QColor(Qt::white));
@@ -146,7 +147,7 @@ private slots:
         QVERIFY(HasNoBorderIcons(d));
         QCOMPARE(d.size(), QSize(224, 176));
         QCOMPARE(d.minimumSize(), d.maximumSize());
-        QCOMPARE(d.font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(d.font().family(), InstalledFamily(QStringLiteral("MS Sans Serif")));
         QCOMPARE(d.font().pixelSize(), 11);
         QCOMPARE(d.Panel1->geometry(), QRect(0, 0, 224, 146));
 
