@@ -125,9 +125,15 @@ void TCustomStrEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     if (!MovesFocus(event->reason()))
         return;
+    // The resting face comes back even when a handler of exited() fails.
+    struct RestingFace {
+        TCustomStrEdit* edit;
+        ~RestingFace() {
+            edit->editingFace_ = false;
+            edit->setTextAlignment(edit->savedAlignment_);
+        }
+    } restingFace{this};
     emit exited();
-    editingFace_ = false;
-    setTextAlignment(savedAlignment_);
 }
 
 void TCustomStrEdit::paintEvent(QPaintEvent* event) {

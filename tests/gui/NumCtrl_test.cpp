@@ -111,6 +111,7 @@ private slots:
     void percentageField();
     void pasteIsFilteredOnLeaving();
     void failedConversionReachesTheHandler();
+    void failingExitHandlerStillRestsTheField();
     void sameValueLeavesEditedTextAlone();
     void masksReformat();
     void drawsRightAlignedAtRest();
@@ -495,6 +496,19 @@ void NumCtrlTest::failedConversionReachesTheHandler() {
     QCOMPARE(loan_->text(), QString("$4.00"));
     QCOMPARE(loan_->textAlignment(), taRightJustify);
     QCOMPARE(loanExits_, 1);
+}
+
+void NumCtrlTest::failingExitHandlerStillRestsTheField() {
+    connect(loan_, &TNumEdit::exited, this, [] { throw EZeroDivide(); });
+    EnterLoan();
+    QTest::keyClicks(loan_, "5");
+    Tab();
+    QCOMPARE(App()->errors.size(), std::size_t{1});
+    QCOMPARE(App()->errors[0], QString("Floating point division by zero"));
+    QVERIFY(loan_->value() == 5);
+    QCOMPARE(loan_->text(), QString("$5.00"));
+    QCOMPARE(loan_->textAlignment(), taRightJustify);
+    QVERIFY(!loan_->isEditing());
 }
 
 void NumCtrlTest::sameValueLeavesEditedTextAlone() {
