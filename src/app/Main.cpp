@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -184,16 +185,14 @@ void TfrmMain::BuildToolbar() {
                      &TfrmMain::ExitApplication);
 
     // The maker's name opens the about box.
-    auto* about = new TUrlLabel(Panel2);
-    about->setText(QStringLiteral("Corvella Software"));
-    about->setFont(DesignFont(QStringLiteral("Arial"), 16, true));
-    about->setFontColor(Qt::black);
-    about->setCursor(Qt::ArrowCursor);
-    about->setContextMenuPolicy(Qt::NoContextMenu);
-    about->adjustSize();
-    about->move(199, 6);
-    Label6 = about;
-    connect(about, &TUrlLabel::clicked, this, &TfrmMain::ShowAbout);
+    Label6 = new QLabel(QStringLiteral("Corvella Software"), Panel2);
+    Label6->setFont(DesignFont(QStringLiteral("Arial"), 16, true));
+    QPalette black = Label6->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    Label6->setPalette(black);
+    Label6->adjustSize();
+    Label6->move(199, 6);
+    Label6->installEventFilter(this);
 
     UrlCorvella = MakeHiddenLink(QString::fromUtf8(build::UrlHome), Panel2);
     UrlFreeware = MakeHiddenLink(QString::fromUtf8(build::UrlFreeware), Panel2);
@@ -386,10 +385,22 @@ void TfrmMain::ApplicationActivate() {
 }
 
 bool TfrmMain::event(QEvent* event) {
-    const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate();
-    return handled;
+    if (event->type() == QEvent::WindowActivate) {
+        // After Qt has given the focus back to the control that had it, so that moving
+        // it on is a real departure from that control.
+        QMetaObject::invokeMethod(this, &TfrmMain::FormActivate, Qt::QueuedConnection);
+    }
+    return QMainWindow::event(event);
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Label6 && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+        Label6->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+        ShowAbout();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
