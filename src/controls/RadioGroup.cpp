@@ -19,6 +19,12 @@ TRadioGroup::TRadioGroup(const QStringList& items, int columns, QWidget* parent)
         layout->addWidget(button, i % rows, i / rows);
     }
     connect(buttons_, &QButtonGroup::idClicked, this, &TRadioGroup::clicked);
+    // The group is one stop for Tab, at its selected item; arrows move within it.
+    connect(buttons_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        buttons_->button(id)->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+    });
+    for (QAbstractButton* button : buttons_->buttons())
+        button->setFocusPolicy(Qt::ClickFocus);
 }
 
 void TRadioGroup::SetItemIndex(int index) {
