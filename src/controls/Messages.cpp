@@ -30,7 +30,11 @@ QMessageBox::Icon ToQt(Icon icon) {
 Answer Show(const Request& request) {
     if (const Handler& handler = InstalledHandler())
         return handler(request);
-    QMessageBox box(ToQt(request.icon), request.caption, request.text, QMessageBox::NoButton,
+    // The texts keep the platform's two-character line breaks; a label wants one.
+    QString shown = request.text;
+    shown.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(ToQt(request.icon), request.caption, shown, QMessageBox::NoButton,
                     QApplication::activeWindow());
     if (request.buttons == Buttons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
