@@ -486,11 +486,15 @@ void TfrmMain::ShowUpdate() {
     // The Update Center is not part of this build yet.
 }
 
+// The dialogs have no owner window, so the desktop need not hand the activation back to
+// this one when they close; asking for it brings the focus back to the loan field.
 void TfrmMain::ShowAbout() {
     ShowModalFresh<TAboutBox>(this);
+    activateWindow();
 }
 void TfrmMain::ShowDisclaimer() {
     ShowModalFresh<TfrmDisclaim>(this);
+    activateWindow();
 }
 void TfrmMain::ExitApplication() {
     close();
