@@ -1,0 +1,541 @@
+#include "About.h"
+#include "AlignGrid.h"
+#include "Application.h"
+#include "BuildSettings.h"
+#include "Disclaim.h"
+#include "ExplorerButton.h"
+#include "Fonts.h"
+#include "HelpViewer.h"
+#include "Main.h"
+#include "Messages.h"
+#include "Nstatln.h"
+#include "NumCtrl.h"
+#include "RadioGroup.h"
+#include "SettingsPath.h"
+#include "UrlLabel.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QStatusTipEvent>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+using namespace quorbel;
+
+namespace {
+
+const QString kHelpFile = QStringLiteral(QUORBEL_SOURCE_DIR "/resources/tolva.hlp");
+const QString kCaughtError = QStringLiteral("An unidentified error has occurred.");
+const QString kMathError = QStringLiteral("Results of this calculation cannot be determined\n\r"
+                                          "using the values you have entered.\n\r\n\r"
+                                          "Please try again with different values.");
+const QStringList kPlaceholderLoans = {
+    " $95,000.00",  " $96,000.00",  " $97,000.00",  " $98,000.00",  " $99,000.00", " $100,000.00",
+    " $101,000.00", " $102,000.00", " $103,000.00", " $104,000.00", " $105,000.00"};
+const QStringList kPlaceholderRates = {"8.00%", "8.25%", "8.50%", "8.75%",
+                                       "9.00%", "9.25%", "9.50%"};
+const QColor kYellow(255, 255, 0);
+
+using Grid = QList<QStringList>; // [column][row]
+
+Grid Contents(const TStringAlignGrid* grid) {
+    Grid cells;
+    for (int column = 0; column < grid->ColCount(); ++column) {
+        QStringList rows;
+        for (int row = 0; row < grid->RowCount(); ++row)
+            rows << grid->Cell(column, row);
+        cells << rows;
+    }
+    return cells;
+}
+
+// The keys of the settings file as written, value text untouched.
+QMap<QString, QString> SavedKeys(const QString& fileName) {
+    QFile file(fileName);
+    QMap<QString, QString> keys;
+    if (!file.open(QIODevice::ReadOnly))
+        return keys;
+    for (QByteArray line : file.readAll().split('\n')) {
+        line = line.trimmed();
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0)
+            keys.insert(QString::fromLatin1(line.left(equals)),
+                        QString::fromLatin1(line.mid(equals + 1)));
+    }
+    return keys;
+}
+
+QMap<QString, QString> Keys(const char* loan, const char* interest, const char* term) {
+    return {{"Loan", loan}, {"Interest", interest}, {"Term", term}};
+}
+
+// Presses the radio item on its indicator, where a user would.
+void ClickItem(QAbstractButton* item) {
+    QStyleOptionButton option;
+    option.initFrom(item);
+    const QRect indicator =
+        item->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, item);
+    QTest::mouseClick(item, Qt::LeftButton, {}, indicator.center());
+}
+
+void ClickCell(TStringAlignGrid* grid, int column, int row) {
+    const QRect cell = grid->visualRect(grid->model()->index(row, column));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+// Runs act on the modal window that the next command opens, from inside its loop.
+void OnModal(std::function<void(QWidget*)> act) {
+    QTimer::singleShot(0, [act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        act(modal);
+    });
+}
+
+HelpSystem& Help() {
+    return TApplication::Instance()->Help();
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<TfrmMain> form_;
+    QList<messages::Request> shown_;
+    QStringList opened_;
+
+    QString IniPath() const { return dir_->filePath(QStringLiteral("tolva.ini")); }
+
+    // Starts the main window on the given settings file text (none: no file) and waits
+    // until it is the active window with the focus in the loan field.
+    bool Start(const QByteArray& ini = {}) {
+        if (!ini.isNull()) {
+            QFile file(IniPath());
+            if (!file.open(QIODevice::WriteOnly) || file.write(ini) != ini.size())
+                return false;
+        }
+        form_ = std::make_unique<TfrmMain>();
+        TApplication::Instance()->SetHelpFile(kHelpFile);
+        form_->show();
+        form_->activateWindow();
+        return QTest::qWaitForWindowActive(form_.get()) &&
+               QTest::qWaitFor([this] { return QApplication::focusWidget() == form_->edtLoan; });
+    }
+
+    QStringList Texts() const {
+        QStringList texts;
+        for (const messages::Request& r : shown_)
+            texts << r.text;
+        return texts;
+    }
+
+    bool PrintEnabled(bool enabled) const {
+        return form_->btnPrint->isEnabled() == enabled &&
+               form_->mnuFilePrint->isEnabled() == enabled &&
+               form_->mnuPopPrint->isEnabled() == enabled;
+    }
+
+    static void Tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
+
+    // Replaces the text of the field that has the focus, as typed.
+    static void Type(const QString& text) {
+        QWidget* field = QApplication::focusWidget();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+    }
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        qputenv(kConfigDirVariable, QFile::encodeName(dir_->path()));
+        shown_.clear();
+        opened_.clear();
+        messages::SetHandler([this](const messages::Request& request) {
+            shown_ << request;
+            return messages::Answer::Ok;
+        });
+        SetLinkOpener([this](const QString& target) { opened_ << target; });
+    }
+
+    void cleanup() {
+        form_.reset();
+        Help().HelpCommand(help::HELP_QUIT, 0);
+        TApplication::Instance()->SetOnException({});
+        messages::SetHandler({});
+        SetLinkOpener({});
+        dir_.reset();
+    }
+
+    void startShowsPlaceholdersAndNoTable() {
+        QVERIFY(Start());
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Quorbel, 2.3"));
+        QVERIFY(!form_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(form_->Panel2->geometry().top(), 0);
+        QCOMPARE(form_->Panel2->height(), 32);
+        QCOMPARE(form_->Panel1->geometry().top(), 32);
+        QCOMPARE(form_->Panel1->height(), 97);
+        QCOMPARE(form_->grdPayment->y(), 129);
+        QCOMPARE(form_->NStatusLine1->height(), 22);
+        QCOMPARE(form_->NStatusLine1->geometry().bottom(), form_->centralWidget()->height() - 1);
+
+        TStringAlignGrid* grid = form_->grdPayment;
+        QCOMPARE(grid->ColCount(), 8);
+        QCOMPARE(grid->RowCount(), 12);
+        QCOMPARE(grid->Cell(0, 0), QStringLiteral(" Loan / Rate"));
+        for (int row = 1; row < 12; ++row)
+            QCOMPARE(grid->Cell(0, row), kPlaceholderLoans[row - 1]);
+        for (int column = 1; column < 8; ++column) {
+            QCOMPARE(grid->Cell(column, 0), kPlaceholderRates[column - 1]);
+            for (int row = 1; row < 12; ++row)
+                QVERIFY(grid->Cell(column, row).isEmpty());
+        }
+        QCOMPARE(grid->SelectedCell(), QPoint(4, 6));
+        QCOMPARE(grid->CellColor(4, 1), kYellow);
+        QCOMPARE(grid->CellColor(1, 6), kYellow);
+        QVERIFY(grid->CellColor(1, 1) != kYellow);
+        QVERIFY(grid->CellColor(4, 0) != kYellow);
+
+        QVERIFY(PrintEnabled(false));
+        QCOMPARE(QApplication::focusWidget(), form_->edtLoan);
+        QCOMPARE(form_->edtLoan->text(), QStringLiteral("100,000.00")); // being edited
+        QCOMPARE(form_->edtTerm->text(), QStringLiteral("30"));
+        QCOMPARE(form_->edtInterest->text(), QStringLiteral("8.750"));
+        QCOMPARE(form_->rgLoan->ItemIndex(), 3);
+        QCOMPARE(form_->rgInterest->ItemIndex(), 3);
+        QCOMPARE(form_->NStatusLine1->Caption(),
+                 QStringLiteral("        Welcome to Corvella Software's Quorbel"));
+        QVERIFY(shown_.isEmpty());
+    }
+
+    void savedValuesFillTheFieldsButNotTheGrid() {
+        QVERIFY(Start("[LastValues]\r\nLoan=250000\r\nInterest=6\r\nTerm=15\r\n"));
+        QCOMPARE(form_->edtLoan->value(), Extended(250000));
+        QCOMPARE(form_->edtTerm->text(), QStringLiteral("15"));
+        QCOMPARE(form_->edtInterest->text(), QStringLiteral("6.000"));
+        QCOMPARE(form_->grdPayment->Cell(0, 6), QStringLiteral(" $100,000.00"));
+        QCOMPARE(form_->grdPayment->Cell(4, 0), QStringLiteral("8.75%"));
+        QVERIFY(form_->grdPayment->Cell(4, 6).isEmpty());
+
+        Tab();
+        QCOMPARE(QApplication::focusWidget(), form_->edtTerm);
+        QCOMPARE(form_->edtLoan->text(), QStringLiteral("$250,000.00"));
+        TStringAlignGrid* grid = form_->grdPayment;
+        QCOMPARE(grid->Cell(0, 0), QStringLiteral(" Loan / Rate"));
+        QCOMPARE(grid->Cell(0, 1), QStringLiteral(" $245,000.00"));
+        QCOMPARE(grid->Cell(0, 11), QStringLiteral(" $255,000.00"));
+        QCOMPARE(grid->Cell(1, 0), QStringLiteral("  5.25%"));
+        QCOMPARE(grid->Cell(4, 0), QStringLiteral("  6%"));
+        QCOMPARE(grid->Cell(7, 0), QStringLiteral("  6.75%"));
+        QCOMPARE(grid->Cell(4, 6), QStringLiteral(" $2,109.64"));
+        QVERIFY(PrintEnabled(true));
+    }
+
+    void tabBuildsTheTableAndGoesRound() {
+        QVERIFY(Start());
+        Tab();
+        TStringAlignGrid* grid = form_->grdPayment;
+        QCOMPARE(QApplication::focusWidget(), form_->edtTerm);
+        QCOMPARE(grid->Cell(4, 6), QStringLiteral(" $786.70"));
+        QCOMPARE(grid->Cell(1, 1), QStringLiteral(" $697.08"));
+        QCOMPARE(grid->Cell(7, 11), QStringLiteral(" $882.90"));
+        QCOMPARE(grid->Cell(0, 0), QStringLiteral(" Loan / Rate"));
+        QCOMPARE(grid->Cell(0, 1), QStringLiteral(" $95,000.00"));
+        QCOMPARE(grid->Cell(1, 0), QStringLiteral("  8%"));
+        QCOMPARE(grid->Cell(4, 0), QStringLiteral("  8.75%"));
+        QCOMPARE(grid->SelectedCell(), QPoint(4, 6));
+        QVERIFY(PrintEnabled(true));
+
+        Tab();
+        QCOMPARE(QApplication::focusWidget(), form_->edtInterest);
+        Tab();
+        QCOMPARE(QApplication::focusWidget(), form_->rgInterest->Item(3));
+        QVERIFY(shown_.isEmpty());
+    }
+
+    void clicksRebuild() {
+        QVERIFY(Start());
+        TStringAlignGrid* grid = form_->grdPayment;
+
+        ClickItem(form_->rgInterest->Item(4)); // one third
+        QCOMPARE(form_->rgInterest->ItemIndex(), 4);
+        const QStringList thirds = {"  7.75%",   "  8.0833%", "  8.4167%", "  8.75%",
+                                    "  9.0833%", "  9.4167%", "  9.75%"};
+        for (int column = 1; column < 8; ++column)
+            QCOMPARE(grid->Cell(column, 0), thirds[column - 1]);
+        QVERIFY(PrintEnabled(true));
+
+        ClickItem(form_->rgLoan->Item(8)); // 5000
+        QCOMPARE(grid->Cell(0, 1), QStringLiteral(" $75,000.00"));
+        QCOMPARE(grid->Cell(0, 11), QStringLiteral(" $125,000.00"));
+
+        // The grid reads the fields as they are now, and the selection comes back.
+        form_->edtLoan->setValue(200000);
+        grid->SetCell(4, 6, QStringLiteral("stale"));
+        ClickCell(grid, 2, 9);
+        QCOMPARE(grid->SelectedCell(), QPoint(4, 6));
+        QCOMPARE(grid->Cell(0, 6), QStringLiteral(" $200,000.00"));
+        QCOMPARE(grid->Cell(0, 11), QStringLiteral(" $225,000.00"));
+        QVERIFY(grid->Cell(4, 6) != QStringLiteral("stale"));
+        QVERIFY(shown_.isEmpty());
+    }
+
+    void mathErrorResetsAndSaves() {
+        QVERIFY(Start());
+        ClickItem(form_->rgInterest->Item(0)); // .10
+        QTest::mouseClick(form_->edtInterest, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), form_->edtInterest);
+        Type(QStringLiteral("0.3"));
+        Tab();
+
+        QCOMPARE(shown_.size(), 1);
+        QCOMPARE(shown_[0].text, kMathError);
+        QCOMPARE(shown_[0].caption, QStringLiteral("Information"));
+        QCOMPARE(shown_[0].icon, messages::Icon::Information);
+        QCOMPARE(shown_[0].buttons, messages::Buttons::Ok);
+
+        const Grid empty(8, QStringList(12, QString()));
+        QCOMPARE(Contents(form_->grdPayment), empty);
+        QVERIFY(PrintEnabled(false));
+        QCOMPARE(form_->edtLoan->value(), Extended(1000000));
+        QCOMPARE(form_->edtTerm->value(), Extended(30));
+        QCOMPARE(form_->edtInterest->value(), Extended(8.75L));
+        QCOMPARE(form_->edtTerm->text(), QStringLiteral("30"));
+        QCOMPARE(form_->edtInterest->text(), QStringLiteral("8.750"));
+        QCOMPARE(QApplication::focusWidget(), form_->edtLoan);
+        QCOMPARE(SavedKeys(IniPath()), Keys("1000000", "8.75", "30"));
+
+        // The next build fills everything but the corner.
+        Tab();
+        QCOMPARE(form_->grdPayment->Cell(0, 6), QStringLiteral(" $1,000,000.00"));
+        QVERIFY(form_->grdPayment->Cell(0, 0).isEmpty());
+        QVERIFY(PrintEnabled(true));
+        QCOMPARE(shown_.size(), 1);
+    }
+
+    void fractionalTermLeavesTheGrid_data() {
+        QTest::addColumn<bool>("tableFirst");
+        QTest::newRow("after a table") << true;
+        QTest::newRow("placeholders") << false;
+    }
+
+    void fractionalTermLeavesTheGrid() {
+        QFETCH(bool, tableFirst);
+        if (tableFirst) {
+            QVERIFY(Start());
+            Tab();
+            Type(QStringLiteral("30.5"));
+        } else {
+            QVERIFY(Start("[LastValues]\nTerm=30.5\n"));
+        }
+        QCOMPARE(QApplication::focusWidget(), tableFirst ? form_->edtTerm : form_->edtLoan);
+        const Grid before = Contents(form_->grdPayment);
+        Tab();
+        QCOMPARE(Texts(), QStringList{kCaughtError});
+        QCOMPARE(shown_[0].caption, QStringLiteral("Information"));
+        QCOMPARE(Contents(form_->grdPayment), before);
+        QVERIFY(PrintEnabled(tableFirst));
+
+        // What was last used for a table is what is kept.
+        form_->close();
+        QCOMPARE(SavedKeys(IniPath()), Keys("100000", "8.75", tableFirst ? "30" : "30.5"));
+    }
+
+    void closingSavesTheLastTable_data() {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("File > Exit") << "file";
+        QTest::newRow("toolbar exit") << "toolbar";
+        QTest::newRow("pop-up exit") << "popup";
+        QTest::newRow("close box") << "close";
+    }
+
+    void closingSavesTheLastTable() {
+        QFETCH(QString, route);
+        QVERIFY(Start());
+        QTest::mouseClick(form_->edtInterest, Qt::LeftButton);
+        Type(QStringLiteral("8.1"));
+        Tab();
+        QCOMPARE(form_->grdPayment->Cell(4, 0), QStringLiteral("  8.1%"));
+        // Typed but never used for a table.
+        QTest::mouseClick(form_->edtLoan, Qt::LeftButton);
+        Type(QStringLiteral("250000"));
+        QCOMPARE(QApplication::focusWidget(), form_->edtLoan);
+
+        if (route == "file")
+            form_->mnuFileExit->trigger();
+        else if (route == "toolbar")
+            QTest::mouseClick(form_->btnExit, Qt::LeftButton);
+        else if (route == "popup")
+            form_->mnuPopExit->trigger();
+        else
+            form_->close();
+
+        QVERIFY(!form_->isVisible());
+        QCOMPARE(SavedKeys(IniPath()), Keys("100000", "8.10000000000582", "30"));
+        QCOMPARE(Help().lastCommand(), help::HELP_QUIT);
+        QVERIFY(shown_.isEmpty());
+    }
+
+    void noTableSavesTheLoadedValues() {
+        QVERIFY(Start("[LastValues]\nLoan=  250000  \nInterest=6\nTerm=15\n"));
+        form_->close();
+        QCOMPARE(SavedKeys(IniPath()), Keys("250000", "6", "15"));
+    }
+
+    void badSavedValueIsReportedAndTheWindowWorks() {
+        QVERIFY(Start("[LastValues]\nLoan=250,000\n"));
+        QCOMPARE(shown_.size(), 1);
+        QCOMPARE(shown_[0].text, QStringLiteral("'250,000' is not a valid floating point value."));
+        QCOMPARE(shown_[0].caption, QStringLiteral("Quorbel, 2.3"));
+        QCOMPARE(shown_[0].icon, messages::Icon::Stop);
+
+        QCOMPARE(form_->edtLoan->value(), Extended(100000));
+        QCOMPARE(form_->edtTerm->value(), Extended(30));
+        QCOMPARE(form_->edtInterest->value(), Extended(8.75L));
+        QCOMPARE(form_->grdPayment->Cell(0, 0), QStringLiteral(" Loan / Rate"));
+        QCOMPARE(form_->grdPayment->Cell(0, 11), QStringLiteral(" $105,000.00"));
+        QCOMPARE(form_->grdPayment->Cell(7, 0), QStringLiteral("9.50%"));
+        QCOMPARE(form_->grdPayment->CellColor(4, 2), kYellow);
+        QCOMPARE(QApplication::focusWidget(), form_->edtLoan);
+
+        // The error handler is in place: a later failure gets its own message.
+        Tab();
+        QCOMPARE(form_->grdPayment->Cell(4, 6), QStringLiteral(" $786.70"));
+        Type(QStringLiteral("30.5"));
+        Tab();
+        QCOMPARE(shown_.size(), 2);
+        QCOMPARE(shown_[1].text, kCaughtError);
+    }
+
+    void unwritableSettingsStillClose() {
+        QVERIFY(Start());
+        QVERIFY(QDir().mkdir(IniPath()));
+        form_->ExitApplication();
+        QCOMPARE(Texts(), QStringList{kCaughtError});
+        QVERIFY(!form_->isVisible());
+        QCOMPARE(Help().lastCommand(), help::HELP_QUIT);
+    }
+
+    void helpCommands() {
+        QVERIFY(Start());
+        QTest::keyClick(form_.get(), Qt::Key_F1);
+        QCOMPARE(Help().lastCommand(), help::HELP_CONTENTS);
+        QVERIFY(Help().viewer() && Help().viewer()->isVisible());
+        Help().HelpCommand(help::HELP_QUIT, 0);
+
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QTest::mouseClick(form_->btnHelp, Qt::LeftButton);
+        QCOMPARE(Help().lastCommand(), help::HELP_CONTENTS);
+
+        form_->mnuHelpSearch->trigger();
+        QCOMPARE(Help().lastCommand(), help::HELP_PARTIALKEY);
+        QCOMPARE(Help().lastData(), quintptr(0));
+        QCOMPARE(Help().viewer()->CurrentPage(), THelpViewer::Page::Index);
+        form_->mnuHelpHow->trigger();
+        QCOMPARE(Help().lastCommand(), help::HELP_HELPONHELP);
+        QVERIFY(shown_.isEmpty());
+    }
+
+    void internetCommandsOpenTheirTargets() {
+        QVERIFY(Start());
+        for (QAction* item : {form_->mnuInternetWebHome, form_->mnuInternetFreeware,
+                              form_->mnuInternetApplicationPage, form_->mnuInternetWebSuggest,
+                              form_->mnuInternetEmailSuggest, form_->mnuInternetEmailSupport,
+                              form_->mnuHelpSupport})
+            item->trigger();
+        const QString mailSupport = QStringLiteral("mailto:") + build::EmailSupport;
+        QCOMPARE(opened_,
+                 (QStringList{build::UrlHome, build::UrlFreeware, build::UrlApplication,
+                              build::UrlSuggest, QStringLiteral("mailto:") + build::EmailSuggest,
+                              mailSupport, mailSupport}));
+        QCOMPARE(form_->mnuHelpSupport->text().replace("&&", "&"),
+                 QString::fromUtf8(build::EmailSupport));
+    }
+
+    void dialogsReturnToTheLoanField_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("toolbar label") << "label"
+                                       << "About Quorbel, 2.3";
+        QTest::newRow("Help > About") << "help"
+                                      << "About Quorbel, 2.3";
+        QTest::newRow("pop-up About") << "popup"
+                                      << "About Quorbel, 2.3";
+        QTest::newRow("disclaimer") << "disclaimer"
+                                    << "Disclaimer";
+    }
+
+    void dialogsReturnToTheLoanField() {
+        QFETCH(QString, entry);
+        QFETCH(QString, title);
+        QVERIFY(Start());
+        Tab(); // the focus is elsewhere when the box opens
+        QCOMPARE(QApplication::focusWidget(), form_->edtTerm);
+
+        QString shownTitle;
+        QPointer<QWidget> dialog;
+        OnModal([&](QWidget* modal) {
+            shownTitle = modal->windowTitle();
+            dialog = modal;
+            if (auto* about = qobject_cast<TAboutBox*>(modal))
+                about->btnClose->click();
+            else if (auto* disclaimer = qobject_cast<TfrmDisclaim*>(modal))
+                disclaimer->btnClose->click();
+        });
+        if (entry == "label")
+            QTest::mouseClick(form_->Label6, Qt::LeftButton);
+        else if (entry == "help")
+            form_->mnuHelpAbout->trigger();
+        else if (entry == "popup")
+            form_->mnuPopAbout->trigger();
+        else
+            QTest::mouseClick(form_->btnDisclaimer, Qt::LeftButton);
+
+        QCOMPARE(shownTitle, title);
+        QVERIFY(dialog.isNull());
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QTRY_COMPARE(QApplication::focusWidget(), form_->edtLoan);
+        QVERIFY(opened_.isEmpty());
+        QVERIFY(shown_.isEmpty());
+    }
+
+    void hintsReachTheStatusLine() {
+        QVERIFY(Start());
+        QLabel* pane = form_->NStatusLine1->CaptionPane();
+        QCOMPARE(pane->text(), QStringLiteral("        Welcome to Corvella Software's Quorbel"));
+
+        QTest::mouseMove(form_->btnHelp);
+        QTRY_COMPARE(pane->text(), QStringLiteral("Help ..."));
+        QStatusTipEvent tip(form_->btnPrint->statusTip());
+        QApplication::sendEvent(form_->btnPrint, &tip);
+        QCOMPARE(pane->text(), QStringLiteral("Print Preview ..."));
+        QVERIFY(form_->btnPrint->toolTip().isEmpty());
+    }
+};
+
+int main(int argc, char** argv) {
+    TApplication app(argc, argv);
+    app.SetTitle(QStringLiteral("Quorbel, 2.3"));
+    Q_INIT_RESOURCE(app);
+    app.setQuitOnLastWindowClosed(false);
+    MapDesignFonts();
+    MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "Main_test.moc"
