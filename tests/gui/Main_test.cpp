@@ -18,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusTipEvent>
@@ -46,6 +45,7 @@ const QStringList kPlaceholderLoans = {
 const QStringList kPlaceholderRates = {"8.00%", "8.25%", "8.50%", "8.75%",
                                        "9.00%", "9.25%", "9.50%"};
 const QColor kYellow(255, 255, 0);
+constexpr int kNoHelpCommand = 0;
 
 using Grid = QList<QStringList>; // [column][row]
 
@@ -129,6 +129,8 @@ class MainWindowTest : public QObject {
         }
         form_ = std::make_unique<TfrmMain>();
         TApplication::Instance()->SetHelpFile(kHelpFile);
+        // An unknown command, so the last command seen is this test's own.
+        Help().HelpCommand(kNoHelpCommand, 0);
         form_->show();
         form_->activateWindow();
         return QTest::qWaitForWindowActive(form_.get()) &&
