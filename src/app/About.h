@@ -22,7 +22,8 @@ protected:
 };
 
 // Shows a new instance of Dialog modally, centred on the screen, and destroys it afterwards,
-// also when showing it fails. The main window is repainted first.
+// also when showing it fails. The main window is repainted first and activated again at
+// the end: the dialog has no owner, so the desktop need not hand the activation back.
 template <typename Dialog> void ShowModalFresh(QWidget* mainWindow);
 void CentreOnScreen(QWidget* window, QWidget* reference);
 // Registers the pictures of the dialogs (resources/dialogs.qrc).
@@ -54,6 +55,8 @@ template <typename Dialog> void ShowModalFresh(QWidget* mainWindow) {
     Dialog dialog;
     CentreOnScreen(&dialog, mainWindow);
     dialog.exec();
+    if (mainWindow)
+        mainWindow->activateWindow();
 }
 
 } // namespace quorbel

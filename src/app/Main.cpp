@@ -156,7 +156,10 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     FormCreate();
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain() {
+    // The handler refers to this window.
+    App().SetOnException({});
+}
 
 void TfrmMain::BuildToolbar() {
     Panel2 = new QFrame(centralWidget());
@@ -486,15 +489,11 @@ void TfrmMain::ShowUpdate() {
     // The Update Center is not part of this build yet.
 }
 
-// The dialogs have no owner window, so the desktop need not hand the activation back to
-// this one when they close; asking for it brings the focus back to the loan field.
 void TfrmMain::ShowAbout() {
     ShowModalFresh<TAboutBox>(this);
-    activateWindow();
 }
 void TfrmMain::ShowDisclaimer() {
     ShowModalFresh<TfrmDisclaim>(this);
-    activateWindow();
 }
 void TfrmMain::ExitApplication() {
     close();
