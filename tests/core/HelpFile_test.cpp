@@ -13,7 +13,7 @@ using quorbel::HelpFile;
 
 namespace {
 
-const std::string kShippedFile = std::string(QUORBEL_FIXTURES) + "/../../resources/tolva.hlp";
+const std::string kShippedFile = QUORBEL_SOURCE_DIR "/resources/tolva.hlp";
 
 HelpFile Shipped() {
     return HelpFile::Load(kShippedFile);
