@@ -85,9 +85,10 @@ void BuildPaymentTable(const TableInputs& inputs, const RegionalSettings& region
     for (int column = 1; column < kGridColumns; ++column) {
         const Real48 monthlyRate = Real48::FromExtended(checked::Mul(
             rates[static_cast<std::size_t>(column - 1)].ToExtended(), MonthlyRateFactor()));
+        // One payment per row; the rate's discount factor serves the whole column.
+        const LevelPayment level(months, monthlyRate);
         for (int row = 1; row < kGridRows; ++row) {
-            const Real48 payment =
-                CalcPayment(months, loans[static_cast<std::size_t>(row - 1)], monthlyRate);
+            const Real48 payment = level.For(loans[static_cast<std::size_t>(row - 1)]);
             sink.SetPayment(column, row, payment);
             sink.SetCell(column, row, money(payment));
         }

@@ -1,4 +1,5 @@
 #include "Exceptions.h"
+#include "Payment.h"
 #include "PaymentTable.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +151,46 @@ TEST(PaymentTable, OverflowingInputsRaiseMathErrors) {
         BuildPaymentTable(Inputs(1e39L, 30, 8.75L), RegionalSettings::UnitedStates(), last, grid),
         EOverflow);
     EXPECT_TRUE(grid.cells.empty());
+}
+
+// The table works out each column's discount factor once; every cell must still be what
+// the payment formula gives for its loan and rate.
+TEST(PaymentTable, EveryPaymentIsTheFormulasResult) {
+    struct Payments : GridSink {
+        std::map<std::pair<int, int>, Real48> paid;
+        void SetCell(int, int, const std::string&) override {}
+        void SetPayment(int column, int row, Real48 p) override { paid[{column, row}] = p; }
+    };
+    const auto R = [](Extended x) {
+        return Real48::FromExtended(x);
+    };
+    for (const TableInputs& in :
+         {Inputs(100000, 30, 8.75L), Inputs(250000, 15, 6, 8, 4), Inputs(100, -30, 0.75L, 8, 3),
+          Inputs(1e9L, 40, 19.9L, 0, 8), Inputs(12345.67L, 1, 0.2L, 5, 0)}) {
+        Payments table;
+        LastValues last{};
+        BuildPaymentTable(in, RegionalSettings::UnitedStates(), last, table);
+        const Real48 loan = R(in.loan), rate = R(in.interest);
+        for (int c = 1; c < kGridColumns; ++c) {
+            const Real48 r =
+                c == 4 ? rate
+                       : R(rate.ToExtended() +
+                           (c - 4) *
+                               kRateSteps[static_cast<std::size_t>(in.rateStepIndex)].ToExtended());
+            const Real48 monthly = R(r.ToExtended() * MonthlyRateFactor());
+            for (int row = 1; row < kGridRows; ++row) {
+                const Real48 l =
+                    row == 6 ? loan
+                             : R(loan.ToExtended() +
+                                 (row - 6) *
+                                     static_cast<Extended>(
+                                         kLoanSteps[static_cast<std::size_t>(in.loanStepIndex)]));
+                const Real48 expected =
+                    CalcPayment(static_cast<std::int32_t>(in.term) * 12, l, monthly);
+                EXPECT_EQ(table.paid.at({c, row}), expected) << c << "," << row;
+            }
+        }
+    }
 }
 
 TEST(PaymentTable, FollowsTheRegionalSettings) {
