@@ -330,6 +330,9 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
     // this key.
     if (readError != 0 && readError != ENOENT)
         fail();
+    // Nor is one that could not be written in place: the swap must not get round that.
+    if (readError == 0 && ::access(target.c_str(), W_OK) != 0)
+        fail();
     Lines lines(content);
     lines.Set(section, key, value);
     if (!ReplaceFile(target, lines.Text()))

@@ -33,7 +33,8 @@ public:
     // Sets one key, creating the file, the section and the key as needed; every other
     // line of the file stays as it was. A new key goes at the end of its section, a new
     // section at the end of the file. The file is replaced as a whole, so a failure
-    // leaves the old one intact; it raises EFileError "Unable to write to <full name>".
+    // leaves the old one intact; it raises EFileError "Unable to write to <full name>",
+    // also for a file that may be read but not written.
     // Names and values must not hold line breaks (std::invalid_argument otherwise).
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
 

@@ -1,11 +1,10 @@
 #include "Exceptions.h"
 #include "IniFile.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -18,36 +17,7 @@ using quorbel::IniFile;
 
 namespace {
 
-// A fresh, empty folder per test, removed afterwards.
-class IniFileTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() /
-               ("quorbel-ini-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir_);
-    }
-
-    fs::path Path() const { return dir_ / "tolva.ini"; }
-
-    void Put(const std::string& content) const {
-        std::ofstream(Path(), std::ios::binary) << content;
-    }
-    std::string Content() const {
-        std::ifstream in(Path(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    int EntriesInFolder() const {
-        return static_cast<int>(std::distance(fs::directory_iterator(dir_), {}));
-    }
-
-    fs::path dir_;
-};
+class IniFileTest : public TempFolderTest {};
 
 struct ReadCase {
     const char* name;
@@ -223,6 +193,11 @@ TEST_F(IniFileTest, ReadOnlyFolderOrFile) {
     EXPECT_EQ(IniFile(Path()).ReadString("LastValues", "Loan", "default"), "default");
     fs::permissions(Path(), fs::perms::owner_read);
     EXPECT_EQ(Content(), old);
+
+    // Nor is a file that is only readable, though its folder would allow the swap.
+    EXPECT_EQ(WriteError(Path()), "Unable to write to " + Path().string());
+    EXPECT_EQ(Content(), old);
+    EXPECT_EQ(EntriesInFolder(), 1);
 }
 
 TEST_F(IniFileTest, RelativeNameIsReportedInFull) {

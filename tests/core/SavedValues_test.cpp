@@ -1,14 +1,12 @@
 #include "Exceptions.h"
 #include "SavedValues.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using quorbel::Extended;
@@ -18,28 +16,7 @@ using quorbel::RegionalSettings;
 
 namespace {
 
-class SavedValuesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() /
-               ("quorbel-saved-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    fs::path Path() const { return dir_ / "tolva.ini"; }
-    void Put(const std::string& content) const {
-        std::ofstream(Path(), std::ios::binary) << content;
-    }
-    std::string Content() const {
-        std::ifstream in(Path(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-
-    fs::path dir_;
-};
+class SavedValuesTest : public TempFolderTest {};
 
 RegionalSettings Comma() {
     RegionalSettings r;
