@@ -106,6 +106,7 @@ void TUrlLabel::mousePressEvent(QMouseEvent* event) {
         SavedColor_ = FontColor();
         setFontColor(ActiveColor_);
         LeftPressed_ = true;
+        ClickOnRelease_ = true;
     }
     QLabel::mousePressEvent(event);
 }
@@ -116,13 +117,21 @@ void TUrlLabel::mouseReleaseEvent(QMouseEvent* event) {
         // The press grabbed the mouse, so the release comes here wherever the pointer is;
         // only a release over the label is a click. The active colour stays while opening.
         const QPointer<TUrlLabel> alive(this);
-        if (rect().contains(event->position().toPoint()))
+        if (ClickOnRelease_ && rect().contains(event->position().toPoint()))
             FollowLink();
         if (!alive)
             return;
         setFontColor(SavedColor_);
     }
     QLabel::mouseReleaseEvent(event);
+}
+
+void TUrlLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Qt hands the second press of a double click over as a press; its release is no
+    // second click, so one double click opens the target once.
+    QLabel::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        ClickOnRelease_ = false;
 }
 
 void TUrlLabel::contextMenuEvent(QContextMenuEvent* event) {

@@ -55,6 +55,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -64,6 +65,7 @@ private:
     QMenu* CopyMenu_ = nullptr;
     QAction* CopyItem_ = nullptr;
     bool LeftPressed_ = false;
+    bool ClickOnRelease_ = false;
 };
 
 } // namespace quorbel

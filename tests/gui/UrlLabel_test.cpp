@@ -135,6 +135,16 @@ private slots:
         QVERIFY(opened.isEmpty());
     }
 
+    void doubleClickOpensOnce() {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        label->setText("www.corvella.test");
+        // Through the window, so Qt makes the double click as it does from the pointer.
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, label->pos() + QPoint(5, 5));
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(label->FontColor(), QColor(0, 0, 255));
+    }
+
     void rightButtonOnlyOpensTheMenu() {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
