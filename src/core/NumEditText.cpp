@@ -18,6 +18,9 @@ constexpr std::size_t kMaxMessageLength = 80;
 // The most digits the mask formatter keeps; larger whole numbers go to the general form.
 constexpr int kMaskPrecision = 18;
 constexpr int kGeneralPrecision = 15;
+// How far a scaled value may lie from a whole number through binary error alone: the
+// values the program keeps are Real48s, good to one part in 2^40.
+constexpr Extended kScalingError = 0x1p-39L;
 
 std::size_t CharLength(std::string_view text, std::size_t at) {
     const auto lead = static_cast<unsigned char>(text[at]);
@@ -49,13 +52,10 @@ bool IsDigit(char c) {
 
 // ---- mask formatting -------------------------------------------------------------
 
-// Splits at ";" outside quotes; at most three sections.
-std::array<std::string_view, 3> SplitSections(std::string_view mask) {
-    std::array<std::string_view, 3> sections{};
-    std::size_t index = 0;
-    std::size_t start = 0;
+// The position of the next ";" outside quotes from `from` on, or npos.
+std::size_t NextSectionEnd(std::string_view mask, std::size_t from) {
     char quote = 0;
-    for (std::size_t i = 0; i < mask.size() && index < 2; ++i) {
+    for (std::size_t i = from; i < mask.size(); ++i) {
         const char c = mask[i];
         if (quote != 0) {
             if (c == quote)
@@ -63,28 +63,25 @@ std::array<std::string_view, 3> SplitSections(std::string_view mask) {
         } else if (c == '"' || c == '\'') {
             quote = c;
         } else if (c == ';') {
-            sections[index++] = mask.substr(start, i - start);
-            start = i + 1;
+            return i;
         }
     }
-    std::string_view rest = mask.substr(std::min(start, mask.size()));
-    if (index == 2) {
-        // A further ";" ends the zero section.
-        quote = 0;
-        for (std::size_t i = 0; i < rest.size(); ++i) {
-            const char c = rest[i];
-            if (quote != 0) {
-                if (c == quote)
-                    quote = 0;
-            } else if (c == '"' || c == '\'') {
-                quote = c;
-            } else if (c == ';') {
-                rest = rest.substr(0, i);
-                break;
-            }
+    return std::string_view::npos;
+}
+
+// Splits at ";" outside quotes; at most three sections, a further ";" ends the third.
+std::array<std::string_view, 3> SplitSections(std::string_view mask) {
+    std::array<std::string_view, 3> sections{};
+    std::size_t start = 0;
+    for (std::string_view& section : sections) {
+        const std::size_t end = NextSectionEnd(mask, start);
+        if (end == std::string_view::npos) {
+            section = mask.substr(start);
+            break;
         }
+        section = mask.substr(start, end - start);
+        start = end + 1;
     }
-    sections[index] = rest;
     return sections;
 }
 
@@ -262,6 +259,15 @@ DecimalDigits RoundForSection(Extended x, const MaskLayout& layout) {
     return RoundDecimal(x, kMaskPrecision, layout.fracPlaces);
 }
 
+// Toward zero; a value that falls just short of a whole number only through binary
+// error (8.15 is held a hair below 8.15, so 1000 x 8.15 below 8150) is that number.
+Extended TruncateScaled(Extended scaled) {
+    const Extended nearest = std::nearbyint(scaled);
+    if (std::fabs(scaled - nearest) <= std::fabs(scaled) * kScalingError)
+        return nearest;
+    return std::trunc(scaled);
+}
+
 } // namespace
 
 CharSet DigitsAnd(std::initializer_list<std::string_view> extra) {
@@ -349,7 +355,7 @@ std::string FormatText(Extended value, const DisplayForm& form, const RegionalSe
     Extended v = form.numericType == ntPercentage ? checked::Mul(value, 100) : value;
     if (p) {
         const Extended scaled = checked::Mul(*p, v);
-        const Extended whole = form.useRounding ? std::nearbyint(scaled) : std::trunc(scaled);
+        const Extended whole = form.useRounding ? std::nearbyint(scaled) : TruncateScaled(scaled);
         if (whole >= INT32_MIN && whole <= INT32_MAX)
             v = checked::Div(whole, *p);
     }

@@ -50,6 +50,11 @@ DisplayForm Percentage(std::uint16_t decimals) {
     return f;
 }
 
+DisplayForm Truncated(DisplayForm f) {
+    f.useRounding = false;
+    return f;
+}
+
 } // namespace
 
 TEST(FilterNumberText, KeepsAllowedCharactersAndTrailingOrLeadingMinus) {
@@ -112,6 +117,12 @@ TEST(FormatText, DisplayFormsUnderUnitedStatesSettings) {
         {8.7559L, General("#.##0", 3, false), "8.755"},
         {8.7559L, General("#.##0", 3, true), "8.756"},
         {-8.7559L, General("#.##0", 3, false), "-8.755"},
+        // Held a hair below their decimal value: truncation must not drop a unit.
+        {8.15L, General("#.##0", 3, false), "8.150"},
+        {-8.15L, General("#.##0", 3, false), "-8.150"},
+        {4.011L, General("#.##0", 3, false), "4.011"},
+        {Real48::FromExtended(8.15L).ToExtended(), General("#.##0", 3, false), "8.150"},
+        {8.1499999999L, General("#.##0", 3, false), "8.149"},
         {0.5L, General("#.##0", 3, false), ".500"},
         // Decimals beyond the Real48 range: no scaling, the mask alone rounds half up.
         {0.125L, General("0.00", 39, true), "0.13"},
@@ -119,6 +130,7 @@ TEST(FormatText, DisplayFormsUnderUnitedStatesSettings) {
         {0.0875L, Percentage(3), "8.750%"},
         {-0.0875L, Percentage(3), "-8.750%"},
         {1, Percentage(0), "100%"},
+        {8.15L * 0.01L, Truncated(Percentage(3)), "8.150%"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -185,6 +197,7 @@ TEST(FormatFloat, MaskSections) {
         {0.0012L, "0.0e-0", "1.2e-3"},
         {0, "0.00E+00", "0.00E+00"},
         {1.5L, ";;", "1.5"},
+        {0, "0;;'a;b';c", "a;b"}, // a fourth section is ignored
         {1e20L, "#,##0", "1E20"}, // beyond 18 digits: the general form
     };
     for (const Case& c : cases) {
