@@ -18,7 +18,8 @@ TApplication* TApplication::Instance() {
 void TApplication::SetTitle(const QString& title) {
     setApplicationName(QStringLiteral("Quorbel"));
     setOrganizationName(QStringLiteral("Corvella Software"));
-    setApplicationDisplayName(title);
+    // Not the display name: Qt would append that to every window's caption.
+    title_ = title;
 }
 
 void TApplication::SetHelpFile(const QString& fullName) {

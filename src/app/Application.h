@@ -18,7 +18,7 @@ public:
 
     static TApplication* Instance();
 
-    QString Title() const { return applicationDisplayName(); }
+    QString Title() const { return title_; }
     void SetTitle(const QString& title);
 
     // Receives every error that escapes an event handler, except the silent abort.
@@ -42,6 +42,7 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    QString title_;
     ExceptionHandler onException_;
     HelpSystem* help_;
     int hintPause_ = 500;

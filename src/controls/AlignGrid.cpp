@@ -149,6 +149,12 @@ QPoint TStringAlignGrid::SelectedCell() const {
     return {selected.front()->column(), selected.front()->row()};
 }
 
+void TStringAlignGrid::mousePressEvent(QMouseEvent* event) {
+    // Only the left button moves the selection; a right click just opens the pop-up menu.
+    if (event->button() == Qt::LeftButton)
+        QTableWidget::mousePressEvent(event);
+}
+
 void TStringAlignGrid::mouseReleaseEvent(QMouseEvent* event) {
     QTableWidget::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())

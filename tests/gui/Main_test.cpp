@@ -89,9 +89,10 @@ void ClickItem(QAbstractButton* item) {
     QTest::mouseClick(item, Qt::LeftButton, {}, indicator.center());
 }
 
-void ClickCell(TStringAlignGrid* grid, int column, int row) {
+void ClickCell(TStringAlignGrid* grid, int column, int row,
+               Qt::MouseButton button = Qt::LeftButton) {
     const QRect cell = grid->visualRect(grid->model()->index(row, column));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseClick(grid->viewport(), button, {}, cell.center());
 }
 
 // Runs act on the modal window that the next command opens, from inside its loop.
@@ -185,6 +186,9 @@ private slots:
     void startShowsPlaceholdersAndNoTable() {
         QVERIFY(Start());
         QCOMPARE(form_->windowTitle(), QStringLiteral("Quorbel, 2.3"));
+        QCOMPARE(TApplication::Instance()->Title(), QStringLiteral("Quorbel, 2.3"));
+        // A display name would be appended to every caption ("Disclaimer - Quorbel, 2.3").
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
         QVERIFY(!form_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(form_->Panel2->geometry().top(), 0);
         QCOMPARE(form_->Panel2->height(), 32);
@@ -292,6 +296,12 @@ private slots:
         QCOMPARE(grid->Cell(0, 6), QStringLiteral(" $200,000.00"));
         QCOMPARE(grid->Cell(0, 11), QStringLiteral(" $225,000.00"));
         QVERIFY(grid->Cell(4, 6) != QStringLiteral("stale"));
+
+        // A right click is for the pop-up menu: it neither rebuilds nor moves the mark.
+        grid->SetCell(4, 6, QStringLiteral("stale"));
+        ClickCell(grid, 2, 9, Qt::RightButton);
+        QCOMPARE(grid->SelectedCell(), QPoint(4, 6));
+        QCOMPARE(grid->Cell(4, 6), QStringLiteral("stale"));
         QVERIFY(shown_.isEmpty());
     }
 
