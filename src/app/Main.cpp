@@ -178,7 +178,7 @@ void TfrmMain::BuildToolbar() {
     btnPrint = button("document-print", "print.png", QStringLiteral("Print Preview ..."), 8,
                       &TfrmMain::btnPrintClick);
     btnPrint->setEnabled(false);
-    btnDisclaimer = button("dialog-warning", "disclaimer.png",
+    btnDisclaimer = button("dialog-information", "disclaimer.png",
                            QStringLiteral("Show Disclaimer ..."), 40, &TfrmMain::ShowDisclaimer);
     btnUpdate = button("system-software-update", "update.png",
                        QStringLiteral("Check for update ..."), 72, &TfrmMain::ShowUpdate);
