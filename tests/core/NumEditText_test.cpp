@@ -1,5 +1,6 @@
 #include "NumEditText.h"
 
+#include "EuroSettings.h"
 #include "Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +19,6 @@ RegionalSettings UnitedStates() {
 }
 
 // Decimal comma, thousands point, symbol after the amount with a blank.
-RegionalSettings Euro() {
-    RegionalSettings r;
-    r.currencySymbol = "\xE2\x82\xAC"; // €
-    r.currencyFormat = 3;              // * $
-    r.negCurrencyFormat = 8;           // -* $
-    r.thousandSeparator = ".";
-    r.decimalSeparator = ",";
-    return r;
-}
 
 DisplayForm Currency(std::uint16_t decimals = 2) {
     DisplayForm f;
@@ -153,7 +145,7 @@ TEST(FormatText, DisplayFormsUnderDecimalCommaSettings) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
-        EXPECT_EQ(FormatText(c.value, c.form, Euro()), c.expected);
+        EXPECT_EQ(FormatText(c.value, c.form, EuroSettings()), c.expected);
     }
 }
 
@@ -204,7 +196,7 @@ TEST(FormatFloat, MaskSections) {
         SCOPED_TRACE(c.mask + " " + c.expected);
         EXPECT_EQ(FormatFloat(c.value, c.mask, UnitedStates()), c.expected);
     }
-    EXPECT_EQ(FormatFloat(1234567.5L, "#,##0.0", Euro()), "1.234.567,5");
+    EXPECT_EQ(FormatFloat(1234567.5L, "#,##0.0", EuroSettings()), "1.234.567,5");
 }
 
 TEST(FormatFloat, MaskOf225CharactersIsAnError) {
@@ -230,8 +222,8 @@ TEST(UnformatText, PlainFormWithOneLeadingMinus) {
         {"8.750%", 0.0875L, UnitedStates(), "8.750"},
         {"($1,234.00)", -1234, UnitedStates(), "-1,234.00"},
         {"-1,234", -1234, UnitedStates(), "-1,234"},
-        {"1.234,50 \xE2\x82\xAC", 1234.5L, Euro(), "1.234,50"},
-        {"-1.234,50 \xE2\x82\xAC", -1234.5L, Euro(), "-1.234,50"},
+        {"1.234,50 \xE2\x82\xAC", 1234.5L, EuroSettings(), "1.234,50"},
+        {"-1.234,50 \xE2\x82\xAC", -1234.5L, EuroSettings(), "-1.234,50"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -261,9 +253,9 @@ TEST(FilterKey, LetsThroughWhatCanMakeANumber) {
         {"12", " ", UnitedStates(), discarded},
         {"12", "\t", UnitedStates(), discarded},
         {"12", "\xE2\x82\xAC", UnitedStates(), discarded},
-        {"12", ",", Euro(), grows},
-        {"1,2", ",", Euro(), discarded},
-        {"12", ".", Euro(), passes},
+        {"12", ",", EuroSettings(), grows},
+        {"1,2", ",", EuroSettings(), discarded},
+        {"12", ".", EuroSettings(), passes},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text + " + " + c.typed);
@@ -286,7 +278,7 @@ TEST(ParseText, ConvertsTheFilteredText) {
         {"12-", UnitedStates(), -12},
         {"1-2", UnitedStates(), 12},
         {"($1,234.50)", UnitedStates(), 1234.5L},
-        {"1.234,5", Euro(), 1234.5L},
+        {"1.234,5", EuroSettings(), 1234.5L},
         {std::string(90, '1'), UnitedStates(), std::stold(std::string(80, '1'))},
     };
     for (const Case& c : cases) {
@@ -304,7 +296,7 @@ TEST(ParseText, NamesTheFilteredTextWhenItDoesNotConvert) {
     const std::vector<Case> cases = {
         {"-", UnitedStates(), "'-' is not a valid floating point value"},
         {"$1.2.3", UnitedStates(), "'1.2.3' is not a valid floating point value"},
-        {"1,2,3", Euro(), "'1,2,3' is not a valid floating point value"},
+        {"1,2,3", EuroSettings(), "'1,2,3' is not a valid floating point value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -321,7 +313,7 @@ TEST(RangeMessage, GeneralNumberFormWithFifteenDigits) {
     EXPECT_EQ(RangeMessage(1, 999, UnitedStates()), "Value must be between 1 and 999");
     EXPECT_EQ(RangeMessage(0, 0, UnitedStates()), "Value must be between 0 and 0");
     EXPECT_EQ(RangeMessage(0.5L, 1e20L, UnitedStates()), "Value must be between 0.5 and 1E20");
-    EXPECT_EQ(RangeMessage(1.0L / 3, 1234567.5L, Euro()),
+    EXPECT_EQ(RangeMessage(1.0L / 3, 1234567.5L, EuroSettings()),
               "Value must be between 0,333333333333333 and 1234567,5");
     EXPECT_TRUE(InRange(1, 1, 999));
     EXPECT_TRUE(InRange(999, 1, 999));

@@ -1,3 +1,4 @@
+#include "EuroSettings.h"
 #include "NumberFormat.h"
 
 #include <gtest/gtest.h>
@@ -11,16 +12,6 @@ using namespace quorbel;
 namespace {
 
 const RegionalSettings kUs = RegionalSettings::UnitedStates();
-
-RegionalSettings Euro() {
-    RegionalSettings r;
-    r.currencySymbol = "€";
-    r.currencyFormat = 3;
-    r.negCurrencyFormat = 8;
-    r.thousandSeparator = ".";
-    r.decimalSeparator = ",";
-    return r;
-}
 
 TEST(FormatGeneral, PlainOrScientificByTheExponentRule) {
     const struct {
@@ -49,7 +40,7 @@ TEST(FormatGeneral, PlainOrScientificByTheExponentRule) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatGeneral(c.value, c.precision, kUs), c.text) << c.text;
-    EXPECT_EQ(FormatGeneral(8.75L, 5, Euro()), "8,75");
+    EXPECT_EQ(FormatGeneral(8.75L, 5, EuroSettings()), "8,75");
 }
 
 TEST(RoundDecimal, HalvesGoAwayFromZeroOnTheExactBinaryValue) {
@@ -140,16 +131,16 @@ TEST(FormatCurrency, EveryPattern) {
 }
 
 TEST(FormatCurrency, MultiByteSeparatorsAndSymbolAfter) {
-    RegionalSettings r = Euro();
+    RegionalSettings r = EuroSettings();
     r.thousandSeparator = "\u202F"; // narrow no-break space
     EXPECT_EQ(FormatCurrency(1234567.891L, 10, 2, r), "1\u202F234\u202F567,89 €");
-    EXPECT_EQ(FormatCurrency(-24900, 10, 2, Euro()), "-24.900,00 €");
+    EXPECT_EQ(FormatCurrency(-24900, 10, 2, EuroSettings()), "-24.900,00 €");
 }
 
 TEST(FormatFixed, UngroupedWithPlaces) {
     EXPECT_EQ(FormatFixed(1234.5L, 12, 3, kUs), "1234.500");
     EXPECT_EQ(FormatFixed(-8.75L, 12, 0, kUs), "-9");
-    EXPECT_EQ(FormatFixed(8.75L, 12, 3, Euro()), "8,750");
+    EXPECT_EQ(FormatFixed(8.75L, 12, 3, EuroSettings()), "8,750");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "EuroSettings.h"
 #include "Exceptions.h"
 #include "Payment.h"
 #include "PaymentTable.h"
@@ -194,13 +195,7 @@ TEST(PaymentTable, EveryPaymentIsTheFormulasResult) {
 }
 
 TEST(PaymentTable, FollowsTheRegionalSettings) {
-    RegionalSettings r;
-    r.currencySymbol = "€";
-    r.currencyFormat = 3;
-    r.negCurrencyFormat = 8;
-    r.thousandSeparator = ".";
-    r.decimalSeparator = ",";
-    Build b(Inputs(100000, 30, 8.75L), r);
+    Build b(Inputs(100000, 30, 8.75L), EuroSettings());
     EXPECT_EQ(b.grid.at(4, 6), " 786,70 €");
     EXPECT_EQ(b.grid.at(4, 0), "  8,75%");
     EXPECT_EQ(b.grid.at(0, 6), " 100.000,00 €");

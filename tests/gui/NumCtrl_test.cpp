@@ -1,5 +1,6 @@
 #include "NumCtrl.h"
 
+#include "EuroSettings.h"
 #include "Exceptions.h"
 #include "Messages.h"
 #include "RegionalState.h"
@@ -556,13 +557,7 @@ void NumCtrlTest::drawsRightAlignedAtRest() {
 }
 
 void NumCtrlTest::decimalCommaSettings() {
-    RegionalSettings euro;
-    euro.currencySymbol = "\xE2\x82\xAC";
-    euro.currencyFormat = 3;
-    euro.negCurrencyFormat = 8;
-    euro.thousandSeparator = ".";
-    euro.decimalSeparator = ",";
-    SetRegionalSettings(euro);
+    SetRegionalSettings(EuroSettings());
     loan_->setValue(1234.5L);
     QCOMPARE(loan_->text(), QString::fromUtf8("1.234,50 \xE2\x82\xAC"));
     EnterLoan();
