@@ -72,9 +72,20 @@ void CentreOnScreen(QWidget* window, QWidget* reference) {
     window->move(frame.topLeft());
 }
 
-TAboutBox::TAboutBox(QWidget* parent)
+TButtonClosedDialog::TButtonClosedDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     InitDialogResources();
+}
+
+void TButtonClosedDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+TAboutBox::TAboutBox(QWidget* parent) : TButtonClosedDialog(parent) {
     setWindowTitle(QStringLiteral("About Quorbel, 2.3"));
     setFont(DesignFont(QStringLiteral("Arial"), 11));
     setFixedSize(416, 269);
@@ -131,14 +142,6 @@ TAboutBox::TAboutBox(QWidget* parent)
 
 void TAboutBox::BtnCloseClick() {
     accept();
-}
-
-void TAboutBox::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace quorbel

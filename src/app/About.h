@@ -29,7 +29,18 @@ void CentreOnScreen(QWidget* window, QWidget* reference);
 // Registers the pictures of the dialogs (resources/dialogs.qrc).
 void InitDialogResources();
 
-class TAboutBox : public QDialog {
+// The program's small dialogs: a title bar without border icons, closed only with their
+// own button (Escape does nothing).
+class TButtonClosedDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TButtonClosedDialog(QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+class TAboutBox : public TButtonClosedDialog {
     Q_OBJECT
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
@@ -43,10 +54,6 @@ public:
 
 public slots:
     void BtnCloseClick();
-
-protected:
-    // Closed only with its button.
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 template <typename Dialog> void ShowModalFresh(QWidget* mainWindow) {

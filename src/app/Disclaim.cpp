@@ -1,10 +1,8 @@
 #include "Disclaim.h"
 
-#include "About.h"
 #include "Fonts.h"
 
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
 
@@ -36,9 +34,7 @@ void FitToBox(QLabel* label) {
 
 } // namespace
 
-TfrmDisclaim::TfrmDisclaim(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    InitDialogResources();
+TfrmDisclaim::TfrmDisclaim(QWidget* parent) : TButtonClosedDialog(parent) {
     setWindowTitle(QStringLiteral("Disclaimer"));
     setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
     setFixedSize(224, 176);
@@ -81,14 +77,6 @@ TfrmDisclaim::TfrmDisclaim(QWidget* parent)
 
 void TfrmDisclaim::BtnCloseClick() {
     accept();
-}
-
-void TfrmDisclaim::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace quorbel

@@ -1,15 +1,13 @@
 #pragma once
-#include <QDialog>
+#include "About.h"
 
 class QLabel;
 class QToolButton;
 
 namespace quorbel {
 
-class TBevelPanel;
-
 // The disclaimer; shown with ShowModalFresh<TfrmDisclaim> (About.h).
-class TfrmDisclaim : public QDialog {
+class TfrmDisclaim : public TButtonClosedDialog {
     Q_OBJECT
 public:
     explicit TfrmDisclaim(QWidget* parent = nullptr);
@@ -22,10 +20,6 @@ public:
 
 public slots:
     void BtnCloseClick();
-
-protected:
-    // Closed only with its button.
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace quorbel
