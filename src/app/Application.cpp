@@ -30,6 +30,9 @@ bool TApplication::HelpCommand(int command, quintptr data) {
     return help_->HelpCommand(command, data);
 }
 
+namespace {
+
+// The message of an error as the user may see it.
 QString ErrorMessage(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
@@ -39,6 +42,8 @@ QString ErrorMessage(const std::exception_ptr& error) {
         return QStringLiteral("Unknown error");
     }
 }
+
+} // namespace
 
 void TApplication::ShowException(const std::exception_ptr& error) {
     QString text = ErrorMessage(error);

@@ -49,7 +49,4 @@ private:
     bool handling_ = false;
 };
 
-// The message of an error as the user may see it.
-QString ErrorMessage(const std::exception_ptr& error);
-
 } // namespace quorbel

@@ -347,14 +347,11 @@ void TfrmMain::FormCreate() {
         // Reported like any error before the handler is installed; the fields keep their
         // design values, and so does what will be saved, so the program stays usable.
         App().ShowException(std::current_exception());
-        Last = {Real48::FromExtended(edtLoan->value()), Real48::FromExtended(edtInterest->value()),
-                Real48::FromExtended(edtTerm->value())};
+        TakeLastFromFields();
     }
 
     // 3. The entered loan and rate stand out.
-    grdPayment->SelectCell(kRateColumn, kLoanRow);
-    grdPayment->SetColumnColor(kRateColumn, kYellow);
-    grdPayment->SetRowColor(kLoanRow, kYellow);
+    MarkEnteredCell();
 
     // 4. Application-wide hooks.
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
@@ -426,10 +423,19 @@ void TfrmMain::CalculatePaymentTable() {
     const TableInputs inputs{edtLoan->value(), edtTerm->value(), edtInterest->value(),
                              rgLoan->ItemIndex(), rgInterest->ItemIndex()};
     BuildPaymentTable(inputs, Regional(), Last, writer);
+    MarkEnteredCell();
+    AllowPrinting();
+}
+
+void TfrmMain::MarkEnteredCell() {
     grdPayment->SelectCell(kRateColumn, kLoanRow);
     grdPayment->SetColumnColor(kRateColumn, kYellow);
     grdPayment->SetRowColor(kLoanRow, kYellow);
-    AllowPrinting();
+}
+
+void TfrmMain::TakeLastFromFields() {
+    Last = {Real48::FromExtended(edtLoan->value()), Real48::FromExtended(edtInterest->value()),
+            Real48::FromExtended(edtTerm->value())};
 }
 
 void TfrmMain::AllowPrinting() {
@@ -469,8 +475,7 @@ void TfrmMain::AppOnException(const std::exception_ptr& error) {
                            "using the values you have entered.\n\r\n\r"
                            "Please try again with different values."));
         Reset();
-        Last = {Real48::FromExtended(edtLoan->value()), Real48::FromExtended(edtInterest->value()),
-                Real48::FromExtended(edtTerm->value())};
+        TakeLastFromFields();
         SaveIniValues();
     } catch (...) {
         messages::ShowInformation(QStringLiteral("An unidentified error has occurred."));

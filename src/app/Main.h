@@ -87,7 +87,6 @@ public:
     void Reset();
     void AppOnException(const std::exception_ptr& error);
     void SaveIniValues();
-    QString IniFileName() const { return iniFileName_; }
 
 public slots:
     void btnPrintClick();
@@ -117,6 +116,10 @@ private:
     void BuildGrid();
     void BuildMenus();
     void SetKeyboardOrder();
+    // The entered loan and rate stand out: selection on (4, 6), column 4 and row 6 yellow.
+    void MarkEnteredCell();
+    // The last-used values from what the fields hold, rounded to Real48.
+    void TakeLastFromFields();
     void FormCreate();
     void FormActivate();
     void ApplicationActivate();

@@ -42,6 +42,14 @@ std::string_view FirstChars(std::string_view text, std::size_t count) {
     return text.substr(0, at);
 }
 
+// The number of characters (code points) of a UTF-8 text.
+std::size_t CharCount(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size(); at += CharLength(text, at))
+        ++count;
+    return count;
+}
+
 bool Contains(std::string_view text, std::string_view part) {
     return !part.empty() && text.find(part) != std::string_view::npos;
 }
@@ -278,13 +286,6 @@ CharSet DigitsAnd(std::initializer_list<std::string_view> extra) {
         if (!e.empty())
             set.emplace_back(e);
     return set;
-}
-
-std::size_t CharCount(std::string_view text) {
-    std::size_t count = 0;
-    for (std::size_t at = 0; at < text.size(); at += CharLength(text, at))
-        ++count;
-    return count;
 }
 
 std::string FilterNumberText(std::string_view text, const CharSet& allowed) {

@@ -30,9 +30,6 @@ Real48 PowerOfTen(int n);
 // Raises EConvertError for a mask of 225 characters or more.
 std::string FormatFloat(Extended x, std::string_view mask, const RegionalSettings& regional);
 
-// The number of characters (code points) of a UTF-8 text.
-std::size_t CharCount(std::string_view text);
-
 enum TNumericType : std::uint8_t { ntGeneral = 0, ntCurrency = 1, ntPercentage = 2 };
 
 namespace numedit {

@@ -335,12 +335,6 @@ DecimalDigits RoundDecimal(Extended x, int precision, int decimals) {
     return d;
 }
 
-std::string FormatGeneral(const DecimalDigits& d, int precision, const RegionalSettings& regional) {
-    std::string text;
-    AppendGeneral(text, ViewOf(d), precision, regional);
-    return text;
-}
-
 void AppendGeneral(std::string& text, Extended x, int precision, const RegionalSettings& regional) {
     Rounded r;
     Round(x, precision, kNoDecimalLimit, r);
@@ -350,20 +344,6 @@ void AppendGeneral(std::string& text, Extended x, int precision, const RegionalS
 std::string FormatGeneral(Extended x, int precision, const RegionalSettings& regional) {
     std::string text;
     AppendGeneral(text, x, precision, regional);
-    return text;
-}
-
-std::string GroupedNumber(const DecimalDigits& d, int decimals, const std::string& separator,
-                          const std::string& decimalSeparator) {
-    std::string text;
-    AppendGrouped(text, ViewOf(d), decimals, separator, decimalSeparator);
-    return text;
-}
-
-std::string PlaceCurrency(const std::string& number, bool negative,
-                          const RegionalSettings& regional) {
-    std::string text;
-    AppendPlaced(text, negative, regional, [&] { text += number; });
     return text;
 }
 

@@ -27,8 +27,6 @@ DecimalDigits RoundDecimal(Extended x, int precision, int decimals = kNoDecimalL
 std::string FormatGeneral(Extended x, int precision, const RegionalSettings& regional);
 // Appends the general format to `text`.
 void AppendGeneral(std::string& text, Extended x, int precision, const RegionalSettings& regional);
-// The same for an already rounded value.
-std::string FormatGeneral(const DecimalDigits& d, int precision, const RegionalSettings& regional);
 
 // The regional currency form: rounded to `decimals` places or `precision` significant
 // digits if coarser (precision clamped to 2..18), grouped, placed by the regional
@@ -44,14 +42,5 @@ void AppendCurrency(std::string& text, Extended x, int precision, int decimals,
 // The fixed form: optional "-", ungrouped integer digits, the decimal separator and
 // `decimals` digits; same rounding and fallback as the currency form.
 std::string FormatFixed(Extended x, int precision, int decimals, const RegionalSettings& regional);
-
-// The integer digits of a rounded value grouped in threes with `separator` ("0" when
-// there are none), then `decimals` places after `decimalSeparator` (none when 0).
-std::string GroupedNumber(const DecimalDigits& d, int decimals, const std::string& separator,
-                          const std::string& decimalSeparator);
-
-// Places an unsigned number text into the regional currency pattern.
-std::string PlaceCurrency(const std::string& number, bool negative,
-                          const RegionalSettings& regional);
 
 } // namespace quorbel

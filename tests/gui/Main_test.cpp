@@ -187,6 +187,7 @@ private slots:
         QVERIFY(Start());
         QCOMPARE(form_->windowTitle(), QStringLiteral("Quorbel, 2.3"));
         QCOMPARE(TApplication::Instance()->Title(), QStringLiteral("Quorbel, 2.3"));
+        QCOMPARE(TApplication::Instance()->HintPause(), 200);
         // A display name would be appended to every caption ("Disclaimer - Quorbel, 2.3").
         QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
         QVERIFY(!form_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
