@@ -16,5 +16,20 @@ set(QUORBEL_WEB_ADDRESS "www.corvella.example" CACHE STRING
     "Web address shown in the about box")
 set(QUORBEL_LEGAL_NOTICE "Copyright (c) 2026 Corvella Software. All rights reserved." CACHE STRING
     "Legal notice line of the about box")
+# The program's name and version come from the project: the title shows major.minor
+# ("Quorbel, 2.3"), the update check compares major.minor and a two-digit patch ("2.3.00").
+set(QUORBEL_PRODUCT_NAME ${PROJECT_NAME})
+set(QUORBEL_PRODUCT_TITLE "${PROJECT_NAME}, ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}")
+string(LENGTH "${PROJECT_VERSION_PATCH}" patch_length)
+if(patch_length LESS 2)
+  set(QUORBEL_VERSION_PATCH "0${PROJECT_VERSION_PATCH}")
+else()
+  set(QUORBEL_VERSION_PATCH "${PROJECT_VERSION_PATCH}")
+endif()
+set(QUORBEL_CURRENT_VERSION
+    "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${QUORBEL_VERSION_PATCH}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in
                ${CMAKE_BINARY_DIR}/generated/BuildSettings.h @ONLY)
+# Any layer may read the settings.
+add_library(BuildSettings INTERFACE)
+target_include_directories(BuildSettings INTERFACE ${CMAKE_BINARY_DIR}/generated)

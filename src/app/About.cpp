@@ -4,18 +4,8 @@
 #include "Fonts.h"
 #include "UrlLabel.h"
 
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
-#include <QScreen>
-
-// The pictures live in a static library, whose resource registration is not linked in
-// unless asked for.
-static void RegisterDialogResources() {
-    Q_INIT_RESOURCE(dialogs);
-}
 
 namespace quorbel {
 namespace {
@@ -33,60 +23,8 @@ QLabel* AddLine(QWidget* parent, const QString& text, int x, int y) {
 
 } // namespace
 
-TBevelPanel::TBevelPanel(const QColor& color, QWidget* parent) : QWidget(parent) {
-    QPalette filled = palette();
-    filled.setColor(QPalette::Window, color);
-    setPalette(filled);
-    setAutoFillBackground(true);
-}
-
-void TBevelPanel::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    const QColor shadow(128, 128, 128);
-    const QColor highlight(255, 255, 255);
-    const int right = width() - 1;
-    const int bottom = height() - 1;
-    const auto bevel = [&](int inset, const QColor& topLeft, const QColor& bottomRight) {
-        painter.setPen(topLeft);
-        painter.drawLine(inset, inset, right - inset, inset);
-        painter.drawLine(inset, inset, inset, bottom - inset);
-        painter.setPen(bottomRight);
-        painter.drawLine(inset, bottom - inset, right - inset, bottom - inset);
-        painter.drawLine(right - inset, inset, right - inset, bottom - inset);
-    };
-    bevel(0, shadow, highlight); // lowered outer
-    bevel(1, highlight, shadow); // raised inner
-}
-
-void InitDialogResources() {
-    RegisterDialogResources();
-}
-
-void CentreOnScreen(QWidget* window, QWidget* reference) {
-    QScreen* screen =
-        reference && reference->screen() ? reference->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->geometry().center());
-    window->move(frame.topLeft());
-}
-
-TButtonClosedDialog::TButtonClosedDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    InitDialogResources();
-}
-
-void TButtonClosedDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 TAboutBox::TAboutBox(QWidget* parent) : TButtonClosedDialog(parent) {
-    setWindowTitle(QStringLiteral("About Quorbel, 2.3"));
+    setWindowTitle(QStringLiteral("About ") + QString::fromUtf8(build::ProductTitle));
     setFont(DesignFont(QStringLiteral("Arial"), 11));
     setFixedSize(416, 269);
 

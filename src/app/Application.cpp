@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "ErrorDispatch.h"
 #include "Exceptions.h"
 #include "HelpViewer.h"
 #include "Messages.h"
@@ -7,9 +8,16 @@
 namespace quorbel {
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv), help_(new HelpSystem(this)) {}
+    : QApplication(argc, argv), help_(new HelpSystem(this)) {
+    // The windows below the application reach its error handler and help through these.
+    errors::SetHandler([this](const std::exception_ptr& error) { HandleException(error); });
+    help::SetHandler([this](int command, quintptr data) { return HelpCommand(command, data); });
+}
 
-TApplication::~TApplication() = default;
+TApplication::~TApplication() {
+    errors::SetHandler({});
+    help::SetHandler({});
+}
 
 TApplication* TApplication::Instance() {
     return qobject_cast<TApplication*>(qApp);

@@ -1,12 +1,12 @@
 #pragma once
-#include "About.h"
+#include "Dialogs.h"
 
 class QLabel;
 class QToolButton;
 
 namespace quorbel {
 
-// The disclaimer; shown with ShowModalFresh<TfrmDisclaim> (About.h).
+// The disclaimer; shown with ShowModalFresh<TfrmDisclaim> (Dialogs.h).
 class TfrmDisclaim : public TButtonClosedDialog {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "HelpViewer.h"
 
+#include "BuildSettings.h"
 #include "Exceptions.h"
 #include "Messages.h"
 
@@ -321,8 +322,8 @@ void HelpSystem::Present() {
 }
 
 void HelpSystem::Complain(const QString& text) const {
-    messages::Show(
-        {text, QStringLiteral("Quorbel, 2.3"), messages::Icon::Exclamation, messages::Buttons::Ok});
+    messages::Show({text, QString::fromUtf8(build::ProductTitle), messages::Icon::Exclamation,
+                    messages::Buttons::Ok});
 }
 
 } // namespace quorbel

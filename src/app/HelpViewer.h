@@ -1,4 +1,5 @@
 #pragma once
+#include "HelpCall.h"
 #include "HelpFile.h"
 
 #include <QObject>
@@ -16,16 +17,6 @@ class QTabWidget;
 class QTextBrowser;
 
 namespace quorbel {
-
-// The commands of the application's help call, with the values the program has always
-// passed.
-namespace help {
-inline constexpr int HELP_CONTEXT = 1;        // data: the topic's context id
-inline constexpr int HELP_QUIT = 2;           // close the viewer and let go of the file
-inline constexpr int HELP_CONTENTS = 3;       // the contents topic
-inline constexpr int HELP_HELPONHELP = 4;     // the "how to use help" topic
-inline constexpr int HELP_PARTIALKEY = 0x105; // the keyword index; data: 0 or a keyword
-} // namespace help
 
 // The help window: contents, a keyword index with a search field, and the topic text.
 class THelpViewer : public QWidget {

@@ -5,10 +5,11 @@
 #include "Application.h"
 #include "BuildSettings.h"
 #include "Disclaim.h"
+#include "ErrorDispatch.h"
 #include "Exceptions.h"
 #include "ExplorerButton.h"
 #include "Fonts.h"
-#include "HelpViewer.h"
+#include "HelpCall.h"
 #include "Messages.h"
 #include "Nstatln.h"
 #include "NumCtrl.h"
@@ -28,7 +29,7 @@
 namespace quorbel {
 namespace {
 
-const QString kTitle = QStringLiteral("Quorbel, 2.3");
+const QString kTitle = QString::fromUtf8(build::ProductTitle);
 const QString kWelcome = QStringLiteral("       Welcome to Corvella Software's Quorbel");
 const QColor kYellow(255, 255, 0);
 
@@ -404,12 +405,12 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
-    App().HelpCommand(help::HELP_QUIT, 0);
+    help::Call(help::HELP_QUIT, 0);
     try {
         SaveIniValues();
     } catch (...) {
         // Reported, but the window still closes: a program that cannot save must still quit.
-        App().HandleException(std::current_exception());
+        errors::Dispatch(std::current_exception());
     }
     event->accept();
 }
@@ -486,6 +487,18 @@ void TfrmMain::SaveIniValues() {
     WriteSavedValues(QFile::encodeName(iniFileName_).constData(), Last, Regional());
 }
 
+ChartSource TfrmMain::ChartData() const {
+    ChartSource source;
+    for (int row = 0; row < kGridRows; ++row)
+        for (int column = 0; column < kGridColumns; ++column)
+            source.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
+                grdPayment->Cell(column, row).toStdString();
+    source.loan = edtLoan->value();
+    source.interest = edtInterest->value();
+    source.term = edtTerm->value();
+    return source;
+}
+
 void TfrmMain::btnPrintClick() {
     // The payment chart and its print preview are not part of this build yet.
 }
@@ -505,13 +518,13 @@ void TfrmMain::ExitApplication() {
 }
 
 void TfrmMain::mnuHelpContentsClick() {
-    App().HelpCommand(help::HELP_CONTENTS, 0);
+    help::Call(help::HELP_CONTENTS, 0);
 }
 void TfrmMain::mnuHelpSearchClick() {
-    App().HelpCommand(help::HELP_PARTIALKEY, 0);
+    help::Call(help::HELP_PARTIALKEY, 0);
 }
 void TfrmMain::mnuHelpHowClick() {
-    App().HelpCommand(help::HELP_HELPONHELP, 0);
+    help::Call(help::HELP_HELPONHELP, 0);
 }
 
 void TfrmMain::mnuInternetWebHomeClick() {

@@ -87,6 +87,8 @@ public:
     void Reset();
     void AppOnException(const std::exception_ptr& error);
     void SaveIniValues();
+    // What the payment chart prints: the grid as shown and the fields' values.
+    ChartSource ChartData() const;
 
 public slots:
     void btnPrintClick();

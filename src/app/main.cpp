@@ -1,6 +1,7 @@
 #include "Main.h"
 #include "About.h"
 #include "Application.h"
+#include "BuildSettings.h"
 #include "Disclaim.h"
 #include "Fonts.h"
 #include "LocaleSettings.h"
@@ -65,7 +66,7 @@ int main(int argc, char* argv[]) {
     }
 
     quorbel::TApplication app(argc, argv);
-    app.SetTitle(QStringLiteral("Quorbel, 2.3"));
+    app.SetTitle(QString::fromUtf8(quorbel::build::ProductTitle));
     Q_INIT_RESOURCE(app);
 
     // Options left after Qt took its own; the regional ones apply to the window too.

@@ -95,4 +95,29 @@ void BuildPaymentTable(const TableInputs& inputs, const RegionalSettings& region
     }
 }
 
+namespace {
+
+struct GridRecorder : GridSink {
+    PaymentGrid& grid;
+    explicit GridRecorder(PaymentGrid& g) : grid(g) {}
+    void SetCell(int column, int row, const std::string& text) override {
+        grid.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = text;
+    }
+    void SetPayment(int column, int row, Real48 payment) override {
+        grid.payments[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)] =
+            payment;
+    }
+};
+
+} // namespace
+
+PaymentGrid BuildPaymentGrid(const TableInputs& inputs, const RegionalSettings& regional) {
+    PaymentGrid grid;
+    grid.cells[0][0] = kCornerLabel;
+    GridRecorder recorder(grid);
+    LastValues last{};
+    BuildPaymentTable(inputs, regional, last, recorder);
+    return grid;
+}
+
 } // namespace quorbel

@@ -65,4 +65,23 @@ std::int32_t TermMonths(Extended years, const RegionalSettings& regional);
 void BuildPaymentTable(const TableInputs& inputs, const RegionalSettings& regional,
                        LastValues& last, GridSink& sink);
 
+// The grid's display strings, [row][column].
+using GridCells = std::array<std::array<std::string, kGridColumns>, kGridRows>;
+
+// A built table, every cell as the window shows it after a build, the corner as at start.
+struct PaymentGrid {
+    GridCells cells;
+    std::array<std::array<Real48, 7>, 11> payments; // [loan][rate]
+};
+PaymentGrid BuildPaymentGrid(const TableInputs& inputs, const RegionalSettings& regional);
+
+// What the payment chart prints: the grid exactly as shown (empty cells too) and the values
+// the three fields hold.
+struct ChartSource {
+    GridCells cells;
+    Extended loan = 0;
+    Extended interest = 0;
+    Extended term = 0;
+};
+
 } // namespace quorbel

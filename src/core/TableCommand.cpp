@@ -100,18 +100,6 @@ std::string JsonNumber(Real48 value) {
     return std::string(text, end.ptr);
 }
 
-struct GridRecorder : GridSink {
-    PaymentGrid& grid;
-    explicit GridRecorder(PaymentGrid& g) : grid(g) {}
-    void SetCell(int column, int row, const std::string& text) override {
-        grid.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = text;
-    }
-    void SetPayment(int column, int row, Real48 payment) override {
-        grid.payments[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)] =
-            payment;
-    }
-};
-
 } // namespace
 
 void RegionalOverrides::ApplyTo(RegionalSettings& regional) const {
@@ -200,15 +188,6 @@ std::string UsageText() {
            "  --format              text (default), csv or json\n"
            "  regional options      override the locale's currency symbol, positive (0..3)\n"
            "                        and negative (0..15) currency formats and separators\n";
-}
-
-PaymentGrid BuildPaymentGrid(const TableInputs& inputs, const RegionalSettings& regional) {
-    PaymentGrid grid;
-    grid.cells[0][0] = kCornerLabel;
-    GridRecorder recorder(grid);
-    LastValues last{};
-    BuildPaymentTable(inputs, regional, last, recorder);
-    return grid;
 }
 
 std::string RenderText(const PaymentGrid& grid) {

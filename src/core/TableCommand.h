@@ -47,13 +47,6 @@ std::string UsageText();
 int RunTable(const CommandLine& command, const RegionalSettings& regional, std::ostream& out,
              std::ostream& err);
 
-// A built table, every cell as the window shows it after a build, the corner as at start.
-struct PaymentGrid {
-    std::array<std::array<std::string, kGridColumns>, kGridRows> cells; // [row][column]
-    std::array<std::array<Real48, 7>, 11> payments;                     // [loan][rate]
-};
-PaymentGrid BuildPaymentGrid(const TableInputs& inputs, const RegionalSettings& regional);
-
 std::string RenderText(const PaymentGrid& grid);
 std::string RenderCsv(const PaymentGrid& grid);
 std::string RenderJson(const PaymentGrid& grid);

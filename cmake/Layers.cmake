@@ -1,0 +1,66 @@
+# The program's layers and the only directions they may depend in:
+#   core <- controls <- report, update <- app
+# Each library states the layers it uses; a test program links the one layer it tests.
+# quorbel_check_layers() stops the configuration when a target breaks the rule.
+
+set(QUORBEL_ALLOWED_quorbel_core "")
+set(QUORBEL_ALLOWED_quorbel_controls quorbel_core)
+set(QUORBEL_ALLOWED_quorbel_report quorbel_controls quorbel_core)
+set(QUORBEL_ALLOWED_quorbel_update quorbel_controls quorbel_core)
+set(QUORBEL_ALLOWED_quorbel_app quorbel_report quorbel_update quorbel_controls quorbel_core)
+
+set_property(GLOBAL PROPERTY QUORBEL_LIBRARIES "")
+set_property(GLOBAL PROPERTY QUORBEL_TESTS "")
+
+# quorbel_add_library(NAME SOURCES files... [LAYERS layers...] [LIBS other libraries...])
+function(quorbel_add_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LAYERS;LIBS")
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_LAYERS} ${ARG_LIBS})
+  set_property(GLOBAL APPEND PROPERTY QUORBEL_LIBRARIES ${name})
+endfunction()
+
+# quorbel_add_test(NAME LAYER library [QT] [SOURCES extra files...] [LIBS other libraries...])
+# Builds NAME.cpp into a test program of its own. Without QT it is a GoogleTest program whose
+# cases are discovered one by one; with QT a Qt Test program run offscreen.
+function(quorbel_add_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "QT" "LAYER" "SOURCES;LIBS")
+  add_executable(${name} ${name}.cpp ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/common)
+  target_compile_definitions(${name} PRIVATE QUORBEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  set_property(GLOBAL APPEND PROPERTY QUORBEL_TESTS ${name})
+  set_target_properties(${name} PROPERTIES QUORBEL_LAYER ${ARG_LAYER})
+  if(ARG_QT)
+    target_link_libraries(${name} PRIVATE ${ARG_LAYER} ${ARG_LIBS} Qt6::Test)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=en_US.UTF-8;LC_ALL=;TZ=UTC"
+      TIMEOUT 120)
+  else()
+    target_link_libraries(${name} PRIVATE ${ARG_LAYER} ${ARG_LIBS} GTest::gtest_main)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()
+
+function(quorbel_check_layers)
+  get_property(libraries GLOBAL PROPERTY QUORBEL_LIBRARIES)
+  foreach(library ${libraries})
+    get_target_property(links ${library} LINK_LIBRARIES)
+    foreach(link ${links})
+      if(link MATCHES "^quorbel_" AND NOT link IN_LIST QUORBEL_ALLOWED_${library})
+        message(FATAL_ERROR "${library} may not depend on ${link}")
+      endif()
+    endforeach()
+  endforeach()
+  get_property(tests GLOBAL PROPERTY QUORBEL_TESTS)
+  foreach(test ${tests})
+    get_target_property(layer ${test} QUORBEL_LAYER)
+    get_target_property(links ${test} LINK_LIBRARIES)
+    foreach(link ${links})
+      if(link MATCHES "^quorbel_" AND NOT link STREQUAL layer)
+        message(FATAL_ERROR "${test} tests ${layer} and may not link ${link}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()

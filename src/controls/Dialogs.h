@@ -1,0 +1,48 @@
+#pragma once
+#include <QColor>
+#include <QDialog>
+#include <QWidget>
+
+namespace quorbel {
+
+// A flat panel with a raised inner and a lowered outer bevel, one pixel each; children
+// are placed by position as on the design.
+class TBevelPanel : public QWidget {
+    Q_OBJECT
+public:
+    TBevelPanel(const QColor& color, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// Shows a new instance of Dialog modally, centred on the screen, and destroys it afterwards,
+// also when showing it fails. The main window is repainted first and activated again at
+// the end: the dialog has no owner, so the desktop need not hand the activation back.
+template <typename Dialog> void ShowModalFresh(QWidget* mainWindow);
+void CentreOnScreen(QWidget* window, QWidget* reference);
+// Registers the pictures of the dialogs (resources/dialogs.qrc).
+void InitDialogResources();
+
+// The program's small dialogs: a title bar without border icons, closed only with their
+// own button (Escape does nothing).
+class TButtonClosedDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TButtonClosedDialog(QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+template <typename Dialog> void ShowModalFresh(QWidget* mainWindow) {
+    if (mainWindow)
+        mainWindow->repaint();
+    Dialog dialog;
+    CentreOnScreen(&dialog, mainWindow);
+    dialog.exec();
+    if (mainWindow)
+        mainWindow->activateWindow();
+}
+
+} // namespace quorbel
