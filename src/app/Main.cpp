@@ -13,6 +13,8 @@
 #include "Messages.h"
 #include "Nstatln.h"
 #include "NumCtrl.h"
+#include "Preview.h"
+#include "Qrchart.h"
 #include "RadioGroup.h"
 #include "RegionalState.h"
 #include "SavedValues.h"
@@ -158,8 +160,9 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 TfrmMain::~TfrmMain() {
-    // The handler refers to this window.
+    // The handlers refer to this window.
     App().SetOnException({});
+    QRPrinter().PreviewHook = {};
 }
 
 void TfrmMain::BuildToolbar() {
@@ -362,6 +365,11 @@ void TfrmMain::FormCreate() {
             });
     App().SetOnException([this](const std::exception_ptr& error) { AppOnException(error); });
 
+    // 5. The chart's pages are shown in our own preview.
+    QRPrinter().PreviewHook = [this] {
+        MyPreview();
+    };
+
     // 6. and 7. Hints and help.
     App().SetHintPause(200);
     App().SetHelpFile(HelpFileName());
@@ -500,7 +508,18 @@ ChartSource TfrmMain::ChartData() const {
 }
 
 void TfrmMain::btnPrintClick() {
-    // The payment chart and its print preview are not part of this build yet.
+    if (!QRPaymentChart)
+        return;
+    QRPrinter().Title = QStringLiteral("Preparing Mortgage Payment Chart");
+    QRPaymentChart->DataSource = [this] {
+        return ChartData();
+    };
+    QRPaymentChart->Rep.Preview();
+}
+
+void TfrmMain::MyPreview() {
+    if (frmPreview)
+        frmPreview->exec();
 }
 
 void TfrmMain::ShowUpdate() {

@@ -5,8 +5,12 @@
 #include "Disclaim.h"
 #include "Fonts.h"
 #include "LocaleSettings.h"
+#include "Preview.h"
+#include "Qrchart.h"
 #include "RegionalState.h"
 #include "TableCommand.h"
+
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,6 +39,35 @@ std::vector<std::string> Arguments(QStringList list) {
     return args;
 }
 
+QPageSize PageSizeOf(quorbel::ChartPaper paper) {
+    switch (paper) {
+    case quorbel::ChartPaper::A4:
+        return QPageSize(QPageSize::A4);
+    case quorbel::ChartPaper::Letter:
+        return QPageSize(QPageSize::Letter);
+    case quorbel::ChartPaper::Default:
+        break;
+    }
+    return {};
+}
+
+// The chart as PDF needs fonts and painting but no window: no display is asked for.
+int WriteChart(const quorbel::CommandLine& command, const quorbel::RegionalSettings& regional) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "quorbel";
+    char* argv[] = {name, nullptr};
+    const QGuiApplication app(argc, argv);
+    quorbel::SetRegionalSettings(regional);
+    quorbel::MapDesignFonts();
+    return quorbel::RunChart(command, regional, std::cerr,
+                             [](const quorbel::ChartSource& source, const std::string& fileName,
+                                quorbel::ChartPaper paper) {
+                                 quorbel::WriteChartPdf(source, QString::fromStdString(fileName),
+                                                        PageSizeOf(paper));
+                             });
+}
+
 int PrintTable(const std::vector<std::string>& args) {
     try {
         const quorbel::CommandLine command = quorbel::ParseCommandLine(args);
@@ -44,6 +77,8 @@ int PrintTable(const std::vector<std::string>& args) {
         }
         quorbel::RegionalSettings regional = quorbel::RegionalFromLocale(QLocale::system());
         command.regional.ApplyTo(regional);
+        if (command.pdfFile)
+            return WriteChart(command, regional);
         return quorbel::RunTable(command, regional, std::cout, std::cerr);
     } catch (const quorbel::UsageError& e) {
         return Usage(e);
@@ -55,7 +90,8 @@ int PrintTable(const std::vector<std::string>& args) {
 int main(int argc, char* argv[]) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (std::any_of(args.begin(), args.end(), [](const std::string& a) {
-            return a == "--table" || a == "--help" || a == "-h";
+            return a == "--table" || a == "--help" || a == "-h" || a == "--pdf" ||
+                   a.starts_with("--pdf=");
         }))
         return PrintTable(args);
 
@@ -83,7 +119,11 @@ int main(int argc, char* argv[]) {
 
     quorbel::TfrmMain frmMain;
     const quorbel::TAboutBox aboutBox;
+    quorbel::TfrmPreview frmPreview;
+    quorbel::TQRPaymentChart paymentChart;
     const quorbel::TfrmDisclaim frmDisclaim;
+    frmMain.frmPreview = &frmPreview;
+    frmMain.QRPaymentChart = &paymentChart;
     frmMain.show();
     frmMain.activateWindow();
     return app.exec();

@@ -100,6 +100,14 @@ std::string JsonNumber(Real48 value) {
     return std::string(text, end.ptr);
 }
 
+ChartPaper Paper(const std::string& value) {
+    if (value == "a4")
+        return ChartPaper::A4;
+    if (value == "letter")
+        return ChartPaper::Letter;
+    throw UsageError("--paper: '" + value + "' is not one of a4, letter");
+}
+
 } // namespace
 
 void RegionalOverrides::ApplyTo(RegionalSettings& regional) const {
@@ -153,6 +161,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             command.inputs.rateStepIndex = StepIndex(name, value(), kRateStepNames);
         else if (name == "--format")
             command.format = Format(value());
+        else if (name == "--pdf")
+            command.pdfFile = value();
+        else if (name == "--paper")
+            command.paper = Paper(value());
         else if (name == "--currency-symbol")
             command.regional.currencySymbol = value();
         else if (name == "--currency-format")
@@ -166,12 +178,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         else
             throw UsageError("unknown option '" + option + "' (see --help)");
     }
+    if (command.pdfFile && !command.table && !command.help)
+        throw UsageError("--pdf goes with --table");
+    if (command.paper != ChartPaper::Default && !command.pdfFile)
+        throw UsageError("--paper goes with --pdf");
     return command;
 }
 
 std::string UsageText() {
     return "Usage: quorbel [--table [--loan TEXT] [--years TEXT] [--rate TEXT]\n"
-           "                       [--loan-step N] [--rate-step TEXT] [--format text|csv|json]]\n"
+           "                       [--loan-step N] [--rate-step TEXT] [--format text|csv|json]\n"
+           "                       [--pdf FILE [--paper a4|letter]]]\n"
            "               [--currency-symbol S] [--currency-format N] [--neg-currency-format N]\n"
            "               [--thousands-separator S] [--decimal-separator S]\n"
            "\n"
@@ -186,6 +203,9 @@ std::string UsageText() {
            AllowedList(kRateStepNames) +
            " (default .25; .333 is one third)\n"
            "  --format              text (default), csv or json\n"
+           "  --pdf FILE            write the payment chart to FILE as PDF instead\n"
+           "  --paper               a4 or letter (default: the default printer's paper, or\n"
+           "                        the locale's when there is no printer)\n"
            "  regional options      override the locale's currency symbol, positive (0..3)\n"
            "                        and negative (0..15) currency formats and separators\n";
 }
@@ -237,6 +257,23 @@ std::string RenderJson(const PaymentGrid& grid) {
         text += "]";
     }
     return text + "\n]}\n";
+}
+
+int RunChart(const CommandLine& command, const RegionalSettings& regional, std::ostream& err,
+             const ChartWriter& writer) {
+    try {
+        const PaymentGrid grid = BuildPaymentGrid(command.inputs, regional);
+        const ChartSource source{grid.cells, command.inputs.loan, command.inputs.interest,
+                                 command.inputs.term};
+        writer(source, command.pdfFile.value_or(""), command.paper);
+    } catch (const EMathError& e) {
+        err << kCannotDetermine << "\n" << e.Message() << "\n";
+        return 1;
+    } catch (const Exception& e) {
+        err << e.Message() << "\n";
+        return 1;
+    }
+    return 0;
 }
 
 int RunTable(const CommandLine& command, const RegionalSettings& regional, std::ostream& out,

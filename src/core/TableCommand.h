@@ -4,6 +4,7 @@
 #include "PaymentTable.h"
 #include "Regional.h"
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -29,12 +30,18 @@ struct RegionalOverrides {
 
 enum class TableFormat { Text, Csv, Json };
 
+// The paper of a chart written as PDF; Default is the default printer's, or the locale's.
+enum class ChartPaper { Default, A4, Letter };
+
 struct CommandLine {
     bool table = false;
     bool help = false;
     TableInputs inputs{100000, 30, 8.75L, kDefaultStepIndex, kDefaultStepIndex};
     TableFormat format = TableFormat::Text;
     RegionalOverrides regional;
+    // Write the payment chart to this PDF file instead of printing the table.
+    std::optional<std::string> pdfFile;
+    ChartPaper paper = ChartPaper::Default;
 };
 
 // Parses the arguments after the program name; raises UsageError.
@@ -46,6 +53,16 @@ std::string UsageText();
 // (the message on `err`, nothing on `out`).
 int RunTable(const CommandLine& command, const RegionalSettings& regional, std::ostream& out,
              std::ostream& err);
+
+// Writes the chart of `source` to `fileName`; raises Exception when the file cannot be made.
+using ChartWriter =
+    std::function<void(const ChartSource& source, const std::string& fileName, ChartPaper paper)>;
+
+// Writes the payment chart of the table as asked through `writer`. Returns the exit
+// status: 0 written, 1 the calculation failed or the file could not be made (the message
+// on `err`).
+int RunChart(const CommandLine& command, const RegionalSettings& regional, std::ostream& err,
+             const ChartWriter& writer);
 
 std::string RenderText(const PaymentGrid& grid);
 std::string RenderCsv(const PaymentGrid& grid);
