@@ -224,17 +224,29 @@ void TfrmPreview::FormActivate() {
         const ScreenRect available = ToScreenRect(screen->availableGeometry());
         const PreviewPlacement placement =
             PlacePreview(whole, available, TaskbarRect(whole, available));
+        const QSize frame = frameGeometry().size() - size();
         if (placement.maximized) {
             // Also sized by hand: without a window manager nobody maximizes it.
-            setGeometry(screen->availableGeometry());
+            const QRect area = screen->availableGeometry();
+            move(area.topLeft());
+            resize(area.size() - frame);
             setWindowState(windowState() | Qt::WindowMaximized);
         } else {
             setWindowState(windowState() & ~Qt::WindowMaximized);
-            const QSize frame = frameGeometry().size() - size();
             move(placement.left, placement.top);
             resize(placement.width - frame.width(), placement.height - frame.height());
         }
     }
+    MoveRightButtons();
+}
+
+void TfrmPreview::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // The window manager may size the window after activation; the buttons follow.
+    MoveRightButtons();
+}
+
+void TfrmPreview::MoveRightButtons() {
     const int width = frameGeometry().width();
     bbClose->move(width - 76, bbClose->y());
     bbPrint->move(width - 144, bbPrint->y());
@@ -349,8 +361,11 @@ void TfrmPreview::bbPdfClick() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QStringLiteral("PDF files (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    dialog.selectFile(QStringLiteral("Mortgage Payment Chart.pdf"));
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(folder).exists())
+        folder = QDir::homePath();
+    dialog.setDirectory(folder);
+    dialog.selectFile(QDir(folder).filePath(QStringLiteral("Mortgage Payment Chart.pdf")));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     try {

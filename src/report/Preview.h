@@ -51,10 +51,13 @@ protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ShowPosition(int page);
     void SetZoomButtons(QToolButton* inForce);
+    // Close at the outer width - 76, Print at - 144, the PDF button just left of Print.
+    void MoveRightButtons();
 };
 
 } // namespace quorbel
