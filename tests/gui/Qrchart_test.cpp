@@ -46,8 +46,8 @@ QString Run(const QString& program, const QStringList& args) {
 
 // The words of page 1 with their boxes in points, from pdftotext -bbox.
 QList<Word> Words(const QString& pdf) {
-    const QString html = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf,
-                                                           QStringLiteral("-")});
+    const QString html =
+        Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     static const QRegularExpression word(QString::fromLatin1(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     QList<Word> words;
@@ -139,8 +139,8 @@ class ChartTest : public QObject {
         QRPrinter().PreviewHook = [&] {
             const QString file = dir_->filePath(QStringLiteral("chart.pdf"));
             QRPrinter().WritePdf(file, QPageSize(QPageSize::A4));
-            text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file,
-                                                     QStringLiteral("-")});
+            text = Run(QStringLiteral("pdftotext"),
+                       {QStringLiteral("-layout"), file, QStringLiteral("-")});
         };
         form_->btnPrintClick();
         return text;
@@ -172,9 +172,18 @@ private slots:
     void everyPrintCommandOpensThePreview() {
         Start();
         const std::pair<const char*, std::function<void()>> commands[] = {
-            {"toolbar", [this] { form_->btnPrint->click(); }},
-            {"File > Print", [this] { form_->mnuFilePrint->trigger(); }},
-            {"pop-up", [this] { form_->mnuPopPrint->trigger(); }},
+            {"toolbar",
+             [this] {
+                 form_->btnPrint->click();
+             }},
+            {"File > Print",
+             [this] {
+                 form_->mnuFilePrint->trigger();
+             }},
+            {"pop-up",
+             [this] {
+                 form_->mnuPopPrint->trigger();
+             }},
         };
         for (const auto& [name, command] : commands) {
             QString label;
@@ -302,7 +311,9 @@ private slots:
              dir_->filePath(QStringLiteral("page"))});
         const QImage page(dir_->filePath(QStringLiteral("page.png")));
         QVERIFY(!page.isNull());
-        const auto dark = [&](int x, int y) { return qGray(page.pixel(x, y)) < 160; };
+        const auto dark = [&](int x, int y) {
+            return qGray(page.pixel(x, y)) < 160;
+        };
         const int middleOfFirstRow = 120 + 75 + 11;
         QVERIFY(dark(50, middleOfFirstRow));  // left edge of the first box
         QVERIFY(dark(742, middleOfFirstRow)); // right edge of the last box
@@ -324,15 +335,16 @@ private slots:
             return quorbel.exitCode();
         };
         QCOMPARE(run({"--table", "--loan", "100000", "--pdf", file, "--paper", "letter"}), 0);
-        const QString text =
-            Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-        QStringList expected = {"Chart of Monthly Payments", "Printed at ",
-                                "Loan Amount: $100000", "Interest Rate: 8.75%", "Term: 30 years",
-                                "Loan / Rate"};
+        const QString text = Run(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-layout"), file, QStringLiteral("-")});
+        QStringList expected = {
+            "Chart of Monthly Payments", "Printed at ",    "Loan Amount: $100000",
+            "Interest Rate: 8.75%",      "Term: 30 years", "Loan / Rate"};
         for (int loan = 95; loan <= 105; ++loan)
             expected << QStringLiteral("$%1,000.00").arg(loan);
         expected << "Quorbel, 2.3"
-                 << "NOTE:  While effort was made" << "applicability of this information";
+                 << "NOTE:  While effort was made"
+                 << "applicability of this information";
         qsizetype at = 0;
         for (const QString& piece : expected) {
             const qsizetype found = text.indexOf(QString(piece).replace("  ", " "), at);
