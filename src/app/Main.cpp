@@ -44,6 +44,9 @@ const char* const kPlaceholderRates[] = {"8.00%", "8.25%", "8.50%", "8.75%",
 constexpr int kClientWidth = 564;
 constexpr int kClientHeight = 406;
 
+// After a failed calculation the loan is ten times the design loan.
+constexpr Extended kResetLoan = 1000000;
+
 struct GridWriter : GridSink {
     TStringAlignGrid* grid;
     explicit GridWriter(TStringAlignGrid* g) : grid(g) {}
@@ -220,7 +223,7 @@ void TfrmMain::BuildInputs() {
     edtLoan->Masks()->setPositiveMask(QStringLiteral("#,##0"));
     edtLoan->setNumericType(ntCurrency);
     edtLoan->setUseRounding(true);
-    edtLoan->setValue(100000);
+    edtLoan->setValue(kDesignLoan);
     edtLoan->setValidate(false);
 
     Label3 = MakeFieldLabel(QStringLiteral("Years:"), 43, Panel1);
@@ -230,7 +233,7 @@ void TfrmMain::BuildInputs() {
     edtTerm->Masks()->setPositiveMask(QStringLiteral("#,##0"));
     edtTerm->setNumericType(ntGeneral);
     edtTerm->setUseRounding(true);
-    edtTerm->setValue(30);
+    edtTerm->setValue(kDesignTerm);
     edtTerm->setValidate(false);
 
     Label2 = MakeFieldLabel(QStringLiteral("Rate:"), 69, Panel1);
@@ -240,7 +243,7 @@ void TfrmMain::BuildInputs() {
     edtInterest->Masks()->setPositiveMask(QStringLiteral("#.##0"));
     edtInterest->setNumericType(ntGeneral);
     edtInterest->setUseRounding(false);
-    edtInterest->setValue(8.75L);
+    edtInterest->setValue(kDesignInterest);
     edtInterest->setValidate(false);
 
     Label5 = MakeLabel(QStringLiteral("Increment Interest Rates By:"), 387, 7, Panel1);
@@ -460,9 +463,9 @@ void TfrmMain::CleanGrid() {
 
 void TfrmMain::Reset() {
     CleanGrid();
-    edtLoan->setValue(1000000);
-    edtTerm->setValue(30);
-    edtInterest->setValue(8.75L);
+    edtLoan->setValue(kResetLoan);
+    edtTerm->setValue(kDesignTerm);
+    edtInterest->setValue(kDesignInterest);
     DisallowPrinting();
     edtLoan->setFocus(Qt::OtherFocusReason);
 }

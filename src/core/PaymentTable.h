@@ -15,9 +15,16 @@ inline constexpr int kRateColumn = 4; // the entered rate
 inline constexpr int kLoanRow = 6;    // the entered loan
 inline constexpr const char* kCornerLabel = " Loan / Rate";
 
+// The loan, term and rate the fields show at first; also what the table command and the
+// settings file take when given none.
+inline constexpr Extended kDesignLoan = 100000;
+inline constexpr Extended kDesignTerm = 30;
+inline constexpr Extended kDesignInterest = 8.75L;
+
 inline constexpr int kStepCount = 9;
 inline constexpr int kDefaultStepIndex = 3;
 extern const std::array<int, kStepCount> kLoanSteps;
+// The step groups' captions; without their blanks they are the table command's texts.
 extern const std::array<const char*, kStepCount> kLoanStepCaptions;
 extern const std::array<Real48, kStepCount> kRateSteps;
 extern const std::array<const char*, kStepCount> kRateStepCaptions;
@@ -33,9 +40,9 @@ struct LastValues {
 };
 
 struct TableInputs {
-    Extended loan = 0;
-    Extended term = 0;
-    Extended interest = 0;
+    Extended loan = kDesignLoan;
+    Extended term = kDesignTerm;
+    Extended interest = kDesignInterest;
     int loanStepIndex = kDefaultStepIndex;
     int rateStepIndex = kDefaultStepIndex;
 };

@@ -10,14 +10,14 @@ namespace {
 
 struct SavedKey {
     const char* key;
-    const char* defaultText; // written with "." whatever the regional separator
+    Extended defaultValue;
     Real48 LastValues::*field;
 };
 
 constexpr SavedKey kKeys[] = {
-    {"Loan", "100000", &LastValues::loan},
-    {"Interest", "8.75", &LastValues::interest},
-    {"Term", "30", &LastValues::term},
+    {"Loan", kDesignLoan, &LastValues::loan},
+    {"Interest", kDesignInterest, &LastValues::interest},
+    {"Term", kDesignTerm, &LastValues::term},
 };
 
 } // namespace
@@ -28,8 +28,8 @@ LastValues ReadSavedValues(const std::filesystem::path& fileName,
     LastValues last;
     for (const SavedKey& k : kKeys) {
         const auto stored = file.ReadValue(kSavedValuesSection, k.key);
-        const Extended value = stored ? StrToFloat(*stored, regional.decimalSeparator)
-                                      : StrToFloat(k.defaultText, ".");
+        const Extended value =
+            stored ? StrToFloat(*stored, regional.decimalSeparator) : k.defaultValue;
         last.*k.field = Real48::FromExtended(value);
     }
     return last;
