@@ -20,7 +20,6 @@
 #include "UrlLabel.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -343,7 +342,7 @@ void TfrmMain::FormCreate() {
 
     // 2. The values of the last run.
     try {
-        Last = ReadSavedValues(QFile::encodeName(iniFileName_).constData(), Regional());
+        Last = ReadSavedValues(iniFileName_, Regional());
         edtLoan->setValue(Last.loan.ToExtended());
         edtTerm->setValue(Last.term.ToExtended());
         edtInterest->setValue(Last.interest.ToExtended());
@@ -487,7 +486,7 @@ void TfrmMain::AppOnException(const std::exception_ptr& error) {
 }
 
 void TfrmMain::SaveIniValues() {
-    WriteSavedValues(QFile::encodeName(iniFileName_).constData(), Last, Regional());
+    WriteSavedValues(iniFileName_, Last, Regional());
 }
 
 ChartSource TfrmMain::ChartData() const {

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 
 #include <exception>
+#include <filesystem>
 
 class QAction;
 class QFrame;
@@ -126,7 +127,7 @@ private:
     void FormActivate();
     void ApplicationActivate();
 
-    QString iniFileName_;
+    std::filesystem::path iniFileName_;
 };
 
 } // namespace quorbel

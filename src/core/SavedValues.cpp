@@ -24,23 +24,28 @@ constexpr SavedKey kKeys[] = {
 
 LastValues ReadSavedValues(const std::filesystem::path& fileName,
                            const RegionalSettings& regional) {
-    const IniFile file(fileName);
+    std::vector<std::string_view> keys;
+    for (const SavedKey& k : kKeys)
+        keys.emplace_back(k.key);
+    const auto stored = IniFile(fileName).ReadValues(kSavedValuesSection, keys);
     LastValues last;
-    for (const SavedKey& k : kKeys) {
-        const auto stored = file.ReadValue(kSavedValuesSection, k.key);
+    for (std::size_t i = 0; i < std::size(kKeys); ++i) {
         const Extended value =
-            stored ? StrToFloat(*stored, regional.decimalSeparator) : k.defaultValue;
-        last.*k.field = Real48::FromExtended(value);
+            stored[i] ? StrToFloat(*stored[i], regional.decimalSeparator) : kKeys[i].defaultValue;
+        last.*kKeys[i].field = Real48::FromExtended(value);
     }
     return last;
 }
 
 void WriteSavedValues(const std::filesystem::path& fileName, const LastValues& last,
                       const RegionalSettings& regional) {
-    IniFile file(fileName);
+    std::vector<std::string> texts;
     for (const SavedKey& k : kKeys)
-        file.WriteString(kSavedValuesSection, k.key,
-                         FormatGeneral((last.*k.field).ToExtended(), 15, regional));
+        texts.push_back(FormatGeneral((last.*k.field).ToExtended(), 15, regional));
+    std::vector<IniFile::Entry> entries;
+    for (std::size_t i = 0; i < std::size(kKeys); ++i)
+        entries.emplace_back(kKeys[i].key, texts[i]);
+    IniFile(fileName).WriteStrings(kSavedValuesSection, entries);
 }
 
 } // namespace quorbel
