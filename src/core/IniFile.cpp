@@ -3,6 +3,7 @@
 #include "Exceptions.h"
 #include "Text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -206,42 +207,46 @@ public:
         return parsed;
     }
 
-    // The first matching section: its header line, where the next section starts, and
-    // where its last non-blank line ends (with its break).
+    // One walk over the lines for the first matching section: its header, where its last
+    // non-blank line ends (with its break), and the first line of each of `keys` in it
+    // with the position of its "=". The walk ends with the section.
+    struct KeyLine {
+        Line line;
+        std::size_t equals = 0;
+    };
     struct Section {
-        Line header;
-        std::size_t end = 0;
+        std::optional<Line> header;
         std::size_t lastFilled = 0;
+        std::vector<std::optional<KeyLine>> keys;
+        std::optional<Line> lastLine; // of the whole text, when the section is missing
     };
 
-    std::optional<Section> FindSection(std::string_view name) const {
-        std::optional<Section> found;
+    Section Find(std::string_view name, const std::vector<std::string_view>& keys) const {
+        Section found;
+        found.keys.resize(keys.size());
         for (auto line = Next(0); line; line = Next(line->next)) {
+            found.lastLine = line;
+            if (line->begin == line->end)
+                continue; // the common blank line, quickly
             const Parsed parsed = Parse(*line);
-            if (found) {
-                if (parsed.kind == Parsed::Kind::Section) {
-                    found->end = line->begin;
-                    return found;
+            if (!found.header) {
+                if (parsed.kind == Parsed::Kind::Section && SameName(parsed.name, name)) {
+                    found.header = line;
+                    found.lastFilled = line->next;
                 }
-                if (!IsBlank(*line))
-                    found->lastFilled = line->next;
-            } else if (parsed.kind == Parsed::Kind::Section && SameName(parsed.name, name)) {
-                found = Section{*line, text_.size(), line->next};
+                continue;
             }
+            if (parsed.kind == Parsed::Kind::Section)
+                break;
+            if (!IsBlank(*line))
+                found.lastFilled = line->next;
+            if (parsed.kind != Parsed::Kind::Key)
+                continue;
+            for (std::size_t k = 0; k < keys.size(); ++k)
+                if (!found.keys[k] && SameName(parsed.name, keys[k]))
+                    found.keys[k] = KeyLine{*line, parsed.equals};
         }
         return found;
-    }
-
-    // The first matching key line of a section, with its "=".
-    std::optional<std::pair<Line, std::size_t>> FindKey(const Section& section,
-                                                        std::string_view name) const {
-        for (auto line = Next(section.header.next); line && line->begin < section.end;
-             line = Next(line->next)) {
-            const Parsed parsed = Parse(*line);
-            if (parsed.kind == Parsed::Kind::Key && SameName(parsed.name, name))
-                return std::pair{*line, parsed.equals};
-        }
-        return std::nullopt;
     }
 
     // The file's own line break for new lines.
@@ -256,52 +261,93 @@ private:
     std::string_view text_;
 };
 
-std::optional<std::string> ValueOf(std::string_view text, std::string_view section,
-                                   std::string_view key) {
-    const Lines lines(text);
-    const auto found = lines.FindSection(Trim(section));
-    if (!found)
-        return std::nullopt;
-    const auto keyLine = lines.FindKey(*found, Trim(key));
-    if (!keyLine)
-        return std::nullopt;
-    const auto& [line, equals] = *keyLine;
-    std::string_view value = Trim(text.substr(equals + 1, line.end - equals - 1));
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-        value.back() == value.front())
-        value = value.substr(1, value.size() - 2);
-    return std::string(value.substr(0, IniFile::kMaxValueLength));
+std::vector<std::optional<std::string>> ValuesOf(std::string_view text, std::string_view section,
+                                                 std::vector<std::string_view> keys) {
+    for (std::string_view& key : keys)
+        key = Trim(key);
+    const Lines::Section found = Lines(text).Find(Trim(section), keys);
+    std::vector<std::optional<std::string>> values(keys.size());
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        if (!found.keys[k])
+            continue;
+        const auto& [line, equals] = *found.keys[k];
+        std::string_view value = Trim(text.substr(equals + 1, line.end - equals - 1));
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+            value.back() == value.front())
+            value = value.substr(1, value.size() - 2);
+        values[k] = std::string(value.substr(0, IniFile::kMaxValueLength));
+    }
+    return values;
 }
 
-// Sets one key in the text: in place when it exists, at the end of its section when it
-// does not (after the last non-blank line, so blank lines keep separating it from the
-// next section), in a new section at the end when that is missing.
-void SetValue(std::string& text, std::string_view section, std::string_view key,
-              std::string_view value) {
+// Sets keys of one section in the text, from one walk over it: in place where a key
+// exists, at the end of its section where it does not (after the last non-blank line, so
+// blank lines keep separating it from the next section), in a new section at the end when
+// that is missing.
+void SetValues(std::string& text, std::string_view section,
+               const std::vector<IniFile::Entry>& entries) {
     const Lines lines(text);
     const std::string eol = lines.LineBreak();
-    const std::string keyLine = std::string(key) + "=" + std::string(value);
-    if (const auto found = lines.FindSection(section)) {
-        if (const auto existing = lines.FindKey(*found, key)) {
-            const auto& [line, equals] = *existing;
-            text.replace(equals + 1, line.end - equals - 1, value);
-            return;
+    std::vector<std::string_view> keys;
+    for (const auto& entry : entries)
+        keys.push_back(entry.first);
+    const Lines::Section found = lines.Find(section, keys);
+
+    // New keys in their order of first writing; a later entry for the same key wins.
+    struct Edit {
+        std::size_t at, length;
+        std::string replacement;
+    };
+    std::vector<Edit> edits;
+    std::vector<std::string_view> newKeys, newValues;
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        if (found.keys[k]) {
+            const auto& [line, equals] = *found.keys[k];
+            edits.push_back({equals + 1, line.end - equals - 1, std::string(entries[k].second)});
+            continue;
         }
-        const std::size_t at = found->lastFilled;
-        // A last line without a break gets one before the new line follows it.
-        const bool needsBreak = text[at - 1] != '\n' && text[at - 1] != '\r';
-        text.insert(at, (needsBreak ? eol : "") + keyLine + eol);
+        const auto same = std::find_if(newKeys.begin(), newKeys.end(),
+                                       [&](std::string_view n) { return SameName(n, keys[k]); });
+        if (same == newKeys.end()) {
+            newKeys.push_back(keys[k]);
+            newValues.push_back(entries[k].second);
+        } else {
+            newValues[static_cast<std::size_t>(same - newKeys.begin())] = entries[k].second;
+        }
+    }
+    std::string added;
+    for (std::size_t k = 0; k < newKeys.size(); ++k)
+        added += std::string(newKeys[k]) + "=" + std::string(newValues[k]) + eol;
+
+    if (!found.header) {
+        std::string tail;
+        if (found.lastLine && !found.lastLine->HasBreak())
+            tail += eol;
+        if (found.lastLine && !lines.IsBlank(*found.lastLine))
+            tail += eol;
+        text += tail + "[" + std::string(section) + "]" + eol + added;
         return;
     }
-    std::string tail;
-    std::optional<Line> last;
-    for (auto line = lines.Next(0); line; line = lines.Next(line->next))
-        last = line;
-    if (last && !last->HasBreak())
-        tail += eol;
-    if (last && !lines.IsBlank(*last))
-        tail += eol;
-    text += tail + "[" + std::string(section) + "]" + eol + keyLine + eol;
+    if (!added.empty()) {
+        const std::size_t at = found.lastFilled;
+        // A last line without a break gets one before the new lines follow it.
+        const bool needsBreak = text[at - 1] != '\n' && text[at - 1] != '\r';
+        edits.push_back({at, 0, (needsBreak ? eol : "") + added});
+    }
+    // In the order of the text; an insertion after a key's value at the same place stays
+    // after it.
+    std::stable_sort(edits.begin(), edits.end(),
+                     [](const Edit& a, const Edit& b) { return a.at < b.at; });
+    std::string result;
+    result.reserve(text.size() + added.size() + 64 * edits.size());
+    std::size_t copied = 0;
+    for (const Edit& edit : edits) {
+        result.append(text, copied, edit.at - copied);
+        result += edit.replacement;
+        copied = edit.at + edit.length;
+    }
+    result.append(text, copied, std::string::npos);
+    text = std::move(result);
 }
 
 // The whole file, or the errno of the failure (ENOENT when it does not exist).
@@ -463,14 +509,11 @@ IniFile::IniFile(fs::path fileName) : fileName_(std::move(fileName)) {}
 
 std::vector<std::optional<std::string>>
 IniFile::ReadValues(std::string_view section, const std::vector<std::string_view>& keys) const {
-    std::vector<std::optional<std::string>> values(keys.size());
     std::string content;
     if (ReadAll(fileName_, content) != 0)
-        return values;
+        return std::vector<std::optional<std::string>>(keys.size());
     const Decoded decoded = Decode(std::move(content));
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        values[i] = ValueOf(decoded.text, section, keys[i]);
-    return values;
+    return ValuesOf(decoded.text, section, keys);
 }
 
 std::optional<std::string> IniFile::ReadValue(std::string_view section,
@@ -530,8 +573,10 @@ void IniFile::WriteStrings(std::string_view section, const std::vector<Entry>& e
     if (readError == 0 && ::access(target.c_str(), W_OK) != 0)
         fail();
     Decoded decoded = Decode(std::move(content));
+    std::vector<Entry> trimmed;
     for (const auto& [key, value] : entries)
-        SetValue(decoded.text, section, Trim(key), value);
+        trimmed.emplace_back(Trim(key), value);
+    SetValues(decoded.text, section, trimmed);
     if (!ReplaceFile(target, Encode(decoded)))
         fail();
 }
