@@ -1,6 +1,7 @@
 #include "TableCommand.h"
 
 #include "Convert.h"
+#include "NumberFormat.h"
 #include "Text.h"
 
 #include <algorithm>
@@ -154,15 +155,15 @@ const std::vector<CommandOption> kCommandOptions = {
      [](CommandLine& c, const std::string&, const std::string&) {
          c.help = true;
      }},
-    {"--loan", "TEXT", "the loan, with \".\" as decimal point (default 100000)",
+    {"--loan", "TEXT", "the loan, with \".\" as decimal point",
      [](CommandLine& c, const std::string& n, const std::string& v) {
          c.inputs.loan = Number(n, v);
      }},
-    {"--years", "TEXT", "the term in years (default 30)",
+    {"--years", "TEXT", "the term in years",
      [](CommandLine& c, const std::string& n, const std::string& v) {
          c.inputs.term = Number(n, v);
      }},
-    {"--rate", "TEXT", "the annual rate in percent (default 8.75)",
+    {"--rate", "TEXT", "the annual rate in percent",
      [](CommandLine& c, const std::string& n, const std::string& v) {
          c.inputs.interest = Number(n, v);
      }},
@@ -260,6 +261,10 @@ std::string UsageText() {
         left.resize(std::max<std::size_t>(left.size() + 1, 28), ' ');
         usage += left + option.help + "\n";
     }
+    const RegionalSettings plain = RegionalSettings::UnitedStates();
+    usage += "Defaults: --loan " + FormatGeneral(kDesignLoan, 15, plain) + " --years " +
+             FormatGeneral(kDesignTerm, 15, plain) + " --rate " +
+             FormatGeneral(kDesignInterest, 15, plain) + "\n";
     usage += "Loan steps: " + AllowedList(LoanStepTexts()) + "\n";
     usage += "Rate steps: " + AllowedList(RateStepTexts()) + "\n";
     return usage;
