@@ -334,11 +334,11 @@ void TfrmMain::SetKeyboardOrder() {
 }
 
 void TfrmMain::FormCreate() {
-    // 1. Where the program lives.
+    // Where the program lives.
     AppDir = quorbel::AppDir();
     iniFileName_ = SettingsFileName();
 
-    // 2. The values of the last run.
+    // The values of the last run.
     try {
         Last = ReadSavedValues(QFile::encodeName(iniFileName_).constData(), Regional());
         edtLoan->setValue(Last.loan.ToExtended());
@@ -351,10 +351,10 @@ void TfrmMain::FormCreate() {
         TakeLastFromFields();
     }
 
-    // 3. The entered loan and rate stand out.
+    // The entered loan and rate stand out.
     MarkEnteredCell();
 
-    // 4. Application-wide hooks.
+    // Application-wide hooks.
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
                 if (state == Qt::ApplicationActive)
@@ -362,11 +362,11 @@ void TfrmMain::FormCreate() {
             });
     App().setOnException([this](const std::exception_ptr& error) { AppOnException(error); });
 
-    // 6. and 7. Hints and help.
+    // Hints and help.
     App().setHintPause(200);
     App().setHelpFile(HelpFileName());
 
-    // 8. and 9. Column widths and the placeholder table.
+    // Column widths and the placeholder table.
     for (int column = 0; column < kGridColumns; ++column)
         grdPayment->setColWidth(column, 69);
     grdPayment->setCell(0, 0, QString::fromLatin1(kCornerLabel));
