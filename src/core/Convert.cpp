@@ -12,9 +12,7 @@
 namespace quorbel {
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+using text::IsDigit;
 
 std::string_view TrimBlanks(std::string_view s) {
     return text::Trim(s, " ");
