@@ -6,6 +6,7 @@
 #include "Fonts.h"
 #include "LocaleSettings.h"
 #include "RegionalState.h"
+#include "ScheduleCommand.h"
 #include "TableCommand.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ int PrintTable(const std::vector<std::string>& args) {
     try {
         const quorbel::CommandLine command = quorbel::ParseCommandLine(args);
         if (command.help) {
-            std::cout << quorbel::UsageText();
+            std::cout << quorbel::UsageText() << "\n" << quorbel::ScheduleUsageText();
             return 0;
         }
         quorbel::RegionalSettings regional = quorbel::RegionalFromLocale(QLocale::system());
@@ -50,10 +51,27 @@ int PrintTable(const std::vector<std::string>& args) {
     }
 }
 
+int PrintSchedule(const std::vector<std::string>& args) {
+    try {
+        const quorbel::ScheduleCommandLine command = quorbel::ParseScheduleCommandLine(args);
+        if (command.table.help) {
+            std::cout << quorbel::UsageText() << "\n" << quorbel::ScheduleUsageText();
+            return 0;
+        }
+        quorbel::RegionalSettings regional = quorbel::RegionalFromLocale(QLocale::system());
+        command.table.regional.ApplyTo(regional);
+        return quorbel::RunSchedule(command, regional, std::cout, std::cerr);
+    } catch (const quorbel::UsageError& e) {
+        return Usage(e);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (quorbel::AsksForSchedule(args))
+        return PrintSchedule(args);
     if (std::any_of(args.begin(), args.end(), [](const std::string& a) {
             return a == "--table" || a == "--help" || a == "-h";
         }))

@@ -7,10 +7,11 @@
 #include <sstream>
 
 namespace quorbel {
-namespace {
 
-constexpr const char* kCannotDetermine =
+const char* const kCannotDetermine =
     "Results of this calculation cannot be determined using the values you have entered.";
+
+namespace {
 
 const std::array<const char*, kStepCount> kLoanStepNames = {"100",  "250",  "500",  "1000", "2000",
                                                             "2500", "3000", "4000", "5000"};

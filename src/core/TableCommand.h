@@ -27,6 +27,9 @@ struct RegionalOverrides {
     void ApplyTo(RegionalSettings& regional) const;
 };
 
+// The first line of every math error's message on standard error.
+extern const char* const kCannotDetermine;
+
 enum class TableFormat { Text, Csv, Json };
 
 struct CommandLine {
