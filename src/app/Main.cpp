@@ -267,7 +267,7 @@ void TfrmMain::BuildGrid() {
     connect(grdPayment, &TStringAlignGrid::clicked, this, &TfrmMain::CalculatePaymentTable);
     connect(grdPayment, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
         // Opened once the click that ends the double click has rebuilt the table.
-        if (column >= grdPayment->FixedCols() && row >= grdPayment->FixedRows())
+        if (column >= grdPayment->fixedCols() && row >= grdPayment->fixedRows())
             QMetaObject::invokeMethod(
                 this, [this, column, row] { ShowSchedule(column, row); }, Qt::QueuedConnection);
     });
@@ -517,8 +517,8 @@ void TfrmMain::btnPrintClick() {
 }
 
 void TfrmMain::mnuPopScheduleClick() {
-    const QPoint cell = grdPayment->SelectedCell();
-    if (cell.x() >= grdPayment->FixedCols() && cell.y() >= grdPayment->FixedRows())
+    const QPoint cell = grdPayment->selectedCell();
+    if (cell.x() >= grdPayment->fixedCols() && cell.y() >= grdPayment->fixedRows())
         ShowSchedule(cell.x(), cell.y());
     else
         ShowSchedule(kRateColumn, kLoanRow);
