@@ -49,8 +49,11 @@ QString FromUtf8(const std::string& text) {
 qreal RoundUp(qreal value) {
     if (value <= 0)
         return 1;
-    const qreal step = std::pow(10.0, std::floor(std::log10(value)));
-    return std::ceil(value / step) * step;
+    const qreal magnitude = std::pow(10.0, std::floor(std::log10(value)));
+    for (const qreal step : {1.0, 1.2, 1.6, 2.0, 2.4, 3.0, 4.0, 5.0, 6.0, 8.0})
+        if (step * magnitude >= value)
+            return step * magnitude;
+    return 10 * magnitude;
 }
 
 } // namespace
