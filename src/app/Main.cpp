@@ -16,6 +16,7 @@
 #include "RadioGroup.h"
 #include "RegionalState.h"
 #include "SavedValues.h"
+#include "ScheduleWindow.h"
 #include "SettingsPath.h"
 #include "UrlLabel.h"
 
@@ -266,6 +267,12 @@ void TfrmMain::BuildGrid() {
     palette.setColor(QPalette::Text, Qt::black);
     grdPayment->setPalette(palette);
     connect(grdPayment, &TStringAlignGrid::clicked, this, &TfrmMain::CalculatePaymentTable);
+    connect(grdPayment, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        // Opened once the click that ends the double click has rebuilt the table.
+        if (column >= grdPayment->fixedCols() && row >= grdPayment->fixedRows())
+            QMetaObject::invokeMethod(
+                this, [this, column, row] { ShowSchedule(column, row); }, Qt::QueuedConnection);
+    });
 }
 
 void TfrmMain::BuildMenus() {
@@ -319,6 +326,9 @@ void TfrmMain::BuildMenus() {
     mnuPop = new QMenu(this);
     mnuPopPrint = item(mnuPop, QStringLiteral("&Print Preview"), &TfrmMain::btnPrintClick);
     mnuPopPrint->setEnabled(false);
+    mnuPopSchedule =
+        item(mnuPop, QStringLiteral("Amortization &Schedule ..."), &TfrmMain::mnuPopScheduleClick);
+    mnuPopSchedule->setEnabled(false);
     mnuPopAbout = item(mnuPop, QStringLiteral("&About..."), &TfrmMain::ShowAbout);
     mnuPop->addSeparator();
     mnuPopExit = item(mnuPop, QStringLiteral("E&xit"), &TfrmMain::ExitApplication);
@@ -426,6 +436,7 @@ void TfrmMain::CalculatePaymentTable() {
     const TableInputs inputs{edtLoan->value(), edtTerm->value(), edtInterest->value(),
                              rgLoan->itemIndex(), rgInterest->itemIndex()};
     BuildPaymentTable(inputs, Regional(), Last, writer);
+    tableInputs_ = inputs;
     MarkEnteredCell();
     AllowPrinting();
 }
@@ -445,12 +456,14 @@ void TfrmMain::AllowPrinting() {
     btnPrint->setEnabled(true);
     mnuFilePrint->setEnabled(true);
     mnuPopPrint->setEnabled(true);
+    mnuPopSchedule->setEnabled(true);
 }
 
 void TfrmMain::DisallowPrinting() {
     btnPrint->setEnabled(false);
     mnuFilePrint->setEnabled(false);
     mnuPopPrint->setEnabled(false);
+    mnuPopSchedule->setEnabled(false);
 }
 
 void TfrmMain::CleanGrid() {
@@ -503,6 +516,20 @@ ChartSource TfrmMain::ChartData() const {
 
 void TfrmMain::btnPrintClick() {
     // The payment chart and its print preview are not part of this build yet.
+}
+
+void TfrmMain::mnuPopScheduleClick() {
+    const QPoint cell = grdPayment->selectedCell();
+    if (cell.x() >= grdPayment->fixedCols() && cell.y() >= grdPayment->fixedRows())
+        ShowSchedule(cell.x(), cell.y());
+    else
+        ShowSchedule(kRateColumn, kLoanRow);
+}
+
+void TfrmMain::ShowSchedule(int column, int row) {
+    // Only a table on show has cells to take a schedule from.
+    if (mnuPopSchedule->isEnabled())
+        TfrmSchedule::Open(tableInputs_, column, row, this);
 }
 
 void TfrmMain::ShowUpdate() {

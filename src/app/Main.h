@@ -77,6 +77,7 @@ public:
     QAction* mnuInternetEmailSupport = nullptr;
     QMenu* mnuPop = nullptr;
     QAction* mnuPopPrint = nullptr;
+    QAction* mnuPopSchedule = nullptr;
     QAction* mnuPopAbout = nullptr;
     QAction* mnuPopExit = nullptr;
 
@@ -90,9 +91,12 @@ public:
     void SaveIniValues();
     // What the payment chart prints: the grid as shown and the fields' values.
     ChartSource ChartData() const;
+    // Opens the amortization schedule of a payment cell of the table last built.
+    void ShowSchedule(int column, int row);
 
 public slots:
     void btnPrintClick();
+    void mnuPopScheduleClick();
     void ShowDisclaimer();
     void ShowUpdate();
     void ShowAbout();
@@ -128,6 +132,8 @@ private:
     void ApplicationActivate();
 
     std::filesystem::path iniFileName_;
+    // What the table on show was built from.
+    TableInputs tableInputs_;
 };
 
 } // namespace quorbel

@@ -6,6 +6,7 @@
 #include "Fonts.h"
 #include "LocaleSettings.h"
 #include "RegionalState.h"
+#include "ScheduleCommand.h"
 #include "TableCommand.h"
 
 #include <cstdlib>

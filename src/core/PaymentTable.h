@@ -20,6 +20,9 @@ inline constexpr const char* kCornerLabel = " Loan / Rate";
 inline constexpr Extended kDesignLoan = 100000;
 inline constexpr Extended kDesignTerm = 30;
 inline constexpr Extended kDesignInterest = 8.75L;
+// Loans and payments are shown in the currency format with these settings.
+inline constexpr int kMoneyPrecision = 10;
+inline constexpr int kMoneyDecimals = 2;
 
 inline constexpr int kStepCount = 9;
 inline constexpr int kDefaultStepIndex = 3;
@@ -61,10 +64,27 @@ public:
     }
 };
 
-// The number of months for a term in years: the term in the general format with 15
-// digits, read as a 32-bit whole number (EConvertError otherwise), times 12 with 32-bit
-// wrap-around.
+// The whole number of years of a term: the term in the general format with 15 digits,
+// read as a 32-bit whole number (EConvertError otherwise).
+std::int32_t TermYears(Extended years, const RegionalSettings& regional);
+
+// The number of months for a term in years: TermYears times 12 with 32-bit wrap-around.
 std::int32_t TermMonths(Extended years, const RegionalSettings& regional);
+
+// The monthly rate passed to the payment formula: the annual percentage times
+// MonthlyRateFactor(), rounded to Real48.
+Real48 MonthlyRate(Real48 annual);
+
+// The month count, the loans of rows 1..11 and the annual rates of columns 1..7, each as
+// the builder makes them. Sets `last`, when given, after the term has been read; raises
+// as the builder's first steps do.
+struct TableAxes {
+    std::int32_t months = 0;
+    std::array<Real48, 11> loans;
+    std::array<Real48, 7> rates;
+};
+TableAxes MakeTableAxes(const TableInputs& inputs, const RegionalSettings& regional,
+                        LastValues* last = nullptr);
 
 // Builds the payment table: rate headings, loan headings, then payments column by
 // column. Sets `last` from the inputs after the term has been read. Raises EConvertError

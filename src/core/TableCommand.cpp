@@ -2,6 +2,7 @@
 
 #include "Convert.h"
 #include "NumberFormat.h"
+#include "ScheduleCommand.h"
 #include "Text.h"
 
 #include <algorithm>
@@ -10,10 +11,11 @@
 #include <sstream>
 
 namespace quorbel {
-namespace {
 
-constexpr const char* kCannotDetermine =
+const char* const kCannotDetermine =
     "Results of this calculation cannot be determined using the values you have entered.";
+
+namespace {
 
 // What the command line accepts for a step: its caption without the blanks.
 std::vector<std::string> StepTexts(const std::array<const char*, kStepCount>& captions) {
@@ -147,6 +149,10 @@ const std::vector<CommandOption> kCommandOptions = {
      [](CommandLine& c, const std::string&, const std::string&) {
          c.table = true;
      }},
+    {"--schedule", nullptr, "print the amortization schedule of the entered cell instead",
+     [](CommandLine& c, const std::string&, const std::string&) {
+         c.schedule = true;
+     }},
     {"--help", nullptr, "show this text",
      [](CommandLine& c, const std::string&, const std::string&) {
          c.help = true;
@@ -174,6 +180,14 @@ const std::vector<CommandOption> kCommandOptions = {
     {"--rate-step", "TEXT", "the rate step (default .25; .333 is one third)",
      [](CommandLine& c, const std::string& n, const std::string& v) {
          c.inputs.rateStepIndex = StepIndex(n, v, RateStepTexts());
+     }},
+    {"--extra", "TEXT", "schedule: an extra amount paid with every payment (default 0)",
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         c.extra = Number(n, v);
+     }},
+    {"--by-year", nullptr, "schedule: one line per year instead of one per month",
+     [](CommandLine& c, const std::string&, const std::string&) {
+         c.byYear = true;
      }},
     {"--format", "text|csv|json", "how the table is printed (default text)",
      [](CommandLine& c, const std::string& n, const std::string& v) {
@@ -246,14 +260,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UnknownArgume
             Refuse(name, value, "is not valid UTF-8");
         option->apply(command, name, value);
     }
+    if (command.table && command.schedule)
+        throw UsageError("--schedule and --table cannot be used together");
     return command;
 }
 
 std::string UsageText() {
-    std::string usage = "Usage: quorbel [--table [options]]\n"
+    std::string usage = "Usage: quorbel [--table | --schedule] [options]\n"
                         "\n"
-                        "Without --table, opens the Quorbel window; the regional options apply "
-                        "there too.\n";
+                        "Without --table or --schedule, opens the Quorbel window; the regional "
+                        "options apply there too.\n";
     for (const CommandOption& option : kCommandOptions) {
         std::string left = std::string("  ") + option.name;
         if (option.value)
@@ -373,14 +389,17 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args,
     try {
         // Qt's own options may still be among them when the window is wanted.
         const CommandLine scanned = ParseCommandLine(args, UnknownArguments::Skip);
-        if (!scanned.table && !scanned.help)
+        if (!scanned.table && !scanned.schedule && !scanned.help)
             return std::nullopt;
         const CommandLine command = ParseCommandLine(args);
         if (command.help) {
             out << UsageText();
             return 0;
         }
-        return RunTable(command, ResolveRegional(fromLocale, command.regional, err), out, err);
+        const RegionalSettings regional = ResolveRegional(fromLocale, command.regional, err);
+        if (command.schedule)
+            return RunSchedule(command, regional, out, err);
+        return RunTable(command, regional, out, err);
     } catch (const UsageError& e) {
         ReportUsageError(e, err);
         return 2;

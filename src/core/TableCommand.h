@@ -27,12 +27,18 @@ struct RegionalOverrides {
     void ApplyTo(RegionalSettings& regional) const;
 };
 
+// The first line of every math error's message on standard error.
+extern const char* const kCannotDetermine;
+
 enum class TableFormat { Text, Csv, Json };
 
 struct CommandLine {
     bool table = false;
+    bool schedule = false;
     bool help = false;
     TableInputs inputs;
+    Extended extra = 0;  // paid with every payment of the schedule
+    bool byYear = false; // the schedule one line per year
     TableFormat format = TableFormat::Text;
     RegionalOverrides regional;
 };
@@ -73,7 +79,7 @@ RegionalSettings ResolveRegional(const RegionalSettings& fromLocale,
 int RunTable(const CommandLine& command, const RegionalSettings& regional, std::ostream& out,
              std::ostream& err);
 
-// Carries out a command line that asks for the table or the usage. Returns the exit
+// Carries out a command line that asks for the table, the schedule or the usage. Returns the exit
 // status (0 done, 1 the calculation failed, 2 a usage error reported on one line), or
 // nothing when the command line asks for the window.
 std::optional<int> RunCommandLine(const std::vector<std::string>& args,
