@@ -18,11 +18,11 @@
 #include "RadioGroup.h"
 #include "RegionalState.h"
 #include "SavedValues.h"
+#include "ScheduleWindow.h"
 #include "SettingsPath.h"
 #include "UrlLabel.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -46,11 +46,14 @@ const char* const kPlaceholderRates[] = {"8.00%", "8.25%", "8.50%", "8.75%",
 constexpr int kClientWidth = 564;
 constexpr int kClientHeight = 406;
 
+// After a failed calculation the loan is ten times the design loan.
+constexpr Extended kResetLoan = 1000000;
+
 struct GridWriter : GridSink {
     TStringAlignGrid* grid;
     explicit GridWriter(TStringAlignGrid* g) : grid(g) {}
     void SetCell(int column, int row, const std::string& text) override {
-        grid->SetCell(column, row, QString::fromStdString(text));
+        grid->setCell(column, row, QString::fromStdString(text));
     }
 };
 
@@ -97,13 +100,13 @@ TRadioGroup* MakeStepGroup(const std::array<const char*, kStepCount>& captions, 
     palette.setColor(QPalette::Window, QColor(192, 192, 192));
     palette.setColor(QPalette::WindowText, Qt::black);
     group->setPalette(palette);
-    group->SetItemIndex(kDefaultStepIndex);
+    group->setItemIndex(kDefaultStepIndex);
     return group;
 }
 
 TUrlLabel* MakeHiddenLink(const QString& url, QWidget* parent) {
     auto* label = new TUrlLabel(parent);
-    label->setURL(url);
+    label->setUrl(url);
     label->hide();
     return label;
 }
@@ -161,7 +164,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
 
 TfrmMain::~TfrmMain() {
     // The handlers refer to this window.
-    App().SetOnException({});
+    App().setOnException({});
     QRPrinter().PreviewHook = {};
 }
 
@@ -223,7 +226,7 @@ void TfrmMain::BuildInputs() {
     edtLoan->Masks()->setPositiveMask(QStringLiteral("#,##0"));
     edtLoan->setNumericType(ntCurrency);
     edtLoan->setUseRounding(true);
-    edtLoan->setValue(100000);
+    edtLoan->setValue(kDesignLoan);
     edtLoan->setValidate(false);
 
     Label3 = MakeFieldLabel(QStringLiteral("Years:"), 43, Panel1);
@@ -233,7 +236,7 @@ void TfrmMain::BuildInputs() {
     edtTerm->Masks()->setPositiveMask(QStringLiteral("#,##0"));
     edtTerm->setNumericType(ntGeneral);
     edtTerm->setUseRounding(true);
-    edtTerm->setValue(30);
+    edtTerm->setValue(kDesignTerm);
     edtTerm->setValidate(false);
 
     Label2 = MakeFieldLabel(QStringLiteral("Rate:"), 69, Panel1);
@@ -243,7 +246,7 @@ void TfrmMain::BuildInputs() {
     edtInterest->Masks()->setPositiveMask(QStringLiteral("#.##0"));
     edtInterest->setNumericType(ntGeneral);
     edtInterest->setUseRounding(false);
-    edtInterest->setValue(8.75L);
+    edtInterest->setValue(kDesignInterest);
     edtInterest->setValidate(false);
 
     Label5 = MakeLabel(QStringLiteral("Increment Interest Rates By:"), 387, 7, Panel1);
@@ -258,15 +261,21 @@ void TfrmMain::BuildInputs() {
 void TfrmMain::BuildGrid() {
     grdPayment = new TStringAlignGrid(kGridColumns, kGridRows, centralWidget());
     grdPayment->setFont(DesignFont(QStringLiteral("Arial"), 11));
-    grdPayment->SetDefaultColWidth(69);
-    grdPayment->SetDefaultRowHeight(20);
-    grdPayment->SetFixed(1, 1);
-    grdPayment->SetSelectionColors(kYellow, Qt::red);
+    grdPayment->setDefaultColWidth(69);
+    grdPayment->setDefaultRowHeight(20);
+    grdPayment->setFixed(1, 1);
+    grdPayment->setSelectionColors(kYellow, Qt::red);
     QPalette palette = grdPayment->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
     grdPayment->setPalette(palette);
     connect(grdPayment, &TStringAlignGrid::clicked, this, &TfrmMain::CalculatePaymentTable);
+    connect(grdPayment, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        // Opened once the click that ends the double click has rebuilt the table.
+        if (column >= grdPayment->fixedCols() && row >= grdPayment->fixedRows())
+            QMetaObject::invokeMethod(
+                this, [this, column, row] { ShowSchedule(column, row); }, Qt::QueuedConnection);
+    });
 }
 
 void TfrmMain::BuildMenus() {
@@ -320,6 +329,9 @@ void TfrmMain::BuildMenus() {
     mnuPop = new QMenu(this);
     mnuPopPrint = item(mnuPop, QStringLiteral("&Print Preview"), &TfrmMain::btnPrintClick);
     mnuPopPrint->setEnabled(false);
+    mnuPopSchedule =
+        item(mnuPop, QStringLiteral("Amortization &Schedule ..."), &TfrmMain::mnuPopScheduleClick);
+    mnuPopSchedule->setEnabled(false);
     mnuPopAbout = item(mnuPop, QStringLiteral("&About..."), &TfrmMain::ShowAbout);
     mnuPop->addSeparator();
     mnuPopExit = item(mnuPop, QStringLiteral("E&xit"), &TfrmMain::ExitApplication);
@@ -329,21 +341,21 @@ void TfrmMain::SetKeyboardOrder() {
     // rgInterest, rgLoan, edtLoan, edtTerm, edtInterest, and round again.
     QList<QWidget*> order;
     for (TRadioGroup* group : {rgInterest, rgLoan})
-        for (int i = 0; i < group->Count(); ++i)
-            order << group->Item(i);
+        for (int i = 0; i < group->count(); ++i)
+            order << group->item(i);
     order << edtLoan << edtTerm << edtInterest;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
 
 void TfrmMain::FormCreate() {
-    // 1. Where the program lives.
+    // Where the program lives.
     AppDir = quorbel::AppDir();
     iniFileName_ = SettingsFileName();
 
-    // 2. The values of the last run.
+    // The values of the last run.
     try {
-        Last = ReadSavedValues(QFile::encodeName(iniFileName_).constData(), Regional());
+        Last = ReadSavedValues(iniFileName_, Regional());
         edtLoan->setValue(Last.loan.ToExtended());
         edtTerm->setValue(Last.term.ToExtended());
         edtInterest->setValue(Last.interest.ToExtended());
@@ -354,34 +366,34 @@ void TfrmMain::FormCreate() {
         TakeLastFromFields();
     }
 
-    // 3. The entered loan and rate stand out.
+    // The entered loan and rate stand out.
     MarkEnteredCell();
 
-    // 4. Application-wide hooks.
+    // Application-wide hooks.
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
                 if (state == Qt::ApplicationActive)
                     ApplicationActivate();
             });
-    App().SetOnException([this](const std::exception_ptr& error) { AppOnException(error); });
+    App().setOnException([this](const std::exception_ptr& error) { AppOnException(error); });
 
-    // 5. The chart's pages are shown in our own preview.
+    // The chart's pages are shown in our own preview.
     QRPrinter().PreviewHook = [this] {
         MyPreview();
     };
 
-    // 6. and 7. Hints and help.
-    App().SetHintPause(200);
-    App().SetHelpFile(HelpFileName());
+    // Hints and help.
+    App().setHintPause(200);
+    App().setHelpFile(HelpFileName());
 
-    // 8. and 9. Column widths and the placeholder table.
+    // Column widths and the placeholder table.
     for (int column = 0; column < kGridColumns; ++column)
-        grdPayment->SetColWidth(column, 69);
-    grdPayment->SetCell(0, 0, QString::fromLatin1(kCornerLabel));
+        grdPayment->setColWidth(column, 69);
+    grdPayment->setCell(0, 0, QString::fromLatin1(kCornerLabel));
     for (int row = 1; row < kGridRows; ++row)
-        grdPayment->SetCell(0, row, QString::fromLatin1(kPlaceholderLoans[row - 1]));
+        grdPayment->setCell(0, row, QString::fromLatin1(kPlaceholderLoans[row - 1]));
     for (int column = 1; column < kGridColumns; ++column)
-        grdPayment->SetCell(column, 0, QString::fromLatin1(kPlaceholderRates[column - 1]));
+        grdPayment->setCell(column, 0, QString::fromLatin1(kPlaceholderRates[column - 1]));
 }
 
 void TfrmMain::FormActivate() {
@@ -430,16 +442,17 @@ void TfrmMain::contextMenuEvent(QContextMenuEvent* event) {
 void TfrmMain::CalculatePaymentTable() {
     GridWriter writer(grdPayment);
     const TableInputs inputs{edtLoan->value(), edtTerm->value(), edtInterest->value(),
-                             rgLoan->ItemIndex(), rgInterest->ItemIndex()};
+                             rgLoan->itemIndex(), rgInterest->itemIndex()};
     BuildPaymentTable(inputs, Regional(), Last, writer);
+    tableInputs_ = inputs;
     MarkEnteredCell();
     AllowPrinting();
 }
 
 void TfrmMain::MarkEnteredCell() {
-    grdPayment->SelectCell(kRateColumn, kLoanRow);
-    grdPayment->SetColumnColor(kRateColumn, kYellow);
-    grdPayment->SetRowColor(kLoanRow, kYellow);
+    grdPayment->selectCell(kRateColumn, kLoanRow);
+    grdPayment->setColumnColor(kRateColumn, kYellow);
+    grdPayment->setRowColor(kLoanRow, kYellow);
 }
 
 void TfrmMain::TakeLastFromFields() {
@@ -451,26 +464,28 @@ void TfrmMain::AllowPrinting() {
     btnPrint->setEnabled(true);
     mnuFilePrint->setEnabled(true);
     mnuPopPrint->setEnabled(true);
+    mnuPopSchedule->setEnabled(true);
 }
 
 void TfrmMain::DisallowPrinting() {
     btnPrint->setEnabled(false);
     mnuFilePrint->setEnabled(false);
     mnuPopPrint->setEnabled(false);
+    mnuPopSchedule->setEnabled(false);
 }
 
 void TfrmMain::CleanGrid() {
-    grdPayment->SetRowCount(kGridRows);
-    for (int column = 0; column < grdPayment->ColCount(); ++column)
-        for (int row = 0; row < grdPayment->RowCount(); ++row)
-            grdPayment->SetCell(column, row, QString());
+    grdPayment->setRowCount(kGridRows);
+    for (int column = 0; column < grdPayment->columnCount(); ++column)
+        for (int row = 0; row < grdPayment->rowCount(); ++row)
+            grdPayment->setCell(column, row, QString());
 }
 
 void TfrmMain::Reset() {
     CleanGrid();
-    edtLoan->setValue(1000000);
-    edtTerm->setValue(30);
-    edtInterest->setValue(8.75L);
+    edtLoan->setValue(kResetLoan);
+    edtTerm->setValue(kDesignTerm);
+    edtInterest->setValue(kDesignInterest);
     DisallowPrinting();
     edtLoan->setFocus(Qt::OtherFocusReason);
 }
@@ -492,7 +507,7 @@ void TfrmMain::AppOnException(const std::exception_ptr& error) {
 }
 
 void TfrmMain::SaveIniValues() {
-    WriteSavedValues(QFile::encodeName(iniFileName_).constData(), Last, Regional());
+    WriteSavedValues(iniFileName_, Last, Regional());
 }
 
 ChartSource TfrmMain::ChartData() const {
@@ -500,7 +515,7 @@ ChartSource TfrmMain::ChartData() const {
     for (int row = 0; row < kGridRows; ++row)
         for (int column = 0; column < kGridColumns; ++column)
             source.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
-                grdPayment->Cell(column, row).toStdString();
+                grdPayment->cell(column, row).toStdString();
     source.loan = edtLoan->value();
     source.interest = edtInterest->value();
     source.term = edtTerm->value();
@@ -520,6 +535,20 @@ void TfrmMain::btnPrintClick() {
 void TfrmMain::MyPreview() {
     if (frmPreview)
         frmPreview->exec();
+}
+
+void TfrmMain::mnuPopScheduleClick() {
+    const QPoint cell = grdPayment->selectedCell();
+    if (cell.x() >= grdPayment->fixedCols() && cell.y() >= grdPayment->fixedRows())
+        ShowSchedule(cell.x(), cell.y());
+    else
+        ShowSchedule(kRateColumn, kLoanRow);
+}
+
+void TfrmMain::ShowSchedule(int column, int row) {
+    // Only a table on show has cells to take a schedule from.
+    if (mnuPopSchedule->isEnabled())
+        TfrmSchedule::Open(tableInputs_, column, row, this);
 }
 
 void TfrmMain::ShowUpdate() {

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 
 #include <exception>
+#include <filesystem>
 
 class QAction;
 class QFrame;
@@ -78,6 +79,7 @@ public:
     QAction* mnuInternetEmailSupport = nullptr;
     QMenu* mnuPop = nullptr;
     QAction* mnuPopPrint = nullptr;
+    QAction* mnuPopSchedule = nullptr;
     QAction* mnuPopAbout = nullptr;
     QAction* mnuPopExit = nullptr;
 
@@ -97,9 +99,12 @@ public:
     ChartSource ChartData() const;
     // The report printer's preview hook: shows the preview modally.
     void MyPreview();
+    // Opens the amortization schedule of a payment cell of the table last built.
+    void ShowSchedule(int column, int row);
 
 public slots:
     void btnPrintClick();
+    void mnuPopScheduleClick();
     void ShowDisclaimer();
     void ShowUpdate();
     void ShowAbout();
@@ -134,7 +139,9 @@ private:
     void FormActivate();
     void ApplicationActivate();
 
-    QString iniFileName_;
+    std::filesystem::path iniFileName_;
+    // What the table on show was built from.
+    TableInputs tableInputs_;
 };
 
 } // namespace quorbel

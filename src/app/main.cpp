@@ -8,11 +8,11 @@
 #include "Preview.h"
 #include "Qrchart.h"
 #include "RegionalState.h"
+#include "ScheduleCommand.h"
 #include "TableCommand.h"
 
 #include <QGuiApplication>
 
-#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -24,11 +24,6 @@ bool HasDisplay() {
         std::string(platform).rfind("wayland", 0) != 0)
         return true; // offscreen, vnc, ...
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-}
-
-int Usage(const quorbel::UsageError& e) {
-    std::cerr << "quorbel: " << e.Message() << "\n";
-    return 2;
 }
 
 std::vector<std::string> Arguments(QStringList list) {
@@ -52,48 +47,25 @@ QPageSize PageSizeOf(quorbel::ChartPaper paper) {
 }
 
 // The chart as PDF needs fonts and painting but no window: no display is asked for.
-int WriteChart(const quorbel::CommandLine& command, const quorbel::RegionalSettings& regional) {
+void WriteChart(const quorbel::ChartSource& source, const std::string& fileName,
+                quorbel::ChartPaper paper) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int argc = 1;
     char name[] = "quorbel";
     char* argv[] = {name, nullptr};
     const QGuiApplication app(argc, argv);
-    quorbel::SetRegionalSettings(regional);
     quorbel::MapDesignFonts();
-    return quorbel::RunChart(command, regional, std::cerr,
-                             [](const quorbel::ChartSource& source, const std::string& fileName,
-                                quorbel::ChartPaper paper) {
-                                 quorbel::WriteChartPdf(source, QString::fromStdString(fileName),
-                                                        PageSizeOf(paper));
-                             });
-}
-
-int PrintTable(const std::vector<std::string>& args) {
-    try {
-        const quorbel::CommandLine command = quorbel::ParseCommandLine(args);
-        if (command.help) {
-            std::cout << quorbel::UsageText();
-            return 0;
-        }
-        quorbel::RegionalSettings regional = quorbel::RegionalFromLocale(QLocale::system());
-        command.regional.ApplyTo(regional);
-        if (command.pdfFile)
-            return WriteChart(command, regional);
-        return quorbel::RunTable(command, regional, std::cout, std::cerr);
-    } catch (const quorbel::UsageError& e) {
-        return Usage(e);
-    }
+    quorbel::WriteChartPdf(source, QString::fromStdString(fileName), PageSizeOf(paper));
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (std::any_of(args.begin(), args.end(), [](const std::string& a) {
-            return a == "--table" || a == "--help" || a == "-h" || a == "--pdf" ||
-                   a.starts_with("--pdf=");
-        }))
-        return PrintTable(args);
+    const quorbel::RegionalSettings fromLocale = quorbel::RegionalFromLocale(QLocale::system());
+    if (const auto status =
+            quorbel::RunCommandLine(args, fromLocale, std::cout, std::cerr, WriteChart))
+        return *status;
 
     if (!HasDisplay()) {
         std::cerr << "quorbel: no display to open the window on; use --table to print the "
@@ -102,19 +74,19 @@ int main(int argc, char* argv[]) {
     }
 
     quorbel::TApplication app(argc, argv);
-    app.SetTitle(QString::fromUtf8(quorbel::build::ProductTitle));
+    app.setTitle(QString::fromUtf8(quorbel::build::ProductTitle));
     Q_INIT_RESOURCE(app);
 
     // Options left after Qt took its own; the regional ones apply to the window too.
-    quorbel::CommandLine command;
     try {
-        command = quorbel::ParseCommandLine(Arguments(QCoreApplication::arguments()));
+        const quorbel::CommandLine command =
+            quorbel::ParseCommandLine(Arguments(QCoreApplication::arguments()));
+        quorbel::SetRegionalSettings(
+            quorbel::ResolveRegional(fromLocale, command.regional, std::cerr));
     } catch (const quorbel::UsageError& e) {
-        return Usage(e);
+        quorbel::ReportUsageError(e, std::cerr);
+        return 2;
     }
-    quorbel::RegionalSettings regional = quorbel::RegionalFromLocale(QLocale::system());
-    command.regional.ApplyTo(regional);
-    quorbel::SetRegionalSettings(regional);
     quorbel::MapDesignFonts();
 
     quorbel::TfrmMain frmMain;

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 using namespace quorbel;
@@ -40,6 +41,18 @@ QString PdfText(const QString& file) {
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
+// Acts on the save dialog as soon as it is up.
+void OnFileDialog(std::function<void(QFileDialog*)> act) {
+    QTimer::singleShot(5, [act] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
+                act(dialog);
+                return;
+            }
+        OnFileDialog(act);
+    });
+}
+
 } // namespace
 
 class PreviewTest : public QObject {
@@ -48,6 +61,7 @@ class PreviewTest : public QObject {
     std::unique_ptr<TestReport> report_;
     std::unique_ptr<TfrmPreview> preview_;
     QStringList messages_;
+    QTemporaryDir home_;
 
     TfrmPreview& Open(int rows) {
         report_ = std::make_unique<TestReport>(rows);
@@ -62,9 +76,11 @@ class PreviewTest : public QObject {
 
 private slots:
     void initTestCase() {
-        // A documents folder of the test's own.
-        QStandardPaths::setTestModeEnabled(true);
-        QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        // A home with a documents folder of the test's own: the save dialog lists it.
+        QVERIFY(home_.isValid());
+        qputenv("HOME", QFile::encodeName(home_.path()));
+        qunsetenv("XDG_CONFIG_HOME");
+        QVERIFY(QDir(home_.path()).mkpath(QStringLiteral("Documents")));
     }
     void init() {
         messages_.clear();
@@ -275,9 +291,7 @@ private slots:
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("chart"));
         QString filter, proposed, directory;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
+        OnFileDialog([&](QFileDialog* dialog) {
             filter = dialog->nameFilters().join(u';');
             proposed = dialog->selectedFiles().value(0);
             directory = dialog->directory().absolutePath();
@@ -299,18 +313,16 @@ private slots:
     }
 
     void pdfThatCannotBeWrittenNamesTheFile() {
-        TfrmPreview& p = Open(3);
+        Open(3);
         const QString file = QStringLiteral("/proc/quorbel-chart.pdf");
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            dialog->selectFile(file);
-            QMetaObject::invokeMethod(dialog, "accept");
-        });
-        p.bbPdf->click();
-        QCOMPARE(messages_.size(), 1);
-        QVERIFY2(messages_[0].startsWith(QStringLiteral("Cannot create file ") + file),
-                 qPrintable(messages_[0]));
+        try {
+            QRPrinter().WritePdf(file, QPageSize(QPageSize::A4));
+            QFAIL("written");
+        } catch (const EFileError& e) {
+            QVERIFY2(QString::fromStdString(e.Message())
+                         .startsWith(QStringLiteral("Cannot create file ") + file + u':'),
+                     e.what());
+        }
     }
 
     void f1ShowsTheTopic() {

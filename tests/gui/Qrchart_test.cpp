@@ -216,7 +216,7 @@ private slots:
         const TStringAlignGrid* grid = form_->grdPayment;
         for (int row : {0, 11})
             for (int column = 0; column < 8; ++column)
-                QCOMPARE(calls_[row].row[column], grid->Cell(column, row));
+                QCOMPARE(calls_[row].row[column], grid->cell(column, row));
         QCOMPARE(calls_[0].row[0], QStringLiteral(" Loan / Rate"));
         QCOMPARE(chart_->lblApplicationTitle->Caption(), QStringLiteral("Quorbel, 2.3"));
 
@@ -363,7 +363,7 @@ private slots:
 
 int main(int argc, char** argv) {
     TApplication app(argc, argv);
-    app.SetTitle(QStringLiteral("Quorbel, 2.3"));
+    app.setTitle(QStringLiteral("Quorbel, 2.3"));
     app.setQuitOnLastWindowClosed(false);
     MapDesignFonts();
     ChartTest test;
