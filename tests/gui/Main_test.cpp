@@ -539,6 +539,26 @@ private slots:
         QCOMPARE(pane->text(), QStringLiteral("Print Preview ..."));
         QVERIFY(form_->btnPrint->toolTip().isEmpty());
     }
+
+    void toolTipsWaitForTheHintPause() {
+        QVERIFY(Start());
+        const auto wakeUpDelay = [](const QWidget* w) {
+            return w->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, w);
+        };
+        QList<int> delays;
+        OnModal([&](QWidget* modal) {
+            auto* about = qobject_cast<TAboutBox*>(modal);
+            QVERIFY(about);
+            delays << wakeUpDelay(about->UrlLabel1) << wakeUpDelay(about->UrlLabel2);
+            about->btnClose->click();
+        });
+        form_->ShowAbout();
+        QCOMPARE(delays, (QList<int>{200, 200}));
+        QCOMPARE(wakeUpDelay(form_->grdPayment), 200);
+
+        TApplication::Instance()->setHintPause(50);
+        QCOMPARE(wakeUpDelay(form_->grdPayment), 50);
+    }
 };
 
 int main(int argc, char** argv) {
