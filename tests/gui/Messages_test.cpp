@@ -24,7 +24,7 @@ private slots:
                               "using the values you have entered.\n\n"
                               "Please try again with different values.");
         const QString oneLine = QStringLiteral("'250,000' is not a valid floating point value.");
-        QTest::newRow("one long line") << oneLine << oneLine;
+        QTest::newRow("one line") << oneLine << oneLine;
     }
 
     void boxesKeepTheLinesOfTheirTexts() {
