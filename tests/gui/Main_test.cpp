@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusTipEvent>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
@@ -304,6 +305,96 @@ private slots:
         QCOMPARE(grid->selectedCell(), QPoint(4, 6));
         QCOMPARE(grid->cell(4, 6), QStringLiteral("stale"));
         QVERIFY(shown_.isEmpty());
+    }
+
+    void arrowKeysStepThroughTheItems_data() {
+        QTest::addColumn<bool>("loanGroup");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("heading"); // the first loan or rate heading it gives
+        const auto row = [](const char* name, bool loan, int from, Qt::Key key, int to,
+                            const char* heading) {
+            QTest::newRow(name) << loan << from << int(key) << to << QString::fromLatin1(heading);
+        };
+        row("loan: Right from 1000", true, 3, Qt::Key_Right, 4, " $90,000.00");
+        row("loan: Down from 1000", true, 3, Qt::Key_Down, 4, " $90,000.00");
+        row("loan: Left from 1000", true, 3, Qt::Key_Left, 2, " $97,500.00");
+        row("loan: Up from 1000", true, 3, Qt::Key_Up, 2, " $97,500.00");
+        row("loan: Down at a column's foot", true, 2, Qt::Key_Down, 3, " $95,000.00");
+        row("loan: Right from 5000 wraps", true, 8, Qt::Key_Right, 0, " $99,500.00");
+        row("loan: Up from 100 wraps", true, 0, Qt::Key_Up, 8, " $75,000.00");
+        row("rate: Right from .25", false, 3, Qt::Key_Right, 4, "  7.75%");
+        row("rate: Left from .25", false, 3, Qt::Key_Left, 2, "  8.15%");
+        row("rate: Down from 1.0 wraps", false, 8, Qt::Key_Down, 0, "  8.45%");
+        row("rate: Left from .10 wraps", false, 0, Qt::Key_Left, 8, "  5.75%");
+    }
+
+    void arrowKeysStepThroughTheItems() {
+        QFETCH(bool, loanGroup);
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        QFETCH(QString, heading);
+        QVERIFY(Start());
+        TRadioGroup* group = loanGroup ? form_->rgLoan : form_->rgInterest;
+        group->setItemIndex(from);
+        group->item(from)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), group->item(from));
+
+        QTest::keyClick(group->item(from), Qt::Key(key));
+        QCOMPARE(group->itemIndex(), to);
+        QCOMPARE(QApplication::focusWidget(), group->item(to));
+        TStringAlignGrid* grid = form_->grdPayment;
+        QCOMPARE(loanGroup ? grid->cell(0, 1) : grid->cell(1, 0), heading);
+        QVERIFY(PrintEnabled(true));
+    }
+
+    void captionsSitByTheirOwnCircles() {
+        QVERIFY(Start());
+        for (TRadioGroup* group : {form_->rgLoan, form_->rgInterest}) {
+            QCOMPARE(group->size(), QSize(159, 66));
+            struct Item {
+                QRect circle, caption;
+            };
+            QList<Item> items;
+            for (int i = 0; i < group->count(); ++i) {
+                auto* button = static_cast<QRadioButton*>(group->item(i));
+                QVERIFY(group->rect().contains(button->geometry()));
+                QStyleOptionButton option;
+                option.initFrom(button);
+                option.text = button->text();
+                const QStyle* style = button->style();
+                const QRect circle =
+                    style->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+                const QRect contents =
+                    style->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+                const QRect caption =
+                    style->itemTextRect(button->fontMetrics(), contents,
+                                        Qt::AlignLeft | Qt::AlignVCenter, true, button->text());
+                QVERIFY(button->rect().contains(caption)); // nothing cut off
+                items.append({circle.translated(button->pos()), caption.translated(button->pos())});
+            }
+            for (const Item& item : items) {
+                const int own = item.caption.left() - item.circle.right();
+                QVERIFY(own >= 0);
+                for (const Item& other : items) {
+                    if (&other == &item || other.circle.top() > item.caption.bottom() ||
+                        other.circle.bottom() < item.caption.top())
+                        continue;
+                    const int apart = other.circle.left() > item.caption.right()
+                                          ? other.circle.left() - item.caption.right()
+                                          : item.caption.left() - other.circle.right();
+                    // Half as far again as the own circle, at the least.
+                    QVERIFY2(2 * apart >= 3 * own,
+                             qPrintable(QStringLiteral("%1: %2 px from its own circle, %3 from "
+                                                       "another")
+                                            .arg(group->item(int(&item - items.data()))->text())
+                                            .arg(own)
+                                            .arg(apart)));
+                }
+            }
+        }
     }
 
     void mathErrorResetsAndSaves() {
