@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "BuildSettings.h"
 #include "Disclaim.h"
+#include "EuroSettings.h"
 #include "ExplorerButton.h"
 #include "Fonts.h"
 #include "HelpViewer.h"
@@ -11,6 +12,7 @@
 #include "Nstatln.h"
 #include "NumCtrl.h"
 #include "RadioGroup.h"
+#include "RegionalState.h"
 #include "SettingsPath.h"
 #include "UrlLabel.h"
 
@@ -27,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <functional>
 #include <memory>
@@ -177,6 +180,7 @@ private slots:
 
     void cleanup() {
         form_.reset();
+        SetRegionalSettings(RegionalSettings::UnitedStates());
         Help().HelpCommand(help::HELP_QUIT, 0);
         TApplication::Instance()->setOnException({});
         messages::SetHandler({});
@@ -395,6 +399,60 @@ private slots:
                 }
             }
         }
+    }
+
+    void everyTextFitsItsCell_data() {
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<QString>("widest"); // the loan heading of row 6
+        QTest::newRow("after a reset") << false << " $1,000,000.00";
+        QTest::newRow("German settings") << true << " 1.229.567,00 \u20AC";
+    }
+
+    void everyTextFitsItsCell() {
+        QFETCH(bool, german);
+        QFETCH(QString, widest);
+        if (german)
+            SetRegionalSettings(EuroSettings());
+        QVERIFY(Start());
+        if (german)
+            form_->edtLoan->setValue(1229567);
+        else
+            form_->Reset();
+        Tab();
+        TStringAlignGrid* grid = form_->grdPayment;
+        QCOMPARE(grid->cell(0, 6), widest);
+
+        // The ink of every text keeps clear of its cell's edges.
+        const QImage shot = grid->viewport()->grab().toImage();
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            for (int row = 0; row < grid->rowCount(); ++row) {
+                const QRect cell = grid->visualRect(grid->model()->index(row, column));
+                int left = cell.right() + 1;
+                int right = cell.left() - 1;
+                for (int y = cell.top() + 1; y < cell.bottom(); ++y)
+                    for (int x = cell.left(); x <= cell.right(); ++x)
+                        if (qGray(shot.pixel(x, y)) < 110) {
+                            left = std::min(left, x);
+                            right = std::max(right, x);
+                        }
+                QVERIFY2(right < left || (left > cell.left() + 1 && right < cell.right() - 1),
+                         qPrintable(QStringLiteral("(%1, %2) %3")
+                                        .arg(column)
+                                        .arg(row)
+                                        .arg(grid->cell(column, row))));
+            }
+        }
+
+        // A condensed text is the cell's tool tip; one that fits has none.
+        const auto tipAt = [grid](int column, int row) {
+            QToolTip::hideText();
+            const QPoint at = grid->visualRect(grid->model()->index(row, column)).center();
+            QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(grid->viewport(), &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(tipAt(4, 0), QString());
+        QCOMPARE(tipAt(0, 6), widest);
     }
 
     void mathErrorResetsAndSaves() {
