@@ -25,6 +25,9 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <utility>
 
 namespace quorbel {
 namespace {
@@ -108,6 +111,17 @@ TUrlLabel* MakeHiddenLink(const QString& url, QWidget* parent) {
 
 QString MailTo(const char* address) {
     return QStringLiteral("mailto:") + address;
+}
+
+// The control a click on widget gives the focus to, if any.
+QWidget* ClickFocusTarget(QWidget* widget) {
+    for (; widget; widget = widget->parentWidget()) {
+        if (widget->isEnabled() && (widget->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus)
+            return widget;
+        if (widget->isWindow())
+            break;
+    }
+    return nullptr;
 }
 
 TApplication& App() {
@@ -377,7 +391,16 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::FormActivate() {
+    // Qt gives the focus back to the control that had it only after the activation; it is
+    // given back first here, so that moving it to the loan field is a real departure.
+    const ActivatingClick click = std::exchange(activatingClick_, {});
+    QWidget* had = click.pending ? click.focusBefore.data() : focusWidget();
+    if (had)
+        had->setFocus(Qt::ActiveWindowFocusReason);
     edtLoan->setFocus(Qt::OtherFocusReason);
+    // The click that activated the window then moves the focus on.
+    if (click.target && isActiveWindow())
+        click.target->setFocus(Qt::MouseFocusReason);
 }
 
 void TfrmMain::ApplicationActivate() {
@@ -386,15 +409,33 @@ void TfrmMain::ApplicationActivate() {
 }
 
 bool TfrmMain::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
-        // After Qt has given the focus back to the control that had it, so that moving
-        // it on is a real departure from that control.
-        QMetaObject::invokeMethod(this, &TfrmMain::FormActivate, Qt::QueuedConnection);
-    }
-    return QMainWindow::event(event);
+    const bool handled = QMainWindow::event(event);
+    // At once, before any input that came with the activation, such as the click that
+    // activated the window.
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return handled;
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Clicks reach the window before Qt hands them to a control.
+    if (QWindow* window = windowHandle())
+        window->installEventFilter(this);
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::MouseButtonPress &&
+        !isActiveWindow()) {
+        // Qt gives an inactive window's control the focus silently; what it had before is
+        // kept for the activation.
+        if (!activatingClick_.pending)
+            activatingClick_.focusBefore = focusWidget();
+        activatingClick_.pending = true;
+        activatingClick_.target =
+            ClickFocusTarget(childAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
+        return false;
+    }
     if (watched == Label6 && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
         Label6->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {

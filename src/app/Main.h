@@ -2,6 +2,7 @@
 #include "PaymentTable.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <exception>
 
@@ -111,6 +112,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildToolbar();
@@ -127,6 +129,13 @@ private:
     void ApplicationActivate();
 
     QString iniFileName_;
+    // A click into the window while another one is active: the control that had the
+    // focus before it, and the one the click gives the focus to once the window is active.
+    struct ActivatingClick {
+        bool pending = false;
+        QPointer<QWidget> focusBefore;
+        QPointer<QWidget> target;
+    } activatingClick_;
 };
 
 } // namespace quorbel

@@ -676,6 +676,75 @@ private slots:
         QVERIFY(shown_.isEmpty());
     }
 
+    void activationTakesTheFocusToTheLoanFieldFirst_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("keyboard") << "keyboard"
+                                  << "term exit, loan enter"
+                                  << "loan";
+        QTest::newRow("click into the rate field") << "rate"
+                                                   << "term exit, loan enter, loan exit, rate enter"
+                                                   << "rate";
+        QTest::newRow("click into the field it left")
+            << "term"
+            << "term exit, loan enter, loan exit, term enter"
+            << "term";
+        QTest::newRow("click on the grid") << "grid"
+                                           << "term exit, loan enter"
+                                           << "loan";
+    }
+
+    void activationTakesTheFocusToTheLoanFieldFirst() {
+        QFETCH(QString, route);
+        QFETCH(QString, events);
+        QFETCH(QString, focus);
+        QVERIFY(Start());
+        Tab();
+        const QMap<QString, TNumEdit*> fields = {
+            {"loan", form_->edtLoan}, {"term", form_->edtTerm}, {"rate", form_->edtInterest}};
+        QStringList seen;
+        for (auto it = fields.begin(); it != fields.end(); ++it) {
+            const QString name = it.key();
+            connect(it.value(), &TNumEdit::exited, this, [&seen, name] { seen << name + " exit"; });
+            connect(it.value(), &TNumEdit::entered, this,
+                    [&seen, name] { seen << name + " enter"; });
+        }
+        form_->mnuHelpContentsClick();
+        QVERIFY(QTest::qWaitForWindowActive(Help().viewer()));
+
+        // Qt delivers the click first and activates the window after it.
+        if (route != "keyboard") {
+            QWidget* target = route == "grid" ? form_->grdPayment->viewport()
+                                              : static_cast<QWidget*>(fields.value(route));
+            QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
+                              target->mapTo(form_.get(), target->rect().center()));
+        }
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QTest::qWait(50);
+        QCOMPARE(seen.join(", "), events);
+        QCOMPARE(QApplication::focusWidget(), fields.value(focus));
+        QVERIFY(shown_.isEmpty());
+    }
+
+    void activationReportsAFailingTable() {
+        QVERIFY(Start());
+        ClickItem(form_->rgInterest->item(0)); // .10
+        QTest::mouseClick(form_->edtInterest, Qt::LeftButton);
+        Type(QStringLiteral("0.3"));
+        form_->mnuHelpContentsClick();
+        QVERIFY(QTest::qWaitForWindowActive(Help().viewer()));
+        QVERIFY(shown_.isEmpty()); // leaving for another window is no departure
+
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QTRY_COMPARE(Texts(), QStringList{kMathError});
+        QCOMPARE(QApplication::focusWidget(), form_->edtLoan);
+        QCOMPARE(form_->edtLoan->value(), Extended(1000000));
+        QVERIFY(PrintEnabled(false));
+    }
+
     void hintsReachTheStatusLine() {
         QVERIFY(Start());
         QLabel* pane = form_->NStatusLine1->CaptionPane();
