@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include <exception>
+#include <filesystem>
 
 class QAction;
 class QFrame;
@@ -77,6 +78,7 @@ public:
     QAction* mnuInternetEmailSupport = nullptr;
     QMenu* mnuPop = nullptr;
     QAction* mnuPopPrint = nullptr;
+    QAction* mnuPopSchedule = nullptr;
     QAction* mnuPopAbout = nullptr;
     QAction* mnuPopExit = nullptr;
 
@@ -90,9 +92,12 @@ public:
     void SaveIniValues();
     // What the payment chart prints: the grid as shown and the fields' values.
     ChartSource ChartData() const;
+    // Opens the amortization schedule of a payment cell of the table last built.
+    void ShowSchedule(int column, int row);
 
 public slots:
     void btnPrintClick();
+    void mnuPopScheduleClick();
     void ShowDisclaimer();
     void ShowUpdate();
     void ShowAbout();
@@ -128,7 +133,9 @@ private:
     void FormActivate();
     void ApplicationActivate();
 
-    QString iniFileName_;
+    std::filesystem::path iniFileName_;
+    // What the table on show was built from.
+    TableInputs tableInputs_;
     // A click into the window while another one is active: the control that had the
     // focus before it, and the one the click gives the focus to once the window is active.
     struct ActivatingClick {

@@ -6,9 +6,9 @@
 #include "Fonts.h"
 #include "LocaleSettings.h"
 #include "RegionalState.h"
+#include "ScheduleCommand.h"
 #include "TableCommand.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -22,11 +22,6 @@ bool HasDisplay() {
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
-int Usage(const quorbel::UsageError& e) {
-    std::cerr << "quorbel: " << e.Message() << "\n";
-    return 2;
-}
-
 std::vector<std::string> Arguments(QStringList list) {
     list.removeFirst();
     std::vector<std::string> args;
@@ -35,29 +30,13 @@ std::vector<std::string> Arguments(QStringList list) {
     return args;
 }
 
-int PrintTable(const std::vector<std::string>& args) {
-    try {
-        const quorbel::CommandLine command = quorbel::ParseCommandLine(args);
-        if (command.help) {
-            std::cout << quorbel::UsageText();
-            return 0;
-        }
-        quorbel::RegionalSettings regional = quorbel::RegionalFromLocale(QLocale::system());
-        command.regional.ApplyTo(regional);
-        return quorbel::RunTable(command, regional, std::cout, std::cerr);
-    } catch (const quorbel::UsageError& e) {
-        return Usage(e);
-    }
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (std::any_of(args.begin(), args.end(), [](const std::string& a) {
-            return a == "--table" || a == "--help" || a == "-h";
-        }))
-        return PrintTable(args);
+    const quorbel::RegionalSettings fromLocale = quorbel::RegionalFromLocale(QLocale::system());
+    if (const auto status = quorbel::RunCommandLine(args, fromLocale, std::cout, std::cerr))
+        return *status;
 
     if (!HasDisplay()) {
         std::cerr << "quorbel: no display to open the window on; use --table to print the "
@@ -70,15 +49,15 @@ int main(int argc, char* argv[]) {
     Q_INIT_RESOURCE(app);
 
     // Options left after Qt took its own; the regional ones apply to the window too.
-    quorbel::CommandLine command;
     try {
-        command = quorbel::ParseCommandLine(Arguments(QCoreApplication::arguments()));
+        const quorbel::CommandLine command =
+            quorbel::ParseCommandLine(Arguments(QCoreApplication::arguments()));
+        quorbel::SetRegionalSettings(
+            quorbel::ResolveRegional(fromLocale, command.regional, std::cerr));
     } catch (const quorbel::UsageError& e) {
-        return Usage(e);
+        quorbel::ReportUsageError(e, std::cerr);
+        return 2;
     }
-    quorbel::RegionalSettings regional = quorbel::RegionalFromLocale(QLocale::system());
-    command.regional.ApplyTo(regional);
-    quorbel::SetRegionalSettings(regional);
     quorbel::MapDesignFonts();
 
     quorbel::TfrmMain frmMain;
