@@ -52,8 +52,8 @@ Schedule CommandSchedule(const CommandLine& command, const RegionalSettings& reg
         regional);
 }
 
-int RunSchedule(const CommandLine& command, const RegionalSettings& regional,
-                std::ostream& out, std::ostream& err) {
+int RunSchedule(const CommandLine& command, const RegionalSettings& regional, std::ostream& out,
+                std::ostream& err) {
     Schedule schedule;
     try {
         schedule = CommandSchedule(command, regional);

@@ -10,10 +10,10 @@
 
 namespace quorbel {
 
-// `--schedule`: the schedule of the table's entered cell (row 6, column 4), printed as asked. Returns the exit status: 0 done, 1 no schedule (the message
-// on `err`, nothing on `out`).
-int RunSchedule(const CommandLine& command, const RegionalSettings& regional,
-                std::ostream& out, std::ostream& err);
+// `--schedule`: the schedule of the table's entered cell (row 6, column 4), printed as asked.
+// Returns the exit status: 0 done, 1 no schedule (the message on `err`, nothing on `out`).
+int RunSchedule(const CommandLine& command, const RegionalSettings& regional, std::ostream& out,
+                std::ostream& err);
 
 // Makes the schedule the command asks for; raises EScheduleError or EMathError.
 Schedule CommandSchedule(const CommandLine& command, const RegionalSettings& regional);
