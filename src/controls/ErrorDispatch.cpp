@@ -34,4 +34,8 @@ void SetHandler(Handler handler) {
     InstalledHandler() = std::move(handler);
 }
 
+Handler CurrentHandler() {
+    return InstalledHandler();
+}
+
 } // namespace quorbel::errors
