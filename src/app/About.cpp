@@ -44,7 +44,7 @@ TAboutBox::TAboutBox(QWidget* parent) : TButtonClosedDialog(parent) {
     AddLine(Panel1, QStringLiteral("Please visit our Internet site at"), left, 75);
     UrlLabel1 = new TUrlLabel(Panel1);
     UrlLabel1->setText(QString::fromUtf8(build::WebAddress));
-    UrlLabel1->setURL(QString::fromUtf8(build::UrlHome));
+    UrlLabel1->setUrl(QString::fromUtf8(build::UrlHome));
     UrlLabel1->move(195, 75);
     UrlLabel1->adjustSize();
     AddLine(Panel1, QStringLiteral("where more of our calculators are"), left, 90);
@@ -54,7 +54,7 @@ TAboutBox::TAboutBox(QWidget* parent) : TButtonClosedDialog(parent) {
     AddLine(Panel1, QStringLiteral("calculators? We would like to hear it:"), left, 165);
     UrlLabel2 = new TUrlLabel(Panel1);
     UrlLabel2->setText(QString::fromUtf8(build::EmailComments));
-    UrlLabel2->setURL(QStringLiteral("mailto:") + QString::fromUtf8(build::EmailComments));
+    UrlLabel2->setUrl(QStringLiteral("mailto:") + QString::fromUtf8(build::EmailComments));
     UrlLabel2->move(left, 184);
     UrlLabel2->adjustSize();
     lblLegalNotice = AddLine(Panel1, QString::fromUtf8(build::LegalNotice), left, 204);

@@ -23,14 +23,14 @@ TApplication* TApplication::Instance() {
     return qobject_cast<TApplication*>(qApp);
 }
 
-void TApplication::SetTitle(const QString& title) {
+void TApplication::setTitle(const QString& title) {
     setApplicationName(QStringLiteral("Quorbel"));
     setOrganizationName(QStringLiteral("Corvella Software"));
     // Not the display name: Qt would append that to every window's caption.
     title_ = title;
 }
 
-void TApplication::SetHelpFile(const QString& fullName) {
+void TApplication::setHelpFile(const QString& fullName) {
     help_->setHelpFile(fullName);
 }
 
@@ -57,7 +57,7 @@ void TApplication::ShowException(const std::exception_ptr& error) {
     QString text = ErrorMessage(error);
     if (!text.endsWith(u'.'))
         text += u'.';
-    messages::Show({text, Title(), messages::Icon::Stop, messages::Buttons::Ok});
+    messages::Show({text, title(), messages::Icon::Stop, messages::Buttons::Ok});
 }
 
 void TApplication::HandleException(const std::exception_ptr& error) {

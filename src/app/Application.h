@@ -12,19 +12,21 @@ class HelpSystem;
 // every error escaping an event handler, the hint pause and the help call.
 class TApplication : public QApplication {
     Q_OBJECT
+    Q_PROPERTY(QString Title READ title WRITE setTitle)
+    Q_PROPERTY(int HintPause READ hintPause WRITE setHintPause)
 public:
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
     static TApplication* Instance();
 
-    QString Title() const { return title_; }
-    void SetTitle(const QString& title);
+    QString title() const { return title_; }
+    void setTitle(const QString& title);
 
     // Receives every error that escapes an event handler, except the silent abort.
     // Without one, the default display shows the message in a stop box.
     using ExceptionHandler = std::function<void(const std::exception_ptr&)>;
-    void SetOnException(ExceptionHandler handler) { onException_ = std::move(handler); }
+    void setOnException(ExceptionHandler handler) { onException_ = std::move(handler); }
     // Hands an error to the installed handler (or the default display).
     void HandleException(const std::exception_ptr& error);
     // The default display: stop icon, the title, the message followed by ".".
@@ -32,11 +34,11 @@ public:
 
     // The delay before a hint shows; kept for the hint windows, the status line shows
     // hints at once.
-    void SetHintPause(int milliseconds) { hintPause_ = milliseconds; }
-    int HintPause() const { return hintPause_; }
+    void setHintPause(int milliseconds) { hintPause_ = milliseconds; }
+    int hintPause() const { return hintPause_; }
 
-    HelpSystem& Help() { return *help_; }
-    void SetHelpFile(const QString& fullName);
+    HelpSystem& help() { return *help_; }
+    void setHelpFile(const QString& fullName);
     bool HelpCommand(int command, quintptr data);
 
     bool notify(QObject* receiver, QEvent* event) override;

@@ -48,7 +48,7 @@ struct GridWriter : GridSink {
     TStringAlignGrid* grid;
     explicit GridWriter(TStringAlignGrid* g) : grid(g) {}
     void SetCell(int column, int row, const std::string& text) override {
-        grid->SetCell(column, row, QString::fromStdString(text));
+        grid->setCell(column, row, QString::fromStdString(text));
     }
 };
 
@@ -95,13 +95,13 @@ TRadioGroup* MakeStepGroup(const std::array<const char*, kStepCount>& captions, 
     palette.setColor(QPalette::Window, QColor(192, 192, 192));
     palette.setColor(QPalette::WindowText, Qt::black);
     group->setPalette(palette);
-    group->SetItemIndex(kDefaultStepIndex);
+    group->setItemIndex(kDefaultStepIndex);
     return group;
 }
 
 TUrlLabel* MakeHiddenLink(const QString& url, QWidget* parent) {
     auto* label = new TUrlLabel(parent);
-    label->setURL(url);
+    label->setUrl(url);
     label->hide();
     return label;
 }
@@ -159,7 +159,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
 
 TfrmMain::~TfrmMain() {
     // The handler refers to this window.
-    App().SetOnException({});
+    App().setOnException({});
 }
 
 void TfrmMain::BuildToolbar() {
@@ -255,10 +255,10 @@ void TfrmMain::BuildInputs() {
 void TfrmMain::BuildGrid() {
     grdPayment = new TStringAlignGrid(kGridColumns, kGridRows, centralWidget());
     grdPayment->setFont(DesignFont(QStringLiteral("Arial"), 11));
-    grdPayment->SetDefaultColWidth(69);
-    grdPayment->SetDefaultRowHeight(20);
-    grdPayment->SetFixed(1, 1);
-    grdPayment->SetSelectionColors(kYellow, Qt::red);
+    grdPayment->setDefaultColWidth(69);
+    grdPayment->setDefaultRowHeight(20);
+    grdPayment->setFixed(1, 1);
+    grdPayment->setSelectionColors(kYellow, Qt::red);
     QPalette palette = grdPayment->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
@@ -326,19 +326,19 @@ void TfrmMain::SetKeyboardOrder() {
     // rgInterest, rgLoan, edtLoan, edtTerm, edtInterest, and round again.
     QList<QWidget*> order;
     for (TRadioGroup* group : {rgInterest, rgLoan})
-        for (int i = 0; i < group->Count(); ++i)
-            order << group->Item(i);
+        for (int i = 0; i < group->count(); ++i)
+            order << group->item(i);
     order << edtLoan << edtTerm << edtInterest;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
 
 void TfrmMain::FormCreate() {
-    // 1. Where the program lives.
+    // Where the program lives.
     AppDir = quorbel::AppDir();
     iniFileName_ = SettingsFileName();
 
-    // 2. The values of the last run.
+    // The values of the last run.
     try {
         Last = ReadSavedValues(QFile::encodeName(iniFileName_).constData(), Regional());
         edtLoan->setValue(Last.loan.ToExtended());
@@ -351,29 +351,29 @@ void TfrmMain::FormCreate() {
         TakeLastFromFields();
     }
 
-    // 3. The entered loan and rate stand out.
+    // The entered loan and rate stand out.
     MarkEnteredCell();
 
-    // 4. Application-wide hooks.
+    // Application-wide hooks.
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
                 if (state == Qt::ApplicationActive)
                     ApplicationActivate();
             });
-    App().SetOnException([this](const std::exception_ptr& error) { AppOnException(error); });
+    App().setOnException([this](const std::exception_ptr& error) { AppOnException(error); });
 
-    // 6. and 7. Hints and help.
-    App().SetHintPause(200);
-    App().SetHelpFile(HelpFileName());
+    // Hints and help.
+    App().setHintPause(200);
+    App().setHelpFile(HelpFileName());
 
-    // 8. and 9. Column widths and the placeholder table.
+    // Column widths and the placeholder table.
     for (int column = 0; column < kGridColumns; ++column)
-        grdPayment->SetColWidth(column, 69);
-    grdPayment->SetCell(0, 0, QString::fromLatin1(kCornerLabel));
+        grdPayment->setColWidth(column, 69);
+    grdPayment->setCell(0, 0, QString::fromLatin1(kCornerLabel));
     for (int row = 1; row < kGridRows; ++row)
-        grdPayment->SetCell(0, row, QString::fromLatin1(kPlaceholderLoans[row - 1]));
+        grdPayment->setCell(0, row, QString::fromLatin1(kPlaceholderLoans[row - 1]));
     for (int column = 1; column < kGridColumns; ++column)
-        grdPayment->SetCell(column, 0, QString::fromLatin1(kPlaceholderRates[column - 1]));
+        grdPayment->setCell(column, 0, QString::fromLatin1(kPlaceholderRates[column - 1]));
 }
 
 void TfrmMain::FormActivate() {
@@ -422,16 +422,16 @@ void TfrmMain::contextMenuEvent(QContextMenuEvent* event) {
 void TfrmMain::CalculatePaymentTable() {
     GridWriter writer(grdPayment);
     const TableInputs inputs{edtLoan->value(), edtTerm->value(), edtInterest->value(),
-                             rgLoan->ItemIndex(), rgInterest->ItemIndex()};
+                             rgLoan->itemIndex(), rgInterest->itemIndex()};
     BuildPaymentTable(inputs, Regional(), Last, writer);
     MarkEnteredCell();
     AllowPrinting();
 }
 
 void TfrmMain::MarkEnteredCell() {
-    grdPayment->SelectCell(kRateColumn, kLoanRow);
-    grdPayment->SetColumnColor(kRateColumn, kYellow);
-    grdPayment->SetRowColor(kLoanRow, kYellow);
+    grdPayment->selectCell(kRateColumn, kLoanRow);
+    grdPayment->setColumnColor(kRateColumn, kYellow);
+    grdPayment->setRowColor(kLoanRow, kYellow);
 }
 
 void TfrmMain::TakeLastFromFields() {
@@ -452,10 +452,10 @@ void TfrmMain::DisallowPrinting() {
 }
 
 void TfrmMain::CleanGrid() {
-    grdPayment->SetRowCount(kGridRows);
-    for (int column = 0; column < grdPayment->ColCount(); ++column)
-        for (int row = 0; row < grdPayment->RowCount(); ++row)
-            grdPayment->SetCell(column, row, QString());
+    grdPayment->setRowCount(kGridRows);
+    for (int column = 0; column < grdPayment->columnCount(); ++column)
+        for (int row = 0; row < grdPayment->rowCount(); ++row)
+            grdPayment->setCell(column, row, QString());
 }
 
 void TfrmMain::Reset() {
@@ -492,7 +492,7 @@ ChartSource TfrmMain::ChartData() const {
     for (int row = 0; row < kGridRows; ++row)
         for (int column = 0; column < kGridColumns; ++column)
             source.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
-                grdPayment->Cell(column, row).toStdString();
+                grdPayment->cell(column, row).toStdString();
     source.loan = edtLoan->value();
     source.interest = edtInterest->value();
     source.term = edtTerm->value();

@@ -66,7 +66,7 @@ int main(int argc, char* argv[]) {
     }
 
     quorbel::TApplication app(argc, argv);
-    app.SetTitle(QString::fromUtf8(quorbel::build::ProductTitle));
+    app.setTitle(QString::fromUtf8(quorbel::build::ProductTitle));
     Q_INIT_RESOURCE(app);
 
     // Options left after Qt took its own; the regional ones apply to the window too.

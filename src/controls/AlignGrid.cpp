@@ -18,7 +18,7 @@ public:
         const int row = index.row();
         const bool fixed = column < grid_->fixedCols_ || row < grid_->fixedRows_;
         const bool selected = option.state & QStyle::State_Selected;
-        QColor background = fixed ? grid_->fixedColor_ : grid_->CellColor(column, row);
+        QColor background = fixed ? grid_->fixedColor_ : grid_->cellColor(column, row);
         QColor text = grid_->palette().color(QPalette::Text);
         if (selected && !fixed) {
             background = grid_->selectedBackground_;
@@ -65,12 +65,12 @@ TStringAlignGrid::TStringAlignGrid(int columns, int rows, QWidget* parent)
             setItem(r, c, new QTableWidgetItem);
 }
 
-QString TStringAlignGrid::Cell(int column, int row) const {
+QString TStringAlignGrid::cell(int column, int row) const {
     const QTableWidgetItem* cell = item(row, column);
     return cell ? cell->text() : QString();
 }
 
-void TStringAlignGrid::SetCell(int column, int row, const QString& text) {
+void TStringAlignGrid::setCell(int column, int row, const QString& text) {
     QTableWidgetItem* cell = item(row, column);
     if (!cell) {
         cell = new QTableWidgetItem;
@@ -79,49 +79,49 @@ void TStringAlignGrid::SetCell(int column, int row, const QString& text) {
     cell->setText(text);
 }
 
-void TStringAlignGrid::SetRowCount(int rows) {
+void TStringAlignGrid::setRowCount(int rows) {
     const int before = rowCount();
-    setRowCount(rows);
+    QTableWidget::setRowCount(rows);
     for (int r = before; r < rows; ++r)
         for (int c = 0; c < columnCount(); ++c)
             setItem(r, c, new QTableWidgetItem);
 }
 
-void TStringAlignGrid::SetColWidth(int column, int width) {
+void TStringAlignGrid::setColWidth(int column, int width) {
     setColumnWidth(column, width + kGridLineWidth);
 }
 
-void TStringAlignGrid::SetDefaultColWidth(int width) {
+void TStringAlignGrid::setDefaultColWidth(int width) {
     horizontalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setDefaultSectionSize(width + kGridLineWidth);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     for (int c = 0; c < columnCount(); ++c)
-        SetColWidth(c, width);
+        setColWidth(c, width);
 }
 
-void TStringAlignGrid::SetDefaultRowHeight(int height) {
+void TStringAlignGrid::setDefaultRowHeight(int height) {
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(height + kGridLineWidth);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 }
 
-void TStringAlignGrid::SetFixed(int columns, int rows) {
+void TStringAlignGrid::setFixed(int columns, int rows) {
     fixedCols_ = columns;
     fixedRows_ = rows;
     viewport()->update();
 }
 
-void TStringAlignGrid::SetColumnColor(int column, const QColor& color) {
+void TStringAlignGrid::setColumnColor(int column, const QColor& color) {
     columnColors_[column] = color;
     viewport()->update();
 }
 
-void TStringAlignGrid::SetRowColor(int row, const QColor& color) {
+void TStringAlignGrid::setRowColor(int row, const QColor& color) {
     rowColors_[row] = color;
     viewport()->update();
 }
 
-QColor TStringAlignGrid::CellColor(int column, int row) const {
+QColor TStringAlignGrid::cellColor(int column, int row) const {
     if (column < fixedCols_ || row < fixedRows_)
         return fixedColor_;
     if (columnColors_.contains(column))
@@ -131,18 +131,18 @@ QColor TStringAlignGrid::CellColor(int column, int row) const {
     return palette().color(QPalette::Base);
 }
 
-void TStringAlignGrid::SetSelectionColors(const QColor& background, const QColor& text) {
+void TStringAlignGrid::setSelectionColors(const QColor& background, const QColor& text) {
     selectedBackground_ = background;
     selectedText_ = text;
     viewport()->update();
 }
 
-void TStringAlignGrid::SelectCell(int column, int row) {
+void TStringAlignGrid::selectCell(int column, int row) {
     clearSelection();
     setCurrentCell(row, column, QItemSelectionModel::ClearAndSelect);
 }
 
-QPoint TStringAlignGrid::SelectedCell() const {
+QPoint TStringAlignGrid::selectedCell() const {
     const QList<QTableWidgetItem*> selected = selectedItems();
     if (selected.size() != 1)
         return {-1, -1};

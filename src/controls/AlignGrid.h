@@ -13,32 +13,31 @@ class TStringAlignGrid : public QTableWidget {
 public:
     TStringAlignGrid(int columns, int rows, QWidget* parent = nullptr);
 
-    QString Cell(int column, int row) const;
-    void SetCell(int column, int row, const QString& text);
+    QString cell(int column, int row) const;
+    void setCell(int column, int row, const QString& text);
 
-    int ColCount() const { return columnCount(); }
-    int RowCount() const { return rowCount(); }
-    void SetRowCount(int rows);
+    // Also fills the new rows with empty cells.
+    void setRowCount(int rows);
     // Widths and heights are of the cell without its grid line, which Qt counts in.
     static constexpr int kGridLineWidth = 1;
-    void SetColWidth(int column, int width);
-    void SetDefaultColWidth(int width);
-    void SetDefaultRowHeight(int height);
+    void setColWidth(int column, int width);
+    void setDefaultColWidth(int width);
+    void setDefaultRowHeight(int height);
 
-    int FixedCols() const { return fixedCols_; }
-    int FixedRows() const { return fixedRows_; }
-    void SetFixed(int columns, int rows);
+    int fixedCols() const { return fixedCols_; }
+    int fixedRows() const { return fixedRows_; }
+    void setFixed(int columns, int rows);
 
     // A column colour takes precedence over a row colour; both only colour the cells
     // outside the fixed rows and columns.
-    void SetColumnColor(int column, const QColor& color);
-    void SetRowColor(int row, const QColor& color);
-    QColor CellColor(int column, int row) const;
+    void setColumnColor(int column, const QColor& color);
+    void setRowColor(int row, const QColor& color);
+    QColor cellColor(int column, int row) const;
 
-    void SetSelectionColors(const QColor& background, const QColor& text);
+    void setSelectionColors(const QColor& background, const QColor& text);
     // Selects the single cell.
-    void SelectCell(int column, int row);
-    QPoint SelectedCell() const; // (column, row), or (-1, -1)
+    void selectCell(int column, int row);
+    QPoint selectedCell() const; // (column, row), or (-1, -1)
 
 signals:
     // A click anywhere on the cells.

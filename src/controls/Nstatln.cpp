@@ -60,33 +60,33 @@ TNStatusLine::TNStatusLine(QWidget* parent) : QFrame(parent) {
     // 8 points at 96 per inch.
     setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
 
-    ClockPane_ = MakePane();
-    ClockPane_->setAlignment(Qt::AlignCenter);
-    ClockPane_->setText(DateText() + QLatin1Char(' ') + TimeText());
-    ProgressPane_ = MakePane();
-    CaptionPane_ = MakePane();
-    CaptionPane_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    clockPane_ = MakePane();
+    clockPane_->setAlignment(Qt::AlignCenter);
+    clockPane_->setText(DateText() + QLatin1Char(' ') + TimeText());
+    progressPane_ = MakePane();
+    captionPane_ = MakePane();
+    captionPane_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const StatusPanes panes =
-        PlaceStatusPanes(Metrics(), QFontMetrics(font()).horizontalAdvance(ClockPane_->text()));
-    ClockPane_->setGeometry(ToRect(panes.clock));
-    ProgressPane_->setGeometry(ToRect(panes.progress));
-    ProgressPane_->hide();
-    CaptionPane_->setGeometry(ToRect(panes.caption));
+        PlaceStatusPanes(Metrics(), QFontMetrics(font()).horizontalAdvance(clockPane_->text()));
+    clockPane_->setGeometry(ToRect(panes.clock));
+    progressPane_->setGeometry(ToRect(panes.progress));
+    progressPane_->hide();
+    captionPane_->setGeometry(ToRect(panes.caption));
 
-    ProgressBar_ = new QProgressBar(ProgressPane_);
-    auto* fill = new QHBoxLayout(ProgressPane_);
+    progressBar_ = new QProgressBar(progressPane_);
+    auto* fill = new QHBoxLayout(progressPane_);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->setSizeConstraint(QLayout::SetNoConstraint);
-    fill->addWidget(ProgressBar_);
-    ProgressBar_->setRange(0, 100);
-    ProgressBar_->setValue(0);
-    ProgressBar_->hide();
+    fill->addWidget(progressBar_);
+    progressBar_->setRange(0, 100);
+    progressBar_->setValue(0);
+    progressBar_->hide();
 
-    NeedsMeasure_ = true;
+    needsMeasure_ = true;
 
-    ClockTimer_ = new QTimer(this);
-    connect(ClockTimer_, &QTimer::timeout, this, &TNStatusLine::TimerFired);
-    ClockTimer_->start(Interval_);
+    clockTimer_ = new QTimer(this);
+    connect(clockTimer_, &QTimer::timeout, this, &TNStatusLine::TimerFired);
+    clockTimer_->start(interval_);
 
     hintReceiver = this;
     qApp->installEventFilter(this);
@@ -97,11 +97,11 @@ TNStatusLine::~TNStatusLine() {
         hintReceiver = nullptr;
     if (qApp)
         qApp->removeEventFilter(this);
-    delete ClockTimer_;
-    delete ProgressBar_;
-    delete ProgressPane_;
-    delete CaptionPane_;
-    delete ClockPane_;
+    delete clockTimer_;
+    delete progressBar_;
+    delete progressPane_;
+    delete captionPane_;
+    delete clockPane_;
 }
 
 TNStatusLine* TNStatusLine::HintReceiver() {
@@ -117,78 +117,78 @@ QLabel* TNStatusLine::MakePane() {
 }
 
 StatusBarMetrics TNStatusLine::Metrics() const {
-    return {width(), height(), Space_, HorizMargin_, VertMargin_};
+    return {width(), height(), space_, horizMargin_, vertMargin_};
 }
 
 void TNStatusLine::setSpace(int value) {
-    if (value == Space_)
+    if (value == space_)
         return;
-    Space_ = value;
-    NeedsMeasure_ = true;
+    space_ = value;
+    needsMeasure_ = true;
 }
 
 void TNStatusLine::setVertMargin(int value) {
-    if (value == VertMargin_)
+    if (value == vertMargin_)
         return;
-    VertMargin_ = value;
+    vertMargin_ = value;
     update();
-    NeedsMeasure_ = true;
+    needsMeasure_ = true;
 }
 
 void TNStatusLine::setHorizMargin(int value) {
-    if (value == HorizMargin_)
+    if (value == horizMargin_)
         return;
-    HorizMargin_ = value;
-    NeedsMeasure_ = true;
+    horizMargin_ = value;
+    needsMeasure_ = true;
 }
 
 void TNStatusLine::setInterval(std::uint16_t value) {
-    const std::optional<TimerPlan> plan = PlanInterval(Interval_, value);
+    const std::optional<TimerPlan> plan = PlanInterval(interval_, value);
     if (!plan)
         return;
-    ClockTimer_->stop();
-    Interval_ = value;
-    SlowTicking_ = plan->slowTick;
-    ClockTimer_->setInterval(plan->period);
+    clockTimer_->stop();
+    interval_ = value;
+    slowTicking_ = plan->slowTick;
+    clockTimer_->setInterval(plan->period);
     if (plan->slowTick) {
-        TicksLeft_ = plan->ticksPerRun;
-        TicksPerRun_ = plan->ticksPerRun;
+        ticksLeft_ = plan->ticksPerRun;
+        ticksPerRun_ = plan->ticksPerRun;
     }
-    ClockTimer_->start();
+    clockTimer_->start();
 }
 
 void TNStatusLine::setShowDate(bool value) {
-    ShowDate_ = value;
-    NeedsMeasure_ = true;
+    showDate_ = value;
+    needsMeasure_ = true;
     UpdateClock();
 }
 
 void TNStatusLine::setShowTime(bool value) {
-    ShowTime_ = value;
-    NeedsMeasure_ = true;
+    showTime_ = value;
+    needsMeasure_ = true;
     UpdateClock();
 }
 
 void TNStatusLine::setFormatDate(TFormatDate value) {
-    if (value == FormatDate_)
+    if (value == formatDate_)
         return;
-    FormatDate_ = value;
-    NeedsMeasure_ = true;
+    formatDate_ = value;
+    needsMeasure_ = true;
 }
 
 void TNStatusLine::setFormatTime(TFormatTime value) {
-    if (value == FormatTime_)
+    if (value == formatTime_)
         return;
-    FormatTime_ = value;
-    NeedsMeasure_ = true;
+    formatTime_ = value;
+    needsMeasure_ = true;
 }
 
-QString TNStatusLine::Caption() const {
-    return CaptionPane_->text();
+QString TNStatusLine::caption() const {
+    return captionPane_->text();
 }
 
 void TNStatusLine::setCaption(const QString& text) {
-    CaptionPane_->setText(QLatin1Char(' ') + text);
+    captionPane_->setText(QLatin1Char(' ') + text);
 }
 
 QSize TNStatusLine::sizeHint() const {
@@ -196,38 +196,38 @@ QSize TNStatusLine::sizeHint() const {
 }
 
 QString TNStatusLine::DateText() const {
-    return QLocale().toString(QDate::currentDate(), DatePattern(FormatDate_));
+    return QLocale().toString(QDate::currentDate(), DatePattern(formatDate_));
 }
 
 QString TNStatusLine::TimeText() const {
-    return QLocale().toString(QTime::currentTime(), TimePattern(FormatTime_));
+    return QLocale().toString(QTime::currentTime(), TimePattern(formatTime_));
 }
 
 void TNStatusLine::UpdateClock() {
     const std::string clockText =
-        ComposeClockText(ShowDate_, ShowTime_, ShowDate_ ? DateText().toStdString() : "",
-                         ShowTime_ ? TimeText().toStdString() : "");
-    ClockPane_->setText(QString::fromStdString(clockText));
-    if (NeedsMeasure_) {
+        ComposeClockText(showDate_, showTime_, showDate_ ? DateText().toStdString() : "",
+                         showTime_ ? TimeText().toStdString() : "");
+    clockPane_->setText(QString::fromStdString(clockText));
+    if (needsMeasure_) {
         const QString measured =
-            QString::fromStdString(ClockMeasureText(ShowDate_, ShowTime_, clockText));
-        ClockPane_->resize(QFontMetrics(font()).horizontalAdvance(measured), ClockPane_->height());
+            QString::fromStdString(ClockMeasureText(showDate_, showTime_, clockText));
+        clockPane_->resize(QFontMetrics(font()).horizontalAdvance(measured), clockPane_->height());
     }
-    NeedsMeasure_ = false;
+    needsMeasure_ = false;
     Relayout();
 }
 
 void TNStatusLine::Relayout() {
     const StatusPanes panes =
-        RelayoutStatusPanes(Metrics(), ClockPane_->width(), !ProgressPane_->isHidden(),
-                            ToPane(ProgressPane_->geometry()));
-    ClockPane_->setGeometry(ToRect(panes.clock));
-    ProgressPane_->setGeometry(ToRect(panes.progress));
-    CaptionPane_->setGeometry(ToRect(panes.caption));
+        RelayoutStatusPanes(Metrics(), clockPane_->width(), !progressPane_->isHidden(),
+                            ToPane(progressPane_->geometry()));
+    clockPane_->setGeometry(ToRect(panes.clock));
+    progressPane_->setGeometry(ToRect(panes.progress));
+    captionPane_->setGeometry(ToRect(panes.caption));
 }
 
 void TNStatusLine::ShowAppHint(const QString& hint) {
-    CaptionPane_->setText(hint);
+    captionPane_->setText(hint);
 }
 
 void TNStatusLine::ClockTick() {
@@ -237,14 +237,14 @@ void TNStatusLine::ClockTick() {
 
 void TNStatusLine::SlowClockTick() {
     UpdateClock();
-    const SlowTickStep step = SlowTick(TicksLeft_, TicksPerRun_);
+    const SlowTickStep step = SlowTick(ticksLeft_, ticksPerRun_);
     if (step.runEvent)
         emit timerRun();
-    TicksLeft_ = step.ticksLeft;
+    ticksLeft_ = step.ticksLeft;
 }
 
 void TNStatusLine::TimerFired() {
-    if (SlowTicking_)
+    if (slowTicking_)
         SlowClockTick();
     else
         ClockTick();
@@ -253,7 +253,7 @@ void TNStatusLine::TimerFired() {
 void TNStatusLine::changeEvent(QEvent* event) {
     QFrame::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        NeedsMeasure_ = true;
+        needsMeasure_ = true;
 }
 
 void TNStatusLine::resizeEvent(QResizeEvent* event) {

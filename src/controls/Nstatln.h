@@ -17,39 +17,46 @@ namespace quorbel {
 // also raise `timerRun()` for the owner.
 class TNStatusLine : public QFrame {
     Q_OBJECT
+    Q_PROPERTY(int Space READ space WRITE setSpace)
+    Q_PROPERTY(int VertMargin READ vertMargin WRITE setVertMargin)
+    Q_PROPERTY(int HorizMargin READ horizMargin WRITE setHorizMargin)
+    Q_PROPERTY(std::uint16_t Interval READ interval WRITE setInterval)
+    Q_PROPERTY(bool ShowDate READ showDate WRITE setShowDate)
+    Q_PROPERTY(bool ShowTime READ showTime WRITE setShowTime)
+    Q_PROPERTY(QString Caption READ caption WRITE setCaption)
 
 public:
     explicit TNStatusLine(QWidget* parent = nullptr);
     ~TNStatusLine() override;
 
-    int Space() const { return Space_; }
+    int space() const { return space_; }
     void setSpace(int value);
-    int VertMargin() const { return VertMargin_; }
+    int vertMargin() const { return vertMargin_; }
     void setVertMargin(int value);
-    int HorizMargin() const { return HorizMargin_; }
+    int horizMargin() const { return horizMargin_; }
     void setHorizMargin(int value);
-    std::uint16_t Interval() const { return Interval_; }
+    std::uint16_t interval() const { return interval_; }
     void setInterval(std::uint16_t value);
-    bool ShowDate() const { return ShowDate_; }
+    bool showDate() const { return showDate_; }
     void setShowDate(bool value);
-    bool ShowTime() const { return ShowTime_; }
+    bool showTime() const { return showTime_; }
     void setShowTime(bool value);
-    TFormatDate FormatDate() const { return FormatDate_; }
+    TFormatDate formatDate() const { return formatDate_; }
     void setFormatDate(TFormatDate value);
-    TFormatTime FormatTime() const { return FormatTime_; }
+    TFormatTime formatTime() const { return formatTime_; }
     void setFormatTime(TFormatTime value);
     // Reading gives the caption pane's text, including the blank that setting puts first.
-    QString Caption() const;
+    QString caption() const;
     void setCaption(const QString& text);
 
-    int TicksLeft() const { return TicksLeft_; }
-    int TicksPerRun() const { return TicksPerRun_; }
-    bool NeedsMeasure() const { return NeedsMeasure_; }
-    QLabel* ClockPane() const { return ClockPane_; }
-    QLabel* ProgressPane() const { return ProgressPane_; }
-    QLabel* CaptionPane() const { return CaptionPane_; }
-    QProgressBar* ProgressBar() const { return ProgressBar_; }
-    QTimer* ClockTimer() const { return ClockTimer_; }
+    int TicksLeft() const { return ticksLeft_; }
+    int TicksPerRun() const { return ticksPerRun_; }
+    bool NeedsMeasure() const { return needsMeasure_; }
+    QLabel* ClockPane() const { return clockPane_; }
+    QLabel* ProgressPane() const { return progressPane_; }
+    QLabel* CaptionPane() const { return captionPane_; }
+    QProgressBar* ProgressBar() const { return progressBar_; }
+    QTimer* ClockTimer() const { return clockTimer_; }
 
     QSize sizeHint() const override;
 
@@ -78,23 +85,23 @@ private:
     StatusBarMetrics Metrics() const;
     void TimerFired();
 
-    int Space_ = 5;
-    int HorizMargin_ = 3;
-    int VertMargin_ = 3;
-    bool ShowDate_ = true;
-    bool ShowTime_ = true;
-    std::uint16_t Interval_ = 1000;
-    TFormatDate FormatDate_ = fdShort;
-    TFormatTime FormatTime_ = ftFull;
-    int TicksLeft_ = 1;
-    int TicksPerRun_ = 0;
-    QLabel* ClockPane_ = nullptr;
-    QLabel* ProgressPane_ = nullptr;
-    QLabel* CaptionPane_ = nullptr;
-    bool NeedsMeasure_ = false;
-    QProgressBar* ProgressBar_ = nullptr;
-    QTimer* ClockTimer_ = nullptr;
-    bool SlowTicking_ = false;
+    int space_ = 5;
+    int horizMargin_ = 3;
+    int vertMargin_ = 3;
+    bool showDate_ = true;
+    bool showTime_ = true;
+    std::uint16_t interval_ = 1000;
+    TFormatDate formatDate_ = fdShort;
+    TFormatTime formatTime_ = ftFull;
+    int ticksLeft_ = 1;
+    int ticksPerRun_ = 0;
+    QLabel* clockPane_ = nullptr;
+    QLabel* progressPane_ = nullptr;
+    QLabel* captionPane_ = nullptr;
+    bool needsMeasure_ = false;
+    QProgressBar* progressBar_ = nullptr;
+    QTimer* clockTimer_ = nullptr;
+    bool slowTicking_ = false;
 };
 
 } // namespace quorbel

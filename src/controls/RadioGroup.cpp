@@ -27,7 +27,7 @@ TRadioGroup::TRadioGroup(const QStringList& items, int columns, QWidget* parent)
         button->setFocusPolicy(Qt::ClickFocus);
 }
 
-void TRadioGroup::SetItemIndex(int index) {
+void TRadioGroup::setItemIndex(int index) {
     if (QAbstractButton* button = buttons_->button(index))
         button->setChecked(true);
 }

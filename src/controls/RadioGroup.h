@@ -9,13 +9,14 @@ namespace quorbel {
 // clicked().
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
+    Q_PROPERTY(int ItemIndex READ itemIndex WRITE setItemIndex)
 public:
     TRadioGroup(const QStringList& items, int columns, QWidget* parent = nullptr);
 
-    int ItemIndex() const { return buttons_->checkedId(); }
-    void SetItemIndex(int index);
-    QAbstractButton* Item(int index) const { return buttons_->button(index); }
-    int Count() const { return static_cast<int>(buttons_->buttons().size()); }
+    int itemIndex() const { return buttons_->checkedId(); }
+    void setItemIndex(int index);
+    QAbstractButton* item(int index) const { return buttons_->button(index); }
+    int count() const { return static_cast<int>(buttons_->buttons().size()); }
 
 signals:
     void clicked();

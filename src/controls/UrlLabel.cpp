@@ -57,24 +57,24 @@ void SetLinkOpener(LinkOpener opener) {
 TUrlLabel::TUrlLabel(QWidget* parent) : QLabel(parent) {
     SetScreenCursor(HandCursor, LoadHandCursor());
     setCursor(ScreenCursor(HandCursor));
-    ActiveColor_ = QColor(128, 0, 128);
+    activeColor_ = QColor(128, 0, 128);
     setFontColor(QColor(0, 0, 255));
     QFont underlined = font();
     underlined.setUnderline(true);
     setFont(underlined);
     setTextFormat(Qt::PlainText);
 
-    CopyMenu_ = new QMenu(this);
-    CopyItem_ = new QAction(QStringLiteral("Copy"), CopyMenu_);
-    connect(CopyItem_, &QAction::triggered, this, &TUrlLabel::CopyCaption);
-    CopyMenu_->addAction(CopyItem_);
+    copyMenu_ = new QMenu(this);
+    copyItem_ = new QAction(QStringLiteral("Copy"), copyMenu_);
+    connect(copyItem_, &QAction::triggered, this, &TUrlLabel::CopyCaption);
+    copyMenu_->addAction(copyItem_);
 }
 
 TUrlLabel::~TUrlLabel() {
-    delete CopyMenu_;
+    delete copyMenu_;
 }
 
-QColor TUrlLabel::FontColor() const {
+QColor TUrlLabel::fontColor() const {
     return palette().color(foregroundRole());
 }
 
@@ -86,7 +86,7 @@ void TUrlLabel::setFontColor(const QColor& color) {
 
 void TUrlLabel::FollowLink() {
     emit clicked();
-    const std::optional<std::string> target = LinkTarget(URL_.toStdString(), text().toStdString());
+    const std::optional<std::string> target = LinkTarget(url_.toStdString(), text().toStdString());
     if (!target)
         return;
     const QString link = QString::fromStdString(*target);
@@ -103,25 +103,25 @@ void TUrlLabel::CopyCaption() {
 
 void TUrlLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        SavedColor_ = FontColor();
-        setFontColor(ActiveColor_);
-        LeftPressed_ = true;
-        ClickOnRelease_ = true;
+        savedColor_ = fontColor();
+        setFontColor(activeColor_);
+        leftPressed_ = true;
+        clickOnRelease_ = true;
     }
     QLabel::mousePressEvent(event);
 }
 
 void TUrlLabel::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && LeftPressed_) {
-        LeftPressed_ = false;
+    if (event->button() == Qt::LeftButton && leftPressed_) {
+        leftPressed_ = false;
         // The press grabbed the mouse, so the release comes here wherever the pointer is;
         // only a release over the label is a click. The active colour stays while opening.
         const QPointer<TUrlLabel> alive(this);
-        if (ClickOnRelease_ && rect().contains(event->position().toPoint()))
+        if (clickOnRelease_ && rect().contains(event->position().toPoint()))
             FollowLink();
         if (!alive)
             return;
-        setFontColor(SavedColor_);
+        setFontColor(savedColor_);
     }
     QLabel::mouseReleaseEvent(event);
 }
@@ -131,11 +131,11 @@ void TUrlLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     // second click, so one double click opens the target once.
     QLabel::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)
-        ClickOnRelease_ = false;
+        clickOnRelease_ = false;
 }
 
 void TUrlLabel::contextMenuEvent(QContextMenuEvent* event) {
-    CopyMenu_->popup(event->globalPos());
+    copyMenu_->popup(event->globalPos());
     event->accept();
 }
 

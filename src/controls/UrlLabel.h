@@ -25,6 +25,8 @@ void SetLinkOpener(LinkOpener opener);
 // `ActiveColor` while the left button is held, and its menu copies the caption.
 class TUrlLabel : public QLabel {
     Q_OBJECT
+    Q_PROPERTY(QString URL READ url WRITE setUrl)
+    Q_PROPERTY(QColor ActiveColor READ activeColor WRITE setActiveColor)
 
 public:
     static constexpr int HandCursor = 5;
@@ -32,16 +34,16 @@ public:
     explicit TUrlLabel(QWidget* parent = nullptr);
     ~TUrlLabel() override;
 
-    QString URL() const { return URL_; }
-    void setURL(const QString& url) { URL_ = url; }
-    QColor ActiveColor() const { return ActiveColor_; }
-    void setActiveColor(const QColor& color) { ActiveColor_ = color; }
-    QColor SavedColor() const { return SavedColor_; }
-    QMenu* CopyMenu() const { return CopyMenu_; }
-    QAction* CopyItem() const { return CopyItem_; }
+    QString url() const { return url_; }
+    void setUrl(const QString& url) { url_ = url; }
+    QColor activeColor() const { return activeColor_; }
+    void setActiveColor(const QColor& color) { activeColor_ = color; }
+    QColor SavedColor() const { return savedColor_; }
+    QMenu* CopyMenu() const { return copyMenu_; }
+    QAction* CopyItem() const { return copyItem_; }
 
     // The current font colour.
-    QColor FontColor() const;
+    QColor fontColor() const;
     void setFontColor(const QColor& color);
 
 public slots:
@@ -59,13 +61,13 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    QString URL_;
-    QColor SavedColor_;
-    QColor ActiveColor_;
-    QMenu* CopyMenu_ = nullptr;
-    QAction* CopyItem_ = nullptr;
-    bool LeftPressed_ = false;
-    bool ClickOnRelease_ = false;
+    QString url_;
+    QColor savedColor_;
+    QColor activeColor_;
+    QMenu* copyMenu_ = nullptr;
+    QAction* copyItem_ = nullptr;
+    bool leftPressed_ = false;
+    bool clickOnRelease_ = false;
 };
 
 } // namespace quorbel

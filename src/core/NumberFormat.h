@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <string>
+#include <string_view>
 
 namespace quorbel {
 
@@ -42,5 +43,10 @@ void AppendCurrency(std::string& text, Extended x, int precision, int decimals,
 // The fixed form: optional "-", ungrouped integer digits, the decimal separator and
 // `decimals` digits; same rounding and fallback as the currency form.
 std::string FormatFixed(Extended x, int precision, int decimals, const RegionalSettings& regional);
+
+// Formats x through a mask of up to three sections "positive;negative;zero" with the
+// digit places "0" and "#", ".", ",", "E+0"/"E-0", quoted text and literal characters.
+// Raises EConvertError for a mask of 225 characters or more.
+std::string FormatFloat(Extended x, std::string_view mask, const RegionalSettings& regional);
 
 } // namespace quorbel

@@ -73,11 +73,11 @@ private slots:
         QCOMPARE(box.Image1->pixmap().size(), QSize(144, 155));
 
         QCOMPARE(box.UrlLabel1->text(), QString::fromUtf8(build::WebAddress));
-        QCOMPARE(box.UrlLabel1->URL(), QString::fromUtf8(build::UrlHome));
+        QCOMPARE(box.UrlLabel1->url(), QString::fromUtf8(build::UrlHome));
         QCOMPARE(box.UrlLabel1->pos(), QPoint(195, 75));
         QCOMPARE(box.UrlLabel1->statusTip(), QStringLiteral(" Click to visit our website ..."));
         QCOMPARE(box.UrlLabel2->text(), QString::fromUtf8(build::EmailComments));
-        QCOMPARE(box.UrlLabel2->URL(),
+        QCOMPARE(box.UrlLabel2->url(),
                  QStringLiteral("mailto:") + QString::fromUtf8(build::EmailComments));
         QCOMPARE(box.UrlLabel2->y(), 184);
         QCOMPARE(box.UrlLabel2->statusTip(), QStringLiteral(" Click to send email ..."));
@@ -96,7 +96,7 @@ private slots:
         QStringList opened;
         SetLinkOpener([&](const QString& target) { opened << target; });
         QTest::mouseClick(box.UrlLabel2, Qt::LeftButton);
-        QCOMPARE(opened, QStringList{box.UrlLabel2->URL()});
+        QCOMPARE(opened, QStringList{box.UrlLabel2->url()});
     }
 
     void aboutBoxClosesOnlyWithItsButton() {

@@ -51,10 +51,10 @@ using Grid = QList<QStringList>; // [column][row]
 
 Grid Contents(const TStringAlignGrid* grid) {
     Grid cells;
-    for (int column = 0; column < grid->ColCount(); ++column) {
+    for (int column = 0; column < grid->columnCount(); ++column) {
         QStringList rows;
-        for (int row = 0; row < grid->RowCount(); ++row)
-            rows << grid->Cell(column, row);
+        for (int row = 0; row < grid->rowCount(); ++row)
+            rows << grid->cell(column, row);
         cells << rows;
     }
     return cells;
@@ -105,7 +105,7 @@ void OnModal(std::function<void(QWidget*)> act) {
 }
 
 HelpSystem& Help() {
-    return TApplication::Instance()->Help();
+    return TApplication::Instance()->help();
 }
 
 } // namespace
@@ -129,7 +129,7 @@ class MainWindowTest : public QObject {
                 return false;
         }
         form_ = std::make_unique<TfrmMain>();
-        TApplication::Instance()->SetHelpFile(kHelpFile);
+        TApplication::Instance()->setHelpFile(kHelpFile);
         // An unknown command, so the last command seen is this test's own.
         Help().HelpCommand(kNoHelpCommand, 0);
         form_->show();
@@ -177,7 +177,7 @@ private slots:
     void cleanup() {
         form_.reset();
         Help().HelpCommand(help::HELP_QUIT, 0);
-        TApplication::Instance()->SetOnException({});
+        TApplication::Instance()->setOnException({});
         messages::SetHandler({});
         SetLinkOpener({});
         dir_.reset();
@@ -186,8 +186,8 @@ private slots:
     void startShowsPlaceholdersAndNoTable() {
         QVERIFY(Start());
         QCOMPARE(form_->windowTitle(), QStringLiteral("Quorbel, 2.3"));
-        QCOMPARE(TApplication::Instance()->Title(), QStringLiteral("Quorbel, 2.3"));
-        QCOMPARE(TApplication::Instance()->HintPause(), 200);
+        QCOMPARE(TApplication::Instance()->title(), QStringLiteral("Quorbel, 2.3"));
+        QCOMPARE(TApplication::Instance()->hintPause(), 200);
         // A display name would be appended to every caption ("Disclaimer - Quorbel, 2.3").
         QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
         QVERIFY(!form_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -200,30 +200,30 @@ private slots:
         QCOMPARE(form_->NStatusLine1->geometry().bottom(), form_->centralWidget()->height() - 1);
 
         TStringAlignGrid* grid = form_->grdPayment;
-        QCOMPARE(grid->ColCount(), 8);
-        QCOMPARE(grid->RowCount(), 12);
-        QCOMPARE(grid->Cell(0, 0), QStringLiteral(" Loan / Rate"));
+        QCOMPARE(grid->columnCount(), 8);
+        QCOMPARE(grid->rowCount(), 12);
+        QCOMPARE(grid->cell(0, 0), QStringLiteral(" Loan / Rate"));
         for (int row = 1; row < 12; ++row)
-            QCOMPARE(grid->Cell(0, row), kPlaceholderLoans[row - 1]);
+            QCOMPARE(grid->cell(0, row), kPlaceholderLoans[row - 1]);
         for (int column = 1; column < 8; ++column) {
-            QCOMPARE(grid->Cell(column, 0), kPlaceholderRates[column - 1]);
+            QCOMPARE(grid->cell(column, 0), kPlaceholderRates[column - 1]);
             for (int row = 1; row < 12; ++row)
-                QVERIFY(grid->Cell(column, row).isEmpty());
+                QVERIFY(grid->cell(column, row).isEmpty());
         }
-        QCOMPARE(grid->SelectedCell(), QPoint(4, 6));
-        QCOMPARE(grid->CellColor(4, 1), kYellow);
-        QCOMPARE(grid->CellColor(1, 6), kYellow);
-        QVERIFY(grid->CellColor(1, 1) != kYellow);
-        QVERIFY(grid->CellColor(4, 0) != kYellow);
+        QCOMPARE(grid->selectedCell(), QPoint(4, 6));
+        QCOMPARE(grid->cellColor(4, 1), kYellow);
+        QCOMPARE(grid->cellColor(1, 6), kYellow);
+        QVERIFY(grid->cellColor(1, 1) != kYellow);
+        QVERIFY(grid->cellColor(4, 0) != kYellow);
 
         QVERIFY(PrintEnabled(false));
         QCOMPARE(QApplication::focusWidget(), form_->edtLoan);
         QCOMPARE(form_->edtLoan->text(), QStringLiteral("100,000.00")); // being edited
         QCOMPARE(form_->edtTerm->text(), QStringLiteral("30"));
         QCOMPARE(form_->edtInterest->text(), QStringLiteral("8.750"));
-        QCOMPARE(form_->rgLoan->ItemIndex(), 3);
-        QCOMPARE(form_->rgInterest->ItemIndex(), 3);
-        QCOMPARE(form_->NStatusLine1->Caption(),
+        QCOMPARE(form_->rgLoan->itemIndex(), 3);
+        QCOMPARE(form_->rgInterest->itemIndex(), 3);
+        QCOMPARE(form_->NStatusLine1->caption(),
                  QStringLiteral("        Welcome to Corvella Software's Quorbel"));
         QVERIFY(shown_.isEmpty());
     }
@@ -233,21 +233,21 @@ private slots:
         QCOMPARE(form_->edtLoan->value(), Extended(250000));
         QCOMPARE(form_->edtTerm->text(), QStringLiteral("15"));
         QCOMPARE(form_->edtInterest->text(), QStringLiteral("6.000"));
-        QCOMPARE(form_->grdPayment->Cell(0, 6), QStringLiteral(" $100,000.00"));
-        QCOMPARE(form_->grdPayment->Cell(4, 0), QStringLiteral("8.75%"));
-        QVERIFY(form_->grdPayment->Cell(4, 6).isEmpty());
+        QCOMPARE(form_->grdPayment->cell(0, 6), QStringLiteral(" $100,000.00"));
+        QCOMPARE(form_->grdPayment->cell(4, 0), QStringLiteral("8.75%"));
+        QVERIFY(form_->grdPayment->cell(4, 6).isEmpty());
 
         Tab();
         QCOMPARE(QApplication::focusWidget(), form_->edtTerm);
         QCOMPARE(form_->edtLoan->text(), QStringLiteral("$250,000.00"));
         TStringAlignGrid* grid = form_->grdPayment;
-        QCOMPARE(grid->Cell(0, 0), QStringLiteral(" Loan / Rate"));
-        QCOMPARE(grid->Cell(0, 1), QStringLiteral(" $245,000.00"));
-        QCOMPARE(grid->Cell(0, 11), QStringLiteral(" $255,000.00"));
-        QCOMPARE(grid->Cell(1, 0), QStringLiteral("  5.25%"));
-        QCOMPARE(grid->Cell(4, 0), QStringLiteral("  6%"));
-        QCOMPARE(grid->Cell(7, 0), QStringLiteral("  6.75%"));
-        QCOMPARE(grid->Cell(4, 6), QStringLiteral(" $2,109.64"));
+        QCOMPARE(grid->cell(0, 0), QStringLiteral(" Loan / Rate"));
+        QCOMPARE(grid->cell(0, 1), QStringLiteral(" $245,000.00"));
+        QCOMPARE(grid->cell(0, 11), QStringLiteral(" $255,000.00"));
+        QCOMPARE(grid->cell(1, 0), QStringLiteral("  5.25%"));
+        QCOMPARE(grid->cell(4, 0), QStringLiteral("  6%"));
+        QCOMPARE(grid->cell(7, 0), QStringLiteral("  6.75%"));
+        QCOMPARE(grid->cell(4, 6), QStringLiteral(" $2,109.64"));
         QVERIFY(PrintEnabled(true));
     }
 
@@ -256,20 +256,20 @@ private slots:
         Tab();
         TStringAlignGrid* grid = form_->grdPayment;
         QCOMPARE(QApplication::focusWidget(), form_->edtTerm);
-        QCOMPARE(grid->Cell(4, 6), QStringLiteral(" $786.70"));
-        QCOMPARE(grid->Cell(1, 1), QStringLiteral(" $697.08"));
-        QCOMPARE(grid->Cell(7, 11), QStringLiteral(" $882.90"));
-        QCOMPARE(grid->Cell(0, 0), QStringLiteral(" Loan / Rate"));
-        QCOMPARE(grid->Cell(0, 1), QStringLiteral(" $95,000.00"));
-        QCOMPARE(grid->Cell(1, 0), QStringLiteral("  8%"));
-        QCOMPARE(grid->Cell(4, 0), QStringLiteral("  8.75%"));
-        QCOMPARE(grid->SelectedCell(), QPoint(4, 6));
+        QCOMPARE(grid->cell(4, 6), QStringLiteral(" $786.70"));
+        QCOMPARE(grid->cell(1, 1), QStringLiteral(" $697.08"));
+        QCOMPARE(grid->cell(7, 11), QStringLiteral(" $882.90"));
+        QCOMPARE(grid->cell(0, 0), QStringLiteral(" Loan / Rate"));
+        QCOMPARE(grid->cell(0, 1), QStringLiteral(" $95,000.00"));
+        QCOMPARE(grid->cell(1, 0), QStringLiteral("  8%"));
+        QCOMPARE(grid->cell(4, 0), QStringLiteral("  8.75%"));
+        QCOMPARE(grid->selectedCell(), QPoint(4, 6));
         QVERIFY(PrintEnabled(true));
 
         Tab();
         QCOMPARE(QApplication::focusWidget(), form_->edtInterest);
         Tab();
-        QCOMPARE(QApplication::focusWidget(), form_->rgInterest->Item(3));
+        QCOMPARE(QApplication::focusWidget(), form_->rgInterest->item(3));
         QVERIFY(shown_.isEmpty());
     }
 
@@ -277,38 +277,38 @@ private slots:
         QVERIFY(Start());
         TStringAlignGrid* grid = form_->grdPayment;
 
-        ClickItem(form_->rgInterest->Item(4)); // one third
-        QCOMPARE(form_->rgInterest->ItemIndex(), 4);
+        ClickItem(form_->rgInterest->item(4)); // one third
+        QCOMPARE(form_->rgInterest->itemIndex(), 4);
         const QStringList thirds = {"  7.75%",   "  8.0833%", "  8.4167%", "  8.75%",
                                     "  9.0833%", "  9.4167%", "  9.75%"};
         for (int column = 1; column < 8; ++column)
-            QCOMPARE(grid->Cell(column, 0), thirds[column - 1]);
+            QCOMPARE(grid->cell(column, 0), thirds[column - 1]);
         QVERIFY(PrintEnabled(true));
 
-        ClickItem(form_->rgLoan->Item(8)); // 5000
-        QCOMPARE(grid->Cell(0, 1), QStringLiteral(" $75,000.00"));
-        QCOMPARE(grid->Cell(0, 11), QStringLiteral(" $125,000.00"));
+        ClickItem(form_->rgLoan->item(8)); // 5000
+        QCOMPARE(grid->cell(0, 1), QStringLiteral(" $75,000.00"));
+        QCOMPARE(grid->cell(0, 11), QStringLiteral(" $125,000.00"));
 
         // The grid reads the fields as they are now, and the selection comes back.
         form_->edtLoan->setValue(200000);
-        grid->SetCell(4, 6, QStringLiteral("stale"));
+        grid->setCell(4, 6, QStringLiteral("stale"));
         ClickCell(grid, 2, 9);
-        QCOMPARE(grid->SelectedCell(), QPoint(4, 6));
-        QCOMPARE(grid->Cell(0, 6), QStringLiteral(" $200,000.00"));
-        QCOMPARE(grid->Cell(0, 11), QStringLiteral(" $225,000.00"));
-        QVERIFY(grid->Cell(4, 6) != QStringLiteral("stale"));
+        QCOMPARE(grid->selectedCell(), QPoint(4, 6));
+        QCOMPARE(grid->cell(0, 6), QStringLiteral(" $200,000.00"));
+        QCOMPARE(grid->cell(0, 11), QStringLiteral(" $225,000.00"));
+        QVERIFY(grid->cell(4, 6) != QStringLiteral("stale"));
 
         // A right click is for the pop-up menu: it neither rebuilds nor moves the mark.
-        grid->SetCell(4, 6, QStringLiteral("stale"));
+        grid->setCell(4, 6, QStringLiteral("stale"));
         ClickCell(grid, 2, 9, Qt::RightButton);
-        QCOMPARE(grid->SelectedCell(), QPoint(4, 6));
-        QCOMPARE(grid->Cell(4, 6), QStringLiteral("stale"));
+        QCOMPARE(grid->selectedCell(), QPoint(4, 6));
+        QCOMPARE(grid->cell(4, 6), QStringLiteral("stale"));
         QVERIFY(shown_.isEmpty());
     }
 
     void mathErrorResetsAndSaves() {
         QVERIFY(Start());
-        ClickItem(form_->rgInterest->Item(0)); // .10
+        ClickItem(form_->rgInterest->item(0)); // .10
         QTest::mouseClick(form_->edtInterest, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), form_->edtInterest);
         Type(QStringLiteral("0.3"));
@@ -333,8 +333,8 @@ private slots:
 
         // The next build fills everything but the corner.
         Tab();
-        QCOMPARE(form_->grdPayment->Cell(0, 6), QStringLiteral(" $1,000,000.00"));
-        QVERIFY(form_->grdPayment->Cell(0, 0).isEmpty());
+        QCOMPARE(form_->grdPayment->cell(0, 6), QStringLiteral(" $1,000,000.00"));
+        QVERIFY(form_->grdPayment->cell(0, 0).isEmpty());
         QVERIFY(PrintEnabled(true));
         QCOMPARE(shown_.size(), 1);
     }
@@ -381,7 +381,7 @@ private slots:
         QTest::mouseClick(form_->edtInterest, Qt::LeftButton);
         Type(QStringLiteral("8.1"));
         Tab();
-        QCOMPARE(form_->grdPayment->Cell(4, 0), QStringLiteral("  8.1%"));
+        QCOMPARE(form_->grdPayment->cell(4, 0), QStringLiteral("  8.1%"));
         // Typed but never used for a table.
         QTest::mouseClick(form_->edtLoan, Qt::LeftButton);
         Type(QStringLiteral("250000"));
@@ -418,15 +418,15 @@ private slots:
         QCOMPARE(form_->edtLoan->value(), Extended(100000));
         QCOMPARE(form_->edtTerm->value(), Extended(30));
         QCOMPARE(form_->edtInterest->value(), Extended(8.75L));
-        QCOMPARE(form_->grdPayment->Cell(0, 0), QStringLiteral(" Loan / Rate"));
-        QCOMPARE(form_->grdPayment->Cell(0, 11), QStringLiteral(" $105,000.00"));
-        QCOMPARE(form_->grdPayment->Cell(7, 0), QStringLiteral("9.50%"));
-        QCOMPARE(form_->grdPayment->CellColor(4, 2), kYellow);
+        QCOMPARE(form_->grdPayment->cell(0, 0), QStringLiteral(" Loan / Rate"));
+        QCOMPARE(form_->grdPayment->cell(0, 11), QStringLiteral(" $105,000.00"));
+        QCOMPARE(form_->grdPayment->cell(7, 0), QStringLiteral("9.50%"));
+        QCOMPARE(form_->grdPayment->cellColor(4, 2), kYellow);
         QCOMPARE(QApplication::focusWidget(), form_->edtLoan);
 
         // The error handler is in place: a later failure gets its own message.
         Tab();
-        QCOMPARE(form_->grdPayment->Cell(4, 6), QStringLiteral(" $786.70"));
+        QCOMPARE(form_->grdPayment->cell(4, 6), QStringLiteral(" $786.70"));
         Type(QStringLiteral("30.5"));
         Tab();
         QCOMPARE(shown_.size(), 2);
@@ -543,7 +543,7 @@ private slots:
 
 int main(int argc, char** argv) {
     TApplication app(argc, argv);
-    app.SetTitle(QStringLiteral("Quorbel, 2.3"));
+    app.setTitle(QStringLiteral("Quorbel, 2.3"));
     Q_INIT_RESOURCE(app);
     app.setQuitOnLastWindowClosed(false);
     MapDesignFonts();

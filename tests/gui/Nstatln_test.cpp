@@ -49,14 +49,14 @@ private slots:
 
     void defaultsAndConstruction() {
         QCOMPARE(line->geometry(), QRect(0, 406 - 25, 564, 25));
-        QCOMPARE(line->Space(), 5);
-        QCOMPARE(line->HorizMargin(), 3);
-        QCOMPARE(line->VertMargin(), 3);
-        QCOMPARE(line->Interval(), 1000);
-        QVERIFY(line->ShowDate());
-        QVERIFY(line->ShowTime());
-        QCOMPARE(line->FormatDate(), quorbel::fdShort);
-        QCOMPARE(line->FormatTime(), quorbel::ftFull);
+        QCOMPARE(line->space(), 5);
+        QCOMPARE(line->horizMargin(), 3);
+        QCOMPARE(line->vertMargin(), 3);
+        QCOMPARE(line->interval(), 1000);
+        QVERIFY(line->showDate());
+        QVERIFY(line->showTime());
+        QCOMPARE(line->formatDate(), quorbel::fdShort);
+        QCOMPARE(line->formatTime(), quorbel::ftFull);
         QVERIFY(line->NeedsMeasure());
         QVERIFY(line->ClockTimer()->isActive());
         QCOMPARE(line->ClockTimer()->interval(), 1000);
@@ -72,8 +72,8 @@ private slots:
 
     void captionGetsALeadingBlank() {
         line->setCaption("       Welcome to Corvella Software's Quorbel");
-        QCOMPARE(line->Caption(), QStringLiteral("        Welcome to Corvella Software's Quorbel"));
-        QCOMPARE(line->CaptionPane()->text(), line->Caption());
+        QCOMPARE(line->caption(), QStringLiteral("        Welcome to Corvella Software's Quorbel"));
+        QCOMPARE(line->CaptionPane()->text(), line->caption());
     }
 
     void mainWindowBarLayout() {

@@ -29,7 +29,7 @@ private slots:
         label = new TUrlLabel(window);
         label->setGeometry(10, 10, 200, 20);
         quorbel::SetLinkOpener([this](const QString& target) {
-            opened.append({target, label->FontColor()});
+            opened.append({target, label->fontColor()});
         });
     }
 
@@ -51,9 +51,9 @@ private slots:
         QVERIFY(hand.bitmap().toImage() != hand.mask().toImage());
         QCOMPARE(label->cursor().shape(), Qt::BitmapCursor);
 
-        QCOMPARE(label->FontColor(), QColor(0, 0, 255));
+        QCOMPARE(label->fontColor(), QColor(0, 0, 255));
         QVERIFY(label->font().underline());
-        QCOMPARE(label->ActiveColor(), QColor(128, 0, 128));
+        QCOMPARE(label->activeColor(), QColor(128, 0, 128));
         QCOMPARE(label->CopyMenu()->actions().size(), 1);
         QCOMPARE(label->CopyItem()->text(), QStringLiteral("Copy"));
     }
@@ -79,7 +79,7 @@ private slots:
         QFETCH(QString, url);
         QFETCH(QString, caption);
         QFETCH(QStringList, expected);
-        label->setURL(url);
+        label->setUrl(url);
         label->setText(caption);
         QSignalSpy clicks(label, &TUrlLabel::clicked);
         label->FollowLink();
@@ -91,7 +91,7 @@ private slots:
     }
 
     void invisibleLabelStillOpens() {
-        label->setURL("http://www.corvella.test/update");
+        label->setUrl("http://www.corvella.test/update");
         label->setVisible(false);
         label->FollowLink();
         QCOMPARE(opened.size(), 1);
@@ -99,7 +99,7 @@ private slots:
     }
 
     void copyTakesTheCaptionNotTheUrl() {
-        label->setURL("mailto:support@corvella.test");
+        label->setUrl("mailto:support@corvella.test");
         label->setText("support@corvella.test");
         label->CopyItem()->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("support@corvella.test"));
@@ -112,12 +112,12 @@ private slots:
         label->setText("www.corvella.test");
         QSignalSpy clicks(label, &TUrlLabel::clicked);
         QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(label->FontColor(), label->ActiveColor());
+        QCOMPARE(label->fontColor(), label->activeColor());
         QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(6, 5));
         QCOMPARE(clicks.size(), 1);
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened[0].colorWhileOpening, QColor(128, 0, 128));
-        QCOMPARE(label->FontColor(), QColor(0, 0, 255));
+        QCOMPARE(label->fontColor(), QColor(0, 0, 255));
     }
 
     void dragOffRestoresColourWithoutOpening() {
@@ -127,10 +127,10 @@ private slots:
         label->setFontColor(Qt::darkGreen);
         QSignalSpy clicks(label, &TUrlLabel::clicked);
         QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(label->FontColor(), QColor(128, 0, 128));
+        QCOMPARE(label->fontColor(), QColor(128, 0, 128));
         QTest::mouseMove(label, QPoint(250, 60));
         QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(250, 60));
-        QCOMPARE(label->FontColor(), QColor(Qt::darkGreen));
+        QCOMPARE(label->fontColor(), QColor(Qt::darkGreen));
         QCOMPARE(clicks.size(), 0);
         QVERIFY(opened.isEmpty());
     }
@@ -142,7 +142,7 @@ private slots:
         // Through the window, so Qt makes the double click as it does from the pointer.
         QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, label->pos() + QPoint(5, 5));
         QCOMPARE(opened.size(), 1);
-        QCOMPARE(label->FontColor(), QColor(0, 0, 255));
+        QCOMPARE(label->fontColor(), QColor(0, 0, 255));
     }
 
     void rightButtonOnlyOpensTheMenu() {
@@ -150,13 +150,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         label->setText("www.corvella.test");
         QTest::mousePress(label, Qt::RightButton, {}, QPoint(5, 5));
-        QCOMPARE(label->FontColor(), QColor(0, 0, 255));
+        QCOMPARE(label->fontColor(), QColor(0, 0, 255));
         QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
                                     label->mapToGlobal(QPoint(5, 5)));
         QCoreApplication::sendEvent(label, &menuEvent);
         QTest::mouseRelease(label, Qt::RightButton, {}, QPoint(5, 5));
         QVERIFY(label->CopyMenu()->isVisible());
-        QCOMPARE(label->FontColor(), QColor(0, 0, 255));
+        QCOMPARE(label->fontColor(), QColor(0, 0, 255));
         QVERIFY(opened.isEmpty());
         label->CopyMenu()->close();
     }
