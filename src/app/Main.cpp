@@ -17,7 +17,10 @@
 #include "RegionalState.h"
 #include "SavedValues.h"
 #include "SettingsPath.h"
+#include "UpdateCommand.h"
 #include "UrlLabel.h"
+#include "WUpdate.h"
+#include "WebFileInfo.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -149,6 +152,19 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
 
     BuildMenus();
     SetKeyboardOrder();
+
+    WebFileInfo = new TWebFileInfo(this);
+    ApplyUpdateSettings(*WebFileInfo);
+    WebFileInfo->setUiFont(DesignFont(QStringLiteral("Arial"), 11));
+    // Starting the update ends the program; what the user entered is kept first.
+    WebFileInfo->SetEndProgram([this] {
+        try {
+            SaveIniValues();
+        } catch (...) {
+            errors::Dispatch(std::current_exception());
+        }
+        QCoreApplication::exit(0);
+    });
 
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     if (const QScreen* screen = this->screen())
@@ -504,7 +520,7 @@ void TfrmMain::btnPrintClick() {
 }
 
 void TfrmMain::ShowUpdate() {
-    // The Update Center is not part of this build yet.
+    ShowModalFresh<TfrmUpdate>(this, WebFileInfo);
 }
 
 void TfrmMain::ShowAbout() {

@@ -7,6 +7,9 @@
 #include "LocaleSettings.h"
 #include "RegionalState.h"
 #include "TableCommand.h"
+#include "UpdateCommand.h"
+#include "WUpdate.h"
+#include "WebFileInfo.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -54,6 +57,8 @@ int PrintTable(const std::vector<std::string>& args) {
 
 int main(int argc, char* argv[]) {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (quorbel::IsCheckUpdateCommand(args))
+        return quorbel::RunCheckUpdate(argc, argv);
     if (std::any_of(args.begin(), args.end(), [](const std::string& a) {
             return a == "--table" || a == "--help" || a == "-h";
         }))
@@ -70,9 +75,15 @@ int main(int argc, char* argv[]) {
     Q_INIT_RESOURCE(app);
 
     // Options left after Qt took its own; the regional ones apply to the window too.
+    std::vector<std::string> rest = Arguments(QCoreApplication::arguments());
+    const quorbel::UpdateUrlOption updateUrl = quorbel::TakeUpdateUrl(rest);
+    if (!updateUrl.error.empty()) {
+        std::cerr << "quorbel: " << updateUrl.error << "\n";
+        return 2;
+    }
     quorbel::CommandLine command;
     try {
-        command = quorbel::ParseCommandLine(Arguments(QCoreApplication::arguments()));
+        command = quorbel::ParseCommandLine(rest);
     } catch (const quorbel::UsageError& e) {
         return Usage(e);
     }
@@ -82,7 +93,10 @@ int main(int argc, char* argv[]) {
     quorbel::MapDesignFonts();
 
     quorbel::TfrmMain frmMain;
+    if (updateUrl.url)
+        frmMain.WebFileInfo->setHomeUrl(*updateUrl.url);
     const quorbel::TAboutBox aboutBox;
+    const quorbel::TfrmUpdate frmUpdate(frmMain.WebFileInfo);
     const quorbel::TfrmDisclaim frmDisclaim;
     frmMain.show();
     frmMain.activateWindow();

@@ -179,7 +179,7 @@ void TfrmUpdate::RunCheck() {
     BusyPointer pointer;
     if (!webFileInfo_->GetInfo()) {
         pointer.Restore();
-        messages::Show({QStringLiteral("Get Info failed due to:\r\n") + webFileInfo_->LastError(),
+        messages::Show({QStringLiteral("Get Info failed due to:\r\n") + webFileInfo_->lastError(),
                         QString::fromUtf8(build::ProductTitle), messages::Icon::None,
                         messages::Buttons::Ok});
         return;
@@ -187,10 +187,10 @@ void TfrmUpdate::RunCheck() {
     SetColour(lblUpdateStatus, kRed);
     lblUpdateStatus->setText(QStringLiteral("Update Information"));
     const std::pair<QLabel*, QString> shown[] = {
-        {lblDate, webFileInfo_->ProductDateStr()},
-        {lblVersion, webFileInfo_->ProductVersion()},
-        {lblReadMe, webFileInfo_->ProductReadMe()},
-        {lblURL, webFileInfo_->DownloadURL()},
+        {lblDate, webFileInfo_->productDateStr()},
+        {lblVersion, webFileInfo_->productVersion()},
+        {lblReadMe, webFileInfo_->productReadMe()},
+        {lblURL, webFileInfo_->downloadUrl()},
     };
     for (const auto& [label, text] : shown) {
         SetColour(label, kBlue);
@@ -212,7 +212,7 @@ bool TfrmUpdate::IsUpdateAvailable() const {
 
 void TfrmUpdate::RetrieveUpdate() {
     try {
-        if (webFileInfo_->Active())
+        if (webFileInfo_->active())
             webFileInfo_->Execute();
     } catch (...) {
         errors::Dispatch(std::current_exception());

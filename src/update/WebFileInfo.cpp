@@ -148,27 +148,27 @@ TWebFileInfo::~TWebFileInfo() {
     }
 }
 
-void TWebFileInfo::SetActive(bool active) {
+void TWebFileInfo::setActive(bool active) {
     if (!active)
         active_ = false;
 }
 
-void TWebFileInfo::SetHomeURL(const QString& url) {
+void TWebFileInfo::setHomeUrl(const QString& url) {
     if (!IsWebAddress(url.toStdString()))
         return;
     active_ = false;
-    homeURL_ = url;
+    homeUrl_ = url;
 }
 
-QFont TWebFileInfo::UIFont() {
-    if (UIOwnerFont && owner_)
+QFont TWebFileInfo::uiFont() {
+    if (uiOwnerFont_ && owner_)
         uiFont_ = owner_->font();
     return uiFont_;
 }
 
-void TWebFileInfo::SetUIFont(const QFont& font) {
+void TWebFileInfo::setUiFont(const QFont& font) {
     uiFont_ = font;
-    UIOwnerFont = false;
+    uiOwnerFont_ = false;
 }
 
 void TWebFileInfo::SetTimeout(int milliseconds) {
@@ -178,8 +178,8 @@ void TWebFileInfo::SetTimeout(int milliseconds) {
 }
 
 bool TWebFileInfo::IsNewerVersion() const {
-    return quorbel::IsNewerVersion(CurrentVersion.toStdString(), items_.ProductVersion,
-                                   VersionFormat);
+    return quorbel::IsNewerVersion(currentVersion_.toStdString(), items_.ProductVersion,
+                                   versionFormat_);
 }
 
 void TWebFileInfo::HookAppException() {
@@ -292,7 +292,7 @@ bool TWebFileInfo::GetInfo() {
 bool TWebFileInfo::GetInfoAt(int redirects) {
     if (active_)
         return true;
-    if (homeURL_.isEmpty()) {
+    if (homeUrl_.isEmpty()) {
         Exclaim(QStringLiteral(
                     "Can not retrieve version information\rbecause no home url was provided."),
                 QStringLiteral("Missing Home URL"));
@@ -306,8 +306,8 @@ bool TWebFileInfo::GetInfoAt(int redirects) {
     }
     HookAppException();
     EnsureClient();
-    client_->Proxy = ProxyHost;
-    client_->ProxyPort = ProxyHost.isEmpty() ? QStringLiteral("80") : QString::number(ProxyPort);
+    client_->Proxy = proxyHost_;
+    client_->ProxyPort = proxyHost_.isEmpty() ? QStringLiteral("80") : QString::number(proxyPort_);
 
     auto* page = new QBuffer;
     page->open(QIODevice::WriteOnly);
@@ -315,7 +315,7 @@ bool TWebFileInfo::GetInfoAt(int redirects) {
     client_->SetRcvdStream(page);
     client_->SetMaxBodySize(kMaxPageSize);
     lastError_.clear();
-    client_->URL = items_.RedirectURL.empty() ? homeURL_ : Text(items_.RedirectURL);
+    client_->URL = items_.RedirectURL.empty() ? homeUrl_ : Text(items_.RedirectURL);
     client_->GetASync();
 
     if (!waitForm_ && !windowless_)
@@ -337,7 +337,7 @@ bool TWebFileInfo::GetInfoAt(int redirects) {
         try {
             ParseInfoPage(SplitLines(std::string_view(text.constData(), text.size())), tags_,
                           items_);
-            if (!items_.ProductDateStr.empty() && DateFormat == TWfiDateFormat::wfidDFSDate)
+            if (!items_.ProductDateStr.empty() && dateFormat_ == TWfiDateFormat::wfidDFSDate)
                 productDate_ = ParseProductDate(items_.ProductDateStr);
         } catch (...) {
             DestroyWaitForm();
@@ -391,7 +391,7 @@ bool TWebFileInfo::Execute() {
     if (options_.Has(wfioDisplayReadMe))
         ShowReadMe(true);
     if (!Ask(QStringLiteral("Current version is %1.\rVersion %2 is available.")
-                     .arg(CurrentVersion, ProductVersion()) +
+                     .arg(currentVersion_, productVersion()) +
                  QStringLiteral("\r") + QStringLiteral("Download the update?"),
              QStringLiteral("Update Available")))
         return false;
@@ -425,12 +425,12 @@ bool TWebFileInfo::Execute() {
     QString question = QStringLiteral("Do you want to install the update now?");
     if (exitAfter)
         question += QStringLiteral("\rThis will close %1.").arg(ApplicationTitle());
-    if (ProductSha256().isEmpty())
+    if (productSha256().isEmpty())
         question += QStringLiteral("\rThe downloaded file could not be verified.");
     if (!Ask(question, QStringLiteral("Install Update")))
         return true;
 
-    if (StartFile(downloadedFile_, RunParams())) {
+    if (StartFile(downloadedFile_, runParams())) {
         if (exitAfter && endProgram_)
             endProgram_();
         return true;
@@ -442,28 +442,28 @@ bool TWebFileInfo::Execute() {
 bool TWebFileInfo::ShowReadMe(bool ask) {
     if (!active_ && !GetInfo())
         return false;
-    if (ProductReadMe().isEmpty() && ProductReadMeExt().isEmpty())
+    if (productReadMe().isEmpty() && productReadMeExt().isEmpty())
         return false;
     if (ask &&
         !Ask(QStringLiteral("Current version is %1.\rVersion %2 is available.")
-                     .arg(CurrentVersion, ProductVersion()) +
+                     .arg(currentVersion_, productVersion()) +
                  QStringLiteral("\r") + QStringLiteral("Would you like to view the ReadMe file?"),
              QStringLiteral("Update Available")))
         return false;
 
-    if (!ProductReadMeExt().isEmpty()) {
+    if (!productReadMeExt().isEmpty()) {
         const std::optional<std::string> name =
             SafeFileName(DownloadFileNameOf(items_.ProductReadMeExt));
         const QString folder = PrivateTempFolder();
         if (name && !folder.isEmpty()) {
             const QString target = folder + Text(*name);
-            if (DownloadFile(ProductReadMeExt(), target, QStringLiteral("Downloading ReadMe")) &&
+            if (DownloadFile(productReadMeExt(), target, QStringLiteral("Downloading ReadMe")) &&
                 QDesktopServices::openUrl(QUrl::fromLocalFile(target)))
                 return true;
         }
         Exclaim(QStringLiteral("Can not start program."), QStringLiteral("Error"));
     }
-    if (!ProductReadMe().isEmpty())
+    if (!productReadMe().isEmpty())
         if (const std::unique_ptr<QDialog> window = RetrieveReadMe())
             window->exec();
     return true;
@@ -477,7 +477,7 @@ std::unique_ptr<QDialog> TWebFileInfo::RetrieveReadMe() {
     client_->SetRcvdStream(text);
     client_->SetMaxBodySize(kMaxReadMeSize);
     lastError_.clear();
-    client_->URL = ProductReadMe();
+    client_->URL = productReadMe();
     client_->GetASync();
 
     if (!windowless_)
@@ -507,7 +507,7 @@ bool TWebFileInfo::DownloadUpdate(const QString& path) {
     } else {
         downloadedFile_ = path;
     }
-    return DownloadFile(DownloadURL(), downloadedFile_, QStringLiteral("Downloading Update"));
+    return DownloadFile(downloadUrl(), downloadedFile_, QStringLiteral("Downloading Update"));
 }
 
 bool TWebFileInfo::DownloadFile(const QString& url, const QString& fileName,
@@ -595,7 +595,7 @@ void TWebFileInfo::ShowProgress(std::int32_t received, std::int32_t size) {
 }
 
 bool TWebFileInfo::VerifyDownload() {
-    const QByteArray expected = ProductSha256().trimmed().toLower().toLatin1();
+    const QByteArray expected = productSha256().trimmed().toLower().toLatin1();
     if (expected.isEmpty())
         return true;
     QFile file(downloadedFile_);

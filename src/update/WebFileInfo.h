@@ -102,6 +102,24 @@ using SaveDialog = std::function<std::optional<SaveDialogAnswer>(const SaveDialo
 // and takes the user through its download and start.
 class TWebFileInfo : public QObject {
     Q_OBJECT
+    Q_PROPERTY(bool Active READ active WRITE setActive)
+    Q_PROPERTY(QString CurrentVersion READ currentVersion WRITE setCurrentVersion)
+    Q_PROPERTY(QString DownloadURL READ downloadUrl)
+    Q_PROPERTY(QString HomeURL READ homeUrl WRITE setHomeUrl)
+    Q_PROPERTY(QString LastError READ lastError)
+    Q_PROPERTY(QString ProductName READ productName)
+    Q_PROPERTY(QString ProductAuthor READ productAuthor)
+    Q_PROPERTY(QString ProductAuthorEMail READ productAuthorEMail)
+    Q_PROPERTY(QString ProductDateStr READ productDateStr)
+    Q_PROPERTY(QString ProductReadMe READ productReadMe)
+    Q_PROPERTY(QString ProductReadMeExt READ productReadMeExt)
+    Q_PROPERTY(QString ProductVersion READ productVersion)
+    Q_PROPERTY(QString ProxyHost READ proxyHost WRITE setProxyHost)
+    Q_PROPERTY(int ProxyPort READ proxyPort WRITE setProxyPort)
+    Q_PROPERTY(QString RunParams READ runParams)
+    Q_PROPERTY(QFont UIFont READ uiFont WRITE setUiFont)
+    Q_PROPERTY(bool UIOwnerFont READ uiOwnerFont WRITE setUiOwnerFont)
+
 public:
     static constexpr int kMaxPageRedirects = 10;
     static constexpr qint64 kMaxPageSize = 1 << 20;
@@ -110,36 +128,45 @@ public:
     explicit TWebFileInfo(QWidget* owner);
     ~TWebFileInfo() override;
 
-    bool Active() const { return active_; }
-    void SetActive(bool active);
-    QString CurrentVersion;
-    TWfiDateFormat DateFormat = TWfiDateFormat::wfidDFSDate;
-    QString DownloadURL() const { return Text(items_.DownloadURL); }
-    QString HomeURL() const { return homeURL_; }
+    bool active() const { return active_; }
+    // False is stored; only a successful retrieval makes the component active.
+    void setActive(bool active);
+    QString currentVersion() const { return currentVersion_; }
+    void setCurrentVersion(const QString& version) { currentVersion_ = version; }
+    TWfiDateFormat dateFormat() const { return dateFormat_; }
+    void setDateFormat(TWfiDateFormat format) { dateFormat_ = format; }
+    QString downloadUrl() const { return Text(items_.DownloadURL); }
+    QString homeUrl() const { return homeUrl_; }
     // Takes only an http:// or https:// address; any other is ignored.
-    void SetHomeURL(const QString& url);
+    void setHomeUrl(const QString& url);
     TWfiTags& InfoTags() { return tags_; }
-    QString LastError() const { return lastError_; }
-    TWfiOptions Options() const { return options_; }
-    void SetOptions(TWfiOptions options) { options_ = options.With(wfioDisplayUI); }
-    QString ProductName() const { return Text(items_.ProductName); }
-    QString ProductAuthor() const { return Text(items_.ProductAuthor); }
-    QString ProductAuthorEMail() const { return Text(items_.ProductAuthorEMail); }
-    TDate ProductDate() const { return productDate_; }
-    QString ProductDateStr() const { return Text(items_.ProductDateStr); }
-    QString ProductReadMe() const { return Text(items_.ProductReadMe); }
-    QString ProductReadMeExt() const { return Text(items_.ProductReadMeExt); }
-    QString ProductVersion() const { return Text(items_.ProductVersion); }
+    QString lastError() const { return lastError_; }
+    TWfiOptions options() const { return options_; }
+    void setOptions(TWfiOptions options) { options_ = options.With(wfioDisplayUI); }
+    QString productName() const { return Text(items_.ProductName); }
+    QString productAuthor() const { return Text(items_.ProductAuthor); }
+    QString productAuthorEMail() const { return Text(items_.ProductAuthorEMail); }
+    TDate productDate() const { return productDate_; }
+    QString productDateStr() const { return Text(items_.ProductDateStr); }
+    QString productReadMe() const { return Text(items_.ProductReadMe); }
+    QString productReadMeExt() const { return Text(items_.ProductReadMeExt); }
+    QString productVersion() const { return Text(items_.ProductVersion); }
     // The published SHA-256 of the update file, empty when the page gives none.
-    QString ProductSha256() const { return Text(items_.Sha256); }
-    QString ProxyHost;
-    std::int32_t ProxyPort = 80;
-    QString RunParams() const { return Text(items_.RunParams); }
-    QFont UIFont();
-    void SetUIFont(const QFont& font);
-    bool UIOwnerFont = true;
-    TWfiVersionFormat VersionFormat = TWfiVersionFormat::wfivBuildNumber;
+    QString productSha256() const { return Text(items_.Sha256); }
+    QString proxyHost() const { return proxyHost_; }
+    void setProxyHost(const QString& host) { proxyHost_ = host; }
+    int proxyPort() const { return proxyPort_; }
+    void setProxyPort(int port) { proxyPort_ = port; }
+    QString runParams() const { return Text(items_.RunParams); }
+    // The owner form's font first, while uiOwnerFont is set.
+    QFont uiFont();
+    void setUiFont(const QFont& font);
+    bool uiOwnerFont() const { return uiOwnerFont_; }
+    void setUiOwnerFont(bool owner) { uiOwnerFont_ = owner; }
+    TWfiVersionFormat versionFormat() const { return versionFormat_; }
+    void setVersionFormat(TWfiVersionFormat format) { versionFormat_ = format; }
     TDownloadProgressEvent OnDownloadProgress;
+    // The full name of the last update downloaded.
     QString DownloadedFile() const { return downloadedFile_; }
 
     bool GetInfo();
@@ -190,7 +217,13 @@ private:
 
     QWidget* owner_;
     bool active_ = false;
-    QString homeURL_;
+    QString currentVersion_;
+    TWfiDateFormat dateFormat_ = TWfiDateFormat::wfidDFSDate;
+    QString homeUrl_;
+    QString proxyHost_;
+    int proxyPort_ = 80;
+    bool uiOwnerFont_ = true;
+    TWfiVersionFormat versionFormat_ = TWfiVersionFormat::wfivBuildNumber;
     TWfiTags tags_;
     PageItems items_;
     TDate productDate_ = 0;
