@@ -33,32 +33,56 @@ void THttpCli::GetASync() {
     rcvdCount_ = 0;
     failure_.clear();
 
+    redirects_ = 0;
     manager_->setProxy(Proxy.isEmpty() ? QNetworkProxy(QNetworkProxy::NoProxy)
                                        : QNetworkProxy(QNetworkProxy::HttpProxy, Proxy,
                                                        static_cast<quint16>(ProxyPort.toUInt())));
-    QNetworkRequest request{QUrl(URL)};
+    Start(QUrl(URL));
+}
+
+void THttpCli::Start(const QUrl& url) {
+    QNetworkRequest request(url);
+    // Redirects are followed here, so that each one can be checked.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setMaximumRedirectsAllowed(kMaxRedirects);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
+                         QNetworkRequest::ManualRedirectPolicy);
+    redirectTarget_.clear();
     reply_ = manager_->get(request);
     connect(reply_, &QNetworkReply::readyRead, this, &THttpCli::ReadyRead);
     connect(reply_, &QNetworkReply::metaDataChanged, this, [this] {
         idle_.start(timeoutMs_);
-        const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
-        contentLength_ = length.isValid() ? length.toLongLong() : -1;
+        ReadHeaders();
     });
-    connect(reply_, &QNetworkReply::redirected, this, [this](const QUrl& target) {
-        if (IsRedirectAllowed(reply_->url().toString().toStdString(),
-                              target.toString().toStdString()))
-            emit reply_->redirectAllowed();
-        else
-            Fail(QStringLiteral("Redirect to %1 refused").arg(target.toString()));
-    });
-    // Queued, so completion never comes from inside this call.
+    // Queued, so completion never comes from inside the start.
     connect(reply_, &QNetworkReply::finished, this, &THttpCli::Finished, Qt::QueuedConnection);
     idle_.start(timeoutMs_);
+}
+
+void THttpCli::ReadHeaders() {
+    const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray location = reply_->rawHeader("Location");
+    if (status >= 300 && status < 400 && !location.isEmpty())
+        redirectTarget_ = reply_->url().resolved(QUrl::fromEncoded(location));
+    const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
+    contentLength_ = length.isValid() ? length.toLongLong() : -1;
+}
+
+// Starts the request again at the redirect's target; false when it may not be followed.
+bool THttpCli::FollowRedirect() {
+    const QString from = reply_->url().toString();
+    const QString to = redirectTarget_.toString();
+    if (redirects_ >= kMaxRedirects) {
+        failure_ = QStringLiteral("Too many redirects (more than %1)").arg(kMaxRedirects);
+        return false;
+    }
+    if (!IsRedirectAllowed(from.toStdString(), to.toStdString())) {
+        failure_ = QStringLiteral("Redirect to %1 refused").arg(to);
+        return false;
+    }
+    ++redirects_;
+    reply_->deleteLater();
+    reply_ = nullptr;
+    Start(redirectTarget_);
+    return true;
 }
 
 void THttpCli::Abort() {
@@ -90,7 +114,8 @@ void THttpCli::ReadyRead() {
         return;
     idle_.start(timeoutMs_);
     const QByteArray data = reply_->readAll();
-    if (data.isEmpty())
+    // A redirect's own body is nobody's document.
+    if (data.isEmpty() || !redirectTarget_.isEmpty())
         return;
     if (maxBodySize_ > 0 && rcvdCount_ + data.size() > maxBodySize_) {
         Fail(QStringLiteral("The document is larger than %1 bytes")
@@ -111,8 +136,11 @@ void THttpCli::Finished() {
     if (!reply)
         return;
     idle_.stop();
+    ReadHeaders();
     if (failure_.isEmpty())
         ReadyRead();
+    if (failure_.isEmpty() && !redirectTarget_.isEmpty() && FollowRedirect())
+        return;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     statusCode_ = status.isValid() ? status.toInt() : 0;
     reasonPhrase_ = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();

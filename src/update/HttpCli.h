@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 
@@ -66,6 +67,9 @@ public:
     qint64 RcvdCount() const { return rcvdCount_; }
 
 private:
+    void Start(const QUrl& url);
+    void ReadHeaders();
+    bool FollowRedirect();
     void ReadyRead();
     void Finished();
     // Ends the running request with our own reason.
@@ -76,6 +80,8 @@ private:
     QPointer<QIODevice> stream_;
     QTimer idle_;
     QString failure_;
+    QUrl redirectTarget_;
+    int redirects_ = 0;
     qint64 maxBodySize_ = 0;
     int timeoutMs_ = kDefaultTimeoutMs;
     int statusCode_ = 0;
