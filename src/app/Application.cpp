@@ -38,23 +38,8 @@ bool TApplication::HelpCommand(int command, quintptr data) {
     return help_->HelpCommand(command, data);
 }
 
-namespace {
-
-// The message of an error as the user may see it.
-QString ErrorMessage(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
-}
-
-} // namespace
-
 void TApplication::ShowException(const std::exception_ptr& error) {
-    QString text = ErrorMessage(error);
+    QString text = errors::Text(error);
     if (!text.endsWith(u'.'))
         text += u'.';
     messages::Show({text, title(), messages::Icon::Stop, messages::Buttons::Ok});

@@ -16,6 +16,7 @@
 #include "RadioGroup.h"
 #include "RegionalState.h"
 #include "SavedValues.h"
+#include "ScheduleWindow.h"
 #include "SettingsPath.h"
 #include "UpdateCommand.h"
 #include "UrlLabel.h"
@@ -23,7 +24,6 @@
 #include "WebFileInfo.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -46,6 +46,9 @@ const char* const kPlaceholderRates[] = {"8.00%", "8.25%", "8.50%", "8.75%",
 // The client area below the menu bar.
 constexpr int kClientWidth = 564;
 constexpr int kClientHeight = 406;
+
+// After a failed calculation the loan is ten times the design loan.
+constexpr Extended kResetLoan = 1000000;
 
 struct GridWriter : GridSink {
     TStringAlignGrid* grid;
@@ -236,7 +239,7 @@ void TfrmMain::BuildInputs() {
     edtLoan->Masks()->setPositiveMask(QStringLiteral("#,##0"));
     edtLoan->setNumericType(ntCurrency);
     edtLoan->setUseRounding(true);
-    edtLoan->setValue(100000);
+    edtLoan->setValue(kDesignLoan);
     edtLoan->setValidate(false);
 
     Label3 = MakeFieldLabel(QStringLiteral("Years:"), 43, Panel1);
@@ -246,7 +249,7 @@ void TfrmMain::BuildInputs() {
     edtTerm->Masks()->setPositiveMask(QStringLiteral("#,##0"));
     edtTerm->setNumericType(ntGeneral);
     edtTerm->setUseRounding(true);
-    edtTerm->setValue(30);
+    edtTerm->setValue(kDesignTerm);
     edtTerm->setValidate(false);
 
     Label2 = MakeFieldLabel(QStringLiteral("Rate:"), 69, Panel1);
@@ -256,7 +259,7 @@ void TfrmMain::BuildInputs() {
     edtInterest->Masks()->setPositiveMask(QStringLiteral("#.##0"));
     edtInterest->setNumericType(ntGeneral);
     edtInterest->setUseRounding(false);
-    edtInterest->setValue(8.75L);
+    edtInterest->setValue(kDesignInterest);
     edtInterest->setValidate(false);
 
     Label5 = MakeLabel(QStringLiteral("Increment Interest Rates By:"), 387, 7, Panel1);
@@ -280,6 +283,12 @@ void TfrmMain::BuildGrid() {
     palette.setColor(QPalette::Text, Qt::black);
     grdPayment->setPalette(palette);
     connect(grdPayment, &TStringAlignGrid::clicked, this, &TfrmMain::CalculatePaymentTable);
+    connect(grdPayment, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        // Opened once the click that ends the double click has rebuilt the table.
+        if (column >= grdPayment->fixedCols() && row >= grdPayment->fixedRows())
+            QMetaObject::invokeMethod(
+                this, [this, column, row] { ShowSchedule(column, row); }, Qt::QueuedConnection);
+    });
 }
 
 void TfrmMain::BuildMenus() {
@@ -333,6 +342,9 @@ void TfrmMain::BuildMenus() {
     mnuPop = new QMenu(this);
     mnuPopPrint = item(mnuPop, QStringLiteral("&Print Preview"), &TfrmMain::btnPrintClick);
     mnuPopPrint->setEnabled(false);
+    mnuPopSchedule =
+        item(mnuPop, QStringLiteral("Amortization &Schedule ..."), &TfrmMain::mnuPopScheduleClick);
+    mnuPopSchedule->setEnabled(false);
     mnuPopAbout = item(mnuPop, QStringLiteral("&About..."), &TfrmMain::ShowAbout);
     mnuPop->addSeparator();
     mnuPopExit = item(mnuPop, QStringLiteral("E&xit"), &TfrmMain::ExitApplication);
@@ -356,7 +368,7 @@ void TfrmMain::FormCreate() {
 
     // The values of the last run.
     try {
-        Last = ReadSavedValues(QFile::encodeName(iniFileName_).constData(), Regional());
+        Last = ReadSavedValues(iniFileName_, Regional());
         edtLoan->setValue(Last.loan.ToExtended());
         edtTerm->setValue(Last.term.ToExtended());
         edtInterest->setValue(Last.interest.ToExtended());
@@ -440,6 +452,7 @@ void TfrmMain::CalculatePaymentTable() {
     const TableInputs inputs{edtLoan->value(), edtTerm->value(), edtInterest->value(),
                              rgLoan->itemIndex(), rgInterest->itemIndex()};
     BuildPaymentTable(inputs, Regional(), Last, writer);
+    tableInputs_ = inputs;
     MarkEnteredCell();
     AllowPrinting();
 }
@@ -459,12 +472,14 @@ void TfrmMain::AllowPrinting() {
     btnPrint->setEnabled(true);
     mnuFilePrint->setEnabled(true);
     mnuPopPrint->setEnabled(true);
+    mnuPopSchedule->setEnabled(true);
 }
 
 void TfrmMain::DisallowPrinting() {
     btnPrint->setEnabled(false);
     mnuFilePrint->setEnabled(false);
     mnuPopPrint->setEnabled(false);
+    mnuPopSchedule->setEnabled(false);
 }
 
 void TfrmMain::CleanGrid() {
@@ -476,9 +491,9 @@ void TfrmMain::CleanGrid() {
 
 void TfrmMain::Reset() {
     CleanGrid();
-    edtLoan->setValue(1000000);
-    edtTerm->setValue(30);
-    edtInterest->setValue(8.75L);
+    edtLoan->setValue(kResetLoan);
+    edtTerm->setValue(kDesignTerm);
+    edtInterest->setValue(kDesignInterest);
     DisallowPrinting();
     edtLoan->setFocus(Qt::OtherFocusReason);
 }
@@ -500,7 +515,7 @@ void TfrmMain::AppOnException(const std::exception_ptr& error) {
 }
 
 void TfrmMain::SaveIniValues() {
-    WriteSavedValues(QFile::encodeName(iniFileName_).constData(), Last, Regional());
+    WriteSavedValues(iniFileName_, Last, Regional());
 }
 
 ChartSource TfrmMain::ChartData() const {
@@ -517,6 +532,20 @@ ChartSource TfrmMain::ChartData() const {
 
 void TfrmMain::btnPrintClick() {
     // The payment chart and its print preview are not part of this build yet.
+}
+
+void TfrmMain::mnuPopScheduleClick() {
+    const QPoint cell = grdPayment->selectedCell();
+    if (cell.x() >= grdPayment->fixedCols() && cell.y() >= grdPayment->fixedRows())
+        ShowSchedule(cell.x(), cell.y());
+    else
+        ShowSchedule(kRateColumn, kLoanRow);
+}
+
+void TfrmMain::ShowSchedule(int column, int row) {
+    // Only a table on show has cells to take a schedule from.
+    if (mnuPopSchedule->isEnabled())
+        TfrmSchedule::Open(tableInputs_, column, row, this);
 }
 
 void TfrmMain::ShowUpdate() {

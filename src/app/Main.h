@@ -4,6 +4,7 @@
 #include <QMainWindow>
 
 #include <exception>
+#include <filesystem>
 
 class QAction;
 class QFrame;
@@ -79,6 +80,7 @@ public:
     QAction* mnuInternetEmailSupport = nullptr;
     QMenu* mnuPop = nullptr;
     QAction* mnuPopPrint = nullptr;
+    QAction* mnuPopSchedule = nullptr;
     QAction* mnuPopAbout = nullptr;
     QAction* mnuPopExit = nullptr;
 
@@ -92,9 +94,12 @@ public:
     void SaveIniValues();
     // What the payment chart prints: the grid as shown and the fields' values.
     ChartSource ChartData() const;
+    // Opens the amortization schedule of a payment cell of the table last built.
+    void ShowSchedule(int column, int row);
 
 public slots:
     void btnPrintClick();
+    void mnuPopScheduleClick();
     void ShowDisclaimer();
     void ShowUpdate();
     void ShowAbout();
@@ -129,7 +134,9 @@ private:
     void FormActivate();
     void ApplicationActivate();
 
-    QString iniFileName_;
+    std::filesystem::path iniFileName_;
+    // What the table on show was built from.
+    TableInputs tableInputs_;
 };
 
 } // namespace quorbel

@@ -6,12 +6,12 @@
 #include "Fonts.h"
 #include "LocaleSettings.h"
 #include "RegionalState.h"
+#include "ScheduleCommand.h"
 #include "TableCommand.h"
 #include "UpdateCommand.h"
 #include "WUpdate.h"
 #include "WebFileInfo.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -25,11 +25,6 @@ bool HasDisplay() {
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
-int Usage(const quorbel::UsageError& e) {
-    std::cerr << "quorbel: " << e.Message() << "\n";
-    return 2;
-}
-
 std::vector<std::string> Arguments(QStringList list) {
     list.removeFirst();
     std::vector<std::string> args;
@@ -38,31 +33,15 @@ std::vector<std::string> Arguments(QStringList list) {
     return args;
 }
 
-int PrintTable(const std::vector<std::string>& args) {
-    try {
-        const quorbel::CommandLine command = quorbel::ParseCommandLine(args);
-        if (command.help) {
-            std::cout << quorbel::UsageText();
-            return 0;
-        }
-        quorbel::RegionalSettings regional = quorbel::RegionalFromLocale(QLocale::system());
-        command.regional.ApplyTo(regional);
-        return quorbel::RunTable(command, regional, std::cout, std::cerr);
-    } catch (const quorbel::UsageError& e) {
-        return Usage(e);
-    }
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (quorbel::IsCheckUpdateCommand(args))
         return quorbel::RunCheckUpdate(argc, argv);
-    if (std::any_of(args.begin(), args.end(), [](const std::string& a) {
-            return a == "--table" || a == "--help" || a == "-h";
-        }))
-        return PrintTable(args);
+    const quorbel::RegionalSettings fromLocale = quorbel::RegionalFromLocale(QLocale::system());
+    if (const auto status = quorbel::RunCommandLine(args, fromLocale, std::cout, std::cerr))
+        return *status;
 
     if (!HasDisplay()) {
         std::cerr << "quorbel: no display to open the window on; use --table to print the "
@@ -81,15 +60,14 @@ int main(int argc, char* argv[]) {
         std::cerr << "quorbel: " << updateUrl.error << "\n";
         return 2;
     }
-    quorbel::CommandLine command;
     try {
-        command = quorbel::ParseCommandLine(rest);
+        const quorbel::CommandLine command = quorbel::ParseCommandLine(rest);
+        quorbel::SetRegionalSettings(
+            quorbel::ResolveRegional(fromLocale, command.regional, std::cerr));
     } catch (const quorbel::UsageError& e) {
-        return Usage(e);
+        quorbel::ReportUsageError(e, std::cerr);
+        return 2;
     }
-    quorbel::RegionalSettings regional = quorbel::RegionalFromLocale(QLocale::system());
-    command.regional.ApplyTo(regional);
-    quorbel::SetRegionalSettings(regional);
     quorbel::MapDesignFonts();
 
     quorbel::TfrmMain frmMain;

@@ -303,15 +303,12 @@ void AppendGrouped(std::string& text, const DigitView& d, int decimals,
     }
 }
 
-// "$" the symbol, "*" the number.
 const char* CurrencyPattern(bool negative, const RegionalSettings& regional) {
-    static const char* const positive[] = {"$*", "*$", "$ *", "* $"};
-    static const char* const negativePatterns[] = {"($*)", "-$*",  "$-*",   "$*-",  "(*$)", "-*$",
-                                                   "*-$",  "*$-",  "-* $",  "-$ *", "* $-", "$ *-",
-                                                   "$ -*", "*- $", "($ *)", "(* $)"};
     if (!negative)
-        return positive[std::clamp(regional.currencyFormat, 0, 3)];
-    return negativePatterns[std::clamp(regional.negCurrencyFormat, 0, 15)];
+        return kPositiveCurrencyPatterns[static_cast<std::size_t>(
+            std::clamp(regional.currencyFormat, 0, int(kPositiveCurrencyPatterns.size()) - 1))];
+    return kNegativeCurrencyPatterns[static_cast<std::size_t>(
+        std::clamp(regional.negCurrencyFormat, 0, int(kNegativeCurrencyPatterns.size()) - 1))];
 }
 
 template <typename AppendNumber>

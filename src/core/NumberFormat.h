@@ -2,6 +2,7 @@
 #include "Extended.h"
 #include "Regional.h"
 
+#include <array>
 #include <climits>
 #include <string>
 #include <string_view>
@@ -17,6 +18,13 @@ struct DecimalDigits {
 };
 
 inline constexpr int kNoDecimalLimit = INT_MAX;
+
+// The regional currency patterns by number: "$" the symbol, "*" the number, blanks,
+// "-" and parentheses as they are.
+inline constexpr std::array<const char*, 4> kPositiveCurrencyPatterns = {"$*", "*$", "$ *", "* $"};
+inline constexpr std::array<const char*, 16> kNegativeCurrencyPatterns = {
+    "($*)", "-$*",  "$-*",  "$*-",  "(*$)", "-*$",  "*-$",   "*$-",
+    "-* $", "-$ *", "* $-", "$ *-", "$ -*", "*- $", "($ *)", "(* $)"};
 
 // Rounds the exact binary value of x, halves away from zero, to at most `precision`
 // significant digits and at most `decimals` places after the point (whichever keeps

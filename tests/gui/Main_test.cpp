@@ -29,6 +29,7 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 
 using namespace quorbel;
 
@@ -431,6 +432,14 @@ private slots:
         Tab();
         QCOMPARE(shown_.size(), 2);
         QCOMPARE(shown_[1].text, kCaughtError);
+    }
+
+    void startMessagesShowEveryCharacter() {
+        QVERIFY(Start(QByteArray("[LastValues]\nLoan=250\0x\n", 24)));
+        QCOMPARE(Texts(), QStringList{"'250\\x00x' is not a valid floating point value."});
+        shown_.clear();
+        TApplication::Instance()->ShowException(std::make_exception_ptr(std::bad_alloc()));
+        QCOMPARE(Texts(), QStringList{"Out of memory."});
     }
 
     void unwritableSettingsStillClose() {
