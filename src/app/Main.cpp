@@ -18,7 +18,10 @@
 #include "SavedValues.h"
 #include "ScheduleWindow.h"
 #include "SettingsPath.h"
+#include "UpdateCommand.h"
 #include "UrlLabel.h"
+#include "WUpdate.h"
+#include "WebFileInfo.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -166,6 +169,19 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
 
     BuildMenus();
     SetKeyboardOrder();
+
+    WebFileInfo = new TWebFileInfo(this);
+    ApplyUpdateSettings(*WebFileInfo);
+    WebFileInfo->setUiFont(DesignFont(QStringLiteral("Arial"), 11));
+    // Starting the update ends the program; what the user entered is kept first.
+    WebFileInfo->SetEndProgram([this] {
+        try {
+            SaveIniValues();
+        } catch (...) {
+            errors::Dispatch(std::current_exception());
+        }
+        QCoreApplication::exit(0);
+    });
 
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     if (const QScreen* screen = this->screen())
@@ -574,7 +590,7 @@ void TfrmMain::ShowSchedule(int column, int row) {
 }
 
 void TfrmMain::ShowUpdate() {
-    // The Update Center is not part of this build yet.
+    ShowModalFresh<TfrmUpdate>(this, WebFileInfo);
 }
 
 void TfrmMain::ShowAbout() {

@@ -20,6 +20,7 @@ class TNumEdit;
 class TRadioGroup;
 class TStringAlignGrid;
 class TUrlLabel;
+class TWebFileInfo;
 
 // The main window: the inputs, the payment table, the commands and the status line.
 class TfrmMain : public QMainWindow {
@@ -48,6 +49,8 @@ public:
     TRadioGroup* rgInterest = nullptr;
     TStringAlignGrid* grdPayment = nullptr;
     TNStatusLine* NStatusLine1 = nullptr;
+    // Reads the maker's information page for the Update Center.
+    TWebFileInfo* WebFileInfo = nullptr;
 
     TExplorerButton* btnPrint = nullptr;
     TExplorerButton* btnDisclaimer = nullptr;

@@ -8,6 +8,9 @@
 #include "RegionalState.h"
 #include "ScheduleCommand.h"
 #include "TableCommand.h"
+#include "UpdateCommand.h"
+#include "WUpdate.h"
+#include "WebFileInfo.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -34,6 +37,8 @@ std::vector<std::string> Arguments(QStringList list) {
 
 int main(int argc, char* argv[]) {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (quorbel::IsCheckUpdateCommand(args))
+        return quorbel::RunCheckUpdate(argc, argv);
     const quorbel::RegionalSettings fromLocale = quorbel::RegionalFromLocale(QLocale::system());
     if (const auto status = quorbel::RunCommandLine(args, fromLocale, std::cout, std::cerr))
         return *status;
@@ -49,9 +54,14 @@ int main(int argc, char* argv[]) {
     Q_INIT_RESOURCE(app);
 
     // Options left after Qt took its own; the regional ones apply to the window too.
+    std::vector<std::string> rest = Arguments(QCoreApplication::arguments());
+    const quorbel::UpdateUrlOption updateUrl = quorbel::TakeUpdateUrl(rest);
+    if (!updateUrl.error.empty()) {
+        std::cerr << "quorbel: " << updateUrl.error << "\n";
+        return 2;
+    }
     try {
-        const quorbel::CommandLine command =
-            quorbel::ParseCommandLine(Arguments(QCoreApplication::arguments()));
+        const quorbel::CommandLine command = quorbel::ParseCommandLine(rest);
         quorbel::SetRegionalSettings(
             quorbel::ResolveRegional(fromLocale, command.regional, std::cerr));
     } catch (const quorbel::UsageError& e) {
@@ -61,7 +71,10 @@ int main(int argc, char* argv[]) {
     quorbel::MapDesignFonts();
 
     quorbel::TfrmMain frmMain;
+    if (updateUrl.url)
+        frmMain.WebFileInfo->setHomeUrl(*updateUrl.url);
     const quorbel::TAboutBox aboutBox;
+    const quorbel::TfrmUpdate frmUpdate(frmMain.WebFileInfo);
     const quorbel::TfrmDisclaim frmDisclaim;
     frmMain.show();
     frmMain.activateWindow();

@@ -20,6 +20,8 @@ QMessageBox::Icon ToQt(Icon icon) {
         return QMessageBox::Warning;
     case Icon::Stop:
         return QMessageBox::Critical;
+    case Icon::None:
+        return QMessageBox::NoIcon;
     case Icon::Information:
         break;
     }
