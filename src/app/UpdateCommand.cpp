@@ -7,21 +7,10 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
 namespace quorbel {
-namespace {
-
-const char* const kUsage = "usage: quorbel --check-update [--update-url URL] [--timeout SECONDS]\n";
-
-int UsageError(const std::string& message) {
-    std::cerr << "quorbel: " << message << "\n" << kUsage;
-    return 2;
-}
-
-} // namespace
 
 void ApplyUpdateSettings(TWebFileInfo& webFileInfo) {
     webFileInfo.setCurrentVersion(QString::fromUtf8(build::CurrentVersion));
@@ -38,49 +27,29 @@ void ApplyUpdateSettings(TWebFileInfo& webFileInfo) {
     webFileInfo.setOptions({wfioDisplayUI, wfioDisplayReadMe, wfioRunUpdate, wfioExitDuringUpdate});
 }
 
-UpdateUrlOption TakeUpdateUrl(std::vector<std::string>& args) {
+UpdateUrlOption ChosenUpdateUrl(const CommandLine& command) {
     UpdateUrlOption option;
-    if (const char* env = std::getenv("QUORBEL_UPDATE_URL"); env && *env)
-        option.url = QString::fromLocal8Bit(env);
-    const auto found = std::find(args.begin(), args.end(), "--update-url");
-    if (found != args.end()) {
-        if (std::next(found) == args.end()) {
-            option.error = "--update-url needs an address";
-            return option;
-        }
-        option.url = QString::fromLocal8Bit(std::next(found)->c_str());
-        args.erase(found, std::next(found, 2));
+    if (command.updateUrl) {
+        option.url = QString::fromStdString(*command.updateUrl);
+        return option;
     }
-    if (option.url && !IsWebAddress(option.url->toStdString()))
-        option.error =
-            "the update address must begin with http:// or https://: " + option.url->toStdString();
+    const char* env = std::getenv("QUORBEL_UPDATE_URL");
+    if (!env || !*env)
+        return option;
+    if (!IsWebAddress(env))
+        option.error = "QUORBEL_UPDATE_URL does not begin with http:// or https://";
+    else
+        option.url = QString::fromLocal8Bit(env);
     return option;
 }
 
-bool IsCheckUpdateCommand(const std::vector<std::string>& args) {
-    return std::find(args.begin(), args.end(), "--check-update") != args.end();
-}
-
-int RunCheckUpdate(int argc, char* argv[]) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    const UpdateUrlOption url = TakeUpdateUrl(args);
-    if (!url.error.empty())
-        return UsageError(url.error);
-    int timeoutMs = 0;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--check-update")
-            continue;
-        if (args[i] == "--timeout" && i + 1 < args.size()) {
-            bool ok = false;
-            const double seconds = QString::fromStdString(args[++i]).toDouble(&ok);
-            if (!ok || !(seconds > 0 && seconds <= 3600))
-                return UsageError("--timeout takes a number of seconds from above 0 to 3600");
-            timeoutMs = static_cast<int>(seconds * 1000);
-            continue;
-        }
-        return UsageError("unknown option " + args[i]);
+int RunCheckUpdate(int& argc, char* argv[], const CommandLine& command) {
+    const UpdateUrlOption url = ChosenUpdateUrl(command);
+    if (!url.error.empty()) {
+        std::cerr << "quorbel: " << url.error << "\n";
+        return 2;
     }
-
+    const int timeoutMs = command.timeoutMs;
     QCoreApplication app(argc, argv);
     TWebFileInfo webFileInfo(nullptr);
     ApplyUpdateSettings(webFileInfo);

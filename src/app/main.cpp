@@ -37,10 +37,12 @@ std::vector<std::string> Arguments(QStringList list) {
 
 int main(int argc, char* argv[]) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (quorbel::IsCheckUpdateCommand(args))
-        return quorbel::RunCheckUpdate(argc, argv);
     const quorbel::RegionalSettings fromLocale = quorbel::RegionalFromLocale(QLocale::system());
-    if (const auto status = quorbel::RunCommandLine(args, fromLocale, std::cout, std::cerr))
+    const auto checkUpdate = [&argc, argv](const quorbel::CommandLine& command) {
+        return quorbel::RunCheckUpdate(argc, argv, command);
+    };
+    if (const auto status =
+            quorbel::RunCommandLine(args, fromLocale, std::cout, std::cerr, checkUpdate))
         return *status;
 
     if (!HasDisplay()) {
@@ -54,18 +56,19 @@ int main(int argc, char* argv[]) {
     Q_INIT_RESOURCE(app);
 
     // Options left after Qt took its own; the regional ones apply to the window too.
-    std::vector<std::string> rest = Arguments(QCoreApplication::arguments());
-    const quorbel::UpdateUrlOption updateUrl = quorbel::TakeUpdateUrl(rest);
-    if (!updateUrl.error.empty()) {
-        std::cerr << "quorbel: " << updateUrl.error << "\n";
-        return 2;
-    }
+    quorbel::UpdateUrlOption updateUrl;
     try {
-        const quorbel::CommandLine command = quorbel::ParseCommandLine(rest);
+        const quorbel::CommandLine command =
+            quorbel::ParseCommandLine(Arguments(QCoreApplication::arguments()));
         quorbel::SetRegionalSettings(
             quorbel::ResolveRegional(fromLocale, command.regional, std::cerr));
+        updateUrl = quorbel::ChosenUpdateUrl(command);
     } catch (const quorbel::UsageError& e) {
         quorbel::ReportUsageError(e, std::cerr);
+        return 2;
+    }
+    if (!updateUrl.error.empty()) {
+        std::cerr << "quorbel: " << updateUrl.error << "\n";
         return 2;
     }
     quorbel::MapDesignFonts();

@@ -37,23 +37,17 @@ class UpdateCommandTest : public QObject {
 private slots:
     void updateUrlOption() {
         qunsetenv("QUORBEL_UPDATE_URL");
-        std::vector<std::string> args{"--check-update", "--update-url", "http://127.0.0.1:1/x"};
-        UpdateUrlOption option = TakeUpdateUrl(args);
-        QCOMPARE(option.url.value_or(QString()), QStringLiteral("http://127.0.0.1:1/x"));
-        QCOMPARE(args, std::vector<std::string>{"--check-update"});
+        CommandLine command =
+            ParseCommandLine({"--check-update", "--update-url", "http://127.0.0.1:1/x"});
+        QCOMPARE(ChosenUpdateUrl(command).url.value_or(QString()),
+                 QStringLiteral("http://127.0.0.1:1/x"));
 
         qputenv("QUORBEL_UPDATE_URL", "https://127.0.0.1/from-env");
-        args = {};
-        QCOMPARE(TakeUpdateUrl(args).url.value_or(QString()),
+        QCOMPARE(ChosenUpdateUrl(CommandLine{}).url.value_or(QString()),
                  QStringLiteral("https://127.0.0.1/from-env"));
+        qputenv("QUORBEL_UPDATE_URL", "ftp://127.0.0.1/");
+        QVERIFY(!ChosenUpdateUrl(CommandLine{}).error.empty());
         qunsetenv("QUORBEL_UPDATE_URL");
-
-        for (const std::vector<std::string>& bad :
-             {std::vector<std::string>{"--update-url"},
-              std::vector<std::string>{"--update-url", "ftp://127.0.0.1/"}}) {
-            args = bad;
-            QVERIFY(!TakeUpdateUrl(args).error.empty());
-        }
     }
 
     void checksFromTheCommandLine() {
