@@ -242,6 +242,9 @@ TEST(TableCommand, AnUnusableLocaleGivesTheUnitedStatesConventions) {
 // standard output on 1, and reports a usage error on one line.
 TEST(TableCommand, FuzzedCommandLines) {
     const std::vector<std::string> pieces = {"--table",
+                                             "--schedule",
+                                             "--extra",
+                                             "--by-year",
                                              "--help",
                                              "-h",
                                              "--loan",
