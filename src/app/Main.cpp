@@ -20,13 +20,19 @@
 #include "SavedValues.h"
 #include "ScheduleWindow.h"
 #include "SettingsPath.h"
+#include "UpdateCommand.h"
 #include "UrlLabel.h"
+#include "WUpdate.h"
+#include "WebFileInfo.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <utility>
 
 namespace quorbel {
 namespace {
@@ -115,6 +121,17 @@ QString MailTo(const char* address) {
     return QStringLiteral("mailto:") + address;
 }
 
+// The control a click on widget gives the focus to, if any.
+QWidget* ClickFocusTarget(QWidget* widget) {
+    for (; widget; widget = widget->parentWidget()) {
+        if (widget->isEnabled() && (widget->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus)
+            return widget;
+        if (widget->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
 TApplication& App() {
     return *TApplication::Instance();
 }
@@ -154,6 +171,19 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
 
     BuildMenus();
     SetKeyboardOrder();
+
+    WebFileInfo = new TWebFileInfo(this);
+    ApplyUpdateSettings(*WebFileInfo);
+    WebFileInfo->setUiFont(DesignFont(QStringLiteral("Arial"), 11));
+    // Starting the update ends the program; what the user entered is kept first.
+    WebFileInfo->SetEndProgram([this] {
+        try {
+            SaveIniValues();
+        } catch (...) {
+            errors::Dispatch(std::current_exception());
+        }
+        QCoreApplication::exit(0);
+    });
 
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     if (const QScreen* screen = this->screen())
@@ -397,7 +427,16 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::FormActivate() {
+    // Qt gives the focus back to the control that had it only after the activation; it is
+    // given back first here, so that moving it to the loan field is a real departure.
+    const ActivatingClick click = std::exchange(activatingClick_, {});
+    QWidget* had = click.pending ? click.focusBefore.data() : focusWidget();
+    if (had)
+        had->setFocus(Qt::ActiveWindowFocusReason);
     edtLoan->setFocus(Qt::OtherFocusReason);
+    // The click that activated the window then moves the focus on.
+    if (click.target && isActiveWindow())
+        click.target->setFocus(Qt::MouseFocusReason);
 }
 
 void TfrmMain::ApplicationActivate() {
@@ -406,15 +445,33 @@ void TfrmMain::ApplicationActivate() {
 }
 
 bool TfrmMain::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
-        // After Qt has given the focus back to the control that had it, so that moving
-        // it on is a real departure from that control.
-        QMetaObject::invokeMethod(this, &TfrmMain::FormActivate, Qt::QueuedConnection);
-    }
-    return QMainWindow::event(event);
+    const bool handled = QMainWindow::event(event);
+    // At once, before any input that came with the activation, such as the click that
+    // activated the window.
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return handled;
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Clicks reach the window before Qt hands them to a control.
+    if (QWindow* window = windowHandle())
+        window->installEventFilter(this);
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::MouseButtonPress &&
+        !isActiveWindow()) {
+        // Qt gives an inactive window's control the focus silently; what it had before is
+        // kept for the activation.
+        if (!activatingClick_.pending)
+            activatingClick_.focusBefore = focusWidget();
+        activatingClick_.pending = true;
+        activatingClick_.target =
+            ClickFocusTarget(childAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
+        return false;
+    }
     if (watched == Label6 && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
         Label6->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
@@ -552,7 +609,7 @@ void TfrmMain::ShowSchedule(int column, int row) {
 }
 
 void TfrmMain::ShowUpdate() {
-    // The Update Center is not part of this build yet.
+    ShowModalFresh<TfrmUpdate>(this, WebFileInfo);
 }
 
 void TfrmMain::ShowAbout() {

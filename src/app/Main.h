@@ -2,6 +2,7 @@
 #include "PaymentTable.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <exception>
 #include <filesystem>
@@ -21,6 +22,7 @@ class TNumEdit;
 class TRadioGroup;
 class TStringAlignGrid;
 class TUrlLabel;
+class TWebFileInfo;
 
 // The main window: the inputs, the payment table, the commands and the status line.
 class TfrmMain : public QMainWindow {
@@ -49,6 +51,8 @@ public:
     TRadioGroup* rgInterest = nullptr;
     TStringAlignGrid* grdPayment = nullptr;
     TNStatusLine* NStatusLine1 = nullptr;
+    // Reads the maker's information page for the Update Center.
+    TWebFileInfo* WebFileInfo = nullptr;
 
     TExplorerButton* btnPrint = nullptr;
     TExplorerButton* btnDisclaimer = nullptr;
@@ -124,6 +128,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildToolbar();
@@ -142,6 +147,13 @@ private:
     std::filesystem::path iniFileName_;
     // What the table on show was built from.
     TableInputs tableInputs_;
+    // A click into the window while another one is active: the control that had the
+    // focus before it, and the one the click gives the focus to once the window is active.
+    struct ActivatingClick {
+        bool pending = false;
+        QPointer<QWidget> focusBefore;
+        QPointer<QWidget> target;
+    } activatingClick_;
 };
 
 } // namespace quorbel

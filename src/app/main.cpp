@@ -10,6 +10,9 @@
 #include "RegionalState.h"
 #include "ScheduleCommand.h"
 #include "TableCommand.h"
+#include "UpdateCommand.h"
+#include "WUpdate.h"
+#include "WebFileInfo.h"
 
 #include <QGuiApplication>
 
@@ -63,8 +66,11 @@ void WriteChart(const quorbel::ChartSource& source, const std::string& fileName,
 int main(int argc, char* argv[]) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const quorbel::RegionalSettings fromLocale = quorbel::RegionalFromLocale(QLocale::system());
-    if (const auto status =
-            quorbel::RunCommandLine(args, fromLocale, std::cout, std::cerr, WriteChart))
+    const auto checkUpdate = [&argc, argv](const quorbel::CommandLine& command) {
+        return quorbel::RunCheckUpdate(argc, argv, command);
+    };
+    if (const auto status = quorbel::RunCommandLine(args, fromLocale, std::cout, std::cerr,
+                                                    checkUpdate, WriteChart))
         return *status;
 
     if (!HasDisplay()) {
@@ -78,21 +84,30 @@ int main(int argc, char* argv[]) {
     Q_INIT_RESOURCE(app);
 
     // Options left after Qt took its own; the regional ones apply to the window too.
+    quorbel::UpdateUrlOption updateUrl;
     try {
         const quorbel::CommandLine command =
             quorbel::ParseCommandLine(Arguments(QCoreApplication::arguments()));
         quorbel::SetRegionalSettings(
             quorbel::ResolveRegional(fromLocale, command.regional, std::cerr));
+        updateUrl = quorbel::ChosenUpdateUrl(command);
     } catch (const quorbel::UsageError& e) {
         quorbel::ReportUsageError(e, std::cerr);
+        return 2;
+    }
+    if (!updateUrl.error.empty()) {
+        std::cerr << "quorbel: " << updateUrl.error << "\n";
         return 2;
     }
     quorbel::MapDesignFonts();
 
     quorbel::TfrmMain frmMain;
+    if (updateUrl.url)
+        frmMain.WebFileInfo->setHomeUrl(*updateUrl.url);
     const quorbel::TAboutBox aboutBox;
     quorbel::TfrmPreview frmPreview;
     quorbel::TQRPaymentChart paymentChart;
+    const quorbel::TfrmUpdate frmUpdate(frmMain.WebFileInfo);
     const quorbel::TfrmDisclaim frmDisclaim;
     frmMain.frmPreview = &frmPreview;
     frmMain.QRPaymentChart = &paymentChart;

@@ -41,4 +41,8 @@ void SetHandler(Handler handler) {
     InstalledHandler() = std::move(handler);
 }
 
+Handler CurrentHandler() {
+    return InstalledHandler();
+}
+
 } // namespace quorbel::errors

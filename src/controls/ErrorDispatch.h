@@ -17,5 +17,7 @@ QString Text(const std::exception_ptr& error);
 using Handler = std::function<void(const std::exception_ptr&)>;
 // Installed by the application; tests install their own. An empty handler removes it.
 void SetHandler(Handler handler);
+// The handler now installed, so that one who replaces it for a while can put it back.
+Handler CurrentHandler();
 
 } // namespace quorbel::errors

@@ -5,6 +5,7 @@
 #include "RegionalState.h"
 #include "ScheduleCommand.h"
 #include "Text.h"
+#include "UpdatePage.h"
 
 #include <algorithm>
 #include <charconv>
@@ -162,6 +163,10 @@ const std::vector<CommandOption> kCommandOptions = {
      [](CommandLine& c, const std::string&, const std::string&) {
          c.schedule = true;
      }},
+    {"--check-update", nullptr, "check for a newer version instead, without a window",
+     [](CommandLine& c, const std::string&, const std::string&) {
+         c.checkUpdate = true;
+     }},
     {"--help", nullptr, "show this text",
      [](CommandLine& c, const std::string&, const std::string&) {
          c.help = true;
@@ -201,6 +206,19 @@ const std::vector<CommandOption> kCommandOptions = {
     {"--format", "text|csv|json", "how the table is printed (default text)",
      [](CommandLine& c, const std::string& n, const std::string& v) {
          c.format = Format(n, v);
+     }},
+    {"--update-url", "URL", "update check: the information page (http:// or https://)",
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         if (!IsWebAddress(v))
+             Refuse(n, v, "does not begin with http:// or https://");
+         c.updateUrl = v;
+     }},
+    {"--timeout", "SECONDS", "update check: seconds without data before it gives up",
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         const std::optional<Extended> seconds = TryStrToFloat(v, ".");
+         if (!seconds || !(*seconds > 0 && *seconds <= 3600))
+             Refuse(n, v, "is not a number of seconds above 0 and up to 3600");
+         c.timeoutMs = static_cast<int>(*seconds * 1000);
      }},
     {"--pdf", "FILE", "write the payment chart to FILE as PDF instead of the table",
      [](CommandLine& c, const std::string&, const std::string& v) {
@@ -277,8 +295,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UnknownArgume
             Refuse(name, value, "is not valid UTF-8");
         option->apply(command, name, value);
     }
-    if (command.table && command.schedule)
-        throw UsageError("--schedule and --table cannot be used together");
+    if ((command.table ? 1 : 0) + (command.schedule ? 1 : 0) + (command.checkUpdate ? 1 : 0) > 1)
+        throw UsageError("use only one of --table, --schedule and --check-update");
     if (command.pdfFile && !command.table && !command.help)
         throw UsageError("--pdf goes with --table");
     if (command.paper != ChartPaper::Default && !command.pdfFile)
@@ -287,10 +305,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UnknownArgume
 }
 
 std::string UsageText() {
-    std::string usage = "Usage: quorbel [--table | --schedule] [options]\n"
+    std::string usage = "Usage: quorbel [--table | --schedule | --check-update] [options]\n"
                         "\n"
-                        "Without --table or --schedule, opens the Quorbel window; the regional "
-                        "options apply there too.\n";
+                        "Without one of them, opens the Quorbel window; the regional options and "
+                        "--update-url apply there too.\n";
     for (const CommandOption& option : kCommandOptions) {
         std::string left = std::string("  ") + option.name;
         if (option.value)
@@ -424,17 +442,21 @@ int RunChart(const CommandLine& command, const RegionalSettings& regional, std::
 
 std::optional<int> RunCommandLine(const std::vector<std::string>& args,
                                   const RegionalSettings& fromLocale, std::ostream& out,
-                                  std::ostream& err, const ChartWriter& writeChart) {
+                                  std::ostream& err, const UpdateCheckRunner& checkUpdate,
+                                  const ChartWriter& writeChart) {
     try {
         // Qt's own options may still be among them when the window is wanted.
         const CommandLine scanned = ParseCommandLine(args, UnknownArguments::Skip);
-        if (!scanned.table && !scanned.schedule && !scanned.help && !scanned.pdfFile)
+        if (!scanned.table && !scanned.schedule && !scanned.checkUpdate && !scanned.help &&
+            !scanned.pdfFile)
             return std::nullopt;
         const CommandLine command = ParseCommandLine(args);
         if (command.help) {
             out << UsageText();
             return 0;
         }
+        if (command.checkUpdate)
+            return checkUpdate(command);
         const RegionalSettings regional = ResolveRegional(fromLocale, command.regional, err);
         if (command.schedule)
             return RunSchedule(command, regional, out, err);

@@ -43,6 +43,9 @@ struct CommandLine {
     TableInputs inputs;
     Extended extra = 0;  // paid with every payment of the schedule
     bool byYear = false; // the schedule one line per year
+    bool checkUpdate = false;
+    std::optional<std::string> updateUrl; // the update check's page instead of the built-in one
+    int timeoutMs = 0;                    // the update check's time-out; 0: its own
     TableFormat format = TableFormat::Text;
     RegionalOverrides regional;
     // Write the payment chart to this PDF file instead of printing the table.
@@ -99,10 +102,13 @@ int RunChart(const CommandLine& command, const RegionalSettings& regional, std::
 // Carries out a command line that asks for the table, the schedule or the usage. Returns the exit
 // status (0 done, 1 the calculation failed, 2 a usage error reported on one line), or
 // nothing when the command line asks for the window.
-// `writeChart` writes the chart for --pdf.
+// `writeChart` writes the chart for --pdf. The update check needs the network layer, so the caller
+// hands it in.
+using UpdateCheckRunner = std::function<int(const CommandLine& command)>;
 std::optional<int> RunCommandLine(const std::vector<std::string>& args,
                                   const RegionalSettings& fromLocale, std::ostream& out,
-                                  std::ostream& err, const ChartWriter& writeChart = {});
+                                  std::ostream& err, const UpdateCheckRunner& checkUpdate,
+                                  const ChartWriter& writeChart = {});
 
 std::string RenderText(const PaymentGrid& grid);
 std::string RenderCsv(const PaymentGrid& grid);

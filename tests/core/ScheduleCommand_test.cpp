@@ -119,7 +119,7 @@ TEST(ScheduleCommand, UsageErrorsNameTheProblem) {
     } cases[] = {
         {{"--schedule", "--extra", "ten"}, "--extra: 'ten' is not a number"},
         {{"--schedule", "--extra"}, "--extra needs a value"},
-        {{"--schedule", "--table"}, "--schedule and --table cannot be used together"},
+        {{"--schedule", "--table"}, "use only one of --table, --schedule and --check-update"},
         {{"--schedule", "--format", "xml"}, "--format: 'xml' is not one of text, csv, json"},
         {{"--schedule", "--loan", "a lot"}, "--loan: 'a lot' is not a number"},
     };

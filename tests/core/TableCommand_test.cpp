@@ -140,7 +140,9 @@ struct Ran {
 Ran RunWith(const std::vector<std::string>& args,
             const RegionalSettings& locale = RegionalSettings::UnitedStates()) {
     std::ostringstream out, err;
-    const auto status = RunCommandLine(args, locale, out, err);
+    // The update check stands for itself by status 7, so a test sees that it ran.
+    const auto status =
+        RunCommandLine(args, locale, out, err, [](const CommandLine&) { return 7; });
     return {status, out.str(), err.str()};
 }
 
@@ -148,6 +150,10 @@ TEST(TableCommand, AValueBelongsToItsOption) {
     // "--table" as a value asks for no table.
     EXPECT_EQ(RunWith({"--currency-symbol", "--table"}).status, std::nullopt);
     EXPECT_EQ(RunWith({"--currency-symbol=--table"}).status, std::nullopt);
+    EXPECT_EQ(RunWith({"--currency-symbol", "--check-update"}).status, std::nullopt);
+    EXPECT_EQ(RunWith({"--check-update", "--update-url", "http://127.0.0.1:1/"}).status, 7);
+    EXPECT_EQ(RunWith({"--check-update", "--update-url", "file:///etc/passwd"}).status, 2);
+    EXPECT_EQ(RunWith({"--check-update", "--timeout", "0"}).status, 2);
     EXPECT_EQ(ParseCommandLine({"--table", "--currency-symbol", "--loan"})
                   .regional.currencySymbol.value_or(""),
               "--loan");
@@ -236,6 +242,9 @@ TEST(TableCommand, AnUnusableLocaleGivesTheUnitedStatesConventions) {
 // standard output on 1, and reports a usage error on one line.
 TEST(TableCommand, FuzzedCommandLines) {
     const std::vector<std::string> pieces = {"--table",
+                                             "--schedule",
+                                             "--extra",
+                                             "--by-year",
                                              "--help",
                                              "-h",
                                              "--loan",
@@ -423,13 +432,16 @@ TEST(TableCommand, PdfGoesToTheChartWriter) {
     std::string written;
     const auto status = RunCommandLine(
         {"--table", "--pdf", "c.pdf"}, RegionalSettings::UnitedStates(), out, err,
+        [](const CommandLine&) { return 7; },
         [&](const ChartSource&, const std::string& name, ChartPaper) { written = name; });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(written, "c.pdf");
     EXPECT_TRUE(out.str().empty());
     // Without --table the window is not opened: the usage error says why.
-    EXPECT_EQ(RunCommandLine({"--pdf", "c.pdf"}, RegionalSettings::UnitedStates(), out, err,
-                             [](const ChartSource&, const std::string&, ChartPaper) {}),
+    EXPECT_EQ(RunCommandLine(
+                  {"--pdf", "c.pdf"}, RegionalSettings::UnitedStates(), out, err,
+                  [](const CommandLine&) { return 7; },
+                  [](const ChartSource&, const std::string&, ChartPaper) {}),
               2);
     EXPECT_EQ(err.str(), "quorbel: --pdf goes with --table\n");
 }
