@@ -26,7 +26,9 @@ ChartSource DefaultChart() {
 void BM_MakeChartPage(benchmark::State& state) {
     const ChartSource source = DefaultChart();
     TQRPaymentChart chart;
-    chart.DataSource = [&] { return source; };
+    chart.DataSource = [&] {
+        return source;
+    };
     const ReportPaper paper = PaperOf(QPageSize(QPageSize::A4));
     for (auto _ : state)
         benchmark::DoNotOptimize(chart.Rep.Prepare(paper));
@@ -37,7 +39,9 @@ BENCHMARK(BM_MakeChartPage)->Unit(benchmark::kMillisecond);
 void BM_WriteChartPdf(benchmark::State& state) {
     const ChartSource source = DefaultChart();
     TQRPaymentChart chart;
-    chart.DataSource = [&] { return source; };
+    chart.DataSource = [&] {
+        return source;
+    };
     chart.Rep.Prepare(PaperOf(QPageSize(QPageSize::A4)));
     const QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("chart.pdf"));
@@ -51,7 +55,9 @@ BENCHMARK(BM_WriteChartPdf)->Unit(benchmark::kMillisecond);
 void BM_PrintCommandToPaintedPreview(benchmark::State& state) {
     const ChartSource source = DefaultChart();
     TQRPaymentChart chart;
-    chart.DataSource = [&] { return source; };
+    chart.DataSource = [&] {
+        return source;
+    };
     TfrmPreview preview;
     QRPrinter().PreviewHook = [&] {
         preview.show();
@@ -67,8 +73,8 @@ BENCHMARK(BM_PrintCommandToPaintedPreview)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
