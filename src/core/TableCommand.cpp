@@ -152,29 +152,23 @@ ChartPaper Paper(const std::string& name, const std::string& value) {
     throw UsageError(name + ": '" + text::Shown(value) + "' is not one of a4, letter");
 }
 
+// A switch: an option without a value that sets its flag.
+template <bool CommandLine::*flag>
+void Switch(CommandLine& command, const std::string&, const std::string&) {
+    command.*flag = true;
+}
+
 } // namespace
 
 const std::vector<CommandOption> kCommandOptions = {
     {"--table", nullptr, "print the payment table instead of opening a window",
-     [](CommandLine& c, const std::string&, const std::string&) {
-         c.table = true;
-     }},
+     Switch<&CommandLine::table>},
     {"--schedule", nullptr, "print the amortization schedule of the entered cell instead",
-     [](CommandLine& c, const std::string&, const std::string&) {
-         c.schedule = true;
-     }},
+     Switch<&CommandLine::schedule>},
     {"--check-update", nullptr, "check for a newer version instead, without a window",
-     [](CommandLine& c, const std::string&, const std::string&) {
-         c.checkUpdate = true;
-     }},
-    {"--help", nullptr, "show this text",
-     [](CommandLine& c, const std::string&, const std::string&) {
-         c.help = true;
-     }},
-    {"-h", nullptr, "the same",
-     [](CommandLine& c, const std::string&, const std::string&) {
-         c.help = true;
-     }},
+     Switch<&CommandLine::checkUpdate>},
+    {"--help", nullptr, "show this text", Switch<&CommandLine::help>},
+    {"-h", nullptr, "the same", Switch<&CommandLine::help>},
     {"--loan", "TEXT", "the loan, with \".\" as decimal point",
      [](CommandLine& c, const std::string& n, const std::string& v) {
          c.inputs.loan = Number(n, v);
@@ -200,9 +194,7 @@ const std::vector<CommandOption> kCommandOptions = {
          c.extra = Number(n, v);
      }},
     {"--by-year", nullptr, "schedule: one line per year instead of one per month",
-     [](CommandLine& c, const std::string&, const std::string&) {
-         c.byYear = true;
-     }},
+     Switch<&CommandLine::byYear>},
     {"--format", "text|csv|json", "how the table is printed (default text)",
      [](CommandLine& c, const std::string& n, const std::string& v) {
          c.format = Format(n, v);
@@ -396,11 +388,9 @@ std::string RenderJson(const PaymentGrid& grid) {
     return text + "\n]}\n";
 }
 
-int RunTable(const CommandLine& command, const RegionalSettings& regional, std::ostream& out,
-             std::ostream& err) {
-    PaymentGrid grid;
+int ReportingFailures(const std::function<void()>& work, std::ostream& err) {
     try {
-        grid = BuildPaymentGrid(command.inputs, regional);
+        work();
     } catch (const EMathError& e) {
         err << kCannotDetermine << "\n" << e.Message() << "\n";
         return 1;
@@ -408,6 +398,14 @@ int RunTable(const CommandLine& command, const RegionalSettings& regional, std::
         err << e.Message() << "\n";
         return 1;
     }
+    return 0;
+}
+
+int RunTable(const CommandLine& command, const RegionalSettings& regional, std::ostream& out,
+             std::ostream& err) {
+    PaymentGrid grid;
+    if (ReportingFailures([&] { grid = BuildPaymentGrid(command.inputs, regional); }, err))
+        return 1;
     switch (command.format) {
     case TableFormat::Csv:
         out << RenderCsv(grid);
@@ -424,20 +422,15 @@ int RunTable(const CommandLine& command, const RegionalSettings& regional, std::
 
 int RunChart(const CommandLine& command, const RegionalSettings& regional, std::ostream& err,
              const ChartWriter& writer) {
-    try {
-        const PaymentGrid grid = BuildPaymentGrid(command.inputs, regional);
-        const ChartSource source{grid.cells, command.inputs.loan, command.inputs.interest,
-                                 command.inputs.term};
-        SetRegionalSettings(regional);
-        writer(source, command.pdfFile.value_or(""), command.paper);
-    } catch (const EMathError& e) {
-        err << kCannotDetermine << "\n" << e.Message() << "\n";
-        return 1;
-    } catch (const Exception& e) {
-        err << e.Message() << "\n";
-        return 1;
-    }
-    return 0;
+    return ReportingFailures(
+        [&] {
+            const PaymentGrid grid = BuildPaymentGrid(command.inputs, regional);
+            const ChartSource source{grid.cells, command.inputs.loan, command.inputs.interest,
+                                     command.inputs.term};
+            SetRegionalSettings(regional);
+            writer(source, command.pdfFile.value_or(""), command.paper);
+        },
+        err);
 }
 
 std::optional<int> RunCommandLine(const std::vector<std::string>& args,

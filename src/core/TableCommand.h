@@ -31,6 +31,11 @@ struct RegionalOverrides {
 // The first line of every math error's message on standard error.
 extern const char* const kCannotDetermine;
 
+// Runs `work` and gives 0; a failure of the arithmetic or of the inputs is reported on `err`
+// as the command line reports it ("cannot be determined" and the reason for a math error)
+// and gives 1.
+int ReportingFailures(const std::function<void()>& work, std::ostream& err);
+
 enum class TableFormat { Text, Csv, Json };
 
 // The paper of a chart written as PDF; Default is the default printer's, or the locale's.
