@@ -6,6 +6,7 @@
 #include "NumberFormat.h"
 #include "RegionalState.h"
 #include "ScheduleCommand.h"
+#include "ScheduleReport.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -224,10 +225,13 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
 
     btnSaveCsv = new QPushButton(QStringLiteral("Save as &CSV ..."), this);
     connect(btnSaveCsv, &QPushButton::clicked, this, &TfrmSchedule::btnSaveCsvClick);
+    btnPrint = new QPushButton(QStringLiteral("&Print ..."), this);
+    connect(btnPrint, &QPushButton::clicked, this, &TfrmSchedule::btnPrintClick);
     btnClose = new QPushButton(QStringLiteral("Close"), this);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnSaveCsv);
+    buttons->addWidget(btnPrint);
     buttons->addStretch();
     buttons->addWidget(btnClose);
 
@@ -319,6 +323,13 @@ void TfrmSchedule::btnSaveCsvClick() {
         QStringLiteral("CSV files (*.csv);;All files (*)"));
     if (!fileName.isEmpty())
         SaveCsv(fileName);
+}
+
+void TfrmSchedule::btnPrintClick() {
+    QRPrinter().Title = QStringLiteral("Preparing Amortization Schedule");
+    TQRSchedule report;
+    report.SetSchedule(schedule_, rbByYear->isChecked());
+    report.Rep.Preview();
 }
 
 void TfrmSchedule::keyPressEvent(QKeyEvent* event) {

@@ -72,6 +72,7 @@ public:
     QTableView* grdSchedule = nullptr;
     QChartView* chtSchedule = nullptr;
     QPushButton* btnSaveCsv = nullptr;
+    QPushButton* btnPrint = nullptr;
     QPushButton* btnClose = nullptr;
 
 protected:
@@ -82,6 +83,8 @@ private:
     void ShowRows();
     void DrawPicture();
     void btnSaveCsvClick();
+    // The schedule as a report in the print preview, by month or by year as shown.
+    void btnPrintClick();
 
     ScheduleInputs inputs_;
     Schedule schedule_;

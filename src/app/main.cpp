@@ -9,6 +9,7 @@
 #include "Qrchart.h"
 #include "RegionalState.h"
 #include "ScheduleCommand.h"
+#include "ScheduleReport.h"
 #include "TableCommand.h"
 #include "UpdateCommand.h"
 #include "WUpdate.h"
@@ -49,16 +50,30 @@ QPageSize PageSizeOf(quorbel::ChartPaper paper) {
     return {};
 }
 
-// The chart as PDF needs fonts and painting but no window: no display is asked for.
-void WriteChart(const quorbel::ChartSource& source, const std::string& fileName,
-                quorbel::ChartPaper paper) {
+// A PDF needs fonts and painting but no window: no display is asked for.
+template <typename Write> void WithoutDisplay(const Write& write) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int argc = 1;
     char name[] = "quorbel";
     char* argv[] = {name, nullptr};
     const QGuiApplication app(argc, argv);
     quorbel::MapDesignFonts();
-    quorbel::WriteChartPdf(source, QString::fromStdString(fileName), PageSizeOf(paper));
+    write();
+}
+
+void WriteChart(const quorbel::ChartSource& source, const std::string& fileName,
+                quorbel::ChartPaper paper) {
+    WithoutDisplay([&] {
+        quorbel::WriteChartPdf(source, QString::fromStdString(fileName), PageSizeOf(paper));
+    });
+}
+
+void WriteSchedule(const quorbel::Schedule& schedule, bool byYear, const std::string& fileName,
+                   quorbel::ChartPaper paper) {
+    WithoutDisplay([&] {
+        quorbel::WriteSchedulePdf(schedule, byYear, QString::fromStdString(fileName),
+                                  PageSizeOf(paper));
+    });
 }
 
 } // namespace
@@ -70,7 +85,7 @@ int main(int argc, char* argv[]) {
         return quorbel::RunCheckUpdate(argc, argv, command);
     };
     if (const auto status = quorbel::RunCommandLine(args, fromLocale, std::cout, std::cerr,
-                                                    checkUpdate, WriteChart))
+                                                    checkUpdate, WriteChart, WriteSchedule))
         return *status;
 
     if (!HasDisplay()) {

@@ -2,6 +2,7 @@
 
 #include "Convert.h"
 #include "NumberFormat.h"
+#include "RegionalState.h"
 
 #include <algorithm>
 #include <optional>
@@ -69,6 +70,17 @@ int RunSchedule(const CommandLine& command, const RegionalSettings& regional, st
         break;
     }
     return 0;
+}
+
+int RunSchedulePdf(const CommandLine& command, const RegionalSettings& regional, std::ostream& err,
+                   const ScheduleWriter& writer) {
+    return ReportingFailures(
+        [&] {
+            const Schedule schedule = CommandSchedule(command, regional);
+            SetRegionalSettings(regional);
+            writer(schedule, command.byYear, command.pdfFile.value_or(""), command.paper);
+        },
+        err);
 }
 
 std::string ScheduleHeading(const Schedule& schedule, const RegionalSettings& regional) {

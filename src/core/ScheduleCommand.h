@@ -15,6 +15,12 @@ namespace quorbel {
 int RunSchedule(const CommandLine& command, const RegionalSettings& regional, std::ostream& out,
                 std::ostream& err);
 
+// `--schedule --pdf`: the schedule report written through `writer`, with `regional` as the
+// program's regional settings. Returns the exit status: 0 written, 1 no schedule or the file
+// could not be made (the message on `err`).
+int RunSchedulePdf(const CommandLine& command, const RegionalSettings& regional, std::ostream& err,
+                   const ScheduleWriter& writer);
+
 // Makes the schedule the command asks for; raises EScheduleError or EMathError.
 Schedule CommandSchedule(const CommandLine& command, const RegionalSettings& regional);
 

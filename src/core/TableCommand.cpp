@@ -212,11 +212,11 @@ const std::vector<CommandOption> kCommandOptions = {
              Refuse(n, v, "is not a number of seconds above 0 and up to 3600");
          c.timeoutMs = static_cast<int>(*seconds * 1000);
      }},
-    {"--pdf", "FILE", "write the payment chart to FILE as PDF instead of the table",
+    {"--pdf", "FILE", "write the payment chart (with --schedule the schedule) to FILE as PDF",
      [](CommandLine& c, const std::string&, const std::string& v) {
          c.pdfFile = v;
      }},
-    {"--paper", "a4|letter", "the chart's paper (default: the default printer's, or the locale's)",
+    {"--paper", "a4|letter", "the PDF's paper (default: the default printer's, or the locale's)",
      [](CommandLine& c, const std::string& n, const std::string& v) {
          c.paper = Paper(n, v);
      }},
@@ -289,8 +289,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UnknownArgume
     }
     if ((command.table ? 1 : 0) + (command.schedule ? 1 : 0) + (command.checkUpdate ? 1 : 0) > 1)
         throw UsageError("use only one of --table, --schedule and --check-update");
-    if (command.pdfFile && !command.table && !command.help)
-        throw UsageError("--pdf goes with --table");
+    if (command.pdfFile && !command.table && !command.schedule && !command.help)
+        throw UsageError("--pdf goes with --table or --schedule");
     if (command.paper != ChartPaper::Default && !command.pdfFile)
         throw UsageError("--paper goes with --pdf");
     return command;
@@ -436,7 +436,8 @@ int RunChart(const CommandLine& command, const RegionalSettings& regional, std::
 std::optional<int> RunCommandLine(const std::vector<std::string>& args,
                                   const RegionalSettings& fromLocale, std::ostream& out,
                                   std::ostream& err, const UpdateCheckRunner& checkUpdate,
-                                  const ChartWriter& writeChart) {
+                                  const ChartWriter& writeChart,
+                                  const ScheduleWriter& writeSchedule) {
     try {
         // Qt's own options may still be among them when the window is wanted.
         const CommandLine scanned = ParseCommandLine(args, UnknownArguments::Skip);
@@ -451,6 +452,8 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args,
         if (command.checkUpdate)
             return checkUpdate(command);
         const RegionalSettings regional = ResolveRegional(fromLocale, command.regional, err);
+        if (command.schedule && command.pdfFile && writeSchedule)
+            return RunSchedulePdf(command, regional, err, writeSchedule);
         if (command.schedule)
             return RunSchedule(command, regional, out, err);
         if (command.pdfFile && writeChart)

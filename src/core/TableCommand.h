@@ -12,6 +12,8 @@
 
 namespace quorbel {
 
+struct Schedule;
+
 // A command line that cannot be carried out; the message names the problem.
 class UsageError : public Exception {
 public:
@@ -53,7 +55,7 @@ struct CommandLine {
     int timeoutMs = 0;                    // the update check's time-out; 0: its own
     TableFormat format = TableFormat::Text;
     RegionalOverrides regional;
-    // Write the payment chart to this PDF file instead of printing the table.
+    // Write the payment chart (or the schedule) to this PDF file instead of printing it.
     std::optional<std::string> pdfFile;
     ChartPaper paper = ChartPaper::Default;
 };
@@ -104,16 +106,22 @@ using ChartWriter =
 int RunChart(const CommandLine& command, const RegionalSettings& regional, std::ostream& err,
              const ChartWriter& writer);
 
+// Writes the schedule report, by month or by year, to `fileName`; raises Exception when the file
+// cannot be made.
+using ScheduleWriter = std::function<void(const Schedule& schedule, bool byYear,
+                                          const std::string& fileName, ChartPaper paper)>;
+
 // Carries out a command line that asks for the table, the schedule or the usage. Returns the exit
 // status (0 done, 1 the calculation failed, 2 a usage error reported on one line), or
 // nothing when the command line asks for the window.
-// `writeChart` writes the chart for --pdf. The update check needs the network layer, so the caller
-// hands it in.
+// `writeChart` writes the chart for --pdf, `writeSchedule` the schedule for --schedule --pdf. The
+// update check needs the network layer, so the caller hands it in.
 using UpdateCheckRunner = std::function<int(const CommandLine& command)>;
 std::optional<int> RunCommandLine(const std::vector<std::string>& args,
                                   const RegionalSettings& fromLocale, std::ostream& out,
                                   std::ostream& err, const UpdateCheckRunner& checkUpdate,
-                                  const ChartWriter& writeChart = {});
+                                  const ChartWriter& writeChart = {},
+                                  const ScheduleWriter& writeSchedule = {});
 
 std::string RenderText(const PaymentGrid& grid);
 std::string RenderCsv(const PaymentGrid& grid);

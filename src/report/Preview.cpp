@@ -365,7 +365,7 @@ void TfrmPreview::bbPdfClick() {
     if (!QDir(folder).exists())
         folder = QDir::homePath();
     dialog.setDirectory(folder);
-    dialog.selectFile(QDir(folder).filePath(QStringLiteral("Mortgage Payment Chart.pdf")));
+    dialog.selectFile(QDir(folder).filePath(QRPrinter().PdfName() + QStringLiteral(".pdf")));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     try {

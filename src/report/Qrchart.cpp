@@ -34,6 +34,7 @@ TQRLabel* RightLabel(TQRBand* band, int right, int top, const QString& caption) 
 
 TQRPaymentChart::TQRPaymentChart(QObject* parent) : QObject(parent) {
     Rep.ReportTitle = QStringLiteral("of Results");
+    Rep.PdfName = QStringLiteral("Mortgage Payment Chart");
     Rep.TitleBeforeHeader = true;
     Rep.BeforePrint = [this](bool& printReport) {
         RepBeforePrint(printReport);

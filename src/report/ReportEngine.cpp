@@ -345,6 +345,7 @@ bool TQuickReport::Prepare(const ReportPaper& paper) {
     TQRPrinter& printer = QRPrinter();
     printer.paper_ = paper;
     printer.documentName_ = ReportTitle;
+    printer.pdfName_ = PdfName;
     return LayOut(paper, progress);
 }
 
@@ -353,6 +354,7 @@ void TQuickReport::Preview() {
     const ReportPaper paper = DefaultPaper();
     printer.paper_ = paper;
     printer.documentName_ = ReportTitle;
+    printer.pdfName_ = PdfName;
     // The pages last until the hook returns, also when it fails.
     struct Discard {
         ~Discard() { QRPrinter().pages_.clear(); }

@@ -141,6 +141,8 @@ public:
     const QPicture& Page(int n) const { return pages_.at(static_cast<std::size_t>(n - 1)); }
     const ReportPaper& Paper() const { return paper_; }
     const QString& DocumentName() const { return documentName_; }
+    // The name the preview offers for the pages saved as PDF, without ".pdf".
+    const QString& PdfName() const { return pdfName_; }
 
     // Prints every page as one job named after the report title on the default printer,
     // without a print dialog; raises EPrintError when the printer is missing or refuses.
@@ -158,6 +160,7 @@ private:
     std::vector<QPicture> pages_;
     ReportPaper paper_;
     QString documentName_;
+    QString pdfName_;
 };
 
 TQRPrinter& QRPrinter();
@@ -170,6 +173,8 @@ void DrawPage(QPainter& painter, const QPicture& page, double scale);
 class TQuickReport {
 public:
     QString ReportTitle;
+    // The file name offered when the pages are saved as PDF, without ".pdf".
+    QString PdfName;
     bool TitleBeforeHeader = true;
     // The engine lays out one column, portrait, without margins or page frame.
     std::function<void(bool& printReport)> BeforePrint;

@@ -25,6 +25,7 @@ struct TestReport {
 
     explicit TestReport(int rows) : rows(rows) {
         report.ReportTitle = QStringLiteral("of Tests");
+        report.PdfName = QStringLiteral("Mortgage Payment Chart");
         title = report.AddBand(quorbel::rbTitle, 50);
         title->Add<Probe>(&log, "T");
         header = report.AddBand(quorbel::rbPageHeader, 20);

@@ -1,0 +1,54 @@
+#pragma once
+#include "ReportEngine.h"
+#include "Schedule.h"
+
+#include <QPageSize>
+#include <QString>
+
+#include <vector>
+
+namespace quorbel {
+
+// The amortization schedule as a report: a title, on every page a header line of the
+// inputs and the column headings, one line per month or per year, the summary after the
+// last line, and a footer with the page number.
+class TQRSchedule {
+public:
+    TQRSchedule();
+
+    // What the report prints, by month or by year; amounts in the regional currency form.
+    void SetSchedule(const Schedule& schedule, bool byYear);
+
+    TQuickReport Rep;
+    TQRBand* Title;
+    TQRLabel* lblTitle;
+    TQRSysData* QRDateTime;
+    TQRBand* PageHeader;
+    TQRLabel* lblHeading;
+    std::vector<TQRLabel*> lblHeadings;
+    TQRBand* Detail;
+    std::vector<TQRLabel*> lblColumns;
+    TQRLabel* lblSummary;
+    TQRBand* PageFooter;
+    TQRLabel* lblApplicationTitle;
+    TQRLabel* lblPage;
+
+    void RepBeforePrint(bool& printReport);
+    void RepNeedData(bool& moreData);
+    void PageFooterBeforePrint(bool& printBand);
+
+private:
+    Schedule schedule_;
+    bool byYear_ = false;
+    std::vector<ScheduleYear> years_;
+    std::vector<QString> summary_;
+    std::size_t line_ = 0;
+    int page_ = 0;
+};
+
+// Writes the schedule report as PDF without any window; `pageSize` empty means the default
+// printer's paper, or the locale's. Raises EFileError naming the file.
+void WriteSchedulePdf(const Schedule& schedule, bool byYear, const QString& fileName,
+                      const QPageSize& pageSize = QPageSize());
+
+} // namespace quorbel
