@@ -1,4 +1,5 @@
 #include "EuroSettings.h"
+#include "RegionalState.h"
 #include "ScheduleCommand.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,63 @@ TEST(ScheduleCommand, RefusalsAndMathErrorsFailWithTheMessage) {
     }
 }
 
+TEST(ScheduleCommand, PdfGoesToTheScheduleWriter) {
+    struct Written {
+        Schedule schedule;
+        bool byYear;
+        std::string name;
+        ChartPaper paper;
+    };
+    const auto run = [](const std::vector<std::string>& args, std::optional<Written>& written,
+                        const RegionalSettings& regional = RegionalSettings::UnitedStates()) {
+        std::ostringstream out, err;
+        bool chart = false;
+        const auto status = RunCommandLine(
+            args, regional, out, err, [](const CommandLine&) { return 7; },
+            [&](const ChartSource&, const std::string&, ChartPaper) { chart = true; },
+            [&](const Schedule& schedule, bool byYear, const std::string& name, ChartPaper paper) {
+                written = Written{schedule, byYear, name, paper};
+            });
+        EXPECT_FALSE(chart);
+        EXPECT_TRUE(out.str().empty());
+        return Outcome{status.value_or(-1), out.str(), err.str()};
+    };
+
+    std::optional<Written> written;
+    Outcome outcome = run(
+        {"--schedule", "--extra", "100", "--by-year", "--pdf", "s.pdf", "--paper", "a4"}, written);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_TRUE(outcome.err.empty());
+    ASSERT_TRUE(written);
+    EXPECT_TRUE(written->byYear);
+    EXPECT_EQ(written->name, "s.pdf");
+    EXPECT_EQ(written->paper, ChartPaper::A4);
+    EXPECT_EQ(written->schedule.inputs.extra, 10000);
+    EXPECT_EQ(written->schedule.inputs.payment, 78670);
+    // The report formats with the program's settings: the command line's are made those.
+    written.reset();
+    EXPECT_EQ(run({"--schedule", "--pdf", "s.pdf"}, written, EuroSettings()).status, 0);
+    EXPECT_EQ(FormatCents(100, Regional()), FormatCents(100, EuroSettings()));
+    SetRegionalSettings(RegionalSettings::UnitedStates());
+
+    // No schedule writes nothing; a file that cannot be made is reported; both exit with 1.
+    written.reset();
+    outcome = run({"--schedule", "--loan", "0", "--pdf", "s.pdf"}, written);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(outcome.err.rfind("There is no schedule for a loan of $0.00", 0), 0u);
+
+    std::ostringstream err;
+    EXPECT_EQ(RunSchedulePdf(ParseCommandLine({"--schedule", "--pdf", "/x.pdf"}),
+                             RegionalSettings::UnitedStates(), err,
+                             [](const Schedule&, bool, const std::string& name, ChartPaper) {
+                                 throw EFileError("Cannot create file " + name +
+                                                  ": Permission denied");
+                             }),
+              1);
+    EXPECT_EQ(err.str(), "Cannot create file /x.pdf: Permission denied\n");
+}
+
 TEST(ScheduleCommand, UsageErrorsNameTheProblem) {
     const struct {
         std::vector<std::string> args;
@@ -122,6 +180,9 @@ TEST(ScheduleCommand, UsageErrorsNameTheProblem) {
         {{"--schedule", "--table"}, "use only one of --table, --schedule and --check-update"},
         {{"--schedule", "--format", "xml"}, "--format: 'xml' is not one of text, csv, json"},
         {{"--schedule", "--loan", "a lot"}, "--loan: 'a lot' is not a number"},
+        {{"--schedule", "--paper", "a4"}, "--paper goes with --pdf"},
+        {{"--schedule", "--pdf", "s.pdf", "--paper", "a5"},
+         "--paper: 'a5' is not one of a4, letter"},
     };
     for (const auto& c : cases) {
         try {

@@ -366,7 +366,7 @@ TEST(TableCommand, ChartOptions) {
         {{"--table", "--pdf"}, "--pdf needs a value"},
         {{"--table", "--pdf", "c.pdf", "--paper", "A5"}, "--paper: 'A5' is not one of a4, letter"},
         {{"--table", "--paper", "a4"}, "--paper goes with --pdf"},
-        {{"--pdf", "c.pdf"}, "--pdf goes with --table"},
+        {{"--pdf", "c.pdf"}, "--pdf goes with --table or --schedule"},
     };
     for (const auto& c : cases) {
         try {
@@ -437,13 +437,13 @@ TEST(TableCommand, PdfGoesToTheChartWriter) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(written, "c.pdf");
     EXPECT_TRUE(out.str().empty());
-    // Without --table the window is not opened: the usage error says why.
+    // Without --table or --schedule the window is not opened: the usage error says why.
     EXPECT_EQ(RunCommandLine(
                   {"--pdf", "c.pdf"}, RegionalSettings::UnitedStates(), out, err,
                   [](const CommandLine&) { return 7; },
                   [](const ChartSource&, const std::string&, ChartPaper) {}),
               2);
-    EXPECT_EQ(err.str(), "quorbel: --pdf goes with --table\n");
+    EXPECT_EQ(err.str(), "quorbel: --pdf goes with --table or --schedule\n");
 }
 
 } // namespace
