@@ -5,8 +5,10 @@
 #include "Main.h"
 #include "Messages.h"
 #include "NumCtrl.h"
+#include "Preview.h"
 #include "RegionalState.h"
 #include "ScheduleCommand.h"
+#include "ScheduleReport.h"
 #include "ScheduleWindow.h"
 #include "SettingsPath.h"
 
@@ -17,11 +19,17 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStackedBarSeries>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 #include <memory>
 
@@ -35,6 +43,60 @@ QPoint CellCentre(TStringAlignGrid* grid, int column, int row) {
 
 QString Money(Cents cents) {
     return QString::fromStdString(FormatCents(cents, Regional()));
+}
+
+// Acts on the first visible top-level widget of type T as soon as it is shown.
+template <typename T> void WhenShown(std::function<void(T*)> act) {
+    QTimer::singleShot(5, [act] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* widget = qobject_cast<T*>(w); widget && widget->isVisible()) {
+                act(widget);
+                return;
+            }
+        WhenShown<T>(act);
+    });
+}
+
+QString Run(const QString& program, const QStringList& args) {
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString PdfText(const QString& file) {
+    return Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+}
+
+// The numbers that begin the rows of a schedule's text: months or years.
+QList<int> RowNumbers(const QString& text) {
+    static const QRegularExpression row(QStringLiteral(R"(^\s*(\d+)\s+\$)"),
+                                        QRegularExpression::MultilineOption);
+    QList<int> numbers;
+    for (auto it = row.globalMatch(text); it.hasNext();)
+        numbers << it.next().captured(1).toInt();
+    return numbers;
+}
+
+QList<int> OneTo(int n) {
+    QList<int> numbers;
+    for (int i = 1; i <= n; ++i)
+        numbers << i;
+    return numbers;
+}
+
+// Each piece found in `text` after the one before.
+bool InOrder(const QString& text, const QStringList& pieces) {
+    qsizetype at = 0;
+    for (const QString& piece : pieces) {
+        const qsizetype found = text.indexOf(piece, at);
+        if (found < 0) {
+            qWarning("not found in order: %s", qPrintable(piece));
+            return false;
+        }
+        at = found + piece.size();
+    }
+    return true;
 }
 
 } // namespace
@@ -239,6 +301,115 @@ private slots:
         QVERIFY(!window->SaveCsv(dir_->filePath(QStringLiteral("missing/schedule.csv"))));
         QCOMPARE(shown_.size(), 1);
         QVERIFY(shown_[0].startsWith(QStringLiteral("The schedule could not be saved in ")));
+    }
+
+    void printOpensThePreview() {
+        QVERIFY(Start());
+        TfrmPreview preview;
+        form_->frmPreview = &preview;
+        DoubleClick(kRateColumn, kLoanRow);
+        QTRY_VERIFY(Opened());
+        TfrmSchedule* window = Opened();
+
+        // As many pages as the report makes on the paper the preview uses.
+        TQRSchedule expected;
+        expected.SetSchedule(window->CurrentSchedule(), false);
+        QVERIFY(expected.Rep.Prepare(DefaultPaper()));
+        const int pages = QRPrinter().PageCount();
+        QVERIFY(pages > 1);
+
+        const QString file = dir_->filePath(QStringLiteral("printed.pdf"));
+        QString label, lastLabel, document, pdfName;
+        int shownPages = 0;
+        WhenShown<TfrmPreview>([&](TfrmPreview* p) {
+            shownPages = QRPrinter().PageCount();
+            document = QRPrinter().DocumentName();
+            pdfName = QRPrinter().PdfName();
+            label = p->Label1->text();
+            for (int i = 1; i < shownPages; ++i)
+                p->bbNext->click();
+            lastLabel = p->Label1->text();
+            // The pages as the PDF button saves them.
+            QRPrinter().WritePdf(file, QRPrinter().Paper().pageSize);
+            p->bbClose->click();
+        });
+        window->btnPrint->click();
+        QCOMPARE(shownPages, pages);
+        QCOMPARE(document, QStringLiteral("Amortization Schedule"));
+        QCOMPARE(pdfName, QStringLiteral("Amortization Schedule"));
+        QCOMPARE(label, QStringLiteral("Page 1 of %1").arg(pages));
+        QCOMPARE(lastLabel, QStringLiteral("Page %1 of %1").arg(pages));
+        QCOMPARE(QRPrinter().PageCount(), 0); // discarded once the preview closed
+        QVERIFY(shown_.isEmpty());
+
+        const QString text = PdfText(file);
+        QCOMPARE(RowNumbers(text), OneTo(360));
+        QVERIFY(InOrder(text, {"Amortization Schedule", "Loan $100,000.00 at 8.75% for 30 years",
+                               "Month", "Balance", "Page 1", "Total paid: $283,212.97",
+                               QStringLiteral("Page %1").arg(pages)}));
+
+        // By year, as the window shows it: one page.
+        window->rbByYear->click();
+        int yearPages = 0;
+        WhenShown<TfrmPreview>([&](TfrmPreview* p) {
+            yearPages = QRPrinter().PageCount();
+            p->bbClose->click();
+        });
+        window->btnPrint->click();
+        QCOMPARE(yearPages, 1);
+    }
+
+    void commandLineWritesTheSchedule() {
+        QProcess quorbel;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        quorbel.setProcessEnvironment(env);
+        const auto run = [&](const QStringList& args) {
+            quorbel.start(QStringLiteral(QUORBEL_PROGRAM), args);
+            quorbel.waitForFinished();
+            return quorbel.exitCode();
+        };
+        const QString file = dir_->filePath(QStringLiteral("schedule.pdf"));
+
+        QCOMPARE(run({"--schedule", "--loan", "100000", "--pdf", file, "--paper", "a4"}), 0);
+        QVERIFY(Run(QStringLiteral("pdfinfo"), {file}).contains(QStringLiteral("595 x 842")));
+        QString text = PdfText(file);
+        QCOMPARE(RowNumbers(text), OneTo(360));
+        QStringList pieces = {"Amortization Schedule",
+                              "Printed at ",
+                              "Loan $100,000.00 at 8.75% for 30 years, monthly payment $786.70",
+                              "Month",
+                              "Payment",
+                              "Interest",
+                              "Principal",
+                              "Extra",
+                              "Balance"};
+        for (int page = 1; page <= 7; ++page)
+            pieces << QStringLiteral("Page %1").arg(page);
+        QVERIFY(InOrder(text, pieces));
+        QVERIFY(
+            InOrder(text, {"360", "$787.67", "$0.00", "Payments: 360", "Total paid: $283,212.97",
+                           "Total interest: $183,212.97", "Paid off in 30 years", "Page 7"}));
+
+        QCOMPARE(run({"--schedule", "--extra", "100", "--by-year", "--pdf", file}), 0);
+        text = PdfText(file);
+        const QList<int> years = RowNumbers(text);
+        QVERIFY(!years.isEmpty() && years.size() < 30);
+        QCOMPARE(years, OneTo(static_cast<int>(years.size())));
+        QVERIFY(InOrder(text, {"extra each month $100.00", "Year", "Balance",
+                               "Total paid: ", "The extra amount saves ", "Page 1"}));
+
+        const QString unwritable = QStringLiteral("/proc/quorbel-schedule.pdf");
+        QCOMPARE(run({"--schedule", "--pdf", unwritable}), 1);
+        QVERIFY(QString::fromUtf8(quorbel.readAllStandardError())
+                    .contains(QStringLiteral("Cannot create file ") + unwritable));
+        const QString refused = dir_->filePath(QStringLiteral("refused.pdf"));
+        QCOMPARE(run({"--schedule", "--loan", "0", "--pdf", refused}), 1);
+        QVERIFY(QString::fromUtf8(quorbel.readAllStandardError())
+                    .contains(QStringLiteral("There is no schedule for a loan of $0.00")));
+        QVERIFY(!QFile::exists(refused));
+        QCOMPARE(run({"--schedule", "--pdf", file, "--paper", "a3"}), 2);
     }
 };
 
