@@ -74,4 +74,10 @@ RegionalSettings RegionalFromLocale(const QLocale& locale) {
     return r;
 }
 
+RegionalSettings SystemRegional(const RegionalOverrides& overrides) {
+    RegionalSettings regional = RegionalFromLocale(QLocale::system());
+    overrides.ApplyTo(regional);
+    return regional;
+}
+
 } // namespace quorbel

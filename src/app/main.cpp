@@ -1,16 +1,20 @@
-#include "Main.h"
-#include "About.h"
-#include "Application.h"
-#include "BuildSettings.h"
-#include "Disclaim.h"
-#include "Fonts.h"
 #include "LocaleSettings.h"
-#include "RegionalState.h"
 #include "TableCommand.h"
+#include "WindowPart.h"
+
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+
+// Each mode starts with no more than it needs, so the program is linked only to the core and
+// Qt Core (which the locale's regional settings need):
+// - modes that only print text (--table, --help) run here;
+// - modes that need Qt Gui or more (the window) run an entry point of the window part, loaded
+//   from beside the program. A new one gets its name in WindowPart.h, is defined with
+//   QUORBEL_WINDOW_PART_ENTRY, and its option is routed to it below.
 
 namespace {
 
@@ -22,17 +26,10 @@ bool HasDisplay() {
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
-int Usage(const quorbel::UsageError& e) {
-    std::cerr << "quorbel: " << e.Message() << "\n";
-    return 2;
-}
-
-std::vector<std::string> Arguments(QStringList list) {
-    list.removeFirst();
-    std::vector<std::string> args;
-    for (const QString& a : list)
-        args.push_back(a.toStdString());
-    return args;
+bool HasAny(const std::vector<std::string>& args, std::initializer_list<std::string> options) {
+    return std::any_of(args.begin(), args.end(), [&](const std::string& a) {
+        return std::find(options.begin(), options.end(), a) != options.end();
+    });
 }
 
 int PrintTable(const std::vector<std::string>& args) {
@@ -42,21 +39,34 @@ int PrintTable(const std::vector<std::string>& args) {
             std::cout << quorbel::UsageText();
             return 0;
         }
-        quorbel::RegionalSettings regional = quorbel::RegionalFromLocale(QLocale::system());
-        command.regional.ApplyTo(regional);
-        return quorbel::RunTable(command, regional, std::cout, std::cerr);
+        return quorbel::RunTable(command, quorbel::SystemRegional(command.regional), std::cout,
+                                 std::cerr);
     } catch (const quorbel::UsageError& e) {
-        return Usage(e);
+        std::cerr << "quorbel: " << e.Message() << "\n";
+        return 2;
     }
+}
+
+int RunWindowPart(const char* entryName, int argc, char* argv[]) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    const fs::path library = program.parent_path() / quorbel::window_part::kFileName;
+    void* handle = dlopen(library.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    const auto entry =
+        handle ? reinterpret_cast<quorbel::window_part::Entry>(dlsym(handle, entryName)) : nullptr;
+    if (!entry) {
+        std::cerr << "quorbel: cannot load the window part: " << dlerror() << "\n";
+        return 1;
+    }
+    return entry(argc, argv);
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (std::any_of(args.begin(), args.end(), [](const std::string& a) {
-            return a == "--table" || a == "--help" || a == "-h";
-        }))
+    if (HasAny(args, {"--table", "--help", "-h"}))
         return PrintTable(args);
 
     if (!HasDisplay()) {
@@ -64,27 +74,5 @@ int main(int argc, char* argv[]) {
                      "payment table instead\n";
         return 1;
     }
-
-    quorbel::TApplication app(argc, argv);
-    app.setTitle(QString::fromUtf8(quorbel::build::ProductTitle));
-    Q_INIT_RESOURCE(app);
-
-    // Options left after Qt took its own; the regional ones apply to the window too.
-    quorbel::CommandLine command;
-    try {
-        command = quorbel::ParseCommandLine(Arguments(QCoreApplication::arguments()));
-    } catch (const quorbel::UsageError& e) {
-        return Usage(e);
-    }
-    quorbel::RegionalSettings regional = quorbel::RegionalFromLocale(QLocale::system());
-    command.regional.ApplyTo(regional);
-    quorbel::SetRegionalSettings(regional);
-    quorbel::MapDesignFonts();
-
-    quorbel::TfrmMain frmMain;
-    const quorbel::TAboutBox aboutBox;
-    const quorbel::TfrmDisclaim frmDisclaim;
-    frmMain.show();
-    frmMain.activateWindow();
-    return app.exec();
+    return RunWindowPart(quorbel::window_part::kWindowEntry, argc, argv);
 }
