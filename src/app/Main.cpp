@@ -13,6 +13,7 @@
 #include "Messages.h"
 #include "Nstatln.h"
 #include "NumCtrl.h"
+#include "Pictures.h"
 #include "RadioGroup.h"
 #include "RegionalState.h"
 #include "SavedValues.h"
@@ -171,7 +172,7 @@ void TfrmMain::BuildToolbar() {
     const auto button = [this](const char* picture, const QString& hint, int x,
                                void (TfrmMain::*handler)()) {
         auto* b = new TExplorerButton(
-            QIcon(QStringLiteral(":/app/") + QString::fromLatin1(picture)), hint, Panel2);
+            BundledIcon(QStringLiteral(":/app/") + QString::fromLatin1(picture)), hint, Panel2);
         b->setGeometry(x, 4, 25, 24);
         connect(b, &QToolButton::clicked, this, handler);
         return b;
