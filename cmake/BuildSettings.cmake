@@ -6,6 +6,8 @@ set(QUORBEL_URL_APPLICATION "https://www.corvella.example/quorbel/" CACHE STRING
     "Quorbel's page on the maker's site")
 set(QUORBEL_URL_SUGGEST "https://www.corvella.example/suggest/" CACHE STRING
     "The maker's suggestion page")
+set(QUORBEL_UPDATE_HOME_URL "https://www.corvella.example/quorbel/update.html" CACHE STRING
+    "The information page the update check reads (http:// or https://)")
 set(QUORBEL_EMAIL_SUGGEST "suggestions@corvella.example" CACHE STRING
     "Address for suggestions")
 set(QUORBEL_EMAIL_SUPPORT "support@corvella.example" CACHE STRING

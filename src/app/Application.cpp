@@ -5,13 +5,35 @@
 #include "HelpViewer.h"
 #include "Messages.h"
 
+#include <QProxyStyle>
+
 namespace quorbel {
+namespace {
+
+// Tool tips wait for the application's hint pause instead of the style's own delay.
+class HintPauseStyle : public QProxyStyle {
+public:
+    explicit HintPauseStyle(const TApplication* app) : app_(app) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return app_->hintPause();
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+private:
+    const TApplication* app_;
+};
+
+} // namespace
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv), help_(new HelpSystem(this)) {
     // The windows below the application reach its error handler and help through these.
     errors::SetHandler([this](const std::exception_ptr& error) { HandleException(error); });
     help::SetHandler([this](int command, quintptr data) { return HelpCommand(command, data); });
+    setStyle(new HintPauseStyle(this));
 }
 
 TApplication::~TApplication() {
@@ -38,23 +60,8 @@ bool TApplication::HelpCommand(int command, quintptr data) {
     return help_->HelpCommand(command, data);
 }
 
-namespace {
-
-// The message of an error as the user may see it.
-QString ErrorMessage(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
-}
-
-} // namespace
-
 void TApplication::ShowException(const std::exception_ptr& error) {
-    QString text = ErrorMessage(error);
+    QString text = errors::Text(error);
     if (!text.endsWith(u'.'))
         text += u'.';
     messages::Show({text, title(), messages::Icon::Stop, messages::Buttons::Ok});

@@ -32,8 +32,7 @@ public:
     // The default display: stop icon, the title, the message followed by ".".
     void ShowException(const std::exception_ptr& error);
 
-    // The delay before a hint shows; kept for the hint windows, the status line shows
-    // hints at once.
+    // The delay before a tool tip shows; the status line shows hints at once.
     void setHintPause(int milliseconds) { hintPause_ = milliseconds; }
     int hintPause() const { return hintPause_; }
 

@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "Exceptions.h"
 #include "Messages.h"
+#include "TextConvert.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -25,10 +26,6 @@ namespace quorbel {
 namespace {
 
 constexpr int kTopicRole = Qt::UserRole;
-
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), text.size());
-}
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "LocaleSettings.h"
 
+#include "NumberFormat.h"
+
 #include <array>
 
 namespace quorbel {
@@ -35,9 +37,12 @@ QString Shape(const QString& text, const QString& symbol, const QLocale& locale)
     return shape;
 }
 
-int PatternNumber(const QString& shape, const QStringList& patterns, int fallback) {
-    const auto index = patterns.indexOf(shape);
-    return index < 0 ? fallback : static_cast<int>(index);
+template <std::size_t N>
+int PatternNumber(const QString& shape, const std::array<const char*, N>& patterns, int fallback) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (shape == QLatin1String(patterns[i]))
+            return static_cast<int>(i);
+    return fallback;
 }
 
 // A Qt pattern for the long time without the time-zone part some locales add.
@@ -53,18 +58,15 @@ RegionalSettings RegionalFromLocale(const QLocale& locale) {
     if (symbol.isEmpty())
         return RegionalSettings::UnitedStates();
 
-    static const QStringList positive = {"$*", "*$", "$ *", "* $"};
-    static const QStringList negative = {"($*)", "-$*",  "$-*",   "$*-",  "(*$)", "-*$",
-                                         "*-$",  "*$-",  "-* $",  "-$ *", "* $-", "$ *-",
-                                         "$ -*", "*- $", "($ *)", "(* $)"};
     const QString positiveShape = Shape(locale.toCurrencyString(1.0), symbol, locale);
     const QString negativeShape = Shape(locale.toCurrencyString(-1.0), symbol, locale);
 
     RegionalSettings r;
     r.currencySymbol = symbol.toStdString();
-    r.currencyFormat = PatternNumber(positiveShape, positive, 0);
+    r.currencyFormat = PatternNumber(positiveShape, kPositiveCurrencyPatterns, 0);
     const bool symbolFirst = positiveShape.startsWith(u'$');
-    r.negCurrencyFormat = PatternNumber(negativeShape, negative, symbolFirst ? 1 : 5);
+    r.negCurrencyFormat =
+        PatternNumber(negativeShape, kNegativeCurrencyPatterns, symbolFirst ? 1 : 5);
     r.thousandSeparator = locale.groupSeparator().toStdString();
     r.decimalSeparator = locale.decimalPoint().toStdString();
     r.shortDateFormat = locale.dateFormat(QLocale::ShortFormat).toStdString();
@@ -72,12 +74,6 @@ RegionalSettings RegionalFromLocale(const QLocale& locale) {
     r.shortTimeFormat = locale.timeFormat(QLocale::ShortFormat).toStdString();
     r.longTimeFormat = WithoutZone(locale.timeFormat(QLocale::LongFormat)).toStdString();
     return r;
-}
-
-RegionalSettings SystemRegional(const RegionalOverrides& overrides) {
-    RegionalSettings regional = RegionalFromLocale(QLocale::system());
-    overrides.ApplyTo(regional);
-    return regional;
 }
 
 } // namespace quorbel

@@ -1,6 +1,5 @@
 #pragma once
 #include "Regional.h"
-#include "TableCommand.h"
 
 #include <QLocale>
 
@@ -11,9 +10,5 @@ namespace quorbel {
 // formats. A locale without a currency symbol (C/POSIX) gives the United States
 // conventions.
 RegionalSettings RegionalFromLocale(const QLocale& locale);
-
-// The settings the program works with, in the window and on the command line alike: the
-// system locale's, with the command line's overrides on top.
-RegionalSettings SystemRegional(const RegionalOverrides& overrides);
 
 } // namespace quorbel

@@ -17,15 +17,21 @@
 #include "RadioGroup.h"
 #include "RegionalState.h"
 #include "SavedValues.h"
+#include "ScheduleWindow.h"
 #include "SettingsPath.h"
+#include "UpdateCommand.h"
 #include "UrlLabel.h"
+#include "WUpdate.h"
+#include "WebFileInfo.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <utility>
 
 namespace quorbel {
 namespace {
@@ -44,6 +50,9 @@ const char* const kPlaceholderRates[] = {"8.00%", "8.25%", "8.50%", "8.75%",
 // The client area below the menu bar.
 constexpr int kClientWidth = 564;
 constexpr int kClientHeight = 406;
+
+// After a failed calculation the loan is ten times the design loan.
+constexpr Extended kResetLoan = 1000000;
 
 struct GridWriter : GridSink {
     TStringAlignGrid* grid;
@@ -111,6 +120,17 @@ QString MailTo(const char* address) {
     return QStringLiteral("mailto:") + address;
 }
 
+// The control a click on widget gives the focus to, if any.
+QWidget* ClickFocusTarget(QWidget* widget) {
+    for (; widget; widget = widget->parentWidget()) {
+        if (widget->isEnabled() && (widget->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus)
+            return widget;
+        if (widget->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
 TApplication& App() {
     return *TApplication::Instance();
 }
@@ -150,6 +170,19 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
 
     BuildMenus();
     SetKeyboardOrder();
+
+    WebFileInfo = new TWebFileInfo(this);
+    ApplyUpdateSettings(*WebFileInfo);
+    WebFileInfo->setUiFont(DesignFont(QStringLiteral("Arial"), 11));
+    // Starting the update ends the program; what the user entered is kept first.
+    WebFileInfo->SetEndProgram([this] {
+        try {
+            SaveIniValues();
+        } catch (...) {
+            errors::Dispatch(std::current_exception());
+        }
+        QCoreApplication::exit(0);
+    });
 
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     if (const QScreen* screen = this->screen())
@@ -219,7 +252,7 @@ void TfrmMain::BuildInputs() {
     edtLoan->Masks()->setPositiveMask(QStringLiteral("#,##0"));
     edtLoan->setNumericType(ntCurrency);
     edtLoan->setUseRounding(true);
-    edtLoan->setValue(100000);
+    edtLoan->setValue(kDesignLoan);
     edtLoan->setValidate(false);
 
     Label3 = MakeFieldLabel(QStringLiteral("Years:"), 43, Panel1);
@@ -229,7 +262,7 @@ void TfrmMain::BuildInputs() {
     edtTerm->Masks()->setPositiveMask(QStringLiteral("#,##0"));
     edtTerm->setNumericType(ntGeneral);
     edtTerm->setUseRounding(true);
-    edtTerm->setValue(30);
+    edtTerm->setValue(kDesignTerm);
     edtTerm->setValidate(false);
 
     Label2 = MakeFieldLabel(QStringLiteral("Rate:"), 69, Panel1);
@@ -239,7 +272,7 @@ void TfrmMain::BuildInputs() {
     edtInterest->Masks()->setPositiveMask(QStringLiteral("#.##0"));
     edtInterest->setNumericType(ntGeneral);
     edtInterest->setUseRounding(false);
-    edtInterest->setValue(8.75L);
+    edtInterest->setValue(kDesignInterest);
     edtInterest->setValidate(false);
 
     Label5 = MakeLabel(QStringLiteral("Increment Interest Rates By:"), 387, 7, Panel1);
@@ -263,6 +296,12 @@ void TfrmMain::BuildGrid() {
     palette.setColor(QPalette::Text, Qt::black);
     grdPayment->setPalette(palette);
     connect(grdPayment, &TStringAlignGrid::clicked, this, &TfrmMain::CalculatePaymentTable);
+    connect(grdPayment, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        // Opened once the click that ends the double click has rebuilt the table.
+        if (column >= grdPayment->fixedCols() && row >= grdPayment->fixedRows())
+            QMetaObject::invokeMethod(
+                this, [this, column, row] { ShowSchedule(column, row); }, Qt::QueuedConnection);
+    });
 }
 
 void TfrmMain::BuildMenus() {
@@ -316,6 +355,9 @@ void TfrmMain::BuildMenus() {
     mnuPop = new QMenu(this);
     mnuPopPrint = item(mnuPop, QStringLiteral("&Print Preview"), &TfrmMain::btnPrintClick);
     mnuPopPrint->setEnabled(false);
+    mnuPopSchedule =
+        item(mnuPop, QStringLiteral("Amortization &Schedule ..."), &TfrmMain::mnuPopScheduleClick);
+    mnuPopSchedule->setEnabled(false);
     mnuPopAbout = item(mnuPop, QStringLiteral("&About..."), &TfrmMain::ShowAbout);
     mnuPop->addSeparator();
     mnuPopExit = item(mnuPop, QStringLiteral("E&xit"), &TfrmMain::ExitApplication);
@@ -333,13 +375,13 @@ void TfrmMain::SetKeyboardOrder() {
 }
 
 void TfrmMain::FormCreate() {
-    // 1. Where the program lives.
+    // Where the program lives.
     AppDir = quorbel::AppDir();
     iniFileName_ = SettingsFileName();
 
-    // 2. The values of the last run.
+    // The values of the last run.
     try {
-        Last = ReadSavedValues(QFile::encodeName(iniFileName_).constData(), Regional());
+        Last = ReadSavedValues(iniFileName_, Regional());
         edtLoan->setValue(Last.loan.ToExtended());
         edtTerm->setValue(Last.term.ToExtended());
         edtInterest->setValue(Last.interest.ToExtended());
@@ -350,10 +392,10 @@ void TfrmMain::FormCreate() {
         TakeLastFromFields();
     }
 
-    // 3. The entered loan and rate stand out.
+    // The entered loan and rate stand out.
     MarkEnteredCell();
 
-    // 4. Application-wide hooks.
+    // Application-wide hooks.
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
                 if (state == Qt::ApplicationActive)
@@ -361,11 +403,11 @@ void TfrmMain::FormCreate() {
             });
     App().setOnException([this](const std::exception_ptr& error) { AppOnException(error); });
 
-    // 6. and 7. Hints and help.
+    // Hints and help.
     App().setHintPause(200);
     App().setHelpFile(HelpFileName());
 
-    // 8. and 9. Column widths and the placeholder table.
+    // Column widths and the placeholder table.
     for (int column = 0; column < kGridColumns; ++column)
         grdPayment->setColWidth(column, 69);
     grdPayment->setCell(0, 0, QString::fromLatin1(kCornerLabel));
@@ -376,7 +418,16 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::FormActivate() {
+    // Qt gives the focus back to the control that had it only after the activation; it is
+    // given back first here, so that moving it to the loan field is a real departure.
+    const ActivatingClick click = std::exchange(activatingClick_, {});
+    QWidget* had = click.pending ? click.focusBefore.data() : focusWidget();
+    if (had)
+        had->setFocus(Qt::ActiveWindowFocusReason);
     edtLoan->setFocus(Qt::OtherFocusReason);
+    // The click that activated the window then moves the focus on.
+    if (click.target && isActiveWindow())
+        click.target->setFocus(Qt::MouseFocusReason);
 }
 
 void TfrmMain::ApplicationActivate() {
@@ -385,15 +436,33 @@ void TfrmMain::ApplicationActivate() {
 }
 
 bool TfrmMain::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
-        // After Qt has given the focus back to the control that had it, so that moving
-        // it on is a real departure from that control.
-        QMetaObject::invokeMethod(this, &TfrmMain::FormActivate, Qt::QueuedConnection);
-    }
-    return QMainWindow::event(event);
+    const bool handled = QMainWindow::event(event);
+    // At once, before any input that came with the activation, such as the click that
+    // activated the window.
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return handled;
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Clicks reach the window before Qt hands them to a control.
+    if (QWindow* window = windowHandle())
+        window->installEventFilter(this);
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::MouseButtonPress &&
+        !isActiveWindow()) {
+        // Qt gives an inactive window's control the focus silently; what it had before is
+        // kept for the activation.
+        if (!activatingClick_.pending)
+            activatingClick_.focusBefore = focusWidget();
+        activatingClick_.pending = true;
+        activatingClick_.target =
+            ClickFocusTarget(childAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
+        return false;
+    }
     if (watched == Label6 && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
         Label6->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
@@ -423,6 +492,7 @@ void TfrmMain::CalculatePaymentTable() {
     const TableInputs inputs{edtLoan->value(), edtTerm->value(), edtInterest->value(),
                              rgLoan->itemIndex(), rgInterest->itemIndex()};
     BuildPaymentTable(inputs, Regional(), Last, writer);
+    tableInputs_ = inputs;
     MarkEnteredCell();
     AllowPrinting();
 }
@@ -442,12 +512,14 @@ void TfrmMain::AllowPrinting() {
     btnPrint->setEnabled(true);
     mnuFilePrint->setEnabled(true);
     mnuPopPrint->setEnabled(true);
+    mnuPopSchedule->setEnabled(true);
 }
 
 void TfrmMain::DisallowPrinting() {
     btnPrint->setEnabled(false);
     mnuFilePrint->setEnabled(false);
     mnuPopPrint->setEnabled(false);
+    mnuPopSchedule->setEnabled(false);
 }
 
 void TfrmMain::CleanGrid() {
@@ -459,9 +531,9 @@ void TfrmMain::CleanGrid() {
 
 void TfrmMain::Reset() {
     CleanGrid();
-    edtLoan->setValue(1000000);
-    edtTerm->setValue(30);
-    edtInterest->setValue(8.75L);
+    edtLoan->setValue(kResetLoan);
+    edtTerm->setValue(kDesignTerm);
+    edtInterest->setValue(kDesignInterest);
     DisallowPrinting();
     edtLoan->setFocus(Qt::OtherFocusReason);
 }
@@ -483,7 +555,7 @@ void TfrmMain::AppOnException(const std::exception_ptr& error) {
 }
 
 void TfrmMain::SaveIniValues() {
-    WriteSavedValues(QFile::encodeName(iniFileName_).constData(), Last, Regional());
+    WriteSavedValues(iniFileName_, Last, Regional());
 }
 
 ChartSource TfrmMain::ChartData() const {
@@ -502,8 +574,22 @@ void TfrmMain::btnPrintClick() {
     // The payment chart and its print preview are not part of this build yet.
 }
 
+void TfrmMain::mnuPopScheduleClick() {
+    const QPoint cell = grdPayment->selectedCell();
+    if (cell.x() >= grdPayment->fixedCols() && cell.y() >= grdPayment->fixedRows())
+        ShowSchedule(cell.x(), cell.y());
+    else
+        ShowSchedule(kRateColumn, kLoanRow);
+}
+
+void TfrmMain::ShowSchedule(int column, int row) {
+    // Only a table on show has cells to take a schedule from.
+    if (mnuPopSchedule->isEnabled())
+        TfrmSchedule::Open(tableInputs_, column, row, this);
+}
+
 void TfrmMain::ShowUpdate() {
-    // The Update Center is not part of this build yet.
+    ShowModalFresh<TfrmUpdate>(this, WebFileInfo);
 }
 
 void TfrmMain::ShowAbout() {

@@ -2,8 +2,10 @@
 #include "PaymentTable.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <exception>
+#include <filesystem>
 
 class QAction;
 class QFrame;
@@ -18,6 +20,7 @@ class TNumEdit;
 class TRadioGroup;
 class TStringAlignGrid;
 class TUrlLabel;
+class TWebFileInfo;
 
 // The main window: the inputs, the payment table, the commands and the status line.
 class TfrmMain : public QMainWindow {
@@ -46,6 +49,8 @@ public:
     TRadioGroup* rgInterest = nullptr;
     TStringAlignGrid* grdPayment = nullptr;
     TNStatusLine* NStatusLine1 = nullptr;
+    // Reads the maker's information page for the Update Center.
+    TWebFileInfo* WebFileInfo = nullptr;
 
     TExplorerButton* btnPrint = nullptr;
     TExplorerButton* btnDisclaimer = nullptr;
@@ -76,6 +81,7 @@ public:
     QAction* mnuInternetEmailSupport = nullptr;
     QMenu* mnuPop = nullptr;
     QAction* mnuPopPrint = nullptr;
+    QAction* mnuPopSchedule = nullptr;
     QAction* mnuPopAbout = nullptr;
     QAction* mnuPopExit = nullptr;
 
@@ -89,9 +95,12 @@ public:
     void SaveIniValues();
     // What the payment chart prints: the grid as shown and the fields' values.
     ChartSource ChartData() const;
+    // Opens the amortization schedule of a payment cell of the table last built.
+    void ShowSchedule(int column, int row);
 
 public slots:
     void btnPrintClick();
+    void mnuPopScheduleClick();
     void ShowDisclaimer();
     void ShowUpdate();
     void ShowAbout();
@@ -111,6 +120,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildToolbar();
@@ -126,7 +136,16 @@ private:
     void FormActivate();
     void ApplicationActivate();
 
-    QString iniFileName_;
+    std::filesystem::path iniFileName_;
+    // What the table on show was built from.
+    TableInputs tableInputs_;
+    // A click into the window while another one is active: the control that had the
+    // focus before it, and the one the click gives the focus to once the window is active.
+    struct ActivatingClick {
+        bool pending = false;
+        QPointer<QWidget> focusBefore;
+        QPointer<QWidget> target;
+    } activatingClick_;
 };
 
 } // namespace quorbel

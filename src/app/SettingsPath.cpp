@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -35,13 +36,17 @@ QString LocateBesideProgram(const QString& fileName, bool needsWrite) {
     return found.isEmpty() ? beside : found;
 }
 
-QString SettingsFileName() {
-    const QString fileName = QStringLiteral("tolva.ini");
-    const QString folder = qEnvironmentVariable(kConfigDirVariable);
+std::filesystem::path SettingsFileName() {
+    const char* fileName = "tolva.ini";
+    // Not through QString: bytes that are not UTF-8 would turn into another name.
+    const QByteArray folder = qgetenv(kConfigDirVariable);
     if (folder.isEmpty())
-        return LocateBesideProgram(fileName, true);
-    QDir().mkpath(folder);
-    return QDir(folder).filePath(fileName);
+        return QFile::encodeName(LocateBesideProgram(QString::fromLatin1(fileName), true))
+            .toStdString();
+    const std::filesystem::path path(folder.toStdString());
+    std::error_code ignored; // a folder that cannot be made shows when the file is written
+    std::filesystem::create_directories(path, ignored);
+    return path / fileName;
 }
 
 QString HelpFileName() {

@@ -1,12 +1,15 @@
 #pragma once
 #include <QString>
 
+#include <filesystem>
+
 // Where the program's own files live. Both are looked for beside the program first, so a
 // copy unpacked into a folder of its own keeps everything together; an installed copy in a
 // folder it may not write falls back to the user's folders.
 //
 // Environment: QUORBEL_CONFIG_DIR, when set and not empty, is the folder of tolva.ini
-// (created if needed), whatever the program's folder allows. Tests use it to keep their
+// (created if needed), whatever the program's folder allows; its bytes name the folder as
+// they are, also when they are not UTF-8. Tests use it to keep their
 // settings apart.
 namespace quorbel {
 
@@ -25,8 +28,8 @@ QString LocateBesideProgram(const QString& fileName, bool needsWrite);
 // name in `fallbackFolder`, which is created if needed.
 QString WritableOrFallback(const QString& beside, const QString& fallbackFolder);
 
-// The settings file tolva.ini and the help file tolva.hlp.
-QString SettingsFileName();
+// The settings file tolva.ini, as the file system names it, and the help file tolva.hlp.
+std::filesystem::path SettingsFileName();
 QString HelpFileName();
 
 } // namespace quorbel

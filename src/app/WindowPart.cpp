@@ -3,10 +3,11 @@
 #include "Application.h"
 #include "BuildSettings.h"
 #include "Fonts.h"
-#include "LocaleSettings.h"
 #include "Main.h"
 #include "RegionalState.h"
 #include "TableCommand.h"
+#include "UpdateCommand.h"
+#include "WebFileInfo.h"
 
 #include <iostream>
 
@@ -18,36 +19,60 @@ static void InitResources() {
 namespace quorbel {
 namespace {
 
-int RunWindow(int& argc, char* argv[]) {
+std::vector<std::string> Arguments(QStringList list) {
+    list.removeFirst();
+    std::vector<std::string> args;
+    for (const QString& a : list)
+        args.push_back(a.toStdString());
+    return args;
+}
+
+int RunWindow(int& argc, char* argv[], const RegionalSettings& fromLocale) {
     TApplication app(argc, argv);
     app.setTitle(QString::fromUtf8(build::ProductTitle));
     InitResources();
 
     // Options left after Qt took its own; the regional ones apply to the window too.
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
-    std::vector<std::string> args;
-    for (const QString& a : arguments)
-        args.push_back(a.toStdString());
-    CommandLine command;
+    UpdateUrlOption updateUrl;
     try {
-        command = ParseCommandLine(args);
+        const CommandLine command = ParseCommandLine(Arguments(QCoreApplication::arguments()));
+        SetRegionalSettings(ResolveRegional(fromLocale, command.regional, std::cerr));
+        updateUrl = ChosenUpdateUrl(command);
     } catch (const UsageError& e) {
-        std::cerr << "quorbel: " << e.Message() << "\n";
+        ReportUsageError(e, std::cerr);
         return 2;
     }
-    SetRegionalSettings(SystemRegional(command.regional));
+    if (!updateUrl.error.empty()) {
+        std::cerr << "quorbel: " << updateUrl.error << "\n";
+        return 2;
+    }
     MapDesignFonts();
 
+    // The about box, the disclaimer and the Update Center are made fresh each time they are
+    // shown, so none is made here.
     TfrmMain frmMain;
+    if (updateUrl.url)
+        frmMain.WebFileInfo->setHomeUrl(*updateUrl.url);
     frmMain.show();
     frmMain.activateWindow();
     return app.exec();
 }
 
+int CheckUpdate(int& argc, char* argv[]) {
+    // The program has carried out the same command line once already, so it parses.
+    const CommandLine command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    return RunCheckUpdate(argc, argv, command);
+}
+
 } // namespace
 } // namespace quorbel
 
-QUORBEL_WINDOW_PART_ENTRY int quorbel_window(int argc, char* argv[]) {
-    return quorbel::RunWindow(argc, argv);
+QUORBEL_WINDOW_PART_ENTRY int quorbel_window(int argc, char* argv[],
+                                             const quorbel::RegionalSettings& fromLocale) {
+    return quorbel::RunWindow(argc, argv, fromLocale);
+}
+
+QUORBEL_WINDOW_PART_ENTRY int quorbel_check_update(int argc, char* argv[],
+                                                   const quorbel::RegionalSettings&) {
+    return quorbel::CheckUpdate(argc, argv);
 }

@@ -4,17 +4,17 @@
 
 #include <dlfcn.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
-// Each mode starts with no more than it needs, so the program is linked only to the core and
-// Qt Core (which the locale's regional settings need):
-// - modes that only print text (--table, --help) run here;
-// - modes that need Qt Gui or more (the window) run an entry point of the window part, loaded
-//   from beside the program. A new one gets its name in WindowPart.h, is defined with
-//   QUORBEL_WINDOW_PART_ENTRY, and its option is routed to it below.
+// Each mode starts with no more than it needs, so the program itself links only the core and
+// Qt Core (for the locale's regional settings, read once here for every mode):
+// - modes that only print text (--table, --schedule, --help) run here;
+// - modes that need Qt Gui, Widgets or Network (the window, --check-update) run an entry point
+//   of the window part, loaded from beside the program. A new one gets its name in
+//   WindowPart.h, is defined with QUORBEL_WINDOW_PART_ENTRY, and its mode is routed to it
+//   below.
 
 namespace {
 
@@ -26,28 +26,8 @@ bool HasDisplay() {
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
-bool HasAny(const std::vector<std::string>& args, std::initializer_list<std::string> options) {
-    return std::any_of(args.begin(), args.end(), [&](const std::string& a) {
-        return std::find(options.begin(), options.end(), a) != options.end();
-    });
-}
-
-int PrintTable(const std::vector<std::string>& args) {
-    try {
-        const quorbel::CommandLine command = quorbel::ParseCommandLine(args);
-        if (command.help) {
-            std::cout << quorbel::UsageText();
-            return 0;
-        }
-        return quorbel::RunTable(command, quorbel::SystemRegional(command.regional), std::cout,
-                                 std::cerr);
-    } catch (const quorbel::UsageError& e) {
-        std::cerr << "quorbel: " << e.Message() << "\n";
-        return 2;
-    }
-}
-
-int RunWindowPart(const char* entryName, int argc, char* argv[]) {
+int RunWindowPart(const char* entryName, int argc, char* argv[],
+                  const quorbel::RegionalSettings& fromLocale) {
     namespace fs = std::filesystem;
     std::error_code error;
     const fs::path program = fs::read_symlink("/proc/self/exe", error);
@@ -59,20 +39,26 @@ int RunWindowPart(const char* entryName, int argc, char* argv[]) {
         std::cerr << "quorbel: cannot load the window part: " << dlerror() << "\n";
         return 1;
     }
-    return entry(argc, argv);
+    return entry(argc, argv, fromLocale);
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    namespace part = quorbel::window_part;
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (HasAny(args, {"--table", "--help", "-h"}))
-        return PrintTable(args);
+    const quorbel::RegionalSettings fromLocale = quorbel::RegionalFromLocale(QLocale::system());
+    const auto checkUpdate = [&](const quorbel::CommandLine&) {
+        return RunWindowPart(part::kCheckUpdateEntry, argc, argv, fromLocale);
+    };
+    if (const auto status =
+            quorbel::RunCommandLine(args, fromLocale, std::cout, std::cerr, checkUpdate))
+        return *status;
 
     if (!HasDisplay()) {
         std::cerr << "quorbel: no display to open the window on; use --table to print the "
                      "payment table instead\n";
         return 1;
     }
-    return RunWindowPart(quorbel::window_part::kWindowEntry, argc, argv);
+    return RunWindowPart(part::kWindowEntry, argc, argv, fromLocale);
 }

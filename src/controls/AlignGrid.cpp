@@ -1,11 +1,42 @@
 #include "AlignGrid.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
+
+#include <algorithm>
 
 namespace quorbel {
+namespace {
+
+// Room for the text: the cell less its heading edges and two pixels of air on each side.
+constexpr int kTextInset = 3;
+
+int TextRoom(const QRect& cell) {
+    return cell.width() - 2 * kTextInset;
+}
+
+bool Fits(const QFont& font, const QString& text, int room) {
+    return QFontMetrics(font).horizontalAdvance(text) <= room;
+}
+
+// The same font narrowed just enough for the text to fit, as the column widths are fixed.
+QFont Condensed(QFont font, const QString& text, int room) {
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    if (width <= room || room <= 0)
+        return font;
+    for (int stretch = std::max(1, 100 * room / width); stretch >= 1; --stretch) {
+        font.setStretch(stretch);
+        if (Fits(font, text, room))
+            break;
+    }
+    return font;
+}
+
+} // namespace
 
 // Draws the fixed cells raised like headings and the selected cell in its colours.
 class TStringAlignGrid::Delegate : public QStyledItemDelegate {
@@ -37,9 +68,30 @@ public:
             painter->drawLine(r.topRight(), r.bottomRight());
         }
         painter->setPen(text);
-        painter->setFont(option.font);
-        painter->drawText(option.rect, Qt::AlignCenter, index.data().toString());
+        QString shown = index.data().toString();
+        QFont font = option.font;
+        const int room = TextRoom(option.rect);
+        if (!Fits(font, shown, room)) {
+            // Leading blanks only set a text off in a cell wide enough for it.
+            shown = shown.trimmed();
+            font = Condensed(font, shown, room);
+        }
+        painter->setFont(font);
+        painter->drawText(option.rect, Qt::AlignCenter, shown);
         painter->restore();
+    }
+
+    // A text drawn condensed shows in full as the cell's tool tip.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        if (event->type() == QEvent::ToolTip) {
+            const QString shown = index.data().toString();
+            if (!Fits(option.font, shown, TextRoom(option.rect))) {
+                QToolTip::showText(event->globalPos(), shown, view->viewport(), option.rect);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
     }
 
 private:

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QWidget>
 
+#include <utility>
+
 namespace quorbel {
 
 // A flat panel with a raised inner and a lowered outer bevel, one pixel each; children
@@ -17,9 +19,11 @@ protected:
 };
 
 // Shows a new instance of Dialog modally, centred on the screen, and destroys it afterwards,
-// also when showing it fails. The main window is repainted first and activated again at
-// the end: the dialog has no owner, so the desktop need not hand the activation back.
-template <typename Dialog> void ShowModalFresh(QWidget* mainWindow);
+// also when showing it fails; args go to its constructor. The main window is repainted
+// first and activated again at the end: the dialog has no owner, so the desktop need not
+// hand the activation back.
+template <typename Dialog, typename... Args>
+void ShowModalFresh(QWidget* mainWindow, Args&&... args);
 void CentreOnScreen(QWidget* window, QWidget* reference);
 // Registers the pictures of the dialogs (resources/dialogs.qrc).
 void InitDialogResources();
@@ -35,10 +39,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-template <typename Dialog> void ShowModalFresh(QWidget* mainWindow) {
+template <typename Dialog, typename... Args>
+void ShowModalFresh(QWidget* mainWindow, Args&&... args) {
     if (mainWindow)
         mainWindow->repaint();
-    Dialog dialog;
+    Dialog dialog(std::forward<Args>(args)...);
     CentreOnScreen(&dialog, mainWindow);
     dialog.exec();
     if (mainWindow)

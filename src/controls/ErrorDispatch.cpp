@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <new>
+
 namespace quorbel::errors {
 namespace {
 
@@ -19,19 +21,28 @@ void Dispatch(const std::exception_ptr& error) {
         handler(error);
         return;
     }
-    QString text = QStringLiteral("Unknown error");
+    messages::Show({Text(error), QCoreApplication::applicationName(), messages::Icon::Stop,
+                    messages::Buttons::Ok});
+}
+
+QString Text(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("Out of memory.");
     } catch (const std::exception& e) {
-        text = QString::fromUtf8(e.what());
+        return QString::fromUtf8(e.what());
     } catch (...) {
+        return QStringLiteral("Unknown error");
     }
-    messages::Show(
-        {text, QCoreApplication::applicationName(), messages::Icon::Stop, messages::Buttons::Ok});
 }
 
 void SetHandler(Handler handler) {
     InstalledHandler() = std::move(handler);
+}
+
+Handler CurrentHandler() {
+    return InstalledHandler();
 }
 
 } // namespace quorbel::errors

@@ -1,6 +1,7 @@
 #include "Messages.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace quorbel::messages {
@@ -19,10 +20,26 @@ QMessageBox::Icon ToQt(Icon icon) {
         return QMessageBox::Warning;
     case Icon::Stop:
         return QMessageBox::Critical;
+    case Icon::None:
+        return QMessageBox::NoIcon;
     case Icon::Information:
         break;
     }
     return QMessageBox::Information;
+}
+
+// The box breaks a text wider than half the screen, and a screen scaled up is narrow in
+// its own units; the lines of the text are kept as written, so the label is never made
+// narrower than its widest line.
+void KeepLineBreaks(QMessageBox& box, const QString& text) {
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        if (label->text() != text)
+            continue;
+        const bool wrapped = label->wordWrap();
+        label->setWordWrap(false);
+        label->setMinimumWidth(label->sizeHint().width());
+        label->setWordWrap(wrapped);
+    }
 }
 
 } // namespace
@@ -36,6 +53,8 @@ Answer Show(const Request& request) {
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(ToQt(request.icon), request.caption, shown, QMessageBox::NoButton,
                     QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    KeepLineBreaks(box, shown);
     if (request.buttons == Buttons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;

@@ -7,7 +7,8 @@
 // and give the answer.
 namespace quorbel::messages {
 
-enum class Icon { Information, Question, Exclamation, Stop };
+// None: the toolkit's plain message dialog, text and OK only.
+enum class Icon { Information, Question, Exclamation, Stop, None };
 enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
 

@@ -3,6 +3,7 @@
 #include "Exceptions.h"
 #include "Messages.h"
 #include "RegionalState.h"
+#include "TextConvert.h"
 
 #include <QFocusEvent>
 #include <QFontDatabase>
@@ -23,10 +24,6 @@ constexpr int kDefaultWidth = 85;
 // The length limit the field being edited had before editing began; one field is
 // edited at a time, so all fields share it.
 int SavedMaxLength = 0;
-
-QString FromUtf8(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // Keys the box handles as commands rather than as typed characters.
 bool IsEditCommand(const QKeyEvent* event) {

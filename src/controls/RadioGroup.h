@@ -6,7 +6,9 @@
 namespace quorbel {
 
 // A framed group of radio buttons in columns; clicking an item selects it and emits
-// clicked().
+// clicked(). The arrow keys move through the items in their order, Right and Down to the
+// next, Left and Up to the previous, wrapping at the ends; each move selects the item and
+// emits clicked().
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
     Q_PROPERTY(int ItemIndex READ itemIndex WRITE setItemIndex)
@@ -21,8 +23,17 @@ public:
 signals:
     void clicked();
 
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Each caption right after its circle, the columns evenly spaced across the group.
+    void Arrange();
+
     QButtonGroup* buttons_;
+    int columns_;
 };
 
 } // namespace quorbel

@@ -1,6 +1,7 @@
 #include "Convert.h"
 
 #include "Exceptions.h"
+#include "Text.h"
 
 #include <cerrno>
 #include <cmath>
@@ -11,16 +12,10 @@
 namespace quorbel {
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+using text::IsDigit;
 
 std::string_view TrimBlanks(std::string_view s) {
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    return s;
+    return text::Trim(s, " ");
 }
 
 // strtold follows the process locale, which the GUI toolkit sets from the environment;
@@ -30,8 +25,9 @@ locale_t CLocale() {
     return c;
 }
 
-std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+// A line break or NUL in the text must not cut the message short or split it.
+std::string Quoted(std::string_view s) {
+    return "'" + text::Shown(s) + "'";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "HelpFile.h"
 
 #include "Exceptions.h"
+#include "Text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,6 +13,8 @@
 namespace quorbel {
 namespace {
 
+using text::Trim;
+
 constexpr std::string_view kMagic = "QUORBEL HELP 1";
 
 // Keywords are English; folding ASCII letters is all the index needs.
@@ -21,14 +24,6 @@ std::string Fold(std::string_view text) {
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     return folded;
-}
-
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
 }
 
 bool IsBlank(std::string_view line) {

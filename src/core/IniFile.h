@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace quorbel {
 
@@ -13,8 +15,9 @@ namespace quorbel {
 // Section and key names match without regard to ASCII case and blanks around them;
 // blanks around a value are dropped on reading, as is one pair of matching quotes
 // around it. The first matching section and key win. Lines starting with ";" are
-// comments. Nothing is cached: every call reads the file afresh and every write
-// reaches the file before it returns.
+// comments. A UTF-16 file with a byte-order mark is read and written in UTF-16; any
+// other file byte for byte. Nothing is cached: every call reads the file afresh and every
+// write reaches the file before it returns.
 class IniFile {
 public:
     // Longest value text a read returns; longer values are cut.
@@ -29,14 +32,23 @@ public:
     std::optional<std::string> ReadValue(std::string_view section, std::string_view key) const;
     std::string ReadString(std::string_view section, std::string_view key,
                            std::string_view defaultValue) const;
+    // Several keys of one section from one reading of the file.
+    std::vector<std::optional<std::string>>
+    ReadValues(std::string_view section, const std::vector<std::string_view>& keys) const;
 
     // Sets one key, creating the file, the section and the key as needed; every other
     // line of the file stays as it was. A new key goes at the end of its section, a new
     // section at the end of the file. The file is replaced as a whole, so a failure
     // leaves the old one intact; it raises EFileError "Unable to write to <full name>",
-    // also for a file that may be read but not written.
+    // also for a file that may be read but not written. The file's folder is locked from
+    // reading to replacing, so a concurrent writer's change is not lost.
     // Names and values must not hold line breaks (std::invalid_argument otherwise).
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
+
+    // Sets several keys of one section in one replacement of the file: it then holds all
+    // of them or, after a failure or a crash, none.
+    using Entry = std::pair<std::string_view, std::string_view>;
+    void WriteStrings(std::string_view section, const std::vector<Entry>& entries);
 
 private:
     std::filesystem::path fileName_;

@@ -25,11 +25,6 @@ std::string FilterNumberText(std::string_view text, const CharSet& allowed);
 // 10^n as exp(n ln 10) rounded to Real48; raises EOverflow beyond the Real48 range.
 Real48 PowerOfTen(int n);
 
-// Formats x through a mask of up to three sections "positive;negative;zero" with the
-// digit places "0" and "#", ".", ",", "E+0"/"E-0", quoted text and literal characters.
-// Raises EConvertError for a mask of 225 characters or more.
-std::string FormatFloat(Extended x, std::string_view mask, const RegionalSettings& regional);
-
 enum TNumericType : std::uint8_t { ntGeneral = 0, ntCurrency = 1, ntPercentage = 2 };
 
 namespace numedit {

@@ -2,8 +2,10 @@
 #include "Extended.h"
 #include "Regional.h"
 
+#include <array>
 #include <climits>
 #include <string>
+#include <string_view>
 
 namespace quorbel {
 
@@ -16,6 +18,13 @@ struct DecimalDigits {
 };
 
 inline constexpr int kNoDecimalLimit = INT_MAX;
+
+// The regional currency patterns by number: "$" the symbol, "*" the number, blanks,
+// "-" and parentheses as they are.
+inline constexpr std::array<const char*, 4> kPositiveCurrencyPatterns = {"$*", "*$", "$ *", "* $"};
+inline constexpr std::array<const char*, 16> kNegativeCurrencyPatterns = {
+    "($*)", "-$*",  "$-*",  "$*-",  "(*$)", "-*$",  "*-$",   "*$-",
+    "-* $", "-$ *", "* $-", "$ *-", "$ -*", "*- $", "($ *)", "(* $)"};
 
 // Rounds the exact binary value of x, halves away from zero, to at most `precision`
 // significant digits and at most `decimals` places after the point (whichever keeps
@@ -42,5 +51,10 @@ void AppendCurrency(std::string& text, Extended x, int precision, int decimals,
 // The fixed form: optional "-", ungrouped integer digits, the decimal separator and
 // `decimals` digits; same rounding and fallback as the currency form.
 std::string FormatFixed(Extended x, int precision, int decimals, const RegionalSettings& regional);
+
+// Formats x through a mask of up to three sections "positive;negative;zero" with the
+// digit places "0" and "#", ".", ",", "E+0"/"E-0", quoted text and literal characters.
+// Raises EConvertError for a mask of 225 characters or more.
+std::string FormatFloat(Extended x, std::string_view mask, const RegionalSettings& regional);
 
 } // namespace quorbel

@@ -29,16 +29,18 @@ Extended MonthlyRateFactor() {
     return c;
 }
 
+std::int32_t TermYears(Extended years, const RegionalSettings& regional) {
+    return StrToInt(FormatGeneral(years, 15, regional));
+}
+
 std::int32_t TermMonths(Extended years, const RegionalSettings& regional) {
-    const std::int32_t whole = StrToInt(FormatGeneral(years, 15, regional));
+    const std::int32_t whole = TermYears(years, regional);
     // The month count wraps around like the 32-bit arithmetic it is.
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(whole) * 12u);
 }
 
 namespace {
 
-constexpr int kPaymentPrecision = 10;
-constexpr int kPaymentDecimals = 2;
 constexpr int kRatePrecision = 5;
 
 Real48 Stepped(Real48 base, int k, Extended step) {
@@ -47,24 +49,36 @@ Real48 Stepped(Real48 base, int k, Extended step) {
 
 } // namespace
 
-void BuildPaymentTable(const TableInputs& inputs, const RegionalSettings& regional,
-                       LastValues& last, GridSink& sink) {
+Real48 MonthlyRate(Real48 annual) {
+    return Real48::FromExtended(checked::Mul(annual.ToExtended(), MonthlyRateFactor()));
+}
+
+TableAxes MakeTableAxes(const TableInputs& inputs, const RegionalSettings& regional,
+                        LastValues* last) {
+    TableAxes axes;
     const Real48 loan = Real48::FromExtended(inputs.loan);
-    const std::int32_t months = TermMonths(inputs.term, regional);
-    last.loan = Real48::FromExtended(inputs.loan);
-    last.interest = Real48::FromExtended(inputs.interest);
-    last.term = Real48::FromExtended(inputs.term);
+    axes.months = TermMonths(inputs.term, regional);
+    if (last) {
+        last->loan = Real48::FromExtended(inputs.loan);
+        last->interest = Real48::FromExtended(inputs.interest);
+        last->term = Real48::FromExtended(inputs.term);
+    }
     const Real48 rate = Real48::FromExtended(inputs.interest);
     const Extended loanStep = kLoanSteps.at(static_cast<std::size_t>(inputs.loanStepIndex));
     const Extended rateStep =
         kRateSteps.at(static_cast<std::size_t>(inputs.rateStepIndex)).ToExtended();
-
-    std::array<Real48, 11> loans;
     for (int k = -5; k <= 5; ++k)
-        loans[static_cast<std::size_t>(k + 5)] = k == 0 ? loan : Stepped(loan, k, loanStep);
-    std::array<Real48, 7> rates;
+        axes.loans[static_cast<std::size_t>(k + 5)] = k == 0 ? loan : Stepped(loan, k, loanStep);
     for (int k = -3; k <= 3; ++k)
-        rates[static_cast<std::size_t>(k + 3)] = k == 0 ? rate : Stepped(rate, k, rateStep);
+        axes.rates[static_cast<std::size_t>(k + 3)] = k == 0 ? rate : Stepped(rate, k, rateStep);
+    return axes;
+}
+
+void BuildPaymentTable(const TableInputs& inputs, const RegionalSettings& regional,
+                       LastValues& last, GridSink& sink) {
+    const TableAxes axes = MakeTableAxes(inputs, regional, &last);
+    const auto& loans = axes.loans;
+    const auto& rates = axes.rates;
 
     std::string cell;
     for (int column = 1; column < kGridColumns; ++column) {
@@ -76,17 +90,16 @@ void BuildPaymentTable(const TableInputs& inputs, const RegionalSettings& region
     }
     const auto money = [&](Real48 value) -> const std::string& {
         cell.assign(" ");
-        AppendCurrency(cell, value.ToExtended(), kPaymentPrecision, kPaymentDecimals, regional);
+        AppendCurrency(cell, value.ToExtended(), kMoneyPrecision, kMoneyDecimals, regional);
         return cell;
     };
     for (int row = 1; row < kGridRows; ++row)
         sink.SetCell(0, row, money(loans[static_cast<std::size_t>(row - 1)]));
 
     for (int column = 1; column < kGridColumns; ++column) {
-        const Real48 monthlyRate = Real48::FromExtended(checked::Mul(
-            rates[static_cast<std::size_t>(column - 1)].ToExtended(), MonthlyRateFactor()));
         // One payment per row; the rate's discount factor serves the whole column.
-        const LevelPayment level(months, monthlyRate);
+        const LevelPayment level(axes.months,
+                                 MonthlyRate(rates[static_cast<std::size_t>(column - 1)]));
         for (int row = 1; row < kGridRows; ++row) {
             const Real48 payment = level.For(loans[static_cast<std::size_t>(row - 1)]);
             sink.SetPayment(column, row, payment);

@@ -15,9 +15,19 @@ inline constexpr int kRateColumn = 4; // the entered rate
 inline constexpr int kLoanRow = 6;    // the entered loan
 inline constexpr const char* kCornerLabel = " Loan / Rate";
 
+// The loan, term and rate the fields show at first; also what the table command and the
+// settings file take when given none.
+inline constexpr Extended kDesignLoan = 100000;
+inline constexpr Extended kDesignTerm = 30;
+inline constexpr Extended kDesignInterest = 8.75L;
+// Loans and payments are shown in the currency format with these settings.
+inline constexpr int kMoneyPrecision = 10;
+inline constexpr int kMoneyDecimals = 2;
+
 inline constexpr int kStepCount = 9;
 inline constexpr int kDefaultStepIndex = 3;
 extern const std::array<int, kStepCount> kLoanSteps;
+// The step groups' captions; without their blanks they are the table command's texts.
 extern const std::array<const char*, kStepCount> kLoanStepCaptions;
 extern const std::array<Real48, kStepCount> kRateSteps;
 extern const std::array<const char*, kStepCount> kRateStepCaptions;
@@ -33,9 +43,9 @@ struct LastValues {
 };
 
 struct TableInputs {
-    Extended loan = 0;
-    Extended term = 0;
-    Extended interest = 0;
+    Extended loan = kDesignLoan;
+    Extended term = kDesignTerm;
+    Extended interest = kDesignInterest;
     int loanStepIndex = kDefaultStepIndex;
     int rateStepIndex = kDefaultStepIndex;
 };
@@ -54,10 +64,27 @@ public:
     }
 };
 
-// The number of months for a term in years: the term in the general format with 15
-// digits, read as a 32-bit whole number (EConvertError otherwise), times 12 with 32-bit
-// wrap-around.
+// The whole number of years of a term: the term in the general format with 15 digits,
+// read as a 32-bit whole number (EConvertError otherwise).
+std::int32_t TermYears(Extended years, const RegionalSettings& regional);
+
+// The number of months for a term in years: TermYears times 12 with 32-bit wrap-around.
 std::int32_t TermMonths(Extended years, const RegionalSettings& regional);
+
+// The monthly rate passed to the payment formula: the annual percentage times
+// MonthlyRateFactor(), rounded to Real48.
+Real48 MonthlyRate(Real48 annual);
+
+// The month count, the loans of rows 1..11 and the annual rates of columns 1..7, each as
+// the builder makes them. Sets `last`, when given, after the term has been read; raises
+// as the builder's first steps do.
+struct TableAxes {
+    std::int32_t months = 0;
+    std::array<Real48, 11> loans;
+    std::array<Real48, 7> rates;
+};
+TableAxes MakeTableAxes(const TableInputs& inputs, const RegionalSettings& regional,
+                        LastValues* last = nullptr);
 
 // Builds the payment table: rate headings, loan headings, then payments column by
 // column. Sets `last` from the inputs after the term has been read. Raises EConvertError

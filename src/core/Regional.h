@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace quorbel {
 
@@ -19,5 +21,15 @@ struct RegionalSettings {
     // The United States conventions, also used where a locale defines no currency.
     static RegionalSettings UnitedStates() { return {}; }
 };
+
+// Why a text cannot serve as a decimal or thousands separator (it is empty, or holds a
+// digit, a sign, "E" or "e", or a control character: numbers would change meaning), or
+// nothing when it can.
+std::optional<std::string> SeparatorProblem(std::string_view separator);
+// Why a text cannot serve as the currency symbol (a digit or a control character).
+std::optional<std::string> CurrencySymbolProblem(std::string_view symbol);
+// The first part of `regional` that cannot be used, named with its problem, or nothing.
+// The two separators must also differ.
+std::optional<std::string> RegionalProblem(const RegionalSettings& regional);
 
 } // namespace quorbel

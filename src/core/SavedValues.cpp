@@ -10,37 +10,42 @@ namespace {
 
 struct SavedKey {
     const char* key;
-    const char* defaultText; // written with "." whatever the regional separator
+    Extended defaultValue;
     Real48 LastValues::*field;
 };
 
 constexpr SavedKey kKeys[] = {
-    {"Loan", "100000", &LastValues::loan},
-    {"Interest", "8.75", &LastValues::interest},
-    {"Term", "30", &LastValues::term},
+    {"Loan", kDesignLoan, &LastValues::loan},
+    {"Interest", kDesignInterest, &LastValues::interest},
+    {"Term", kDesignTerm, &LastValues::term},
 };
 
 } // namespace
 
 LastValues ReadSavedValues(const std::filesystem::path& fileName,
                            const RegionalSettings& regional) {
-    const IniFile file(fileName);
+    std::vector<std::string_view> keys;
+    for (const SavedKey& k : kKeys)
+        keys.emplace_back(k.key);
+    const auto stored = IniFile(fileName).ReadValues(kSavedValuesSection, keys);
     LastValues last;
-    for (const SavedKey& k : kKeys) {
-        const auto stored = file.ReadValue(kSavedValuesSection, k.key);
-        const Extended value = stored ? StrToFloat(*stored, regional.decimalSeparator)
-                                      : StrToFloat(k.defaultText, ".");
-        last.*k.field = Real48::FromExtended(value);
+    for (std::size_t i = 0; i < std::size(kKeys); ++i) {
+        const Extended value =
+            stored[i] ? StrToFloat(*stored[i], regional.decimalSeparator) : kKeys[i].defaultValue;
+        last.*kKeys[i].field = Real48::FromExtended(value);
     }
     return last;
 }
 
 void WriteSavedValues(const std::filesystem::path& fileName, const LastValues& last,
                       const RegionalSettings& regional) {
-    IniFile file(fileName);
+    std::vector<std::string> texts;
     for (const SavedKey& k : kKeys)
-        file.WriteString(kSavedValuesSection, k.key,
-                         FormatGeneral((last.*k.field).ToExtended(), 15, regional));
+        texts.push_back(FormatGeneral((last.*k.field).ToExtended(), 15, regional));
+    std::vector<IniFile::Entry> entries;
+    for (std::size_t i = 0; i < std::size(kKeys); ++i)
+        entries.emplace_back(kKeys[i].key, texts[i]);
+    IniFile(fileName).WriteStrings(kSavedValuesSection, entries);
 }
 
 } // namespace quorbel

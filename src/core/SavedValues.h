@@ -11,14 +11,14 @@ namespace quorbel {
 inline constexpr const char* kSavedValuesSection = "LastValues";
 
 // Reads Loan, Interest and Term in that order. A missing file, section or key gives the
-// built-in default (100000, 8.75, 30). A stored text is read with the regional decimal
+// design value (100000, 8.75, 30). A stored text is read with the regional decimal
 // separator and raises EConvertError when it is not a number; a number beyond the Real48
 // range raises EOverflow.
 LastValues ReadSavedValues(const std::filesystem::path& fileName, const RegionalSettings& regional);
 
-// Writes Loan, Interest and Term in that order, one write each, in the general format
-// with 15 significant digits. A failing write raises EFileError; the keys after it are
-// not written.
+// Writes Loan, Interest and Term (new keys in that order) in the general format with 15
+// significant digits, in one replacement of the file: it holds all three new values or,
+// after a failure (EFileError) or a crash, all three old ones.
 void WriteSavedValues(const std::filesystem::path& fileName, const LastValues& last,
                       const RegionalSettings& regional);
 

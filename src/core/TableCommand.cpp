@@ -1,59 +1,102 @@
 #include "TableCommand.h"
 
 #include "Convert.h"
+#include "NumberFormat.h"
+#include "ScheduleCommand.h"
+#include "Text.h"
+#include "UpdatePage.h"
 
 #include <algorithm>
 #include <charconv>
+#include <new>
 #include <sstream>
 
 namespace quorbel {
-namespace {
 
-constexpr const char* kCannotDetermine =
+const char* const kCannotDetermine =
     "Results of this calculation cannot be determined using the values you have entered.";
 
-const std::array<const char*, kStepCount> kLoanStepNames = {"100",  "250",  "500",  "1000", "2000",
-                                                            "2500", "3000", "4000", "5000"};
-const std::array<const char*, kStepCount> kRateStepNames = {".10",  ".125", ".20", ".25", ".333",
-                                                            ".375", ".5",   ".75", "1.0"};
+namespace {
 
-std::string AllowedList(const std::array<const char*, kStepCount>& names) {
+// What the command line accepts for a step: its caption without the blanks.
+std::vector<std::string> StepTexts(const std::array<const char*, kStepCount>& captions) {
+    std::vector<std::string> texts;
+    for (const char* caption : captions)
+        texts.emplace_back(text::Trim(caption));
+    return texts;
+}
+
+const std::vector<std::string>& LoanStepTexts() {
+    static const std::vector<std::string> texts = StepTexts(kLoanStepCaptions);
+    return texts;
+}
+
+const std::vector<std::string>& RateStepTexts() {
+    static const std::vector<std::string> texts = StepTexts(kRateStepCaptions);
+    return texts;
+}
+
+std::string AllowedList(const std::vector<std::string>& texts) {
     std::string list;
-    for (const char* name : names)
-        list += (list.empty() ? "" : ", ") + std::string(name);
+    for (const std::string& t : texts)
+        list += (list.empty() ? "" : ", ") + t;
     return list;
 }
 
-int StepIndex(const std::string& option, const std::string& value,
-              const std::array<const char*, kStepCount>& names) {
-    const auto found = std::find(names.begin(), names.end(), value);
-    if (found == names.end())
-        throw UsageError(option + ": '" + value + "' is not one of " + AllowedList(names));
-    return static_cast<int>(found - names.begin());
+[[noreturn]] void Refuse(const std::string& name, const std::string& value,
+                         const std::string& why) {
+    throw UsageError(name + ": '" + text::Shown(value) + "' " + why);
 }
 
-Extended Number(const std::string& option, const std::string& value) {
+int StepIndex(const std::string& name, const std::string& value,
+              const std::vector<std::string>& texts) {
+    const auto found = std::find(texts.begin(), texts.end(), value);
+    if (found == texts.end())
+        Refuse(name, value, "is not one of " + AllowedList(texts));
+    return static_cast<int>(found - texts.begin());
+}
+
+Extended Number(const std::string& name, const std::string& value) {
     if (auto number = TryStrToFloat(value, "."))
         return *number;
-    throw UsageError(option + ": '" + value + "' is not a number");
+    Refuse(name, value, "is not a number");
 }
 
-int FormatNumber(const std::string& option, const std::string& value) {
+int FormatNumber(const std::string& name, const std::string& value) {
     int number = -1;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
     if (error != std::errc() || end != value.data() + value.size() || number < 0)
-        throw UsageError(option + ": '" + value + "' is not a whole number of 0 or more");
+        Refuse(name, value, "is not a whole number of 0 or more");
     return number;
 }
 
-TableFormat Format(const std::string& value) {
+TableFormat Format(const std::string& name, const std::string& value) {
     if (value == "text")
         return TableFormat::Text;
     if (value == "csv")
         return TableFormat::Csv;
     if (value == "json")
         return TableFormat::Json;
-    throw UsageError("--format: '" + value + "' is not one of text, csv, json");
+    Refuse(name, value, "is not one of text, csv, json");
+}
+
+std::string Separator(const std::string& name, const std::string& value) {
+    if (auto problem = SeparatorProblem(value))
+        Refuse(name, value, *problem);
+    return value;
+}
+
+std::string CurrencySymbol(const std::string& name, const std::string& value) {
+    if (auto problem = CurrencySymbolProblem(value))
+        Refuse(name, value, *problem);
+    return value;
+}
+
+const CommandOption* FindOption(const std::string& name) {
+    for (const CommandOption& option : kCommandOptions)
+        if (name == option.name)
+            return &option;
+    return nullptr;
 }
 
 // Display width of a UTF-8 text: its code points.
@@ -102,6 +145,94 @@ std::string JsonNumber(Real48 value) {
 
 } // namespace
 
+const std::vector<CommandOption> kCommandOptions = {
+    {"--table", nullptr, "print the payment table instead of opening a window",
+     [](CommandLine& c, const std::string&, const std::string&) {
+         c.table = true;
+     }},
+    {"--schedule", nullptr, "print the amortization schedule of the entered cell instead",
+     [](CommandLine& c, const std::string&, const std::string&) {
+         c.schedule = true;
+     }},
+    {"--check-update", nullptr, "check for a newer version instead, without a window",
+     [](CommandLine& c, const std::string&, const std::string&) {
+         c.checkUpdate = true;
+     }},
+    {"--help", nullptr, "show this text",
+     [](CommandLine& c, const std::string&, const std::string&) {
+         c.help = true;
+     }},
+    {"-h", nullptr, "the same",
+     [](CommandLine& c, const std::string&, const std::string&) {
+         c.help = true;
+     }},
+    {"--loan", "TEXT", "the loan, with \".\" as decimal point",
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         c.inputs.loan = Number(n, v);
+     }},
+    {"--years", "TEXT", "the term in years",
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         c.inputs.term = Number(n, v);
+     }},
+    {"--rate", "TEXT", "the annual rate in percent",
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         c.inputs.interest = Number(n, v);
+     }},
+    {"--loan-step", "N", "the loan step (default 1000)",
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         c.inputs.loanStepIndex = StepIndex(n, v, LoanStepTexts());
+     }},
+    {"--rate-step", "TEXT", "the rate step (default .25; .333 is one third)",
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         c.inputs.rateStepIndex = StepIndex(n, v, RateStepTexts());
+     }},
+    {"--extra", "TEXT", "schedule: an extra amount paid with every payment (default 0)",
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         c.extra = Number(n, v);
+     }},
+    {"--by-year", nullptr, "schedule: one line per year instead of one per month",
+     [](CommandLine& c, const std::string&, const std::string&) {
+         c.byYear = true;
+     }},
+    {"--format", "text|csv|json", "how the table is printed (default text)",
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         c.format = Format(n, v);
+     }},
+    {"--update-url", "URL", "update check: the information page (http:// or https://)",
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         if (!IsWebAddress(v))
+             Refuse(n, v, "does not begin with http:// or https://");
+         c.updateUrl = v;
+     }},
+    {"--timeout", "SECONDS", "update check: seconds without data before it gives up",
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         const std::optional<Extended> seconds = TryStrToFloat(v, ".");
+         if (!seconds || !(*seconds > 0 && *seconds <= 3600))
+             Refuse(n, v, "is not a number of seconds above 0 and up to 3600");
+         c.timeoutMs = static_cast<int>(*seconds * 1000);
+     }},
+    {"--currency-symbol", "S", "the currency symbol",
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         c.regional.currencySymbol = CurrencySymbol(n, v);
+     }},
+    {"--currency-format", "N", "the positive currency pattern, 0..3",
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         c.regional.currencyFormat = FormatNumber(n, v);
+     }},
+    {"--neg-currency-format", "N", "the negative currency pattern, 0..15",
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         c.regional.negCurrencyFormat = FormatNumber(n, v);
+     }},
+    {"--thousands-separator", "S", "the thousands separator",
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         c.regional.thousandSeparator = Separator(n, v);
+     }},
+    {"--decimal-separator", "S", "the decimal separator",
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         c.regional.decimalSeparator = Separator(n, v);
+     }},
+};
+
 void RegionalOverrides::ApplyTo(RegionalSettings& regional) const {
     if (currencySymbol)
         regional.currencySymbol = *currencySymbol;
@@ -115,79 +246,84 @@ void RegionalOverrides::ApplyTo(RegionalSettings& regional) const {
         regional.decimalSeparator = *decimalSeparator;
 }
 
-CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+CommandLine ParseCommandLine(const std::vector<std::string>& args, UnknownArguments unknown) {
     CommandLine command;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        if (option == "--table") {
-            command.table = true;
-            continue;
-        }
-        if (option == "--help" || option == "-h") {
-            command.help = true;
-            continue;
-        }
-        std::string name = option;
+        const std::string& argument = args[i];
+        std::string name = argument;
         std::optional<std::string> inlineValue;
-        if (const auto equals = option.find('=');
-            option.starts_with("--") && equals != std::string::npos) {
-            name = option.substr(0, equals);
-            inlineValue = option.substr(equals + 1);
+        if (const auto equals = argument.find('=');
+            argument.starts_with("--") && equals != std::string::npos) {
+            name = argument.substr(0, equals);
+            inlineValue = argument.substr(equals + 1);
         }
-        const auto value = [&]() -> std::string {
+        const CommandOption* option = FindOption(name);
+        if (!option) {
+            if (unknown == UnknownArguments::Skip)
+                continue;
+            throw UsageError("unknown option '" + text::Shown(argument) + "' (see --help)");
+        }
+        std::string value;
+        if (!option->value) {
             if (inlineValue)
-                return *inlineValue;
-            if (i + 1 >= args.size())
-                throw UsageError(name + " needs a value");
-            return args[++i];
-        };
-        if (name == "--loan")
-            command.inputs.loan = Number(name, value());
-        else if (name == "--years")
-            command.inputs.term = Number(name, value());
-        else if (name == "--rate")
-            command.inputs.interest = Number(name, value());
-        else if (name == "--loan-step")
-            command.inputs.loanStepIndex = StepIndex(name, value(), kLoanStepNames);
-        else if (name == "--rate-step")
-            command.inputs.rateStepIndex = StepIndex(name, value(), kRateStepNames);
-        else if (name == "--format")
-            command.format = Format(value());
-        else if (name == "--currency-symbol")
-            command.regional.currencySymbol = value();
-        else if (name == "--currency-format")
-            command.regional.currencyFormat = FormatNumber(name, value());
-        else if (name == "--neg-currency-format")
-            command.regional.negCurrencyFormat = FormatNumber(name, value());
-        else if (name == "--thousands-separator")
-            command.regional.thousandSeparator = value();
-        else if (name == "--decimal-separator")
-            command.regional.decimalSeparator = value();
-        else
-            throw UsageError("unknown option '" + option + "' (see --help)");
+                throw UsageError(name + " takes no value");
+        } else if (inlineValue) {
+            value = *inlineValue;
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            throw UsageError(name + " needs a value");
+        }
+        if (!text::IsValidUtf8(value))
+            Refuse(name, value, "is not valid UTF-8");
+        option->apply(command, name, value);
     }
+    if ((command.table ? 1 : 0) + (command.schedule ? 1 : 0) + (command.checkUpdate ? 1 : 0) > 1)
+        throw UsageError("use only one of --table, --schedule and --check-update");
     return command;
 }
 
 std::string UsageText() {
-    return "Usage: quorbel [--table [--loan TEXT] [--years TEXT] [--rate TEXT]\n"
-           "                       [--loan-step N] [--rate-step TEXT] [--format text|csv|json]]\n"
-           "               [--currency-symbol S] [--currency-format N] [--neg-currency-format N]\n"
-           "               [--thousands-separator S] [--decimal-separator S]\n"
-           "\n"
-           "Without --table, opens the Quorbel window.\n"
-           "  --table               print the payment table instead of opening a window\n"
-           "  --loan, --years, --rate  the loan, term in years and annual rate in percent,\n"
-           "                        with \".\" as decimal point (defaults 100000, 30, 8.75)\n"
-           "  --loan-step N         one of " +
-           AllowedList(kLoanStepNames) +
-           " (default 1000)\n"
-           "  --rate-step TEXT      one of " +
-           AllowedList(kRateStepNames) +
-           " (default .25; .333 is one third)\n"
-           "  --format              text (default), csv or json\n"
-           "  regional options      override the locale's currency symbol, positive (0..3)\n"
-           "                        and negative (0..15) currency formats and separators\n";
+    std::string usage = "Usage: quorbel [--table | --schedule | --check-update] [options]\n"
+                        "\n"
+                        "Without one of them, opens the Quorbel window; the regional options and "
+                        "--update-url apply there too.\n";
+    for (const CommandOption& option : kCommandOptions) {
+        std::string left = std::string("  ") + option.name;
+        if (option.value)
+            left += std::string(" ") + option.value;
+        left.resize(std::max<std::size_t>(left.size() + 1, 28), ' ');
+        usage += left + option.help + "\n";
+    }
+    const RegionalSettings plain = RegionalSettings::UnitedStates();
+    usage += "Defaults: --loan " + FormatGeneral(kDesignLoan, 15, plain) + " --years " +
+             FormatGeneral(kDesignTerm, 15, plain) + " --rate " +
+             FormatGeneral(kDesignInterest, 15, plain) + "\n";
+    usage += "Loan steps: " + AllowedList(LoanStepTexts()) + "\n";
+    usage += "Rate steps: " + AllowedList(RateStepTexts()) + "\n";
+    return usage;
+}
+
+void ReportUsageError(const UsageError& error, std::ostream& err) {
+    err << "quorbel: " << error.Message() << "\n";
+}
+
+RegionalSettings ResolveRegional(const RegionalSettings& fromLocale,
+                                 const RegionalOverrides& overrides, std::ostream& err) {
+    RegionalSettings regional = fromLocale;
+    if (const auto problem = RegionalProblem(regional)) {
+        err << "quorbel: the locale's " << *problem << "; using the United States conventions\n";
+        regional = RegionalSettings::UnitedStates();
+    }
+    overrides.ApplyTo(regional);
+    if (regional.thousandSeparator == regional.decimalSeparator) {
+        if (overrides.decimalSeparator)
+            Refuse("--decimal-separator", regional.decimalSeparator,
+                   "is also the thousands separator");
+        Refuse("--thousands-separator", regional.thousandSeparator,
+               "is also the decimal separator");
+    }
+    return regional;
 }
 
 std::string RenderText(const PaymentGrid& grid) {
@@ -263,6 +399,34 @@ int RunTable(const CommandLine& command, const RegionalSettings& regional, std::
         break;
     }
     return 0;
+}
+
+std::optional<int> RunCommandLine(const std::vector<std::string>& args,
+                                  const RegionalSettings& fromLocale, std::ostream& out,
+                                  std::ostream& err, const UpdateCheckRunner& checkUpdate) {
+    try {
+        // Qt's own options may still be among them when the window is wanted.
+        const CommandLine scanned = ParseCommandLine(args, UnknownArguments::Skip);
+        if (!scanned.table && !scanned.schedule && !scanned.checkUpdate && !scanned.help)
+            return std::nullopt;
+        const CommandLine command = ParseCommandLine(args);
+        if (command.help) {
+            out << UsageText();
+            return 0;
+        }
+        if (command.checkUpdate)
+            return checkUpdate(command);
+        const RegionalSettings regional = ResolveRegional(fromLocale, command.regional, err);
+        if (command.schedule)
+            return RunSchedule(command, regional, out, err);
+        return RunTable(command, regional, out, err);
+    } catch (const UsageError& e) {
+        ReportUsageError(e, err);
+        return 2;
+    } catch (const std::bad_alloc&) {
+        err << "quorbel: Out of memory.\n";
+        return 1;
+    }
 }
 
 } // namespace quorbel

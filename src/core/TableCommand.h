@@ -4,6 +4,7 @@
 #include "PaymentTable.h"
 #include "Regional.h"
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -27,25 +28,69 @@ struct RegionalOverrides {
     void ApplyTo(RegionalSettings& regional) const;
 };
 
+// The first line of every math error's message on standard error.
+extern const char* const kCannotDetermine;
+
 enum class TableFormat { Text, Csv, Json };
 
 struct CommandLine {
     bool table = false;
+    bool schedule = false;
     bool help = false;
-    TableInputs inputs{100000, 30, 8.75L, kDefaultStepIndex, kDefaultStepIndex};
+    TableInputs inputs;
+    Extended extra = 0;  // paid with every payment of the schedule
+    bool byYear = false; // the schedule one line per year
+    bool checkUpdate = false;
+    std::optional<std::string> updateUrl; // the update check's page instead of the built-in one
+    int timeoutMs = 0;                    // the update check's time-out; 0: its own
     TableFormat format = TableFormat::Text;
     RegionalOverrides regional;
 };
 
-// Parses the arguments after the program name; raises UsageError.
-CommandLine ParseCommandLine(const std::vector<std::string>& args);
+// One option of the command line. `value` names its value in the usage; a switch has
+// none. `apply` checks the value (raising UsageError) and records it.
+struct CommandOption {
+    const char* name;
+    const char* value;
+    const char* help;
+    void (*apply)(CommandLine& command, const std::string& name, const std::string& value);
+};
+extern const std::vector<CommandOption> kCommandOptions;
+
+// What to do with an argument that names no option: refuse it, or pass over it (Qt's own
+// options before the toolkit has taken them out).
+enum class UnknownArguments { Refuse, Skip };
+
+// Parses the arguments after the program name; raises UsageError. An option's value is the
+// argument after it (or the text after "="), whatever it looks like; so "--table" as the
+// value of another option does not ask for the table.
+CommandLine ParseCommandLine(const std::vector<std::string>& args,
+                             UnknownArguments unknown = UnknownArguments::Refuse);
 
 std::string UsageText();
+
+// The usage error as one line: "quorbel: " and the message.
+void ReportUsageError(const UsageError& error, std::ostream& err);
+
+// The regional settings to run with: the locale's, or the United States conventions when
+// the locale's cannot be used (one note on `err` says so), with the command line's
+// overrides on top. Raises UsageError when an override cannot go with the rest.
+RegionalSettings ResolveRegional(const RegionalSettings& fromLocale,
+                                 const RegionalOverrides& overrides, std::ostream& err);
 
 // Prints the table as asked. Returns the exit status: 0 done, 1 the calculation failed
 // (the message on `err`, nothing on `out`).
 int RunTable(const CommandLine& command, const RegionalSettings& regional, std::ostream& out,
              std::ostream& err);
+
+// Carries out a command line that asks for the table, the schedule or the usage. Returns the exit
+// status (0 done, 1 the calculation failed, 2 a usage error reported on one line), or
+// nothing when the command line asks for the window.
+// The update check needs the network layer, so the caller hands it in.
+using UpdateCheckRunner = std::function<int(const CommandLine& command)>;
+std::optional<int> RunCommandLine(const std::vector<std::string>& args,
+                                  const RegionalSettings& fromLocale, std::ostream& out,
+                                  std::ostream& err, const UpdateCheckRunner& checkUpdate);
 
 std::string RenderText(const PaymentGrid& grid);
 std::string RenderCsv(const PaymentGrid& grid);

@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 using quorbel::EFileError;
@@ -174,6 +179,17 @@ TEST_F(IniFileTest, FailedWriteNamesTheFileAndChangesNothing) {
 
     const fs::path noFolder = dir_ / "missing" / "tolva.ini";
     EXPECT_EQ(WriteError(noFolder), "Unable to write to " + noFolder.string());
+
+    // A link to a device or a loop of links is neither opened for long nor replaced.
+    const fs::path device = dir_ / "device.ini";
+    fs::create_symlink("/dev/null", device);
+    EXPECT_EQ(WriteError(device), "Unable to write to " + device.string());
+    EXPECT_TRUE(fs::is_symlink(device));
+    const fs::path loop = dir_ / "loop.ini";
+    fs::create_symlink(dir_ / "loop2.ini", loop);
+    fs::create_symlink(loop, dir_ / "loop2.ini");
+    EXPECT_EQ(WriteError(loop), "Unable to write to " + loop.string());
+    EXPECT_TRUE(fs::is_symlink(loop));
 }
 
 TEST_F(IniFileTest, ReadOnlyFolderOrFile) {
@@ -217,4 +233,119 @@ TEST_F(IniFileTest, TextThatWouldBreakTheFileIsRefused) {
     EXPECT_THROW(file.WriteString("A]", "k", "1"), std::invalid_argument);
     EXPECT_THROW(file.WriteString("", "k", "1"), std::invalid_argument);
     EXPECT_EQ(Content(), "[A]\nk=1\n");
+}
+
+namespace {
+
+// Text as UTF-16 with a byte-order mark, little- or big-endian.
+std::string Utf16(std::u16string_view text, bool little) {
+    std::string out;
+    for (char16_t u : std::u16string(u"\uFEFF") + std::u16string(text)) {
+        const char low = static_cast<char>(u & 0xFF), high = static_cast<char>(u >> 8);
+        out += little ? low : high;
+        out += little ? high : low;
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(IniFileTest, Utf16FilesStayUtf16) {
+    for (const bool little : {true, false}) {
+        SCOPED_TRACE(little ? "little-endian" : "big-endian");
+        // A comment with a character beyond the basic plane and a lone surrogate, which
+        // must come back unchanged.
+        const std::u16string before =
+            u"; caf\u00e9 \U0001F600 \xD800!\r\n[LastValues]\r\nLoan=5\r\n";
+        Put(Utf16(before, little));
+        EXPECT_EQ(IniFile(Path()).ReadValue("LastValues", "Loan"), "5");
+        IniFile(Path()).WriteStrings("LastValues", {{"Loan", "6"}, {"Term", "30"}});
+        EXPECT_EQ(Content(),
+                  Utf16(u"; caf\u00e9 \U0001F600 \xD800!\r\n[LastValues]\r\nLoan=6\r\nTerm=30\r\n",
+                        little));
+    }
+    // An odd last byte is kept too.
+    Put(Utf16(u"[A]\nk=1\n", true) + "\x01");
+    IniFile(Path()).WriteString("A", "k", "2");
+    EXPECT_EQ(Content(), Utf16(u"[A]\nk=2\n", true) + "\x01");
+}
+
+TEST_F(IniFileTest, ManyBlankLinesAreKept) {
+    const std::string blanks(200000, '\n');
+    Put("[A]\nk=1\n" + blanks + "[B]\nj=2" + blanks);
+    IniFile(Path()).WriteStrings("B", {{"j", "3"}, {"n", "4"}});
+    IniFile(Path()).WriteString("A", "k", "5");
+    // The first break ends the key line; the new key goes right after it.
+    const bool kept = Content() == "[A]\nk=5\n" + blanks + "[B]\nj=3\nn=4" + blanks;
+    EXPECT_TRUE(kept); // not EXPECT_EQ: a diff of 400,000 lines takes ages
+    EXPECT_EQ(IniFile(Path()).ReadValues("B", {"n", "j", "x"}),
+              (std::vector<std::optional<std::string>>{"4", "3", std::nullopt}));
+}
+
+TEST_F(IniFileTest, ConcurrentWritersLoseNothing) {
+    constexpr int kWriters = 4;
+    constexpr int kKeys = 40;
+    std::vector<pid_t> children;
+    for (int w = 0; w < kWriters; ++w) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            try {
+                for (int k = 0; k < kKeys; ++k)
+                    IniFile(Path()).WriteString("W" + std::to_string(w), "k" + std::to_string(k),
+                                                std::to_string(k));
+            } catch (...) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        children.push_back(pid);
+    }
+    for (const pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const IniFile file(Path());
+    for (int w = 0; w < kWriters; ++w)
+        for (int k = 0; k < kKeys; ++k)
+            EXPECT_EQ(file.ReadValue("W" + std::to_string(w), "k" + std::to_string(k)),
+                      std::to_string(k));
+}
+
+TEST_F(IniFileTest, KilledSavesLeaveAWholeFileAndNoTemporaries) {
+    const std::string padding = "; " + std::string(1 << 20, 'x') + "\n";
+    Put(padding + "[A]\nx=0\ny=0\nz=0\n");
+    std::mt19937 random(7);
+    for (int round = 0; round < 20; ++round) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (int n = 1;; ++n) {
+                const std::string v = std::to_string(n);
+                IniFile(Path()).WriteStrings("A", {{"x", v}, {"y", v}, {"z", v}});
+            }
+        }
+        ::usleep(1000 + random() % 20000);
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        const auto values = IniFile(Path()).ReadValues("A", {"x", "y", "z"});
+        ASSERT_TRUE(values[0]);
+        EXPECT_EQ(values[1], values[0]);
+        EXPECT_EQ(values[2], values[0]);
+    }
+    // The next save clears what the killed ones left.
+    IniFile(Path()).WriteString("A", "x", "done");
+    EXPECT_EQ(EntriesInFolder(), 1);
+}
+
+TEST_F(IniFileTest, TemporariesOfLiveProcessesStay) {
+    Put("[A]\nk=1\n");
+    const fs::path live = dir_ / (".tolva.ini." + std::to_string(::getppid()) + ".0.tmp");
+    const fs::path other = dir_ / ".tolva.ini.notes.tmp";
+    std::ofstream(live) << "x";
+    std::ofstream(other) << "x";
+    IniFile(Path()).WriteString("A", "k", "2");
+    EXPECT_TRUE(fs::exists(live));
+    EXPECT_TRUE(fs::exists(other));
 }

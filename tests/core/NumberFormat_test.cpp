@@ -1,4 +1,5 @@
 #include "EuroSettings.h"
+#include "Exceptions.h"
 #include "NumberFormat.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,61 @@ TEST(FormatFixed, UngroupedWithPlaces) {
     EXPECT_EQ(FormatFixed(1234.5L, 12, 3, kUs), "1234.500");
     EXPECT_EQ(FormatFixed(-8.75L, 12, 0, kUs), "-9");
     EXPECT_EQ(FormatFixed(8.75L, 12, 3, EuroSettings()), "8,750");
+}
+
+TEST(FormatFloat, MaskSections) {
+    struct Case {
+        Extended value;
+        std::string mask;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {3.14159L, "0.00", "3.14"},
+        {2.5L, "0", "3"}, // halves away from zero
+        {-2.5L, "0.00", "-2.50"},
+        {-1234.5L, "#,##0.00;(#,##0.00);zero", "(1,234.50)"},
+        {1234.5L, "#,##0.00;(#,##0.00);zero", "1,234.50"},
+        {0, "#,##0.00;(#,##0.00);zero", "zero"},
+        {0.001L, "#,##0.00;(#,##0.00);zero", "zero"},  // zero after rounding
+        {-0.001L, "#,##0.00;(#,##0.00);zero", "zero"}, // no sign on a rounded zero
+        {-0.001L, "0.00", "0.00"},
+        {-5, "0;;", "-5"}, // empty sections fall back to the first
+        {0, "#,##0;;", "0"},
+        {0, "#", ""},
+        {5, "0.##", "5"},
+        {5.1L, "0.##", "5.1"},
+        {42, "00000", "00042"},
+        {123, "0-0", "12-3"},
+        {5, "0 kg", "5 kg"},
+        {1234, "'$'#,##0", "$1,234"},
+        {5, "\"a;b\"0", "a;b5"},
+        {1234567.891L, "#,##0.00", "1,234,567.89"},
+        {12.5L, ".00", "12.50"},
+        {12345, "0.00E+00", "1.23E+04"},
+        {0.00012345L, "0.00E+00", "1.23E-04"},
+        {12345, "0.0E-0", "1.2E4"},
+        {0.0012L, "0.0e-0", "1.2e-3"},
+        {0, "0.00E+00", "0.00E+00"},
+        {1.5L, ";;", "1.5"},
+        {0, "0;;'a;b';c", "a;b"}, // a fourth section is ignored
+        {1e20L, "#,##0", "1E20"}, // beyond 18 digits: the general form
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mask + " " + c.expected);
+        EXPECT_EQ(FormatFloat(c.value, c.mask, kUs), c.expected);
+    }
+    EXPECT_EQ(FormatFloat(1234567.5L, "#,##0.0", EuroSettings()), "1.234.567,5");
+}
+
+TEST(FormatFloat, MaskOf225CharactersIsAnError) {
+    const std::string fine(224, '0');
+    EXPECT_EQ(FormatFloat(7, fine, kUs), std::string(223, '0') + "7");
+    EXPECT_THROW(FormatFloat(7, fine + "0", kUs), EConvertError);
+    // Characters count, not bytes.
+    std::string wide;
+    for (int i = 0; i < 112; ++i)
+        wide += "\xE2\x82\xAC";
+    EXPECT_NO_THROW(FormatFloat(7, wide + "0", kUs));
 }
 
 } // namespace

@@ -62,6 +62,12 @@ const ReadCase kReadCases[] = {
      "'250,000' is not a valid floating point value"},
     {"EmptyValue", "[LastValues]\nTerm=\n", {}, {}, "'' is not a valid floating point value"},
     {"Overflow", "[LastValues]\nTerm=1E39\n", {}, {}, "Floating point overflow"},
+    // A NUL or a line break does not cut the message short.
+    {"NulInValue",
+     std::string("[LastValues]\nLoan=250\0x\n", 24),
+     {},
+     {},
+     "'250\\x00x' is not a valid floating point value"},
     // Loan is read first, so its error is the one reported.
     {"FirstFailureWins",
      "[LastValues]\nTerm=1E39\nLoan=x\n",

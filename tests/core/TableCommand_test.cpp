@@ -1,7 +1,11 @@
+#include "EuroSettings.h"
 #include "TableCommand.h"
+#include "Text.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <random>
 #include <sstream>
 
 using namespace quorbel;
@@ -70,7 +74,7 @@ TEST(TableCommand, CalculationFailures) {
 TEST(TableCommand, UsageErrorsNameTheProblem) {
     const struct {
         std::vector<std::string> args;
-        const char* message;
+        std::string message;
     } cases[] = {
         {{"--table", "--bogus"}, "unknown option '--bogus' (see --help)"},
         {{"--table", "--loan"}, "--loan needs a value"},
@@ -82,6 +86,28 @@ TEST(TableCommand, UsageErrorsNameTheProblem) {
         {{"--table", "--format", "xml"}, "--format: 'xml' is not one of text, csv, json"},
         {{"--table", "--currency-format", "-1"},
          "--currency-format: '-1' is not a whole number of 0 or more"},
+        {{"--table=yes"}, "--table takes no value"},
+        // Values are shown on one line, escaped and cut.
+        {{"--table", "--loan", "1\n2\x1b[2J"}, "--loan: '1\\n2\\x1b[2J' is not a number"},
+        {{"--table", "--format", std::string(200, 'x')},
+         "--format: '" + std::string(60, 'x') + "...' is not one of text, csv, json"},
+        {{"--table", "--bogus\nline"}, "unknown option '--bogus\\nline' (see --help)"},
+        {{"--table", "--currency-symbol", "\xff"}, "--currency-symbol: '\\xff' is not valid UTF-8"},
+        // Separators and symbols that would change what a number means.
+        {{"--table", "--decimal-separator", ""}, "--decimal-separator: '' is empty"},
+        {{"--table", "--decimal-separator=0"}, "--decimal-separator: '0' holds a digit"},
+        {{"--table", "--thousands-separator", "1"}, "--thousands-separator: '1' holds a digit"},
+        {{"--table", "--thousands-separator", "-"}, "--thousands-separator: '-' holds a sign"},
+        {{"--table", "--decimal-separator", "+"}, "--decimal-separator: '+' holds a sign"},
+        {{"--table", "--decimal-separator", "e"},
+         "--decimal-separator: 'e' holds an exponent letter"},
+        {{"--table", "--thousands-separator", "E"},
+         "--thousands-separator: 'E' holds an exponent letter"},
+        {{"--table", "--thousands-separator", "\t"},
+         "--thousands-separator: '\\t' holds a control character"},
+        {{"--table", "--currency-symbol", "US1"}, "--currency-symbol: 'US1' holds a digit"},
+        {{"--table", "--currency-symbol", "$\r"},
+         "--currency-symbol: '$\\r' holds a control character"},
     };
     for (const auto& c : cases) {
         try {
@@ -103,6 +129,226 @@ TEST(TableCommand, RegionalOverridesWin) {
     const PaymentGrid grid = BuildPaymentGrid(command.inputs, r);
     EXPECT_EQ(grid.cells[1][0], " -24.900,00 €");
     EXPECT_EQ(grid.cells[0][4], "  8,75%");
+}
+
+// The whole command line as the program runs it, with the given locale.
+struct Ran {
+    std::optional<int> status; // nothing: the window
+    std::string out, err;
+};
+
+Ran RunWith(const std::vector<std::string>& args,
+            const RegionalSettings& locale = RegionalSettings::UnitedStates()) {
+    std::ostringstream out, err;
+    // The update check stands for itself by status 7, so a test sees that it ran.
+    const auto status =
+        RunCommandLine(args, locale, out, err, [](const CommandLine&) { return 7; });
+    return {status, out.str(), err.str()};
+}
+
+TEST(TableCommand, AValueBelongsToItsOption) {
+    // "--table" as a value asks for no table.
+    EXPECT_EQ(RunWith({"--currency-symbol", "--table"}).status, std::nullopt);
+    EXPECT_EQ(RunWith({"--currency-symbol=--table"}).status, std::nullopt);
+    EXPECT_EQ(RunWith({"--currency-symbol", "--check-update"}).status, std::nullopt);
+    EXPECT_EQ(RunWith({"--check-update", "--update-url", "http://127.0.0.1:1/"}).status, 7);
+    EXPECT_EQ(RunWith({"--check-update", "--update-url", "file:///etc/passwd"}).status, 2);
+    EXPECT_EQ(RunWith({"--check-update", "--timeout", "0"}).status, 2);
+    EXPECT_EQ(ParseCommandLine({"--table", "--currency-symbol", "--loan"})
+                  .regional.currencySymbol.value_or(""),
+              "--loan");
+    // Qt's own options are passed over until the window's toolkit has taken them out.
+    EXPECT_EQ(RunWith({"-platform", "offscreen", "--decimal-separator", ","}).status, std::nullopt);
+    const Ran qtInTable = RunWith({"-platform", "offscreen", "--table"});
+    EXPECT_EQ(qtInTable.status, 2);
+    EXPECT_EQ(qtInTable.err, "quorbel: unknown option '-platform' (see --help)\n");
+    // Values are checked before any window would open.
+    EXPECT_EQ(RunWith({"--decimal-separator", ""}).status, 2);
+
+    const Ran help = RunWith({"--currency-symbol", "-h", "-h"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out, UsageText());
+    EXPECT_NE(help.out.find("--rate-step TEXT"), std::string::npos);
+    EXPECT_NE(help.out.find(".10, .125, .20, .25, .333, .375, .5, .75, 1.0"), std::string::npos);
+}
+
+TEST(TableCommand, SeparatorsThatWouldChangeNumbersAreRefused) {
+    // Once gave a table for 305 years.
+    const Ran empty = RunWith({"--table", "--years", "30.5", "--decimal-separator", ""});
+    EXPECT_EQ(empty.status, 2);
+    EXPECT_TRUE(empty.out.empty());
+    EXPECT_EQ(empty.err, "quorbel: --decimal-separator: '' is empty\n");
+
+    // Equal separators, also when one comes from the locale.
+    const struct {
+        std::vector<std::string> args;
+        RegionalSettings locale;
+        const char* err;
+    } pairs[] = {
+        {{"--table", "--thousands-separator", "."},
+         RegionalSettings::UnitedStates(),
+         "quorbel: --thousands-separator: '.' is also the decimal separator\n"},
+        {{"--table", "--decimal-separator", "."},
+         EuroSettings(),
+         "quorbel: --decimal-separator: '.' is also the thousands separator\n"},
+        {{"--table", "--decimal-separator", ";", "--thousands-separator", ";"},
+         EuroSettings(),
+         "quorbel: --decimal-separator: ';' is also the thousands separator\n"},
+    };
+    for (const auto& c : pairs) {
+        const Ran run = RunWith(c.args, c.locale);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, c.err);
+    }
+    // Swapping both is fine.
+    const Ran swapped =
+        RunWith({"--table", "--decimal-separator", ",", "--thousands-separator", "."});
+    EXPECT_EQ(swapped.status, 0);
+    EXPECT_NE(swapped.out.find("$100.000,00"), std::string::npos);
+}
+
+TEST(TableCommand, AnUnusableLocaleGivesTheUnitedStatesConventions) {
+    RegionalSettings digit = EuroSettings();
+    digit.thousandSeparator = "1";
+    RegionalSettings same = EuroSettings();
+    same.thousandSeparator = ",";
+    RegionalSettings control = EuroSettings();
+    control.currencySymbol = "\x1b";
+    const struct {
+        RegionalSettings locale;
+        const char* note;
+    } cases[] = {
+        {digit, "quorbel: the locale's thousands separator '1' holds a digit; using the United "
+                "States conventions\n"},
+        {same, "quorbel: the locale's decimal separator ',' is also the thousands separator; "
+               "using the United States conventions\n"},
+        {control, "quorbel: the locale's currency symbol '\\x1b' holds a control character; using "
+                  "the United States conventions\n"},
+    };
+    for (const auto& c : cases) {
+        const Ran run = RunWith({"--table"}, c.locale);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, c.note);
+        EXPECT_EQ(run.out, RunWith({"--table"}).out);
+    }
+    // A good locale is taken as it is, without a note.
+    const Ran euro = RunWith({"--table"}, EuroSettings());
+    EXPECT_TRUE(euro.err.empty());
+    EXPECT_NE(euro.out.find("100.000,00 €"), std::string::npos);
+}
+
+// Random command lines from pieces that matter: options, their values, bad bytes, long and
+// multi-line texts. Whatever comes, the program ends with 0, 1 or 2, prints nothing to
+// standard output on 1, and reports a usage error on one line.
+TEST(TableCommand, FuzzedCommandLines) {
+    const std::vector<std::string> pieces = {"--table",
+                                             "--schedule",
+                                             "--extra",
+                                             "--by-year",
+                                             "--help",
+                                             "-h",
+                                             "--loan",
+                                             "--years",
+                                             "--rate",
+                                             "--loan-step",
+                                             "--rate-step",
+                                             "--format",
+                                             "--currency-symbol",
+                                             "--currency-format",
+                                             "--neg-currency-format",
+                                             "--thousands-separator",
+                                             "--decimal-separator",
+                                             "--loan=",
+                                             "--format=json",
+                                             "--bogus",
+                                             "-",
+                                             "--",
+                                             "=",
+                                             "",
+                                             " ",
+                                             "0",
+                                             "-1",
+                                             "30",
+                                             "30.5",
+                                             "2.5",
+                                             "8.75",
+                                             "0.3",
+                                             "1E39",
+                                             "1e4000",
+                                             "-100000",
+                                             "100000",
+                                             ".10",
+                                             ".333",
+                                             "1.0",
+                                             "5000",
+                                             "text",
+                                             "csv",
+                                             "json",
+                                             "3",
+                                             "15",
+                                             "99999999999",
+                                             ",",
+                                             ".",
+                                             "'",
+                                             "\"",
+                                             "€",
+                                             "\xE2\x80\xAF",
+                                             "\xff",
+                                             "\xc3",
+                                             "\x1b[2J",
+                                             "a\nb",
+                                             "\r",
+                                             std::string("\0", 1),
+                                             "\x7f",
+                                             "\xc2\x9b",
+                                             std::string(300, '9'),
+                                             std::string(70, 'x') + "\n"};
+    std::mt19937 random(20240611);
+    const RegionalSettings locales[] = {RegionalSettings::UnitedStates(), EuroSettings()};
+    int tables = 0;
+    for (int n = 0; n < 5000; ++n) {
+        std::vector<std::string> args;
+        const int count = static_cast<int>(random() % 7);
+        for (int k = 0; k < count; ++k) {
+            std::string arg = pieces[random() % pieces.size()];
+            if (random() % 8 == 0)
+                arg += pieces[random() % pieces.size()];
+            args.push_back(arg);
+        }
+        if (random() % 3 != 0)
+            args.insert(args.begin() + static_cast<std::ptrdiff_t>(random() % (args.size() + 1)),
+                        "--table");
+        std::string shown;
+        for (const std::string& a : args)
+            shown += "[" + quorbel::text::Shown(a) + "]";
+        SCOPED_TRACE(shown);
+
+        const Ran run = RunWith(args, locales[n % 2]);
+        if (!run.status) {
+            // The window's own parse of what Qt leaves.
+            try {
+                ParseCommandLine(args);
+            } catch (const UsageError& e) {
+                EXPECT_EQ(e.Message().find_first_of("\r\n"), std::string::npos);
+            }
+            continue;
+        }
+        ASSERT_TRUE(*run.status >= 0 && *run.status <= 2);
+        if (*run.status == 0)
+            tables += !run.out.empty();
+        if (*run.status == 1) {
+            EXPECT_TRUE(run.out.empty());
+        }
+        if (*run.status == 2) {
+            EXPECT_TRUE(run.out.empty());
+            EXPECT_TRUE(run.err.starts_with("quorbel: "));
+            EXPECT_EQ(run.err.find('\n'), run.err.size() - 1);
+            EXPECT_EQ(run.err.find('\r'), std::string::npos);
+            EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
+            EXPECT_LT(run.err.size(), 400u);
+        }
+    }
+    EXPECT_GT(tables, 0); // the pieces do make tables too
 }
 
 } // namespace

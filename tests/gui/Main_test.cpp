@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "BuildSettings.h"
 #include "Disclaim.h"
+#include "EuroSettings.h"
 #include "ExplorerButton.h"
 #include "Fonts.h"
 #include "HelpViewer.h"
@@ -11,6 +12,7 @@
 #include "Nstatln.h"
 #include "NumCtrl.h"
 #include "RadioGroup.h"
+#include "RegionalState.h"
 #include "SettingsPath.h"
 #include "UrlLabel.h"
 
@@ -20,15 +22,18 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusTipEvent>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <functional>
 #include <memory>
+#include <new>
 
 using namespace quorbel;
 
@@ -176,6 +181,7 @@ private slots:
 
     void cleanup() {
         form_.reset();
+        SetRegionalSettings(RegionalSettings::UnitedStates());
         Help().HelpCommand(help::HELP_QUIT, 0);
         TApplication::Instance()->setOnException({});
         messages::SetHandler({});
@@ -306,6 +312,150 @@ private slots:
         QVERIFY(shown_.isEmpty());
     }
 
+    void arrowKeysStepThroughTheItems_data() {
+        QTest::addColumn<bool>("loanGroup");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("heading"); // the first loan or rate heading it gives
+        const auto row = [](const char* name, bool loan, int from, Qt::Key key, int to,
+                            const char* heading) {
+            QTest::newRow(name) << loan << from << int(key) << to << QString::fromLatin1(heading);
+        };
+        row("loan: Right from 1000", true, 3, Qt::Key_Right, 4, " $90,000.00");
+        row("loan: Down from 1000", true, 3, Qt::Key_Down, 4, " $90,000.00");
+        row("loan: Left from 1000", true, 3, Qt::Key_Left, 2, " $97,500.00");
+        row("loan: Up from 1000", true, 3, Qt::Key_Up, 2, " $97,500.00");
+        row("loan: Down at a column's foot", true, 2, Qt::Key_Down, 3, " $95,000.00");
+        row("loan: Right from 5000 wraps", true, 8, Qt::Key_Right, 0, " $99,500.00");
+        row("loan: Up from 100 wraps", true, 0, Qt::Key_Up, 8, " $75,000.00");
+        row("rate: Right from .25", false, 3, Qt::Key_Right, 4, "  7.75%");
+        row("rate: Left from .25", false, 3, Qt::Key_Left, 2, "  8.15%");
+        row("rate: Down from 1.0 wraps", false, 8, Qt::Key_Down, 0, "  8.45%");
+        row("rate: Left from .10 wraps", false, 0, Qt::Key_Left, 8, "  5.75%");
+    }
+
+    void arrowKeysStepThroughTheItems() {
+        QFETCH(bool, loanGroup);
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        QFETCH(QString, heading);
+        QVERIFY(Start());
+        TRadioGroup* group = loanGroup ? form_->rgLoan : form_->rgInterest;
+        group->setItemIndex(from);
+        group->item(from)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), group->item(from));
+
+        QTest::keyClick(group->item(from), Qt::Key(key));
+        QCOMPARE(group->itemIndex(), to);
+        QCOMPARE(QApplication::focusWidget(), group->item(to));
+        TStringAlignGrid* grid = form_->grdPayment;
+        QCOMPARE(loanGroup ? grid->cell(0, 1) : grid->cell(1, 0), heading);
+        QVERIFY(PrintEnabled(true));
+    }
+
+    void captionsSitByTheirOwnCircles() {
+        QVERIFY(Start());
+        for (TRadioGroup* group : {form_->rgLoan, form_->rgInterest}) {
+            QCOMPARE(group->size(), QSize(159, 66));
+            struct Item {
+                QRect circle, caption;
+            };
+            QList<Item> items;
+            for (int i = 0; i < group->count(); ++i) {
+                auto* button = static_cast<QRadioButton*>(group->item(i));
+                QVERIFY(group->rect().contains(button->geometry()));
+                QStyleOptionButton option;
+                option.initFrom(button);
+                option.text = button->text();
+                const QStyle* style = button->style();
+                const QRect circle =
+                    style->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+                const QRect contents =
+                    style->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+                const QRect caption =
+                    style->itemTextRect(button->fontMetrics(), contents,
+                                        Qt::AlignLeft | Qt::AlignVCenter, true, button->text());
+                QVERIFY(button->rect().contains(caption)); // nothing cut off
+                items.append({circle.translated(button->pos()), caption.translated(button->pos())});
+            }
+            for (const Item& item : items) {
+                const int own = item.caption.left() - item.circle.right();
+                QVERIFY(own >= 0);
+                for (const Item& other : items) {
+                    if (&other == &item || other.circle.top() > item.caption.bottom() ||
+                        other.circle.bottom() < item.caption.top())
+                        continue;
+                    const int apart = other.circle.left() > item.caption.right()
+                                          ? other.circle.left() - item.caption.right()
+                                          : item.caption.left() - other.circle.right();
+                    // Half as far again as the own circle, at the least.
+                    QVERIFY2(2 * apart >= 3 * own,
+                             qPrintable(QStringLiteral("%1: %2 px from its own circle, %3 from "
+                                                       "another")
+                                            .arg(group->item(int(&item - items.data()))->text())
+                                            .arg(own)
+                                            .arg(apart)));
+                }
+            }
+        }
+    }
+
+    void everyTextFitsItsCell_data() {
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<QString>("widest"); // the loan heading of row 6
+        QTest::newRow("after a reset") << false << " $1,000,000.00";
+        QTest::newRow("German settings") << true << " 1.229.567,00 \u20AC";
+    }
+
+    void everyTextFitsItsCell() {
+        QFETCH(bool, german);
+        QFETCH(QString, widest);
+        if (german)
+            SetRegionalSettings(EuroSettings());
+        QVERIFY(Start());
+        if (german)
+            form_->edtLoan->setValue(1229567);
+        else
+            form_->Reset();
+        Tab();
+        TStringAlignGrid* grid = form_->grdPayment;
+        QCOMPARE(grid->cell(0, 6), widest);
+
+        // The ink of every text keeps clear of its cell's edges.
+        const QImage shot = grid->viewport()->grab().toImage();
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            for (int row = 0; row < grid->rowCount(); ++row) {
+                const QRect cell = grid->visualRect(grid->model()->index(row, column));
+                int left = cell.right() + 1;
+                int right = cell.left() - 1;
+                for (int y = cell.top() + 1; y < cell.bottom(); ++y)
+                    for (int x = cell.left(); x <= cell.right(); ++x)
+                        if (qGray(shot.pixel(x, y)) < 110) {
+                            left = std::min(left, x);
+                            right = std::max(right, x);
+                        }
+                QVERIFY2(right < left || (left > cell.left() + 1 && right < cell.right() - 1),
+                         qPrintable(QStringLiteral("(%1, %2) %3")
+                                        .arg(column)
+                                        .arg(row)
+                                        .arg(grid->cell(column, row))));
+            }
+        }
+
+        // A condensed text is the cell's tool tip; one that fits has none.
+        const auto tipAt = [grid](int column, int row) {
+            QToolTip::hideText();
+            const QPoint at = grid->visualRect(grid->model()->index(row, column)).center();
+            QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(grid->viewport(), &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(tipAt(4, 0), QString());
+        QCOMPARE(tipAt(0, 6), widest);
+    }
+
     void mathErrorResetsAndSaves() {
         QVERIFY(Start());
         ClickItem(form_->rgInterest->item(0)); // .10
@@ -433,6 +583,14 @@ private slots:
         QCOMPARE(shown_[1].text, kCaughtError);
     }
 
+    void startMessagesShowEveryCharacter() {
+        QVERIFY(Start(QByteArray("[LastValues]\nLoan=250\0x\n", 24)));
+        QCOMPARE(Texts(), QStringList{"'250\\x00x' is not a valid floating point value."});
+        shown_.clear();
+        TApplication::Instance()->ShowException(std::make_exception_ptr(std::bad_alloc()));
+        QCOMPARE(Texts(), QStringList{"Out of memory."});
+    }
+
     void unwritableSettingsStillClose() {
         QVERIFY(Start());
         QVERIFY(QDir().mkdir(IniPath()));
@@ -527,6 +685,75 @@ private slots:
         QVERIFY(shown_.isEmpty());
     }
 
+    void activationTakesTheFocusToTheLoanFieldFirst_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("keyboard") << "keyboard"
+                                  << "term exit, loan enter"
+                                  << "loan";
+        QTest::newRow("click into the rate field") << "rate"
+                                                   << "term exit, loan enter, loan exit, rate enter"
+                                                   << "rate";
+        QTest::newRow("click into the field it left")
+            << "term"
+            << "term exit, loan enter, loan exit, term enter"
+            << "term";
+        QTest::newRow("click on the grid") << "grid"
+                                           << "term exit, loan enter"
+                                           << "loan";
+    }
+
+    void activationTakesTheFocusToTheLoanFieldFirst() {
+        QFETCH(QString, route);
+        QFETCH(QString, events);
+        QFETCH(QString, focus);
+        QVERIFY(Start());
+        Tab();
+        const QMap<QString, TNumEdit*> fields = {
+            {"loan", form_->edtLoan}, {"term", form_->edtTerm}, {"rate", form_->edtInterest}};
+        QStringList seen;
+        for (auto it = fields.begin(); it != fields.end(); ++it) {
+            const QString name = it.key();
+            connect(it.value(), &TNumEdit::exited, this, [&seen, name] { seen << name + " exit"; });
+            connect(it.value(), &TNumEdit::entered, this,
+                    [&seen, name] { seen << name + " enter"; });
+        }
+        form_->mnuHelpContentsClick();
+        QVERIFY(QTest::qWaitForWindowActive(Help().viewer()));
+
+        // Qt delivers the click first and activates the window after it.
+        if (route != "keyboard") {
+            QWidget* target = route == "grid" ? form_->grdPayment->viewport()
+                                              : static_cast<QWidget*>(fields.value(route));
+            QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
+                              target->mapTo(form_.get(), target->rect().center()));
+        }
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QTest::qWait(50);
+        QCOMPARE(seen.join(", "), events);
+        QCOMPARE(QApplication::focusWidget(), fields.value(focus));
+        QVERIFY(shown_.isEmpty());
+    }
+
+    void activationReportsAFailingTable() {
+        QVERIFY(Start());
+        ClickItem(form_->rgInterest->item(0)); // .10
+        QTest::mouseClick(form_->edtInterest, Qt::LeftButton);
+        Type(QStringLiteral("0.3"));
+        form_->mnuHelpContentsClick();
+        QVERIFY(QTest::qWaitForWindowActive(Help().viewer()));
+        QVERIFY(shown_.isEmpty()); // leaving for another window is no departure
+
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QTRY_COMPARE(Texts(), QStringList{kMathError});
+        QCOMPARE(QApplication::focusWidget(), form_->edtLoan);
+        QCOMPARE(form_->edtLoan->value(), Extended(1000000));
+        QVERIFY(PrintEnabled(false));
+    }
+
     void hintsReachTheStatusLine() {
         QVERIFY(Start());
         QLabel* pane = form_->NStatusLine1->CaptionPane();
@@ -538,6 +765,26 @@ private slots:
         QApplication::sendEvent(form_->btnPrint, &tip);
         QCOMPARE(pane->text(), QStringLiteral("Print Preview ..."));
         QVERIFY(form_->btnPrint->toolTip().isEmpty());
+    }
+
+    void toolTipsWaitForTheHintPause() {
+        QVERIFY(Start());
+        const auto wakeUpDelay = [](const QWidget* w) {
+            return w->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, w);
+        };
+        QList<int> delays;
+        OnModal([&](QWidget* modal) {
+            auto* about = qobject_cast<TAboutBox*>(modal);
+            QVERIFY(about);
+            delays << wakeUpDelay(about->UrlLabel1) << wakeUpDelay(about->UrlLabel2);
+            about->btnClose->click();
+        });
+        form_->ShowAbout();
+        QCOMPARE(delays, (QList<int>{200, 200}));
+        QCOMPARE(wakeUpDelay(form_->grdPayment), 200);
+
+        TApplication::Instance()->setHintPause(50);
+        QCOMPARE(wakeUpDelay(form_->grdPayment), 50);
     }
 };
 

@@ -6,9 +6,18 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <filesystem>
 #include <unistd.h>
 
 using namespace quorbel;
+
+namespace {
+
+std::filesystem::path Path(const QString& name) {
+    return QFile::encodeName(name).toStdString();
+}
+
+} // namespace
 
 class SettingsPathTest : public QObject {
     Q_OBJECT
@@ -55,12 +64,18 @@ private slots:
 
     void settingsFileBesideProgramOrInTheOverride() {
         qunsetenv(kConfigDirVariable);
-        QCOMPARE(SettingsFileName(), AppDir() + "tolva.ini");
+        QCOMPARE(SettingsFileName(), Path(AppDir() + "tolva.ini"));
         QTemporaryDir dir;
         const QString folder = dir.filePath("config");
         qputenv(kConfigDirVariable, QFile::encodeName(folder));
-        QCOMPARE(SettingsFileName(), folder + "/tolva.ini");
+        QCOMPARE(SettingsFileName(), Path(folder + "/tolva.ini"));
         QVERIFY(QFileInfo(folder).isDir());
+
+        // Bytes that are not UTF-8 name exactly that folder, not one with U+FFFD in its name.
+        const QByteArray latin1 = QFile::encodeName(dir.path()) + "/caf\xE9";
+        qputenv(kConfigDirVariable, latin1);
+        QCOMPARE(SettingsFileName(), std::filesystem::path((latin1 + "/tolva.ini").toStdString()));
+        QVERIFY(std::filesystem::is_directory(latin1.toStdString()));
         qunsetenv(kConfigDirVariable);
     }
 

@@ -1,0 +1,98 @@
+#pragma once
+#include "PaymentTable.h"
+#include "Schedule.h"
+
+#include <QAbstractTableModel>
+#include <QWidget>
+
+class QBarCategoryAxis;
+class QBarSeries;
+class QChart;
+class QChartView;
+class QLabel;
+class QLineSeries;
+class QPushButton;
+class QRadioButton;
+class QStackedBarSeries;
+class QTableView;
+class QValueAxis;
+
+namespace quorbel {
+
+class TNumEdit;
+
+// The schedule's rows as the window's table shows them: by month or by year, amounts in
+// the regional currency form.
+class ScheduleModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void SetSchedule(const Schedule& schedule, bool byYear);
+    bool ByYear() const { return byYear_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    std::vector<ScheduleRow> months_;
+    std::vector<ScheduleYear> years_;
+    bool byYear_ = false;
+};
+
+// The amortization schedule of one table cell: its inputs, an extra amount paid each
+// month, the summary, the rows by month or by year, and a picture of the balance and of
+// each year's interest and principal.
+class TfrmSchedule : public QWidget {
+    Q_OBJECT
+public:
+    // Opens the window of a cell of the table these inputs build. A cell that makes no
+    // schedule gets its message instead; math errors reach the caller.
+    static TfrmSchedule* Open(const TableInputs& table, int column, int row, QWidget* parent);
+
+    TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent);
+
+    const Schedule& CurrentSchedule() const { return schedule_; }
+    // Takes a new extra amount, as leaving the field does.
+    void SetExtra(Extended extra);
+    // Writes the rows in the view shown; reports a file that cannot be written.
+    bool SaveCsv(const QString& fileName);
+
+    QLabel* lblLoan = nullptr;
+    QLabel* lblRate = nullptr;
+    QLabel* lblTerm = nullptr;
+    QLabel* lblPayment = nullptr;
+    TNumEdit* edtExtra = nullptr;
+    QLabel* lblSummary = nullptr;
+    QLabel* lblSavings = nullptr;
+    QRadioButton* rbByMonth = nullptr;
+    QRadioButton* rbByYear = nullptr;
+    QTableView* grdSchedule = nullptr;
+    QChartView* chtSchedule = nullptr;
+    QPushButton* btnSaveCsv = nullptr;
+    QPushButton* btnClose = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Recalculate();
+    void ShowRows();
+    void DrawPicture();
+    void btnSaveCsvClick();
+
+    ScheduleInputs inputs_;
+    Schedule schedule_;
+    ScheduleModel* model_ = nullptr;
+    QChart* chart_ = nullptr;
+    QStackedBarSeries* yearSeries_ = nullptr;
+    QLineSeries* balanceSeries_ = nullptr;
+    QBarCategoryAxis* yearAxis_ = nullptr;
+    QValueAxis* yearScale_ = nullptr;
+    QValueAxis* paidAxis_ = nullptr;
+    QValueAxis* balanceAxis_ = nullptr;
+};
+
+} // namespace quorbel

@@ -1,0 +1,152 @@
+#include "Text.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
+namespace quorbel::text {
+
+namespace {
+
+// The code point starting at s[i] and its length in bytes; length 0 for a byte that
+// does not start a well-formed sequence.
+struct CodePoint {
+    std::uint32_t value = 0;
+    std::size_t length = 0;
+};
+
+CodePoint Decode(std::string_view s, std::size_t i) {
+    const auto byte = [&](std::size_t k) {
+        return static_cast<unsigned char>(s[i + k]);
+    };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return {lead, 1};
+    std::size_t length = 0;
+    std::uint32_t value = 0;
+    std::uint32_t least = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        value = lead & 0x1Fu;
+        least = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        value = lead & 0x0Fu;
+        least = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        value = lead & 0x07u;
+        least = 0x10000;
+    } else {
+        return {};
+    }
+    if (i + length > s.size())
+        return {};
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(k) & 0xC0) != 0x80)
+            return {};
+        value = (value << 6) | (byte(k) & 0x3Fu);
+    }
+    if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+        return {};
+    return {value, length};
+}
+
+bool IsControl(std::uint32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+} // namespace
+
+std::string_view Trim(std::string_view s, std::string_view blanks) {
+    const auto first = s.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return s.substr(s.size());
+    return s.substr(first, s.find_last_not_of(blanks) - first + 1);
+}
+
+bool IsValidUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const CodePoint c = Decode(s, i);
+        if (c.length == 0)
+            return false;
+        i += c.length;
+    }
+    return true;
+}
+
+bool HasControl(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const CodePoint c = Decode(s, i);
+        if (c.length == 0) {
+            ++i;
+            continue;
+        }
+        if (IsControl(c.value))
+            return true;
+        i += c.length;
+    }
+    return false;
+}
+
+std::string Shown(std::string_view s, std::size_t length) {
+    std::string out;
+    std::size_t count = 0;
+    char escape[16];
+    for (std::size_t i = 0; i < s.size(); ++count) {
+        if (count == length)
+            return out + "...";
+        const CodePoint c = Decode(s, i);
+        if (c.length == 0) {
+            std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned char>(s[i]));
+            out += escape;
+            ++i;
+            continue;
+        }
+        if (c.value == '\n') {
+            out += "\\n";
+        } else if (c.value == '\r') {
+            out += "\\r";
+        } else if (c.value == '\t') {
+            out += "\\t";
+        } else if (c.value < 0x80 && IsControl(c.value)) {
+            std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned>(c.value));
+            out += escape;
+        } else if (IsControl(c.value)) {
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c.value));
+            out += escape;
+        } else {
+            out.append(s.substr(i, c.length));
+        }
+        i += c.length;
+    }
+    return out;
+}
+
+std::size_t CharLength(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    std::size_t length = 1;
+    if (lead >= 0xF0 && lead < 0xF8)
+        length = 4;
+    else if (lead >= 0xE0)
+        length = 3;
+    else if (lead >= 0xC0)
+        length = 2;
+    return std::min(length, text.size() - at);
+}
+
+std::string_view FirstChars(std::string_view text, std::size_t count) {
+    std::size_t at = 0;
+    for (std::size_t n = 0; n < count && at < text.size(); ++n)
+        at += CharLength(text, at);
+    return text.substr(0, at);
+}
+
+std::size_t CharCount(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size(); at += CharLength(text, at))
+        ++count;
+    return count;
+}
+
+} // namespace quorbel::text

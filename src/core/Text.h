@@ -1,0 +1,38 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Small helpers for the UTF-8 texts the core handles.
+namespace quorbel::text {
+
+// The length in bytes of the character that starts at `at` (cut short at the end).
+std::size_t CharLength(std::string_view text, std::size_t at);
+// The first `count` characters of a text.
+std::string_view FirstChars(std::string_view text, std::size_t count);
+// The number of characters (code points) of a text.
+std::size_t CharCount(std::string_view text);
+
+inline bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+inline constexpr std::string_view kBlanks = " \t";
+
+// `s` without the characters of `blanks` at either end.
+std::string_view Trim(std::string_view s, std::string_view blanks = kBlanks);
+
+// Whether `s` is well-formed UTF-8 (no overlong forms, no surrogates, at most U+10FFFF).
+bool IsValidUtf8(std::string_view s);
+
+// Whether `s` holds a C0 or C1 control character or DEL.
+bool HasControl(std::string_view s);
+
+inline constexpr std::size_t kShownLength = 60;
+
+// `s` fit for a one-line message: control characters and bytes that are not UTF-8
+// escaped ("\n", "\x1b", "\u009b"), the rest as it is, cut after `length` characters
+// with "...".
+std::string Shown(std::string_view s, std::size_t length = kShownLength);
+
+} // namespace quorbel::text

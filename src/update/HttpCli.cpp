@@ -1,0 +1,171 @@
+#include "HttpCli.h"
+
+#include "UpdatePage.h"
+
+#include <QIODevice>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+
+namespace quorbel {
+
+THttpCli::THttpCli(QObject* owner) : QObject(owner), manager_(new QNetworkAccessManager(this)) {
+    idle_.setSingleShot(true);
+    connect(&idle_, &QTimer::timeout, this, [this] {
+        Fail(QStringLiteral("No data received for %1 seconds").arg(timeoutMs_ / 1000.0));
+    });
+}
+
+THttpCli::~THttpCli() {
+    if (reply_) {
+        reply_->disconnect(this);
+        reply_->abort();
+        delete reply_;
+    }
+}
+
+void THttpCli::GetASync() {
+    if (reply_)
+        throw EHttpException("HTTP component is busy");
+    statusCode_ = 0;
+    reasonPhrase_.clear();
+    contentLength_ = -1;
+    rcvdCount_ = 0;
+    failure_.clear();
+
+    redirects_ = 0;
+    manager_->setProxy(Proxy.isEmpty() ? QNetworkProxy(QNetworkProxy::NoProxy)
+                                       : QNetworkProxy(QNetworkProxy::HttpProxy, Proxy,
+                                                       static_cast<quint16>(ProxyPort.toUInt())));
+    Start(QUrl(URL));
+}
+
+void THttpCli::Start(const QUrl& url) {
+    QNetworkRequest request(url);
+    // Redirects are followed here, so that each one can be checked.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    redirectTarget_.clear();
+    reply_ = manager_->get(request);
+    connect(reply_, &QNetworkReply::readyRead, this, &THttpCli::ReadyRead);
+    connect(reply_, &QNetworkReply::metaDataChanged, this, [this] {
+        idle_.start(timeoutMs_);
+        ReadHeaders();
+    });
+    // Queued, so completion never comes from inside the start.
+    connect(reply_, &QNetworkReply::finished, this, &THttpCli::Finished, Qt::QueuedConnection);
+    idle_.start(timeoutMs_);
+}
+
+void THttpCli::ReadHeaders() {
+    const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray location = reply_->rawHeader("Location");
+    if (status >= 300 && status < 400 && !location.isEmpty())
+        redirectTarget_ = reply_->url().resolved(QUrl::fromEncoded(location));
+    const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
+    contentLength_ = length.isValid() ? length.toLongLong() : -1;
+}
+
+// Starts the request again at the redirect's target; false when it may not be followed.
+bool THttpCli::FollowRedirect() {
+    const QString from = reply_->url().toString();
+    const QString to = redirectTarget_.toString();
+    if (redirects_ >= kMaxRedirects) {
+        failure_ = QStringLiteral("Too many redirects (more than %1)").arg(kMaxRedirects);
+        return false;
+    }
+    if (!IsRedirectAllowed(from.toStdString(), to.toStdString())) {
+        failure_ = QStringLiteral("Redirect to %1 refused").arg(to);
+        return false;
+    }
+    ++redirects_;
+    reply_->deleteLater();
+    reply_ = nullptr;
+    Start(redirectTarget_);
+    return true;
+}
+
+void THttpCli::Abort() {
+    Fail(QStringLiteral("Connection aborted on request"));
+}
+
+void THttpCli::Cancel() {
+    QNetworkReply* reply = reply_;
+    if (!reply)
+        return;
+    reply_ = nullptr;
+    idle_.stop();
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+    statusCode_ = kClientFailure;
+    reasonPhrase_ = QStringLiteral("Connection aborted on request");
+}
+
+void THttpCli::Fail(const QString& reason) {
+    if (!reply_ || !failure_.isEmpty())
+        return;
+    failure_ = reason;
+    reply_->abort();
+}
+
+void THttpCli::ReadyRead() {
+    if (!reply_ || !failure_.isEmpty())
+        return;
+    idle_.start(timeoutMs_);
+    const QByteArray data = reply_->readAll();
+    // A redirect's own body is nobody's document.
+    if (data.isEmpty() || !redirectTarget_.isEmpty())
+        return;
+    if (maxBodySize_ > 0 && rcvdCount_ + data.size() > maxBodySize_) {
+        Fail(QStringLiteral("The document is larger than %1 bytes")
+                 .arg(QString::fromStdString(FormatThousands(static_cast<int>(maxBodySize_)))));
+        return;
+    }
+    if (stream_ && stream_->write(data) != data.size()) {
+        Fail(QStringLiteral("Cannot write the document: %1").arg(stream_->errorString()));
+        return;
+    }
+    rcvdCount_ += data.size();
+    if (OnDocData)
+        OnDocData();
+}
+
+void THttpCli::Finished() {
+    QNetworkReply* reply = reply_;
+    if (!reply)
+        return;
+    idle_.stop();
+    ReadHeaders();
+    if (failure_.isEmpty())
+        ReadyRead();
+    if (failure_.isEmpty() && !redirectTarget_.isEmpty() && FollowRedirect())
+        return;
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    statusCode_ = status.isValid() ? status.toInt() : 0;
+    reasonPhrase_ = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    const QNetworkReply::NetworkError error = reply->error();
+    int code = 0;
+    if (!failure_.isEmpty()) {
+        statusCode_ = kClientFailure;
+        reasonPhrase_ = failure_;
+        code = 1;
+    } else if (error != QNetworkReply::NoError) {
+        // A server's own error status keeps its reason; anything else is ours.
+        if (statusCode_ <= 200) {
+            statusCode_ = kClientFailure;
+            reasonPhrase_ = reply->errorString();
+        } else if (reasonPhrase_.isEmpty()) {
+            reasonPhrase_ = reply->errorString();
+        }
+        code = static_cast<int>(error);
+    } else if (statusCode_ > 200) {
+        code = statusCode_;
+    }
+    reply_ = nullptr;
+    reply->deleteLater();
+    if (OnRequestDone)
+        OnRequestDone(code);
+}
+
+} // namespace quorbel

@@ -1,0 +1,139 @@
+#include "EuroSettings.h"
+#include "ScheduleCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using namespace quorbel;
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome ScheduleRun(const std::vector<std::string>& args,
+                    const RegionalSettings& regional = RegionalSettings::UnitedStates()) {
+    std::ostringstream out, err;
+    const int status = RunSchedule(ParseCommandLine(args), regional, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(ScheduleCommand, JsonByMonth) {
+    const Outcome run = ScheduleRun({"--schedule", "--format", "json"});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_TRUE(run.err.empty());
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 2u + 360 + 2);
+    EXPECT_EQ(lines[0], "{\"payment\":78670,");
+    EXPECT_EQ(lines[1], "\"rows\":[");
+    EXPECT_EQ(lines[2], "  {\"month\":1,\"payment\":78670,\"interest\":72917,\"principal\":5753,"
+                        "\"extra\":0,\"balance\":9994247},");
+    EXPECT_EQ(lines[361].substr(0, 16), "  {\"month\":360,\"");
+    EXPECT_EQ(lines[361].substr(lines[361].size() - 12), "\"balance\":0}");
+    EXPECT_EQ(lines[362].substr(0, 2), "],");
+    const Schedule s =
+        CommandSchedule(ParseCommandLine({"--schedule"}), RegionalSettings::UnitedStates());
+    EXPECT_EQ(lines.back(),
+              "\"totals\":{\"payments\":360,\"paid\":" + std::to_string(s.totals.paid) +
+                  ",\"interest\":" + std::to_string(s.totals.interest) + "}}");
+}
+
+TEST(ScheduleCommand, JsonByYearWithExtra) {
+    const Outcome run = ScheduleRun({"--schedule", "--loan=250000", "--years", "15", "--rate", "6",
+                                     "--extra", "500", "--by-year", "--format=json"});
+    ASSERT_EQ(run.status, 0);
+    const std::vector<std::string> lines = Lines(run.out);
+    EXPECT_EQ(lines[0], "{\"payment\":210964,");
+    EXPECT_EQ(lines[2].substr(0, 23), "  {\"year\":1,\"interest\":");
+    EXPECT_EQ(lines[2].find("\"month\""), std::string::npos);
+    EXPECT_NE(lines[2].find(",\"extra\":600000,\"balance\":"), std::string::npos);
+    const std::string& last = lines[lines.size() - 3];
+    EXPECT_EQ(last.substr(last.size() - 12), "\"balance\":0}");
+    EXPECT_EQ(lines.size(), 2u + 11 + 2); // paid off in the eleventh year
+}
+
+TEST(ScheduleCommand, TextAndCsv) {
+    const Outcome text = ScheduleRun({"--schedule", "--extra", "100"});
+    ASSERT_EQ(text.status, 0);
+    const std::vector<std::string> lines = Lines(text.out);
+    EXPECT_EQ(lines[0], "Loan $100,000.00 at 8.75% for 30 years, monthly payment $786.70, extra "
+                        "each month $100.00");
+    EXPECT_EQ(lines[2], "Month  Payment  Interest  Principal    Extra     Balance");
+    EXPECT_EQ(lines[3], "    1  $886.70   $729.17    $157.53  $100.00  $99,842.47");
+    EXPECT_EQ(lines[lines.size() - 5], "Payments: " + std::to_string(lines.size() - 9));
+    EXPECT_EQ(lines[lines.size() - 2], "Paid off in 19 years 10 months");
+    EXPECT_EQ(lines.back(), "The extra amount saves 10 years 2 months and $72,330.29 of interest");
+
+    const Outcome csv = ScheduleRun({"--schedule", "--format", "csv", "--by-year"}, EuroSettings());
+    ASSERT_EQ(csv.status, 0);
+    const std::vector<std::string> rows = Lines(csv.out);
+    ASSERT_EQ(rows.size(), 31u);
+    EXPECT_EQ(rows[0], "year,interest,principal,extra,balance");
+    EXPECT_EQ(rows[30], "30,432.71,9008.66,0.00,0.00");
+}
+
+TEST(ScheduleCommand, RegionalSettingsShapeTheText) {
+    const Outcome text = ScheduleRun({"--schedule", "--by-year"}, EuroSettings());
+    ASSERT_EQ(text.status, 0);
+    EXPECT_EQ(Lines(text.out)[0], "Loan 100.000,00 \xE2\x82\xAC at 8,75% for 30 years, monthly "
+                                  "payment 786,70 \xE2\x82\xAC");
+}
+
+TEST(ScheduleCommand, RefusalsAndMathErrorsFailWithTheMessage) {
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"--schedule", "--loan", "0"},
+         "There is no schedule for a loan of $0.00: the loan must be more than $0.00.\n"},
+        {{"--schedule", "--years", "0"},
+         "There is no schedule for a term of 0 years: the term "
+         "must be a whole number of years from 1 to 100.\n"},
+        {{"--schedule", "--extra", "-1"}, "The extra amount cannot be less than $0.00.\n"},
+        {{"--schedule", "--rate", "-1200"},
+         std::string(kCannotDetermine) + "\nFloating point division by zero\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = ScheduleRun(c.args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+TEST(ScheduleCommand, UsageErrorsNameTheProblem) {
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--schedule", "--extra", "ten"}, "--extra: 'ten' is not a number"},
+        {{"--schedule", "--extra"}, "--extra needs a value"},
+        {{"--schedule", "--table"}, "use only one of --table, --schedule and --check-update"},
+        {{"--schedule", "--format", "xml"}, "--format: 'xml' is not one of text, csv, json"},
+        {{"--schedule", "--loan", "a lot"}, "--loan: 'a lot' is not a number"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ParseCommandLine(c.args);
+            ADD_FAILURE() << c.message;
+        } catch (const UsageError& e) {
+            EXPECT_EQ(e.Message(), c.message);
+        }
+    }
+    EXPECT_TRUE(ParseCommandLine({"--rate", "5", "--schedule"}).schedule);
+    // A value that looks like the switch belongs to its option.
+    EXPECT_FALSE(ParseCommandLine({"--table", "--currency-symbol", "--schedule"}).schedule);
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+#include "Application.h"
+#include "Fonts.h"
+#include "HelpViewer.h"
+#include "Main.h"
+#include "NumCtrl.h"
+#include "SettingsPath.h"
+#include "XServer.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+using namespace quorbel;
+
+namespace {
+
+// Input as a person gives it: through the X server, not into Qt's queues.
+bool Xdotool(const QStringList& arguments) {
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+} // namespace
+
+// The main window on a real X server without a window manager, where a click into an
+// inactive window activates it.
+class MainWindowOnX11Test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<TfrmMain> form_;
+    QStringList events_;
+
+    // Tab into the years field, then make the help viewer the active window.
+    bool StartInTermThenOpenHelp() {
+        form_ = std::make_unique<TfrmMain>();
+        TApplication::Instance()->setHelpFile(
+            QStringLiteral(QUORBEL_SOURCE_DIR "/resources/tolva.hlp"));
+        // The two windows side by side, so that a click lands where it is aimed.
+        form_->move(440, 300);
+        form_->show();
+        form_->activateWindow();
+        if (!QTest::qWaitForWindowActive(form_.get()) ||
+            !QTest::qWaitFor([this] { return QApplication::focusWidget() == form_->edtLoan; }))
+            return false;
+        QTest::keyClick(form_->edtLoan, Qt::Key_Tab);
+        if (QApplication::focusWidget() != form_->edtTerm)
+            return false;
+        const std::pair<TNumEdit*, const char*> fields[] = {
+            {form_->edtLoan, "loan"}, {form_->edtTerm, "term"}, {form_->edtInterest, "rate"}};
+        for (const auto& [field, name] : fields) {
+            const QString n = QString::fromLatin1(name);
+            connect(field, &TNumEdit::exited, this, [this, n] { events_ << n + " exit"; });
+            connect(field, &TNumEdit::entered, this, [this, n] { events_ << n + " enter"; });
+        }
+        form_->mnuHelpContentsClick();
+        THelpViewer* viewer = TApplication::Instance()->help().viewer();
+        if (!viewer)
+            return false;
+        viewer->setGeometry(0, 0, 400, 280);
+        return QTest::qWaitForWindowActive(viewer) && !form_->isActiveWindow() &&
+               !viewer->frameGeometry().intersects(form_->frameGeometry());
+    }
+
+    // Waits for the window to be active and for what follows to have happened.
+    bool Settled() {
+        if (!QTest::qWaitForWindowActive(form_.get()))
+            return false;
+        QTest::qWait(300);
+        return true;
+    }
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        qputenv(kConfigDirVariable, QFile::encodeName(dir_->path()));
+        events_.clear();
+    }
+
+    void cleanup() {
+        form_.reset();
+        TApplication::Instance()->help().HelpCommand(help::HELP_QUIT, 0);
+        TApplication::Instance()->setOnException({});
+        dir_.reset();
+    }
+
+    void clickIntoTheInactiveWindowKeepsTheClickedField() {
+        QVERIFY(StartInTermThenOpenHelp());
+        const QPoint rate = form_->edtInterest->mapToGlobal(form_->edtInterest->rect().center());
+        QVERIFY(Xdotool(
+            {"mousemove", QString::number(rate.x()), QString::number(rate.y()), "click", "1"}));
+        QVERIFY(Settled());
+        // Activation takes the focus to the loan field, then the click moves it on.
+        QCOMPARE(events_.join(", "), "term exit, loan enter, loan exit, rate enter");
+        QCOMPARE(QApplication::focusWidget(), form_->edtInterest);
+
+        QVERIFY(Xdotool({"type", "77"}));
+        QTRY_VERIFY(form_->edtInterest->text().contains(QStringLiteral("77")));
+        QCOMPARE(form_->edtLoan->text(), QStringLiteral("$100,000.00"));
+    }
+
+    void activationWithoutAClickGoesToTheLoanField() {
+        QVERIFY(StartInTermThenOpenHelp());
+        QVERIFY(Xdotool({"windowfocus", QString::number(form_->winId())}));
+        QVERIFY(Settled());
+        QCOMPARE(events_.join(", "), "term exit, loan enter");
+        QCOMPARE(QApplication::focusWidget(), form_->edtLoan);
+
+        QVERIFY(Xdotool({"type", "77"}));
+        QTRY_COMPARE(form_->edtLoan->text(), QStringLiteral("77"));
+    }
+};
+
+int main(int argc, char** argv) {
+    const XServer server;
+    if (server.display().empty()) {
+        std::cerr << "cannot start Xvfb\n";
+        return 1;
+    }
+    qputenv("DISPLAY", server.display().c_str());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    TApplication app(argc, argv);
+    app.setTitle(QStringLiteral("Quorbel, 2.3"));
+    Q_INIT_RESOURCE(app);
+    app.setQuitOnLastWindowClosed(false);
+    MapDesignFonts();
+    MainWindowOnX11Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "MainX11_test.moc"

@@ -1,0 +1,94 @@
+#include "../update/TestHttpServer.h"
+#include "UpdateCommand.h"
+
+#include <QProcess>
+#include <QTest>
+
+using namespace quorbel;
+
+namespace {
+
+struct Run {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+Run CheckUpdate(const QStringList& args) {
+    QProcess process;
+    process.setProgram(QStringLiteral(QUORBEL_PROGRAM));
+    process.setArguments(QStringList{QStringLiteral("--check-update")} + args);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QUORBEL_UPDATE_URL"));
+    process.setProcessEnvironment(env);
+    process.start();
+    // The server answers from this process's event loop.
+    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 20000))
+        process.kill();
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+} // namespace
+
+class UpdateCommandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void updateUrlOption() {
+        qunsetenv("QUORBEL_UPDATE_URL");
+        CommandLine command =
+            ParseCommandLine({"--check-update", "--update-url", "http://127.0.0.1:1/x"});
+        QCOMPARE(ChosenUpdateUrl(command).url.value_or(QString()),
+                 QStringLiteral("http://127.0.0.1:1/x"));
+
+        qputenv("QUORBEL_UPDATE_URL", "https://127.0.0.1/from-env");
+        QCOMPARE(ChosenUpdateUrl(CommandLine{}).url.value_or(QString()),
+                 QStringLiteral("https://127.0.0.1/from-env"));
+        qputenv("QUORBEL_UPDATE_URL", "ftp://127.0.0.1/");
+        QVERIFY(!ChosenUpdateUrl(CommandLine{}).error.empty());
+        qunsetenv("QUORBEL_UPDATE_URL");
+    }
+
+    void checksFromTheCommandLine() {
+        TestHttpServer server;
+        server.SetPage("/new.html", "<META HTTP-EQUIV=\"version\" CONTENT=\"2.4.00\">\n"
+                                    "<META HTTP-EQUIV=\"date\" CONTENT=\"May 5, 2026\">\n"
+                                    "<META HTTP-EQUIV=\"url\" CONTENT=\"http://127.0.0.1/s\">\n");
+        server.SetPage("/same.html", "<META HTTP-EQUIV=\"version\" CONTENT=\"2.3.00\">\n");
+        TestHttpServer::Route silent;
+        silent.silent = true;
+        server.Set("/silent", silent);
+
+        Run run = CheckUpdate({QStringLiteral("--update-url"), server.Url("/new.html")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QStringLiteral("Current version: 2.3.00\nNewest version: 2.4.00\n"
+                                         "Date: May 5, 2026\nDownload: http://127.0.0.1/s\n"
+                                         "Update available\n"));
+        run = CheckUpdate({QStringLiteral("--update-url"), server.Url("/same.html")});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.out.endsWith(QStringLiteral("\nNo update available\n")));
+
+        run = CheckUpdate({QStringLiteral("--update-url"), server.Url("/missing")});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QString());
+        QVERIFY(run.err.contains(QStringLiteral("Not Found")));
+
+        run = CheckUpdate({QStringLiteral("--update-url"), server.Url("/silent"),
+                           QStringLiteral("--timeout"), QStringLiteral("0.3")});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.err.contains(QStringLiteral("No data received for 0.3 seconds")));
+
+        for (const QStringList& usage :
+             {QStringList{QStringLiteral("--timeout"), QStringLiteral("0")},
+              QStringList{QStringLiteral("--bogus")},
+              QStringList{QStringLiteral("--update-url"), QStringLiteral("file:///etc/passwd")}}) {
+            run = CheckUpdate(usage);
+            QCOMPARE(run.exitCode, 2);
+            QCOMPARE(run.out, QString());
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(UpdateCommandTest)
+#include "UpdateCommand_test.moc"

@@ -1,0 +1,200 @@
+#include "HttpCli.h"
+#include "TestHttpServer.h"
+
+#include <QBuffer>
+#include <QEventLoop>
+#include <QTest>
+
+using namespace quorbel;
+
+namespace {
+
+struct Outcome {
+    bool done = false;
+    int error = 0;
+    int status = 0;
+    QString reason;
+    QByteArray body;
+    qint64 length = 0;
+    qint64 received = 0;
+    int docData = 0;
+};
+
+// Runs one request to its end (or gives up after ten seconds).
+Outcome Fetch(THttpCli& client, const QString& url, std::function<void()> onData = {}) {
+    Outcome outcome;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    client.SetRcvdStream(&buffer);
+    client.URL = url;
+    QEventLoop loop;
+    client.OnRequestDone = [&](int error) {
+        outcome.done = true;
+        outcome.error = error;
+        loop.quit();
+    };
+    client.OnDocData = [&] {
+        ++outcome.docData;
+        if (onData)
+            onData();
+    };
+    client.GetASync();
+    if (outcome.done)
+        qWarning("completion raised from inside the start");
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    if (!outcome.done)
+        loop.exec();
+    outcome.status = client.StatusCode();
+    outcome.reason = client.ReasonPhrase();
+    outcome.body = buffer.data();
+    outcome.length = client.ContentLength();
+    outcome.received = client.RcvdCount();
+    client.SetRcvdStream(nullptr);
+    return outcome;
+}
+
+// A port on 127.0.0.1 where nobody listens.
+quint16 ClosedPort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+} // namespace
+
+class HttpCliTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void successReportsStatusLengthAndData() {
+        TestHttpServer server;
+        server.SetPage("/page", QByteArray(5000, 'x'));
+        THttpCli client;
+        bool doneInsideStart = false;
+        client.OnRequestDone = [&](int) {
+            doneInsideStart = true;
+        };
+        QBuffer scratch;
+        scratch.open(QIODevice::WriteOnly);
+        client.SetRcvdStream(&scratch);
+        client.URL = server.Url("/page");
+        client.GetASync();
+        QVERIFY(!doneInsideStart);
+        QVERIFY(client.Busy());
+        QVERIFY_THROWS_EXCEPTION(EHttpException, client.GetASync());
+        try {
+            client.GetASync();
+        } catch (const EHttpException& e) {
+            QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("HTTP component is busy"));
+        }
+        QTRY_VERIFY(doneInsideStart);
+
+        const Outcome outcome = Fetch(client, server.Url("/page"));
+        QVERIFY(outcome.done);
+        QCOMPARE(outcome.error, 0);
+        QCOMPARE(outcome.status, 200);
+        QCOMPARE(outcome.reason, QStringLiteral("OK"));
+        QCOMPARE(outcome.body, QByteArray(5000, 'x'));
+        QCOMPARE(outcome.length, 5000);
+        QCOMPARE(outcome.received, 5000);
+        QVERIFY(outcome.docData >= 1);
+    }
+
+    void noContentLengthIsMinusOne() {
+        TestHttpServer server;
+        TestHttpServer::Route route;
+        route.body = "plain text";
+        route.contentLength = false;
+        server.Set("/nolength", route);
+        THttpCli client;
+        const Outcome outcome = Fetch(client, server.Url("/nolength"));
+        QCOMPARE(outcome.status, 200);
+        QCOMPARE(outcome.length, -1);
+        QCOMPARE(outcome.body, QByteArray("plain text"));
+    }
+
+    void failuresEndAboveTwoHundredWithAReason() {
+        TestHttpServer server;
+        TestHttpServer::Route cut;
+        cut.body = QByteArray(4000, 'c');
+        cut.cutAfter = 1000;
+        server.Set("/cut", cut);
+        TestHttpServer::Route silent;
+        silent.silent = true;
+        server.Set("/silent", silent);
+        server.SetPage("/big", QByteArray(3000, 'b'));
+        server.SetRedirect("/to-ftp", QStringLiteral("ftp://127.0.0.1/x"));
+        server.SetRedirect("/loop", server.Url("/loop"));
+
+        struct Case {
+            const char* what;
+            QString url;
+            int status;
+            QString reason; // empty: any text
+        };
+        const Case cases[] = {
+            {"not found", server.Url("/missing"), 404, QStringLiteral("Not Found")},
+            {"connection refused", QStringLiteral("http://127.0.0.1:%1/page").arg(ClosedPort()),
+             THttpCli::kClientFailure, QString()},
+            {"body cut short", server.Url("/cut"), THttpCli::kClientFailure, QString()},
+            {"no answer", server.Url("/silent"), THttpCli::kClientFailure,
+             QStringLiteral("No data received for 0.3 seconds")},
+            {"over the cap", server.Url("/big"), THttpCli::kClientFailure,
+             QStringLiteral("The document is larger than 2,000 bytes")},
+            {"redirect away from http", server.Url("/to-ftp"), THttpCli::kClientFailure,
+             QStringLiteral("Redirect to ftp://127.0.0.1/x refused")},
+            {"redirect loop", server.Url("/loop"), THttpCli::kClientFailure,
+             QStringLiteral("Too many redirects (more than 5)")},
+        };
+        for (const Case& c : cases) {
+            THttpCli client;
+            client.SetTimeout(300);
+            client.SetMaxBodySize(2000);
+            const Outcome outcome = Fetch(client, c.url);
+            QVERIFY2(outcome.done, c.what);
+            QVERIFY2(outcome.error != 0, c.what);
+            QVERIFY2(outcome.status == c.status, c.what);
+            QVERIFY2(!outcome.reason.isEmpty(), c.what);
+            if (!c.reason.isEmpty())
+                QVERIFY2(outcome.reason == c.reason, qPrintable(c.what + (": " + outcome.reason)));
+            QVERIFY2(!client.Busy(), c.what);
+        }
+        QCOMPARE(server.Requests("/loop"), THttpCli::kMaxRedirects + 1);
+    }
+
+    void followsRedirectsWithinHttp() {
+        TestHttpServer server;
+        server.SetRedirect("/a", server.Url("/b"), 301);
+        server.SetRedirect("/b", QStringLiteral("/c"));
+        server.SetPage("/c", "arrived");
+        THttpCli client;
+        const Outcome outcome = Fetch(client, server.Url("/a"));
+        QCOMPARE(outcome.status, 200);
+        QCOMPARE(outcome.body, QByteArray("arrived"));
+        for (const char* path : {"/a", "/b", "/c"})
+            QCOMPARE(server.Requests(path), 1);
+    }
+
+    void abortKeepsWhatArrived() {
+        TestHttpServer server;
+        TestHttpServer::Route slow;
+        slow.body = QByteArray(100000, 's');
+        slow.chunkSize = 1000;
+        slow.chunkDelayMs = 20;
+        server.Set("/slow", slow);
+        THttpCli client;
+        const Outcome outcome = Fetch(client, server.Url("/slow"), [&] { client.Abort(); });
+        QVERIFY(outcome.done);
+        QVERIFY(outcome.error != 0);
+        QVERIFY(outcome.status > 200);
+        QCOMPARE(outcome.reason, QStringLiteral("Connection aborted on request"));
+        QVERIFY(!outcome.body.isEmpty());
+        QVERIFY(outcome.body.size() < 100000);
+        QCOMPARE(outcome.docData, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(HttpCliTest)
+#include "HttpCli_test.moc"
