@@ -16,6 +16,8 @@ set(QUORBEL_EMAIL_COMMENTS "comments@corvella.example" CACHE STRING
     "Address for comments shown in the about box")
 set(QUORBEL_WEB_ADDRESS "www.corvella.example" CACHE STRING
     "Web address shown in the about box")
+set(QUORBEL_CHART_WEB_ADDRESS "${QUORBEL_WEB_ADDRESS}" CACHE STRING
+    "The maker's web address printed at the foot of the payment chart")
 set(QUORBEL_LEGAL_NOTICE "Copyright (c) 2026 Corvella Software. All rights reserved." CACHE STRING
     "Legal notice line of the about box")
 # The program's name and version come from the project: the title shows major.minor

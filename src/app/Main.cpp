@@ -14,6 +14,8 @@
 #include "Nstatln.h"
 #include "NumCtrl.h"
 #include "Pictures.h"
+#include "Preview.h"
+#include "Qrchart.h"
 #include "RadioGroup.h"
 #include "RegionalState.h"
 #include "SavedValues.h"
@@ -192,8 +194,9 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 TfrmMain::~TfrmMain() {
-    // The handler refers to this window.
+    // The handlers refer to this window.
     App().setOnException({});
+    QRPrinter().PreviewHook = {};
 }
 
 void TfrmMain::BuildToolbar() {
@@ -403,6 +406,11 @@ void TfrmMain::FormCreate() {
             });
     App().setOnException([this](const std::exception_ptr& error) { AppOnException(error); });
 
+    // The chart's pages are shown in our own preview.
+    QRPrinter().PreviewHook = [this] {
+        MyPreview();
+    };
+
     // Hints and help.
     App().setHintPause(200);
     App().setHelpFile(HelpFileName());
@@ -571,7 +579,18 @@ ChartSource TfrmMain::ChartData() const {
 }
 
 void TfrmMain::btnPrintClick() {
-    // The payment chart and its print preview are not part of this build yet.
+    if (!QRPaymentChart)
+        return;
+    QRPrinter().Title = QStringLiteral("Preparing Mortgage Payment Chart");
+    QRPaymentChart->DataSource = [this] {
+        return ChartData();
+    };
+    QRPaymentChart->Rep.Preview();
+}
+
+void TfrmMain::MyPreview() {
+    if (frmPreview)
+        frmPreview->exec();
 }
 
 void TfrmMain::mnuPopScheduleClick() {

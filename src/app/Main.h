@@ -15,6 +15,8 @@ class QMenu;
 namespace quorbel {
 
 class TExplorerButton;
+class TfrmPreview;
+class TQRPaymentChart;
 class TNStatusLine;
 class TNumEdit;
 class TRadioGroup;
@@ -85,6 +87,10 @@ public:
     QAction* mnuPopAbout = nullptr;
     QAction* mnuPopExit = nullptr;
 
+    // The print preview and the payment chart, made once at start-up.
+    TfrmPreview* frmPreview = nullptr;
+    TQRPaymentChart* QRPaymentChart = nullptr;
+
     // The table builder: reads the three fields and the two steps and fills the grid.
     void CalculatePaymentTable();
     void AllowPrinting();
@@ -95,6 +101,8 @@ public:
     void SaveIniValues();
     // What the payment chart prints: the grid as shown and the fields' values.
     ChartSource ChartData() const;
+    // The report printer's preview hook: shows the preview modally.
+    void MyPreview();
     // Opens the amortization schedule of a payment cell of the table last built.
     void ShowSchedule(int column, int row);
 

@@ -4,10 +4,14 @@
 #include "BuildSettings.h"
 #include "Fonts.h"
 #include "Main.h"
+#include "Preview.h"
+#include "Qrchart.h"
 #include "RegionalState.h"
 #include "TableCommand.h"
 #include "UpdateCommand.h"
 #include "WebFileInfo.h"
+
+#include <QGuiApplication>
 
 #include <iostream>
 
@@ -53,6 +57,10 @@ int RunWindow(int& argc, char* argv[], const RegionalSettings& fromLocale) {
     TfrmMain frmMain;
     if (updateUrl.url)
         frmMain.WebFileInfo->setHomeUrl(*updateUrl.url);
+    TfrmPreview frmPreview;
+    TQRPaymentChart paymentChart;
+    frmMain.frmPreview = &frmPreview;
+    frmMain.QRPaymentChart = &paymentChart;
     frmMain.show();
     frmMain.activateWindow();
     return app.exec();
@@ -62,6 +70,37 @@ int CheckUpdate(int& argc, char* argv[]) {
     // The program has carried out the same command line once already, so it parses.
     const CommandLine command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     return RunCheckUpdate(argc, argv, command);
+}
+
+QPageSize PageSizeOf(ChartPaper paper) {
+    switch (paper) {
+    case ChartPaper::A4:
+        return QPageSize(QPageSize::A4);
+    case ChartPaper::Letter:
+        return QPageSize(QPageSize::Letter);
+    case ChartPaper::Default:
+        break;
+    }
+    return {};
+}
+
+// The chart as PDF needs fonts and painting but no window: no display is asked for.
+bool WriteChart(const ChartSource& source, const std::string& fileName, ChartPaper paper,
+                const RegionalSettings& regional, std::string& error) {
+    try {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        int argc = 1;
+        char name[] = "quorbel";
+        char* argv[] = {name, nullptr};
+        const QGuiApplication app(argc, argv);
+        SetRegionalSettings(regional);
+        MapDesignFonts();
+        WriteChartPdf(source, QString::fromStdString(fileName), PageSizeOf(paper));
+        return true;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
 }
 
 } // namespace
@@ -75,4 +114,12 @@ QUORBEL_WINDOW_PART_ENTRY int quorbel_window(int argc, char* argv[],
 QUORBEL_WINDOW_PART_ENTRY int quorbel_check_update(int argc, char* argv[],
                                                    const quorbel::RegionalSettings&) {
     return quorbel::CheckUpdate(argc, argv);
+}
+
+QUORBEL_WINDOW_PART_ENTRY bool quorbel_write_chart(const quorbel::ChartSource& source,
+                                                   const std::string& fileName,
+                                                   quorbel::ChartPaper paper,
+                                                   const quorbel::RegionalSettings& regional,
+                                                   std::string& error) {
+    return quorbel::WriteChart(source, fileName, paper, regional, error);
 }

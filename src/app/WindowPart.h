@@ -1,5 +1,9 @@
 #pragma once
+#include "PaymentTable.h"
 #include "Regional.h"
+#include "TableCommand.h"
+
+#include <string>
 
 // The window part: Qt Gui, Widgets, Network and everything built on them, in a library beside
 // the program that the program loads only for a mode that needs it. The modes that only print
@@ -17,6 +21,12 @@ using Entry = int (*)(int argc, char* argv[], const RegionalSettings& fromLocale
 inline constexpr const char* kWindowEntry = "quorbel_window";
 // --check-update, without a window.
 inline constexpr const char* kCheckUpdateEntry = "quorbel_check_update";
+
+// --pdf: writes the chart of `source` with the program's regional settings, without a window;
+// false, with the reason in `error`, when the file cannot be made.
+using ChartEntry = bool (*)(const ChartSource& source, const std::string& fileName,
+                            ChartPaper paper, const RegionalSettings& regional, std::string& error);
+inline constexpr const char* kChartEntry = "quorbel_write_chart";
 
 } // namespace quorbel::window_part
 

@@ -1,4 +1,6 @@
+#include "Exceptions.h"
 #include "LocaleSettings.h"
+#include "RegionalState.h"
 #include "TableCommand.h"
 #include "WindowPart.h"
 
@@ -11,10 +13,10 @@
 // Each mode starts with no more than it needs, so the program itself links only the core and
 // Qt Core (for the locale's regional settings, read once here for every mode):
 // - modes that only print text (--table, --schedule, --help) run here;
-// - modes that need Qt Gui, Widgets or Network (the window, --check-update) run an entry point
-//   of the window part, loaded from beside the program. A new one gets its name in
-//   WindowPart.h, is defined with QUORBEL_WINDOW_PART_ENTRY, and its mode is routed to it
-//   below.
+// - modes that need Qt Gui, Widgets or Network (the window, --pdf, --check-update) run an entry
+//   point of the window part, loaded from beside the program. A new one gets its name and
+//   type in WindowPart.h, is defined with QUORBEL_WINDOW_PART_ENTRY, and its mode is routed
+//   to it below.
 
 namespace {
 
@@ -26,20 +28,34 @@ bool HasDisplay() {
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
-int RunWindowPart(const char* entryName, int argc, char* argv[],
-                  const quorbel::RegionalSettings& fromLocale) {
+// An entry point of the window part; raises Exception when the part cannot be loaded.
+template <typename Entry> Entry PartEntry(const char* name) {
     namespace fs = std::filesystem;
     std::error_code error;
     const fs::path program = fs::read_symlink("/proc/self/exe", error);
     const fs::path library = program.parent_path() / quorbel::window_part::kFileName;
     void* handle = dlopen(library.c_str(), RTLD_LAZY | RTLD_LOCAL);
-    const auto entry =
-        handle ? reinterpret_cast<quorbel::window_part::Entry>(dlsym(handle, entryName)) : nullptr;
-    if (!entry) {
-        std::cerr << "quorbel: cannot load the window part: " << dlerror() << "\n";
+    if (void* entry = handle ? dlsym(handle, name) : nullptr)
+        return reinterpret_cast<Entry>(entry);
+    throw quorbel::Exception(std::string("cannot load the window part: ") + dlerror());
+}
+
+int RunPart(const char* name, int argc, char* argv[], const quorbel::RegionalSettings& fromLocale) {
+    try {
+        return PartEntry<quorbel::window_part::Entry>(name)(argc, argv, fromLocale);
+    } catch (const quorbel::Exception& e) {
+        std::cerr << "quorbel: " << e.Message() << "\n";
         return 1;
     }
-    return entry(argc, argv, fromLocale);
+}
+
+void WriteChart(const quorbel::ChartSource& source, const std::string& fileName,
+                quorbel::ChartPaper paper) {
+    namespace part = quorbel::window_part;
+    std::string error;
+    if (!PartEntry<part::ChartEntry>(part::kChartEntry)(source, fileName, paper,
+                                                        quorbel::Regional(), error))
+        throw quorbel::Exception(error);
 }
 
 } // namespace
@@ -49,10 +65,10 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const quorbel::RegionalSettings fromLocale = quorbel::RegionalFromLocale(QLocale::system());
     const auto checkUpdate = [&](const quorbel::CommandLine&) {
-        return RunWindowPart(part::kCheckUpdateEntry, argc, argv, fromLocale);
+        return RunPart(part::kCheckUpdateEntry, argc, argv, fromLocale);
     };
-    if (const auto status =
-            quorbel::RunCommandLine(args, fromLocale, std::cout, std::cerr, checkUpdate))
+    if (const auto status = quorbel::RunCommandLine(args, fromLocale, std::cout, std::cerr,
+                                                    checkUpdate, WriteChart))
         return *status;
 
     if (!HasDisplay()) {
@@ -60,5 +76,5 @@ int main(int argc, char* argv[]) {
                      "payment table instead\n";
         return 1;
     }
-    return RunWindowPart(part::kWindowEntry, argc, argv, fromLocale);
+    return RunPart(part::kWindowEntry, argc, argv, fromLocale);
 }

@@ -55,15 +55,8 @@ Schedule CommandSchedule(const CommandLine& command, const RegionalSettings& reg
 int RunSchedule(const CommandLine& command, const RegionalSettings& regional, std::ostream& out,
                 std::ostream& err) {
     Schedule schedule;
-    try {
-        schedule = CommandSchedule(command, regional);
-    } catch (const EMathError& e) {
-        err << kCannotDetermine << "\n" << e.Message() << "\n";
+    if (ReportingFailures([&] { schedule = CommandSchedule(command, regional); }, err))
         return 1;
-    } catch (const Exception& e) {
-        err << e.Message() << "\n";
-        return 1;
-    }
     switch (command.format) {
     case TableFormat::Csv:
         out << RenderScheduleCsv(schedule, command.byYear);

@@ -2,6 +2,7 @@
 
 #include "Convert.h"
 #include "NumberFormat.h"
+#include "RegionalState.h"
 #include "ScheduleCommand.h"
 #include "Text.h"
 #include "UpdatePage.h"
@@ -143,29 +144,31 @@ std::string JsonNumber(Real48 value) {
     return std::string(text, end.ptr);
 }
 
+ChartPaper Paper(const std::string& name, const std::string& value) {
+    if (value == "a4")
+        return ChartPaper::A4;
+    if (value == "letter")
+        return ChartPaper::Letter;
+    throw UsageError(name + ": '" + text::Shown(value) + "' is not one of a4, letter");
+}
+
+// A switch: an option without a value that sets its flag.
+template <bool CommandLine::*flag>
+void Switch(CommandLine& command, const std::string&, const std::string&) {
+    command.*flag = true;
+}
+
 } // namespace
 
 const std::vector<CommandOption> kCommandOptions = {
     {"--table", nullptr, "print the payment table instead of opening a window",
-     [](CommandLine& c, const std::string&, const std::string&) {
-         c.table = true;
-     }},
+     Switch<&CommandLine::table>},
     {"--schedule", nullptr, "print the amortization schedule of the entered cell instead",
-     [](CommandLine& c, const std::string&, const std::string&) {
-         c.schedule = true;
-     }},
+     Switch<&CommandLine::schedule>},
     {"--check-update", nullptr, "check for a newer version instead, without a window",
-     [](CommandLine& c, const std::string&, const std::string&) {
-         c.checkUpdate = true;
-     }},
-    {"--help", nullptr, "show this text",
-     [](CommandLine& c, const std::string&, const std::string&) {
-         c.help = true;
-     }},
-    {"-h", nullptr, "the same",
-     [](CommandLine& c, const std::string&, const std::string&) {
-         c.help = true;
-     }},
+     Switch<&CommandLine::checkUpdate>},
+    {"--help", nullptr, "show this text", Switch<&CommandLine::help>},
+    {"-h", nullptr, "the same", Switch<&CommandLine::help>},
     {"--loan", "TEXT", "the loan, with \".\" as decimal point",
      [](CommandLine& c, const std::string& n, const std::string& v) {
          c.inputs.loan = Number(n, v);
@@ -191,9 +194,7 @@ const std::vector<CommandOption> kCommandOptions = {
          c.extra = Number(n, v);
      }},
     {"--by-year", nullptr, "schedule: one line per year instead of one per month",
-     [](CommandLine& c, const std::string&, const std::string&) {
-         c.byYear = true;
-     }},
+     Switch<&CommandLine::byYear>},
     {"--format", "text|csv|json", "how the table is printed (default text)",
      [](CommandLine& c, const std::string& n, const std::string& v) {
          c.format = Format(n, v);
@@ -210,6 +211,14 @@ const std::vector<CommandOption> kCommandOptions = {
          if (!seconds || !(*seconds > 0 && *seconds <= 3600))
              Refuse(n, v, "is not a number of seconds above 0 and up to 3600");
          c.timeoutMs = static_cast<int>(*seconds * 1000);
+     }},
+    {"--pdf", "FILE", "write the payment chart to FILE as PDF instead of the table",
+     [](CommandLine& c, const std::string&, const std::string& v) {
+         c.pdfFile = v;
+     }},
+    {"--paper", "a4|letter", "the chart's paper (default: the default printer's, or the locale's)",
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         c.paper = Paper(n, v);
      }},
     {"--currency-symbol", "S", "the currency symbol",
      [](CommandLine& c, const std::string& n, const std::string& v) {
@@ -280,6 +289,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UnknownArgume
     }
     if ((command.table ? 1 : 0) + (command.schedule ? 1 : 0) + (command.checkUpdate ? 1 : 0) > 1)
         throw UsageError("use only one of --table, --schedule and --check-update");
+    if (command.pdfFile && !command.table && !command.help)
+        throw UsageError("--pdf goes with --table");
+    if (command.paper != ChartPaper::Default && !command.pdfFile)
+        throw UsageError("--paper goes with --pdf");
     return command;
 }
 
@@ -375,11 +388,9 @@ std::string RenderJson(const PaymentGrid& grid) {
     return text + "\n]}\n";
 }
 
-int RunTable(const CommandLine& command, const RegionalSettings& regional, std::ostream& out,
-             std::ostream& err) {
-    PaymentGrid grid;
+int ReportingFailures(const std::function<void()>& work, std::ostream& err) {
     try {
-        grid = BuildPaymentGrid(command.inputs, regional);
+        work();
     } catch (const EMathError& e) {
         err << kCannotDetermine << "\n" << e.Message() << "\n";
         return 1;
@@ -387,6 +398,14 @@ int RunTable(const CommandLine& command, const RegionalSettings& regional, std::
         err << e.Message() << "\n";
         return 1;
     }
+    return 0;
+}
+
+int RunTable(const CommandLine& command, const RegionalSettings& regional, std::ostream& out,
+             std::ostream& err) {
+    PaymentGrid grid;
+    if (ReportingFailures([&] { grid = BuildPaymentGrid(command.inputs, regional); }, err))
+        return 1;
     switch (command.format) {
     case TableFormat::Csv:
         out << RenderCsv(grid);
@@ -401,13 +420,28 @@ int RunTable(const CommandLine& command, const RegionalSettings& regional, std::
     return 0;
 }
 
+int RunChart(const CommandLine& command, const RegionalSettings& regional, std::ostream& err,
+             const ChartWriter& writer) {
+    return ReportingFailures(
+        [&] {
+            const PaymentGrid grid = BuildPaymentGrid(command.inputs, regional);
+            const ChartSource source{grid.cells, command.inputs.loan, command.inputs.interest,
+                                     command.inputs.term};
+            SetRegionalSettings(regional);
+            writer(source, command.pdfFile.value_or(""), command.paper);
+        },
+        err);
+}
+
 std::optional<int> RunCommandLine(const std::vector<std::string>& args,
                                   const RegionalSettings& fromLocale, std::ostream& out,
-                                  std::ostream& err, const UpdateCheckRunner& checkUpdate) {
+                                  std::ostream& err, const UpdateCheckRunner& checkUpdate,
+                                  const ChartWriter& writeChart) {
     try {
         // Qt's own options may still be among them when the window is wanted.
         const CommandLine scanned = ParseCommandLine(args, UnknownArguments::Skip);
-        if (!scanned.table && !scanned.schedule && !scanned.checkUpdate && !scanned.help)
+        if (!scanned.table && !scanned.schedule && !scanned.checkUpdate && !scanned.help &&
+            !scanned.pdfFile)
             return std::nullopt;
         const CommandLine command = ParseCommandLine(args);
         if (command.help) {
@@ -419,6 +453,8 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args,
         const RegionalSettings regional = ResolveRegional(fromLocale, command.regional, err);
         if (command.schedule)
             return RunSchedule(command, regional, out, err);
+        if (command.pdfFile && writeChart)
+            return RunChart(command, regional, err, writeChart);
         return RunTable(command, regional, out, err);
     } catch (const UsageError& e) {
         ReportUsageError(e, err);

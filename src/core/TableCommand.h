@@ -31,7 +31,15 @@ struct RegionalOverrides {
 // The first line of every math error's message on standard error.
 extern const char* const kCannotDetermine;
 
+// Runs `work` and gives 0; a failure of the arithmetic or of the inputs is reported on `err`
+// as the command line reports it ("cannot be determined" and the reason for a math error)
+// and gives 1.
+int ReportingFailures(const std::function<void()>& work, std::ostream& err);
+
 enum class TableFormat { Text, Csv, Json };
+
+// The paper of a chart written as PDF; Default is the default printer's, or the locale's.
+enum class ChartPaper { Default, A4, Letter };
 
 struct CommandLine {
     bool table = false;
@@ -45,6 +53,9 @@ struct CommandLine {
     int timeoutMs = 0;                    // the update check's time-out; 0: its own
     TableFormat format = TableFormat::Text;
     RegionalOverrides regional;
+    // Write the payment chart to this PDF file instead of printing the table.
+    std::optional<std::string> pdfFile;
+    ChartPaper paper = ChartPaper::Default;
 };
 
 // One option of the command line. `value` names its value in the usage; a switch has
@@ -83,14 +94,26 @@ RegionalSettings ResolveRegional(const RegionalSettings& fromLocale,
 int RunTable(const CommandLine& command, const RegionalSettings& regional, std::ostream& out,
              std::ostream& err);
 
+// Writes the chart of `source` to `fileName`; raises Exception when the file cannot be made.
+using ChartWriter =
+    std::function<void(const ChartSource& source, const std::string& fileName, ChartPaper paper)>;
+
+// Writes the payment chart of the table as asked through `writer`, with `regional` as the
+// program's regional settings. Returns the exit status: 0 written, 1 the calculation failed
+// or the file could not be made (the message on `err`).
+int RunChart(const CommandLine& command, const RegionalSettings& regional, std::ostream& err,
+             const ChartWriter& writer);
+
 // Carries out a command line that asks for the table, the schedule or the usage. Returns the exit
 // status (0 done, 1 the calculation failed, 2 a usage error reported on one line), or
 // nothing when the command line asks for the window.
-// The update check needs the network layer, so the caller hands it in.
+// `writeChart` writes the chart for --pdf. The update check needs the network layer, so the caller
+// hands it in.
 using UpdateCheckRunner = std::function<int(const CommandLine& command)>;
 std::optional<int> RunCommandLine(const std::vector<std::string>& args,
                                   const RegionalSettings& fromLocale, std::ostream& out,
-                                  std::ostream& err, const UpdateCheckRunner& checkUpdate);
+                                  std::ostream& err, const UpdateCheckRunner& checkUpdate,
+                                  const ChartWriter& writeChart = {});
 
 std::string RenderText(const PaymentGrid& grid);
 std::string RenderCsv(const PaymentGrid& grid);

@@ -351,4 +351,99 @@ TEST(TableCommand, FuzzedCommandLines) {
     EXPECT_GT(tables, 0); // the pieces do make tables too
 }
 
+TEST(TableCommand, ChartOptions) {
+    const CommandLine plain = ParseCommandLine({"--table", "--pdf", "chart.pdf"});
+    EXPECT_EQ(plain.pdfFile, "chart.pdf");
+    EXPECT_EQ(plain.paper, ChartPaper::Default);
+    EXPECT_EQ(ParseCommandLine({"--table", "--pdf=c.pdf", "--paper", "a4"}).paper, ChartPaper::A4);
+    EXPECT_EQ(ParseCommandLine({"--paper=letter", "--table", "--pdf", "c.pdf"}).paper,
+              ChartPaper::Letter);
+
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--table", "--pdf"}, "--pdf needs a value"},
+        {{"--table", "--pdf", "c.pdf", "--paper", "A5"}, "--paper: 'A5' is not one of a4, letter"},
+        {{"--table", "--paper", "a4"}, "--paper goes with --pdf"},
+        {{"--pdf", "c.pdf"}, "--pdf goes with --table"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ParseCommandLine(c.args);
+            ADD_FAILURE() << c.message;
+        } catch (const UsageError& e) {
+            EXPECT_EQ(e.Message(), c.message);
+        }
+    }
+}
+
+TEST(TableCommand, ChartGetsTheTableAndTheValues) {
+    const CommandLine command =
+        ParseCommandLine({"--table", "--loan", "100000.5", "--rate", "7", "--years", "15", "--pdf",
+                          "out.pdf", "--paper", "letter"});
+    std::ostringstream err;
+    std::optional<ChartSource> written;
+    std::string writtenName;
+    ChartPaper writtenPaper = ChartPaper::Default;
+    const int status =
+        RunChart(command, RegionalSettings::UnitedStates(), err,
+                 [&](const ChartSource& source, const std::string& name, ChartPaper paper) {
+                     written = source;
+                     writtenName = name;
+                     writtenPaper = paper;
+                 });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(err.str().empty());
+    ASSERT_TRUE(written);
+    EXPECT_EQ(writtenName, "out.pdf");
+    EXPECT_EQ(writtenPaper, ChartPaper::Letter);
+    EXPECT_EQ(written->cells,
+              BuildPaymentGrid(command.inputs, RegionalSettings::UnitedStates()).cells);
+    EXPECT_EQ(written->loan, 100000.5L);
+    EXPECT_EQ(written->interest, 7);
+    EXPECT_EQ(written->term, 15);
+}
+
+TEST(TableCommand, ChartFailuresExitWithOne) {
+    std::ostringstream err;
+    const auto refuse = [](const ChartSource&, const std::string& name, ChartPaper) {
+        throw EFileError("Cannot create file " + name + ": Permission denied");
+    };
+    EXPECT_EQ(RunChart(ParseCommandLine({"--table", "--pdf", "/x.pdf"}),
+                       RegionalSettings::UnitedStates(), err, refuse),
+              1);
+    EXPECT_EQ(err.str(), "Cannot create file /x.pdf: Permission denied\n");
+
+    // A table that cannot be calculated writes nothing.
+    std::ostringstream mathErr;
+    bool called = false;
+    EXPECT_EQ(RunChart(ParseCommandLine(
+                           {"--table", "--rate", "0.3", "--rate-step", ".10", "--pdf", "c.pdf"}),
+                       RegionalSettings::UnitedStates(), mathErr,
+                       [&](const ChartSource&, const std::string&, ChartPaper) { called = true; }),
+              1);
+    EXPECT_FALSE(called);
+    EXPECT_NE(mathErr.str().find("cannot be determined"), std::string::npos);
+}
+
+TEST(TableCommand, PdfGoesToTheChartWriter) {
+    std::ostringstream out, err;
+    std::string written;
+    const auto status = RunCommandLine(
+        {"--table", "--pdf", "c.pdf"}, RegionalSettings::UnitedStates(), out, err,
+        [](const CommandLine&) { return 7; },
+        [&](const ChartSource&, const std::string& name, ChartPaper) { written = name; });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(written, "c.pdf");
+    EXPECT_TRUE(out.str().empty());
+    // Without --table the window is not opened: the usage error says why.
+    EXPECT_EQ(RunCommandLine(
+                  {"--pdf", "c.pdf"}, RegionalSettings::UnitedStates(), out, err,
+                  [](const CommandLine&) { return 7; },
+                  [](const ChartSource&, const std::string&, ChartPaper) {}),
+              2);
+    EXPECT_EQ(err.str(), "quorbel: --pdf goes with --table\n");
+}
+
 } // namespace

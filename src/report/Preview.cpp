@@ -1,0 +1,417 @@
+#include "Preview.h"
+
+#include "BuildSettings.h"
+#include "Dialogs.h"
+#include "ErrorDispatch.h"
+#include "Fonts.h"
+#include "HelpCall.h"
+#include "Messages.h"
+#include "PageView.h"
+#include "PreviewPlacement.h"
+#include "ReportEngine.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace quorbel {
+namespace {
+
+constexpr int kHelpContext = 35;
+constexpr int kArrowStep = 50;
+const QColor kSilver(192, 192, 192);
+
+enum class Picture { Prev, Next, WholePage, ActualSize, PageWidth, Pdf, Print, Close };
+
+// The buttons' small pictures, drawn at twice their size for sharp high-density screens.
+QIcon MakePicture(Picture kind) {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(2, 2);
+    const QColor ink(32, 32, 96);
+    p.setPen(QPen(ink, 1.2));
+    const auto page = [&](const QRectF& r) {
+        p.setBrush(Qt::white);
+        p.drawRect(r);
+    };
+    const auto triangle = [&](bool left) {
+        QPainterPath path;
+        path.moveTo(left ? 11 : 5, 3);
+        path.lineTo(left ? 4 : 12, 8);
+        path.lineTo(left ? 11 : 5, 13);
+        path.closeSubpath();
+        p.fillPath(path, ink);
+    };
+    switch (kind) {
+    case Picture::Prev:
+        triangle(true);
+        break;
+    case Picture::Next:
+        triangle(false);
+        break;
+    case Picture::WholePage:
+        page(QRectF(4, 1.5, 8, 13));
+        p.drawLine(QPointF(6, 5), QPointF(10, 5));
+        p.drawLine(QPointF(6, 8), QPointF(10, 8));
+        p.drawLine(QPointF(6, 11), QPointF(10, 11));
+        break;
+    case Picture::ActualSize:
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(6.5, 6.5), 4.5, 4.5);
+        p.setPen(QPen(ink, 2.4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(10, 10), QPointF(14.5, 14.5));
+        break;
+    case Picture::PageWidth:
+        page(QRectF(1.5, 3.5, 13, 9));
+        p.drawLine(QPointF(3.5, 8), QPointF(12.5, 8));
+        p.drawLine(QPointF(3.5, 8), QPointF(5.5, 6));
+        p.drawLine(QPointF(3.5, 8), QPointF(5.5, 10));
+        p.drawLine(QPointF(12.5, 8), QPointF(10.5, 6));
+        p.drawLine(QPointF(12.5, 8), QPointF(10.5, 10));
+        break;
+    case Picture::Pdf:
+        page(QRectF(3, 1.5, 10, 13));
+        p.fillRect(QRectF(1.5, 7, 13, 5), QColor(192, 0, 0));
+        p.setPen(Qt::white);
+        p.drawLine(QPointF(3.5, 9.5), QPointF(12.5, 9.5));
+        break;
+    case Picture::Print:
+        page(QRectF(4.5, 1.5, 7, 5));
+        p.setBrush(QColor(160, 160, 160));
+        p.drawRoundedRect(QRectF(1.5, 6, 13, 6), 1.5, 1.5);
+        page(QRectF(4.5, 10, 7, 4.5));
+        break;
+    case Picture::Close:
+        p.setPen(QPen(QColor(160, 0, 0), 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(4, 4), QPointF(12, 12));
+        p.drawLine(QPointF(12, 4), QPointF(4, 12));
+        break;
+    }
+    p.end();
+    pixmap.setDevicePixelRatio(2);
+    return QIcon(pixmap);
+}
+
+// A flat picture button of the toolbar with its caption beside the picture; its hint is a
+// tool tip and the underlined letter of the caption its accelerator.
+QToolButton* MakeButton(QWidget* parent, Picture picture, const QString& caption,
+                        const QString& hint, int x, int width, bool enabled) {
+    auto* button = new QToolButton(parent);
+    button->setIcon(MakePicture(picture));
+    button->setIconSize(QSize(16, 16));
+    button->setText(caption);
+    button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly
+                                                 : Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setToolTip(hint);
+    button->setGeometry(x, 3, width, 24);
+    button->setEnabled(enabled);
+    return button;
+}
+
+ScreenRect ToScreenRect(const QRect& r) {
+    return {r.x(), r.y(), r.x() + r.width(), r.y() + r.height()};
+}
+
+// The hourglass over the whole program while it lasts, taken back also after a failure.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+TfrmPreview::TfrmPreview(QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle(QStringLiteral("Print Preview - ") + QString::fromUtf8(build::ProductName));
+    setFont(DesignFont(QStringLiteral("Arial"), 11));
+    QPalette silver = palette();
+    silver.setColor(QPalette::Window, kSilver);
+    setPalette(silver);
+    setAutoFillBackground(true);
+    setSizeGripEnabled(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    Panel1 = new QFrame(this);
+    Panel1->setFixedHeight(30);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    layout->addWidget(Panel1);
+
+    Label1 = new QLabel(QStringLiteral("Page 1 of 1"), Panel1);
+    Label1->setFont(DesignFont(QStringLiteral("Arial"), 11, true));
+    QPalette black = Label1->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    Label1->setPalette(black);
+    Label1->move(15, 8);
+    Label1->resize(95, 15);
+
+    bbPrev = MakeButton(Panel1, Picture::Prev, {}, QStringLiteral("Displays previous page"), 113,
+                        39, false);
+    bbNext =
+        MakeButton(Panel1, Picture::Next, {}, QStringLiteral("Displays next page"), 155, 39, true);
+    bbZoomOut = MakeButton(Panel1, Picture::WholePage, QStringLiteral(" Zoom &Out"),
+                           QStringLiteral("Fits the full page into the window"), 241, 84, true);
+    bbZoomIn = MakeButton(Panel1, Picture::ActualSize, QStringLiteral(" &100%"),
+                          QStringLiteral("Displays page at actual size"), 326, 83, true);
+    bbZoomW =
+        MakeButton(Panel1, Picture::PageWidth, QStringLiteral(" Zoom &in"),
+                   QStringLiteral("Fits the width of the page into the window"), 410, 83, true);
+    bbPdf = MakeButton(Panel1, Picture::Pdf, QStringLiteral(" PD&F"),
+                       QStringLiteral("Saves the chart as a PDF file"), 430, 66, true);
+    bbPrint = MakeButton(Panel1, Picture::Print, QStringLiteral(" &Print"),
+                         QStringLiteral("Prints the document"), 497, 66, true);
+    bbClose = MakeButton(Panel1, Picture::Close, QStringLiteral(" &Close"),
+                         QStringLiteral("Exit print preview"), 564, 66, true);
+
+    QRPreview1 = new TQRPreview(QRPrinter(), this);
+    // The window takes the keys itself: the arrows scroll by its own steps.
+    QRPreview1->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(QRPreview1, 1);
+
+    connect(bbPrev, &QToolButton::clicked, this, &TfrmPreview::bbPrevClick);
+    connect(bbNext, &QToolButton::clicked, this, &TfrmPreview::bbNextClick);
+    connect(bbZoomOut, &QToolButton::clicked, this, &TfrmPreview::bbZoomOutClick);
+    connect(bbZoomIn, &QToolButton::clicked, this, &TfrmPreview::bbZoomInClick);
+    connect(bbZoomW, &QToolButton::clicked, this, &TfrmPreview::bbZoomWClick);
+    connect(bbPdf, &QToolButton::clicked, this, &TfrmPreview::bbPdfClick);
+    connect(bbPrint, &QToolButton::clicked, this, &TfrmPreview::bbPrintClick);
+    connect(bbClose, &QToolButton::clicked, this, &TfrmPreview::bbCloseClick);
+
+    resize(630, 30);
+    CentreOnScreen(this, nullptr);
+}
+
+void TfrmPreview::ShowPosition(int page) {
+    Label1->setText(QStringLiteral("Page %1 of %2").arg(page).arg(QRPrinter().PageCount()));
+}
+
+void TfrmPreview::SetZoomButtons(QToolButton* inForce) {
+    for (QToolButton* button : {bbZoomOut, bbZoomIn, bbZoomW})
+        button->setEnabled(button != inForce);
+}
+
+void TfrmPreview::FormShow() {
+    QRPreview1->Refresh();
+    QRPreview1->SetZoom(100);
+    ShowPosition(1);
+    bbNext->setEnabled(QRPrinter().PageCount() != 1);
+    SetZoomButtons(bbZoomIn);
+}
+
+void TfrmPreview::FormActivate() {
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const ScreenRect whole = ToScreenRect(screen->geometry());
+        const ScreenRect available = ToScreenRect(screen->availableGeometry());
+        const PreviewPlacement placement =
+            PlacePreview(whole, available, TaskbarRect(whole, available));
+        const QSize frame = frameGeometry().size() - size();
+        if (placement.maximized) {
+            // Also sized by hand: without a window manager nobody maximizes it.
+            const QRect area = screen->availableGeometry();
+            move(area.topLeft());
+            resize(area.size() - frame);
+            setWindowState(windowState() | Qt::WindowMaximized);
+        } else {
+            setWindowState(windowState() & ~Qt::WindowMaximized);
+            move(placement.left, placement.top);
+            resize(placement.width - frame.width(), placement.height - frame.height());
+        }
+    }
+    MoveRightButtons();
+}
+
+void TfrmPreview::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // The window manager may size the window after activation; the buttons follow.
+    MoveRightButtons();
+}
+
+void TfrmPreview::MoveRightButtons() {
+    const int width = frameGeometry().width();
+    bbClose->move(width - 76, bbClose->y());
+    bbPrint->move(width - 144, bbPrint->y());
+    bbPdf->move(bbPrint->x() - bbPdf->width() - 1, bbPdf->y());
+}
+
+void TfrmPreview::FormClose() {
+    QRPreview1->SetPageNumber(1);
+    bbPrev->setEnabled(false);
+    QRPreview1->horizontalScrollBar()->setValue(0);
+    QRPreview1->verticalScrollBar()->setValue(0);
+}
+
+void TfrmPreview::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
+    const int pages = QRPrinter().PageCount();
+    const bool exactlyCtrl =
+        (shift & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) ==
+        Qt::ControlModifier;
+    if (key == Qt::Key_End || (key == Qt::Key_PageDown && exactlyCtrl)) {
+        if (bbNext->isEnabled()) {
+            QRPreview1->SetPageNumber(pages);
+            ShowPosition(pages);
+            bbPrev->setEnabled(true);
+            bbNext->setEnabled(false);
+        }
+    } else if (key == Qt::Key_Home || (key == Qt::Key_PageUp && exactlyCtrl)) {
+        if (bbPrev->isEnabled()) {
+            QRPreview1->SetPageNumber(1);
+            ShowPosition(1);
+            bbPrev->setEnabled(false);
+            bbNext->setEnabled(true);
+        }
+    } else if (key == Qt::Key_PageDown) {
+        if (bbNext->isEnabled())
+            bbNextClick();
+    } else if (key == Qt::Key_PageUp) {
+        if (bbPrev->isEnabled())
+            bbPrevClick();
+    }
+}
+
+bool TfrmPreview::DialogKey(int key) {
+    QScrollBar* horizontal = QRPreview1->horizontalScrollBar();
+    QScrollBar* vertical = QRPreview1->verticalScrollBar();
+    switch (key) {
+    case Qt::Key_Left:
+        horizontal->setValue(horizontal->value() - kArrowStep);
+        return true;
+    case Qt::Key_Right:
+        horizontal->setValue(horizontal->value() + kArrowStep);
+        return true;
+    case Qt::Key_Up:
+        vertical->setValue(vertical->value() - kArrowStep);
+        return true;
+    case Qt::Key_Down:
+        vertical->setValue(vertical->value() + kArrowStep);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TfrmPreview::keyPressEvent(QKeyEvent* event) {
+    FormKeyDown(event->key(), event->modifiers());
+    if (event->key() == Qt::Key_F1) {
+        help::Call(help::HELP_CONTEXT, kHelpContext);
+        return;
+    }
+    if (DialogKey(event->key()))
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void TfrmPreview::bbPrevClick() {
+    const int page = QRPreview1->PageNumber();
+    if (page > 1)
+        QRPreview1->SetPageNumber(page - 1);
+    ShowPosition(QRPreview1->PageNumber());
+    bbNext->setEnabled(true);
+    if (QRPreview1->PageNumber() == 1)
+        bbPrev->setEnabled(false);
+}
+
+void TfrmPreview::bbNextClick() {
+    const int page = QRPreview1->PageNumber();
+    const int pages = QRPrinter().PageCount();
+    if (page < pages)
+        QRPreview1->SetPageNumber(page + 1);
+    ShowPosition(QRPreview1->PageNumber());
+    bbPrev->setEnabled(true);
+    if (QRPreview1->PageNumber() == pages)
+        bbNext->setEnabled(false);
+}
+
+void TfrmPreview::bbZoomOutClick() {
+    QRPreview1->ZoomToFit();
+    SetZoomButtons(bbZoomOut);
+}
+
+void TfrmPreview::bbZoomInClick() {
+    QRPreview1->SetZoom(100);
+    SetZoomButtons(bbZoomIn);
+}
+
+void TfrmPreview::bbZoomWClick() {
+    QRPreview1->ZoomToWidth();
+    SetZoomButtons(bbZoomW);
+}
+
+void TfrmPreview::bbPdfClick() {
+    QFileDialog dialog(this, QStringLiteral("Save as PDF"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("PDF files (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(folder).exists())
+        folder = QDir::homePath();
+    dialog.setDirectory(folder);
+    dialog.selectFile(QDir(folder).filePath(QStringLiteral("Mortgage Payment Chart.pdf")));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    try {
+        const WaitCursor wait;
+        QRPrinter().WritePdf(dialog.selectedFiles().constFirst(), QRPrinter().Paper().pageSize);
+    } catch (const EFileError& e) {
+        messages::ShowInformation(QString::fromStdString(e.Message()));
+    } catch (...) {
+        errors::Dispatch(std::current_exception());
+    }
+}
+
+void TfrmPreview::bbPrintClick() {
+    try {
+        const WaitCursor wait;
+        QRPrinter().Print();
+    } catch (const EPrintError& e) {
+        // Nothing is lost: the preview stays open for another try or a PDF.
+        messages::ShowInformation(QString::fromStdString(e.Message()));
+        return;
+    } catch (...) {
+        errors::Dispatch(std::current_exception());
+        return;
+    }
+    close();
+}
+
+void TfrmPreview::bbCloseClick() {
+    close();
+}
+
+bool TfrmPreview::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QDialog::event(event);
+}
+
+void TfrmPreview::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) // not when the desktop shows it again
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void TfrmPreview::done(int result) {
+    FormClose();
+    QDialog::done(result);
+}
+
+} // namespace quorbel

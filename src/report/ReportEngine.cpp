@@ -1,0 +1,370 @@
+#include "ReportEngine.h"
+
+#include "BuildSettings.h"
+#include "Fonts.h"
+#include "RegionalState.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProgressDialog>
+
+namespace quorbel {
+namespace {
+
+const QString kNoPrinter =
+    QStringLiteral("No printer is set up on this computer, so the chart cannot be printed.\n"
+                   "Use the PDF button to save the chart as a PDF file instead.");
+
+QString PrinterRefused(const QString& printer) {
+    return QStringLiteral("The printer \"%1\" did not accept the chart.\n"
+                          "Use the PDF button to save the chart as a PDF file instead.")
+        .arg(printer);
+}
+
+int progressDelay = 200;
+
+constexpr double kPointsPerInch = 72.0;
+
+QRectF PointsToDesign(const QRectF& points) {
+    const double f = kDesignDpi / kPointsPerInch;
+    return {points.x() * f, points.y() * f, points.width() * f, points.height() * f};
+}
+
+QPageSize LocalePageSize() {
+    return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+                         ? QPageSize::Letter
+                         : QPageSize::A4);
+}
+
+} // namespace
+
+// The progress window while pages are made or printed. Between bands it lets pending
+// events through so that its Cancel button can be pressed; without widgets (the command
+// line) there is no window and nothing to cancel.
+class ReportProgress {
+public:
+    ReportProgress(const QString& title, const QString& text, int pages, bool visible) {
+        if (!visible || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+            return;
+        dialog_ = std::make_unique<QProgressDialog>();
+        dialog_->setWindowTitle(title);
+        dialog_->setLabelText(text);
+        dialog_->setCancelButtonText(QStringLiteral("Cancel"));
+        dialog_->setWindowModality(Qt::ApplicationModal);
+        dialog_->setAutoClose(false);
+        dialog_->setAutoReset(false);
+        dialog_->setRange(0, pages);
+        dialog_->setMinimumDuration(progressDelay);
+        if (progressDelay <= 0)
+            dialog_->show();
+        dialog_->setValue(0);
+    }
+
+    // False once Cancel was pressed.
+    bool Step() {
+        if (!dialog_)
+            return true;
+        if (dialog_->maximum() > 0)
+            dialog_->setValue(std::min(dialog_->value() + 1, dialog_->maximum()));
+        QCoreApplication::processEvents();
+        return !dialog_->wasCanceled();
+    }
+
+private:
+    std::unique_ptr<QProgressDialog> dialog_;
+};
+
+TQRLabel::TQRLabel(int left, int top, int width, int height, int fontHeight, bool bold)
+    : fontHeight_(fontHeight), bold_(bold) {
+    Left = left;
+    Top = top;
+    Width = width;
+    Height = height;
+}
+
+QFont TQRLabel::Font() const {
+    return DesignFont(QStringLiteral("Arial"), fontHeight_, bold_);
+}
+
+void TQRLabel::SetCaption(const QString& caption) {
+    caption_ = caption;
+    if (!AutoSize)
+        return;
+    const QFontMetricsF metrics(Font());
+    const int width = static_cast<int>(std::ceil(metrics.horizontalAdvance(caption)));
+    if (Alignment == taRightJustify)
+        Left += Width - width;
+    Width = width;
+    Height = static_cast<int>(std::ceil(metrics.height()));
+}
+
+void TQRLabel::Print(QPainter& painter, double bandTop) {
+    painter.setFont(Font());
+    painter.setPen(Color);
+    const Qt::Alignment horizontal = Alignment == taRightJustify ? Qt::AlignRight
+                                     : Alignment == taCenter     ? Qt::AlignHCenter
+                                                                 : Qt::AlignLeft;
+    // Not clipped: a text a little wider than its box is still printed whole.
+    painter.drawText(QRectF(Left, bandTop + Top, Width, Height),
+                     horizontal | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, caption_);
+}
+
+TQRShape::TQRShape(TShapeType shape, int left, int top, int width, int height) : Shape(shape) {
+    Left = left;
+    Top = top;
+    Width = width;
+    Height = height;
+}
+
+void TQRShape::Print(QPainter& painter, double bandTop) {
+    painter.setPen(QPen(Qt::black, 1.0));
+    painter.setBrush(Qt::NoBrush);
+    const double top = bandTop + Top;
+    if (Shape == qrsHorLine) {
+        const double y = top + Height / 2.0;
+        painter.drawLine(QPointF(Left, y), QPointF(Left + Width, y));
+    } else {
+        painter.drawRect(QRectF(Left + 0.5, top + 0.5, Width - 1.0, Height - 1.0));
+    }
+}
+
+TQRSysData::TQRSysData(int left, int top, int fontHeight) : TQRLabel(left, top, 0, 0, fontHeight) {
+    AutoSize = true;
+}
+
+void TQRSysData::Print(QPainter& painter, double bandTop) {
+    SetCaption(Text + FormatDateTimeC(QDateTime::currentDateTime()));
+    TQRLabel::Print(painter, bandTop);
+}
+
+QString FormatDateTimeC(const QDateTime& moment) {
+    const RegionalSettings& regional = Regional();
+    const QLocale locale;
+    QString text = locale.toString(moment.date(), QString::fromStdString(regional.shortDateFormat));
+    if (moment.time() != QTime(0, 0))
+        text +=
+            u' ' + locale.toString(moment.time(), QString::fromStdString(regional.longTimeFormat));
+    return text;
+}
+
+void TQRBand::Print(QPainter& painter, double top) {
+    for (const auto& element : elements_)
+        element->Print(painter, top);
+}
+
+QSizeF ReportPaper::Sheet() const {
+    const QSizeF points = pageSize.size(QPageSize::Point);
+    return points * (kDesignDpi / kPointsPerInch);
+}
+
+ReportPaper PaperOf(const QPageSize& pageSize) {
+    ReportPaper paper{pageSize, {}};
+    paper.printable = QRectF(QPointF(0, 0), paper.Sheet());
+    return paper;
+}
+
+ReportPaper DefaultPaper() {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return PaperOf(LocalePageSize());
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    const QPageLayout layout = printer.pageLayout();
+    return {layout.pageSize(), PointsToDesign(layout.paintRect(QPageLayout::Point))};
+}
+
+void TQRPrinter::SetProgressDelay(int milliseconds) {
+    progressDelay = milliseconds;
+}
+
+int TQRPrinter::ProgressDelay() {
+    return progressDelay;
+}
+
+void TQRPrinter::Print() {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        throw EPrintError(kNoPrinter.toStdString());
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setDocName(documentName_);
+    printer.setCreator(QString::fromUtf8(build::ProductTitle));
+    ReportProgress progress(Title, QStringLiteral("Printing report ") + documentName_, PageCount(),
+                            true);
+    QPainter painter;
+    // Qt says nothing when the job cannot start; the user must not think it printed.
+    if (!painter.begin(&printer))
+        throw EPrintError(PrinterRefused(info.printerName()).toStdString());
+    const double scale = printer.resolution() / kDesignDpi;
+    for (int n = 1; n <= PageCount(); ++n) {
+        if (n > 1)
+            printer.newPage();
+        DrawPage(painter, Page(n), scale);
+        if (!progress.Step()) {
+            printer.abort();
+            break;
+        }
+    }
+    painter.end();
+    if (printer.printerState() == QPrinter::Error)
+        throw EPrintError(PrinterRefused(info.printerName()).toStdString());
+}
+
+void TQRPrinter::WritePdf(const QString& fileName, const QPageSize& pageSize) const {
+    QFile file(fileName);
+    const auto cannotCreate = [&] {
+        return EFileError(QStringLiteral("Cannot create file %1: %2")
+                              .arg(fileName, file.errorString())
+                              .toStdString());
+    };
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw cannotCreate();
+    {
+        QPdfWriter writer(&file);
+        writer.setPageSize(pageSize);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setTitle(documentName_);
+        writer.setCreator(QString::fromUtf8(build::ProductTitle));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw cannotCreate();
+        const double scale = writer.resolution() / kDesignDpi;
+        for (int n = 1; n <= PageCount(); ++n) {
+            if (n > 1)
+                writer.newPage();
+            DrawPage(painter, Page(n), scale);
+        }
+        painter.end();
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        throw cannotCreate();
+}
+
+void DrawPage(QPainter& painter, const QPicture& page, double scale) {
+    const double played = painter.device()->logicalDpiX() / double(page.logicalDpiX());
+    painter.save();
+    painter.scale(scale / played, scale / played);
+    painter.drawPicture(0, 0, page);
+    painter.restore();
+}
+
+TQRPrinter& QRPrinter() {
+    static TQRPrinter printer;
+    return printer;
+}
+
+TQRBand* TQuickReport::AddBand(TQRBandType type, int height) {
+    bands_.push_back(std::make_unique<TQRBand>(type, height));
+    return bands_.back().get();
+}
+
+TQRBand* TQuickReport::Band(TQRBandType type) const {
+    for (const auto& band : bands_)
+        if (band->BandType == type)
+            return band.get();
+    return nullptr;
+}
+
+bool TQuickReport::LayOut(const ReportPaper& paper, ReportProgress& progress) {
+    std::vector<QPicture>& pages = QRPrinter().pages_;
+    pages.clear();
+    bool printReport = true;
+    if (BeforePrint)
+        BeforePrint(printReport);
+    if (!printReport)
+        return false;
+
+    TQRBand* const title = Band(rbTitle);
+    TQRBand* const header = Band(rbPageHeader);
+    TQRBand* const detail = Band(rbDetail);
+    TQRBand* const footer = Band(rbPageFooter);
+    const double footerTop = paper.printable.height() - (footer ? footer->Height : 0);
+
+    QPicture picture;
+    QPainter painter;
+    double y = 0;
+    const auto print = [&](TQRBand* band) {
+        if (band) {
+            bool printBand = true;
+            if (band->BeforePrint)
+                band->BeforePrint(printBand);
+            if (printBand) {
+                band->Print(painter, y);
+                y += band->Height;
+            }
+        }
+        return progress.Step();
+    };
+    const auto beginPage = [&] {
+        picture = QPicture();
+        painter.begin(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        y = 0;
+        if (pages.empty() && TitleBeforeHeader)
+            return print(title) && print(header);
+        if (pages.empty())
+            return print(header) && print(title);
+        return print(header);
+    };
+    const auto endPage = [&] {
+        y = footerTop;
+        const bool going = print(footer);
+        painter.end();
+        pages.push_back(picture);
+        return going;
+    };
+
+    bool going = beginPage();
+    bool moreData = true;
+    while (going && detail && OnNeedData) {
+        OnNeedData(moreData);
+        if (!moreData)
+            break;
+        moreData = false;
+        if (y + detail->Height > footerTop && y > 0)
+            going = endPage() && beginPage();
+        going = going && print(detail);
+    }
+    if (painter.isActive())
+        going = endPage() && going;
+    if (!going)
+        pages.clear();
+    return going;
+}
+
+bool TQuickReport::Prepare(const ReportPaper& paper) {
+    ReportProgress progress(QRPrinter().Title, QString(), 0, false);
+    TQRPrinter& printer = QRPrinter();
+    printer.paper_ = paper;
+    printer.documentName_ = ReportTitle;
+    return LayOut(paper, progress);
+}
+
+void TQuickReport::Preview() {
+    TQRPrinter& printer = QRPrinter();
+    const ReportPaper paper = DefaultPaper();
+    printer.paper_ = paper;
+    printer.documentName_ = ReportTitle;
+    // The pages last until the hook returns, also when it fails.
+    struct Discard {
+        ~Discard() { QRPrinter().pages_.clear(); }
+    } discard;
+    bool made = false;
+    {
+        ReportProgress progress(printer.Title, QStringLiteral("Preparing report ") + ReportTitle, 0,
+                                true);
+        made = LayOut(paper, progress);
+    }
+    if (made && printer.PreviewHook)
+        printer.PreviewHook();
+}
+
+} // namespace quorbel

@@ -1,0 +1,341 @@
+#include "HelpCall.h"
+#include "Messages.h"
+#include "PageView.h"
+#include "Preview.h"
+#include "ReportEngine.h"
+#include "TestReport.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QProcess>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+using namespace quorbel;
+
+namespace {
+
+struct State {
+    int page;
+    bool prev;
+    bool next;
+};
+
+State Now(const TfrmPreview& p) {
+    return {p.QRPreview1->PageNumber(), p.bbPrev->isEnabled(), p.bbNext->isEnabled()};
+}
+
+QString PdfText(const QString& file) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    pdftotext.waitForFinished();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// Acts on the save dialog as soon as it is up.
+void OnFileDialog(std::function<void(QFileDialog*)> act) {
+    QTimer::singleShot(5, [act] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
+                act(dialog);
+                return;
+            }
+        OnFileDialog(act);
+    });
+}
+
+} // namespace
+
+class PreviewTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestReport> report_;
+    std::unique_ptr<TfrmPreview> preview_;
+    QStringList messages_;
+    QTemporaryDir home_;
+
+    TfrmPreview& Open(int rows) {
+        report_ = std::make_unique<TestReport>(rows);
+        report_->report.Prepare(TestReport::Paper());
+        preview_ = std::make_unique<TfrmPreview>();
+        preview_->show();
+        preview_->activateWindow();
+        if (!QTest::qWaitForWindowActive(preview_.get()))
+            qWarning("preview not active");
+        return *preview_;
+    }
+
+private slots:
+    void initTestCase() {
+        // A home with a documents folder of the test's own: the save dialog lists it.
+        QVERIFY(home_.isValid());
+        qputenv("HOME", QFile::encodeName(home_.path()));
+        qunsetenv("XDG_CONFIG_HOME");
+        QVERIFY(QDir(home_.path()).mkpath(QStringLiteral("Documents")));
+    }
+    void init() {
+        messages_.clear();
+        messages::SetHandler([this](const messages::Request& r) {
+            messages_ << r.text;
+            return messages::Answer::Ok;
+        });
+    }
+    void cleanup() {
+        preview_.reset();
+        messages::SetHandler({});
+        help::SetHandler({});
+    }
+
+    void windowAndToolbar() {
+        TfrmPreview& p = Open(3);
+        QCOMPARE(p.windowTitle(), QStringLiteral("Print Preview - Quorbel"));
+        QVERIFY(!(p.windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(p.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(p.windowFlags() & Qt::WindowCloseButtonHint);
+        const struct {
+            QToolButton* button;
+            int x;
+            const char* caption;
+            const char* hint;
+        } buttons[] = {
+            {p.bbPrev, 113, "", "Displays previous page"},
+            {p.bbNext, 155, "", "Displays next page"},
+            {p.bbZoomOut, 241, " Zoom &Out", "Fits the full page into the window"},
+            {p.bbZoomIn, 326, " &100%", "Displays page at actual size"},
+            {p.bbZoomW, 410, " Zoom &in", "Fits the width of the page into the window"},
+        };
+        for (const auto& b : buttons) {
+            QCOMPARE(b.button->x(), b.x);
+            QCOMPARE(b.button->text(), QString::fromLatin1(b.caption));
+            QCOMPARE(b.button->toolTip(), QString::fromLatin1(b.hint));
+        }
+        QCOMPARE(p.bbPrint->text(), QStringLiteral(" &Print"));
+        QCOMPARE(p.bbClose->toolTip(), QStringLiteral("Exit print preview"));
+        QCOMPARE(p.bbPdf->text(), QStringLiteral(" PD&F"));
+        QCOMPARE(p.bbPdf->toolTip(), QStringLiteral("Saves the chart as a PDF file"));
+
+        // Activation fills the work area (maximized here: the screen has no taskbar) and
+        // moves Print and Close to the right end, the PDF button left of Print.
+        const int width = p.frameGeometry().width();
+        QCOMPARE(p.frameGeometry(), p.screen()->availableGeometry());
+        QCOMPARE(p.bbClose->x(), width - 76);
+        QCOMPARE(p.bbPrint->x(), width - 144);
+        QVERIFY(p.bbPdf->geometry().right() < p.bbPrint->x());
+
+        // Re-applied on every activation, also after the user moved it.
+        p.setWindowState(Qt::WindowNoState);
+        p.setGeometry(50, 50, 400, 300);
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&p, &activate);
+        QCOMPARE(p.frameGeometry(), p.screen()->availableGeometry());
+        QCOMPARE(p.bbClose->x(), p.frameGeometry().width() - 76);
+    }
+
+    void onePageHasNothingToPage() {
+        TfrmPreview& p = Open(3);
+        QCOMPARE(QRPrinter().PageCount(), 1);
+        QCOMPARE(p.Label1->text(), QStringLiteral("Page 1 of 1"));
+        for (auto [key, mods] : {std::pair{Qt::Key_End, Qt::NoModifier},
+                                 {Qt::Key_Home, Qt::NoModifier},
+                                 {Qt::Key_PageDown, Qt::NoModifier},
+                                 {Qt::Key_PageUp, Qt::NoModifier},
+                                 {Qt::Key_PageDown, Qt::ControlModifier}}) {
+            QTest::keyClick(&p, key, mods);
+            QCOMPARE(p.QRPreview1->PageNumber(), 1);
+            QVERIFY(!p.bbPrev->isEnabled());
+            QVERIFY(!p.bbNext->isEnabled());
+            QCOMPARE(p.Label1->text(), QStringLiteral("Page 1 of 1"));
+        }
+    }
+
+    void pagingKeysAndButtons() {
+        TfrmPreview& p = Open(25);
+        QCOMPARE(QRPrinter().PageCount(), 3);
+        QCOMPARE(p.Label1->text(), QStringLiteral("Page 1 of 3"));
+        const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers mods;
+            State after;
+        } steps[] = {
+            {Qt::Key_PageDown, Qt::NoModifier, {2, true, true}},
+            {Qt::Key_PageDown, ctrl, {3, true, false}},
+            {Qt::Key_PageDown, Qt::NoModifier, {3, true, false}}, // already at the end
+            {Qt::Key_End, Qt::NoModifier, {3, true, false}},
+            {Qt::Key_PageUp, ctrl | Qt::ShiftModifier, {2, true, true}}, // not exactly Ctrl
+            {Qt::Key_Home, Qt::ShiftModifier, {1, false, true}},
+            {Qt::Key_PageUp, ctrl, {1, false, true}},
+            {Qt::Key_End, ctrl, {3, true, false}},
+            {Qt::Key_PageUp, ctrl, {1, false, true}},
+            {Qt::Key_PageDown, ctrl | Qt::AltModifier, {2, true, true}},
+        };
+        for (const auto& s : steps) {
+            QTest::keyClick(&p, s.key, s.mods);
+            const State now = Now(p);
+            QCOMPARE(now.page, s.after.page);
+            QCOMPARE(now.prev, s.after.prev);
+            QCOMPARE(now.next, s.after.next);
+            QCOMPARE(p.Label1->text(), QStringLiteral("Page %1 of 3").arg(s.after.page));
+        }
+        p.bbNextClick();
+        QCOMPARE(Now(p).page, 3);
+        QVERIFY(!p.bbNext->isEnabled());
+        p.bbPrevClick();
+        p.bbPrevClick();
+        QCOMPARE(Now(p).page, 1);
+        QVERIFY(!p.bbPrev->isEnabled());
+        QCOMPARE(p.Label1->text(), QStringLiteral("Page 1 of 3"));
+    }
+
+    void zoomButtons() {
+        TfrmPreview& p = Open(25);
+        const auto disabled = [&] {
+            QList<QToolButton*> off;
+            for (QToolButton* b : {p.bbZoomOut, p.bbZoomIn, p.bbZoomW})
+                if (!b->isEnabled())
+                    off << b;
+            return off;
+        };
+        QCOMPARE(p.QRPreview1->Zoom(), 100);
+        QCOMPARE(disabled(), QList<QToolButton*>{p.bbZoomIn});
+
+        p.bbZoomOut->click();
+        QCOMPARE(disabled(), QList<QToolButton*>{p.bbZoomOut});
+        QCOMPARE(p.QRPreview1->Mode(), TQRPreview::zmWholePage);
+        QCOMPARE(p.QRPreview1->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(p.QRPreview1->horizontalScrollBar()->maximum(), 0);
+        const int fitted = p.QRPreview1->Zoom();
+        p.resize(p.width() / 2, p.height() / 2);
+        QVERIFY(p.QRPreview1->Zoom() < fitted); // fitted again to the smaller view
+
+        p.bbZoomW->click();
+        QCOMPARE(disabled(), QList<QToolButton*>{p.bbZoomW});
+        QCOMPARE(p.QRPreview1->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(p.QRPreview1->widget()->width() > p.QRPreview1->viewport()->width() - 30);
+
+        p.bbZoomIn->click();
+        QCOMPARE(p.QRPreview1->Zoom(), 100);
+        QCOMPARE(disabled(), QList<QToolButton*>{p.bbZoomIn});
+
+        // The next showing starts at 100% again.
+        p.bbZoomOut->click();
+        p.close();
+        p.show();
+        QCOMPARE(p.QRPreview1->Zoom(), 100);
+        QCOMPARE(disabled(), QList<QToolButton*>{p.bbZoomIn});
+    }
+
+    void arrowsScrollWithinTheRange() {
+        TfrmPreview& p = Open(3);
+        p.QRPreview1->SetZoom(400);
+        QScrollBar* h = p.QRPreview1->horizontalScrollBar();
+        QScrollBar* v = p.QRPreview1->verticalScrollBar();
+        QVERIFY(h->maximum() > 100);
+        QTest::keyClick(&p, Qt::Key_Right);
+        QTest::keyClick(&p, Qt::Key_Down);
+        QTest::keyClick(&p, Qt::Key_Down);
+        QCOMPARE(h->value(), 50);
+        QCOMPARE(v->value(), 100);
+        QTest::keyClick(&p, Qt::Key_Up);
+        QCOMPARE(v->value(), 50);
+        h->setValue(h->maximum() - 10);
+        QTest::keyClick(&p, Qt::Key_Right);
+        QCOMPARE(h->value(), h->maximum());
+        QTest::keyClick(&p, Qt::Key_Right);
+        QCOMPARE(h->value(), h->maximum());
+        h->setValue(20);
+        QTest::keyClick(&p, Qt::Key_Left);
+        QCOMPARE(h->value(), 0);
+    }
+
+    void closingResetsPageAndScroll() {
+        TfrmPreview& p = Open(25);
+        QTest::keyClick(&p, Qt::Key_End);
+        p.QRPreview1->SetZoom(400);
+        p.QRPreview1->horizontalScrollBar()->setValue(120);
+        p.QRPreview1->verticalScrollBar()->setValue(80);
+        p.bbClose->click();
+        QVERIFY(!p.isVisible());
+        QCOMPARE(p.QRPreview1->PageNumber(), 1);
+        QVERIFY(!p.bbPrev->isEnabled());
+        QCOMPARE(p.QRPreview1->horizontalScrollBar()->value(), 0);
+        QCOMPARE(p.QRPreview1->verticalScrollBar()->value(), 0);
+        p.show();
+        QCOMPARE(Now(p).page, 1);
+        QVERIFY(p.bbNext->isEnabled());
+        QCOMPARE(p.Label1->text(), QStringLiteral("Page 1 of 3"));
+    }
+
+    void printWithoutPrinterSaysSoAndStaysOpen() {
+        TfrmPreview& p = Open(3);
+        p.bbPrint->click();
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY2(messages_[0].contains(QStringLiteral("No printer is set up")),
+                 qPrintable(messages_[0]));
+        QVERIFY(messages_[0].contains(QStringLiteral("PDF")));
+        QVERIFY(p.isVisible());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    void saveAsPdf() {
+        TfrmPreview& p = Open(25);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("chart"));
+        QString filter, proposed, directory;
+        OnFileDialog([&](QFileDialog* dialog) {
+            filter = dialog->nameFilters().join(u';');
+            proposed = dialog->selectedFiles().value(0);
+            directory = dialog->directory().absolutePath();
+            dialog->selectFile(file);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        p.bbPdf->click();
+        QCOMPARE(filter, QStringLiteral("PDF files (*.pdf)"));
+        QVERIFY2(proposed.endsWith(QStringLiteral("/Mortgage Payment Chart.pdf")),
+                 qPrintable(proposed));
+        QCOMPARE(directory,
+                 QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                     .absolutePath());
+        QVERIFY(messages_.isEmpty());
+        const QString text = PdfText(file + QStringLiteral(".pdf"));
+        QVERIFY(text.contains(QStringLiteral("Row 1")));
+        QVERIFY(text.contains(QStringLiteral("Row 25")));
+        QVERIFY(p.isVisible());
+    }
+
+    void pdfThatCannotBeWrittenNamesTheFile() {
+        Open(3);
+        const QString file = QStringLiteral("/proc/quorbel-chart.pdf");
+        try {
+            QRPrinter().WritePdf(file, QPageSize(QPageSize::A4));
+            QFAIL("written");
+        } catch (const EFileError& e) {
+            QVERIFY2(QString::fromStdString(e.Message())
+                         .startsWith(QStringLiteral("Cannot create file ") + file + u':'),
+                     e.what());
+        }
+    }
+
+    void f1ShowsTheTopic() {
+        TfrmPreview& p = Open(3);
+        QList<std::pair<int, quintptr>> calls;
+        help::SetHandler([&](int command, quintptr data) {
+            calls.append({command, data});
+            return true;
+        });
+        QTest::keyClick(&p, Qt::Key_F1);
+        QCOMPARE(calls, (QList<std::pair<int, quintptr>>{{help::HELP_CONTEXT, 35}}));
+    }
+};
+
+QTEST_MAIN(PreviewTest)
+#include "Preview_test.moc"

@@ -1,0 +1,179 @@
+#include "PaymentTable.h"
+#include "Preview.h"
+#include "Qrchart.h"
+#include "ReportEngine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <sys/prctl.h>
+
+#include <csignal>
+#include <memory>
+
+using namespace quorbel;
+
+namespace {
+
+QString Run(const QString& program, const QStringList& args) {
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+}
+
+bool Write(const QString& name, const QString& text) {
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
+}
+
+ChartSource DefaultChart() {
+    const TableInputs inputs{100000, 30, 8.75L, kDefaultStepIndex, kDefaultStepIndex};
+    const PaymentGrid grid = BuildPaymentGrid(inputs, RegionalSettings::UnitedStates());
+    return {grid.cells, inputs.loan, inputs.interest, inputs.term};
+}
+
+// The PDF files the cups-pdf backend has written for the job's owner.
+QStringList PrintedFiles() {
+    return QDir(QDir::homePath() + QStringLiteral("/PDF"))
+        .entryList({QStringLiteral("of_Results*.pdf")}, QDir::Files);
+}
+
+} // namespace
+
+// Prints through a CUPS scheduler of the test's own, listening on a socket in a temporary
+// folder with one PDF queue; the system's printing service is never touched.
+class PrinterTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<QProcess> cupsd_;
+
+    void StopScheduler() {
+        if (cupsd_ && cupsd_->state() != QProcess::NotRunning) {
+            cupsd_->terminate();
+            if (!cupsd_->waitForFinished(5000))
+                cupsd_->kill();
+            cupsd_->waitForFinished(2000);
+        }
+        cupsd_.reset();
+    }
+
+private slots:
+    void initTestCase() {
+        const QString cupsd = QStandardPaths::findExecutable(
+            QStringLiteral("cupsd"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+        const bool ci = qEnvironmentVariableIsSet("CI");
+        if (cupsd.isEmpty() || !QFile::exists(QStringLiteral("/usr/lib/cups/backend/cups-pdf"))) {
+            if (ci)
+                QFAIL("cupsd or the cups-pdf backend is missing (scripts/setup installs them)");
+            QSKIP("no CUPS scheduler with the cups-pdf backend on this machine");
+        }
+        folder_ = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/quorbel-cups-XXXXXX"));
+        QVERIFY(folder_->isValid());
+        const QString dir = folder_->path();
+        // The filters run as the scheduler's own user: they must reach the folder.
+        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                       QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                       QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                       QFileDevice::ExeOther);
+        for (const char* sub : {"spool", "cache", "state", "tmp", "log"})
+            QVERIFY(QDir(dir).mkpath(QString::fromLatin1(sub)));
+        QVERIFY(Run(QStringLiteral("chmod"), {QStringLiteral("1777"), dir + "/tmp"}).isEmpty());
+        const QString socket = dir + QStringLiteral("/cups.sock");
+        QVERIFY(Write(
+            dir + "/cupsd.conf",
+            QStringLiteral("Listen %1\nWebInterface No\nDefaultAuthType None\n"
+                           "LogLevel warn\nPreserveJobFiles Yes\n<Policy default>\n  <Limit All>\n"
+                           "    Order allow,deny\n    Allow all\n  </Limit>\n"
+                           "</Policy>\n")
+                .arg(socket)));
+        QVERIFY(Write(dir + "/cups-files.conf",
+                      QStringLiteral("SystemGroup root\nServerRoot %1\nRequestRoot %1/spool\n"
+                                     "CacheDir %1/cache\nStateDir %1/state\nTempDir %1/tmp\n"
+                                     "AccessLog %1/log/access_log\nErrorLog %1/log/error_log\n"
+                                     "PageLog %1/log/page_log\nServerBin /usr/lib/cups\n"
+                                     "DataDir /usr/share/cups\n")
+                          .arg(dir)));
+
+        cupsd_ = std::make_unique<QProcess>();
+        // The scheduler ends with this test program, however it ends.
+        cupsd_->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        cupsd_->start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"), dir + "/cupsd.conf",
+                              QStringLiteral("-s"), dir + "/cups-files.conf"});
+        QVERIFY(cupsd_->waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 10000);
+
+        // Before anything in this process asks for a printer.
+        qputenv("CUPS_SERVER", QFile::encodeName(socket));
+        Run(QStringLiteral("lpadmin"),
+            {QStringLiteral("-p"), QStringLiteral("TestPDF"), QStringLiteral("-E"),
+             QStringLiteral("-v"), QStringLiteral("cups-pdf:/"), QStringLiteral("-P"),
+             QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd")});
+        Run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("TestPDF")});
+        QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), QStringLiteral("TestPDF"));
+    }
+
+    void cleanupTestCase() { StopScheduler(); }
+
+    void printGoesToTheDefaultPrinterAndCloses() {
+        const QStringList before = PrintedFiles();
+        TQRPaymentChart chart;
+        const ChartSource source = DefaultChart();
+        chart.DataSource = [&] {
+            return source;
+        };
+        QVERIFY(chart.Rep.Prepare(DefaultPaper()));
+        TfrmPreview preview;
+        preview.show();
+        preview.bbPrint->click();
+        QVERIFY(!preview.isVisible());
+
+        const QString dir = folder_->path();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !Run(QStringLiteral("lpstat"),
+                 {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o")})
+                 .trimmed()
+                 .isEmpty(),
+            20000);
+        QFile pageLog(dir + "/log/page_log");
+        QTRY_VERIFY_WITH_TIMEOUT(pageLog.exists() && pageLog.size() > 0, 10000);
+        QVERIFY(pageLog.open(QIODevice::ReadOnly));
+        const QString log = QString::fromUtf8(pageLog.readAll());
+        QVERIFY2(log.contains(QStringLiteral("of Results")), qPrintable(log));
+
+        QStringList printed;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(printed = PrintedFiles()).isEmpty() && printed.size() > before.size(), 10000);
+        QString file;
+        for (const QString& name : printed)
+            if (!before.contains(name))
+                file = QDir::homePath() + QStringLiteral("/PDF/") + name;
+        const QString info = Run(QStringLiteral("pdfinfo"), {file});
+        QFile::remove(file);
+        QVERIFY2(info.contains(QStringLiteral("of Results")), qPrintable(info));
+        QVERIFY(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+
+        // The backend redraws the text with fonts of its own that no tool can read back, so
+        // the chart's texts are read from the document the job carried.
+        const QStringList documents =
+            QDir(dir + "/spool").entryList({QStringLiteral("d*")}, QDir::Files);
+        QCOMPARE(documents.size(), 1);
+        const QString text =
+            Run(QStringLiteral("pdftotext"), {dir + "/spool/" + documents[0], QStringLiteral("-")});
+        for (const char* piece :
+             {"Chart of Monthly Payments", "Printed at", "Loan Amount:", "$100000", "Loan / Rate",
+              "$786.70", "$882.90", "Quorbel, 2.3", "NO WARRANTY"})
+            QVERIFY2(text.contains(QString::fromUtf8(piece)), piece);
+    }
+};
+
+QTEST_MAIN(PrinterTest)
+#include "Printer_test.moc"
