@@ -16,6 +16,8 @@ set_property(GLOBAL PROPERTY QUORBEL_TESTS "")
 function(quorbel_add_library name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LAYERS;LIBS")
   add_library(${name} STATIC ${ARG_SOURCES})
+  # Every layer can end up in the window part, a shared library.
+  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LAYERS} ${ARG_LIBS})
   set_property(GLOBAL APPEND PROPERTY QUORBEL_LIBRARIES ${name})

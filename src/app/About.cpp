@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "Fonts.h"
+#include "Pictures.h"
 #include "UrlLabel.h"
 
 #include <QLabel>
@@ -32,7 +33,7 @@ TAboutBox::TAboutBox(QWidget* parent) : TButtonClosedDialog(parent) {
     Panel1->setGeometry(6, 6, 405, 227);
 
     Image1 = new QLabel(Panel1);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/dialogs/about.png")));
+    Image1->setPixmap(BundledPicture(QStringLiteral(":/dialogs/about.png")));
     Image1->setGeometry(248, 65, 144, 155);
 
     constexpr int left = 12;

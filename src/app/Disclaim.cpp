@@ -1,6 +1,7 @@
 #include "Disclaim.h"
 
 #include "Fonts.h"
+#include "Pictures.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -63,8 +64,7 @@ TfrmDisclaim::TfrmDisclaim(QWidget* parent) : TButtonClosedDialog(parent) {
 
     btnClose = new QToolButton(this);
     btnClose->setText(QStringLiteral(" &OK"));
-    btnClose->setIcon(
-        QIcon::fromTheme(QStringLiteral("dialog-ok"), QIcon(QStringLiteral(":/dialogs/ok.png"))));
+    btnClose->setIcon(BundledIcon(QStringLiteral(":/dialogs/ok.png")));
     btnClose->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     btnClose->setGeometry(55, 149, 115, 25);
     const QString hint = QStringLiteral(" Close Disclaimer");

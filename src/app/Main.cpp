@@ -13,6 +13,7 @@
 #include "Messages.h"
 #include "Nstatln.h"
 #include "NumCtrl.h"
+#include "Pictures.h"
 #include "Preview.h"
 #include "Qrchart.h"
 #include "RadioGroup.h"
@@ -203,26 +204,24 @@ void TfrmMain::BuildToolbar() {
     Panel2->setFixedHeight(32);
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-    const auto button = [this](const char* theme, const char* picture, const QString& hint, int x,
+    // The program's own pictures: the design's, and no icon theme to load at start-up.
+    const auto button = [this](const char* picture, const QString& hint, int x,
                                void (TfrmMain::*handler)()) {
         auto* b = new TExplorerButton(
-            ThemedIcon(theme, QStringLiteral(":/app/") + QString::fromLatin1(picture)), hint,
-            Panel2);
+            BundledIcon(QStringLiteral(":/app/") + QString::fromLatin1(picture)), hint, Panel2);
         b->setGeometry(x, 4, 25, 24);
         connect(b, &QToolButton::clicked, this, handler);
         return b;
     };
-    btnPrint = button("document-print", "print.png", QStringLiteral("Print Preview ..."), 8,
-                      &TfrmMain::btnPrintClick);
+    btnPrint =
+        button("print.png", QStringLiteral("Print Preview ..."), 8, &TfrmMain::btnPrintClick);
     btnPrint->setEnabled(false);
-    btnDisclaimer = button("dialog-information", "disclaimer.png",
-                           QStringLiteral("Show Disclaimer ..."), 40, &TfrmMain::ShowDisclaimer);
-    btnUpdate = button("system-software-update", "update.png",
-                       QStringLiteral("Check for update ..."), 72, &TfrmMain::ShowUpdate);
-    btnHelp = button("help-contents", "help.png", QStringLiteral("Help ..."), 104,
-                     &TfrmMain::mnuHelpContentsClick);
-    btnExit = button("application-exit", "exit.png", QStringLiteral("Exit"), 531,
-                     &TfrmMain::ExitApplication);
+    btnDisclaimer = button("disclaimer.png", QStringLiteral("Show Disclaimer ..."), 40,
+                           &TfrmMain::ShowDisclaimer);
+    btnUpdate =
+        button("update.png", QStringLiteral("Check for update ..."), 72, &TfrmMain::ShowUpdate);
+    btnHelp = button("help.png", QStringLiteral("Help ..."), 104, &TfrmMain::mnuHelpContentsClick);
+    btnExit = button("exit.png", QStringLiteral("Exit"), 531, &TfrmMain::ExitApplication);
 
     // The maker's name opens the about box.
     Label6 = new QLabel(QStringLiteral("Corvella Software"), Panel2);

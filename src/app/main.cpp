@@ -1,24 +1,22 @@
-#include "Main.h"
-#include "About.h"
-#include "Application.h"
-#include "BuildSettings.h"
-#include "Disclaim.h"
-#include "Fonts.h"
+#include "Exceptions.h"
 #include "LocaleSettings.h"
-#include "Preview.h"
-#include "Qrchart.h"
 #include "RegionalState.h"
-#include "ScheduleCommand.h"
-#include "ScheduleReport.h"
 #include "TableCommand.h"
-#include "UpdateCommand.h"
-#include "WUpdate.h"
-#include "WebFileInfo.h"
+#include "WindowPart.h"
 
-#include <QGuiApplication>
+#include <dlfcn.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+
+// Each mode starts with no more than it needs, so the program itself links only the core and
+// Qt Core (for the locale's regional settings, read once here for every mode):
+// - modes that only print text (--table, --schedule, --help) run here;
+// - modes that need Qt Gui, Widgets or Network (the window, --pdf, --check-update) run an entry
+//   point of the window part, loaded from beside the program. A new one gets its name and
+//   type in WindowPart.h, is defined with QUORBEL_WINDOW_PART_ENTRY, and its mode is routed
+//   to it below.
 
 namespace {
 
@@ -30,59 +28,53 @@ bool HasDisplay() {
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
-std::vector<std::string> Arguments(QStringList list) {
-    list.removeFirst();
-    std::vector<std::string> args;
-    for (const QString& a : list)
-        args.push_back(a.toStdString());
-    return args;
+// An entry point of the window part; raises Exception when the part cannot be loaded.
+template <typename Entry> Entry PartEntry(const char* name) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    const fs::path library = program.parent_path() / quorbel::window_part::kFileName;
+    void* handle = dlopen(library.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    if (void* entry = handle ? dlsym(handle, name) : nullptr)
+        return reinterpret_cast<Entry>(entry);
+    throw quorbel::Exception(std::string("cannot load the window part: ") + dlerror());
 }
 
-QPageSize PageSizeOf(quorbel::ChartPaper paper) {
-    switch (paper) {
-    case quorbel::ChartPaper::A4:
-        return QPageSize(QPageSize::A4);
-    case quorbel::ChartPaper::Letter:
-        return QPageSize(QPageSize::Letter);
-    case quorbel::ChartPaper::Default:
-        break;
+int RunPart(const char* name, int argc, char* argv[], const quorbel::RegionalSettings& fromLocale) {
+    try {
+        return PartEntry<quorbel::window_part::Entry>(name)(argc, argv, fromLocale);
+    } catch (const quorbel::Exception& e) {
+        std::cerr << "quorbel: " << e.Message() << "\n";
+        return 1;
     }
-    return {};
-}
-
-// A PDF needs fonts and painting but no window: no display is asked for.
-template <typename Write> void WithoutDisplay(const Write& write) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "quorbel";
-    char* argv[] = {name, nullptr};
-    const QGuiApplication app(argc, argv);
-    quorbel::MapDesignFonts();
-    write();
 }
 
 void WriteChart(const quorbel::ChartSource& source, const std::string& fileName,
                 quorbel::ChartPaper paper) {
-    WithoutDisplay([&] {
-        quorbel::WriteChartPdf(source, QString::fromStdString(fileName), PageSizeOf(paper));
-    });
+    namespace part = quorbel::window_part;
+    std::string error;
+    if (!PartEntry<part::ChartEntry>(part::kChartEntry)(source, fileName, paper,
+                                                        quorbel::Regional(), error))
+        throw quorbel::Exception(error);
 }
 
 void WriteSchedule(const quorbel::Schedule& schedule, bool byYear, const std::string& fileName,
                    quorbel::ChartPaper paper) {
-    WithoutDisplay([&] {
-        quorbel::WriteSchedulePdf(schedule, byYear, QString::fromStdString(fileName),
-                                  PageSizeOf(paper));
-    });
+    namespace part = quorbel::window_part;
+    std::string error;
+    if (!PartEntry<part::ScheduleEntry>(part::kScheduleEntry)(schedule, byYear, fileName, paper,
+                                                              quorbel::Regional(), error))
+        throw quorbel::Exception(error);
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    namespace part = quorbel::window_part;
     const std::vector<std::string> args(argv + 1, argv + argc);
     const quorbel::RegionalSettings fromLocale = quorbel::RegionalFromLocale(QLocale::system());
-    const auto checkUpdate = [&argc, argv](const quorbel::CommandLine& command) {
-        return quorbel::RunCheckUpdate(argc, argv, command);
+    const auto checkUpdate = [&](const quorbel::CommandLine&) {
+        return RunPart(part::kCheckUpdateEntry, argc, argv, fromLocale);
     };
     if (const auto status = quorbel::RunCommandLine(args, fromLocale, std::cout, std::cerr,
                                                     checkUpdate, WriteChart, WriteSchedule))
@@ -93,40 +85,5 @@ int main(int argc, char* argv[]) {
                      "payment table instead\n";
         return 1;
     }
-
-    quorbel::TApplication app(argc, argv);
-    app.setTitle(QString::fromUtf8(quorbel::build::ProductTitle));
-    Q_INIT_RESOURCE(app);
-
-    // Options left after Qt took its own; the regional ones apply to the window too.
-    quorbel::UpdateUrlOption updateUrl;
-    try {
-        const quorbel::CommandLine command =
-            quorbel::ParseCommandLine(Arguments(QCoreApplication::arguments()));
-        quorbel::SetRegionalSettings(
-            quorbel::ResolveRegional(fromLocale, command.regional, std::cerr));
-        updateUrl = quorbel::ChosenUpdateUrl(command);
-    } catch (const quorbel::UsageError& e) {
-        quorbel::ReportUsageError(e, std::cerr);
-        return 2;
-    }
-    if (!updateUrl.error.empty()) {
-        std::cerr << "quorbel: " << updateUrl.error << "\n";
-        return 2;
-    }
-    quorbel::MapDesignFonts();
-
-    quorbel::TfrmMain frmMain;
-    if (updateUrl.url)
-        frmMain.WebFileInfo->setHomeUrl(*updateUrl.url);
-    const quorbel::TAboutBox aboutBox;
-    quorbel::TfrmPreview frmPreview;
-    quorbel::TQRPaymentChart paymentChart;
-    const quorbel::TfrmUpdate frmUpdate(frmMain.WebFileInfo);
-    const quorbel::TfrmDisclaim frmDisclaim;
-    frmMain.frmPreview = &frmPreview;
-    frmMain.QRPaymentChart = &paymentChart;
-    frmMain.show();
-    frmMain.activateWindow();
-    return app.exec();
+    return RunPart(part::kWindowEntry, argc, argv, fromLocale);
 }

@@ -20,8 +20,4 @@ bool TExplorerButton::event(QEvent* event) {
     return QToolButton::event(event);
 }
 
-QIcon ThemedIcon(const char* themeName, const QString& fallbackResource) {
-    return QIcon::fromTheme(QString::fromLatin1(themeName), QIcon(fallbackResource));
-}
-
 } // namespace quorbel

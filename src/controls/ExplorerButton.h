@@ -13,7 +13,4 @@ protected:
     bool event(QEvent* event) override;
 };
 
-// A themed icon when the desktop has one, otherwise the program's own.
-QIcon ThemedIcon(const char* themeName, const QString& fallbackResource);
-
 } // namespace quorbel

@@ -1,6 +1,7 @@
 #include "UrlLabel.h"
 
 #include "LinkTarget.h"
+#include "Pictures.h"
 
 #include <QBitmap>
 #include <QClipboard>
@@ -35,8 +36,10 @@ LinkOpener& Opener() {
 // The resource "HAND": a two-colour hand, index finger up, the fingertip the hot spot.
 QCursor LoadHandCursor() {
     InitControlsResources();
-    const QBitmap bitmap(QStringLiteral(":/controls/cursors/hand.xbm"));
-    const QBitmap mask(QStringLiteral(":/controls/cursors/hand_mask.xbm"));
+    const QBitmap bitmap =
+        QBitmap::fromImage(BundledImage(QStringLiteral(":/controls/cursors/hand.xbm"), "xbm"));
+    const QBitmap mask =
+        QBitmap::fromImage(BundledImage(QStringLiteral(":/controls/cursors/hand_mask.xbm"), "xbm"));
     return QCursor(bitmap, mask, 5, 0);
 }
 

@@ -5,6 +5,7 @@
 #include "ExplorerButton.h"
 #include "Fonts.h"
 #include "Messages.h"
+#include "Pictures.h"
 #include "UpdatePage.h"
 #include "WebFileInfo.h"
 
@@ -46,11 +47,9 @@ QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& design, cons
     return label;
 }
 
-TExplorerButton* AddButton(QWidget* parent, const char* theme, const char* picture,
-                           const QString& caption, int left) {
+TExplorerButton* AddButton(QWidget* parent, const char* picture, const QString& caption, int left) {
     auto* button = new TExplorerButton(
-        ThemedIcon(theme, QStringLiteral(":/update/") + QString::fromLatin1(picture)), QString(),
-        parent);
+        BundledIcon(QStringLiteral(":/update/") + QString::fromLatin1(picture)), QString(), parent);
     button->setText(caption);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setAutoRaise(false);
@@ -86,7 +85,7 @@ TfrmUpdate::TfrmUpdate(TWebFileInfo* webFileInfo, QWidget* parent)
     Panel1->setGeometry(6, 6, 399, 186);
 
     Image1 = new QLabel(Panel1);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/update/center.png")));
+    Image1->setPixmap(BundledPicture(QStringLiteral(":/update/center.png")));
     Image1->move(238, 25);
     Image1->adjustSize();
 
@@ -131,14 +130,11 @@ TfrmUpdate::TfrmUpdate(TWebFileInfo* webFileInfo, QWidget* parent)
     // The labels that reach into the picture are drawn over it.
     Image1->lower();
 
-    btnCheckForUpdate =
-        AddButton(this, "view-refresh", "check.png", QStringLiteral("Check for &Update"), 6);
+    btnCheckForUpdate = AddButton(this, "check.png", QStringLiteral("Check for &Update"), 6);
     btnCheckForUpdate->hide();
-    btnRetrieveUpdate =
-        AddButton(this, "go-down", "retrieve.png", QStringLiteral(" &Retrieve Update"), 140);
+    btnRetrieveUpdate = AddButton(this, "retrieve.png", QStringLiteral(" &Retrieve Update"), 140);
     btnRetrieveUpdate->hide();
-    btnClose =
-        AddButton(this, "window-close", "close.png", QStringLiteral(" &Close Update Center"), 274);
+    btnClose = AddButton(this, "close.png", QStringLiteral(" &Close Update Center"), 274);
     connect(btnCheckForUpdate, &QToolButton::clicked, this, &TfrmUpdate::CheckUpdate);
     connect(btnRetrieveUpdate, &QToolButton::clicked, this, &TfrmUpdate::RetrieveUpdate);
     connect(btnClose, &QToolButton::clicked, this, &TfrmUpdate::CloseUpdateCenter);

@@ -1,0 +1,148 @@
+#include "WindowPart.h"
+
+#include "Application.h"
+#include "BuildSettings.h"
+#include "Fonts.h"
+#include "Main.h"
+#include "Preview.h"
+#include "Qrchart.h"
+#include "RegionalState.h"
+#include "ScheduleReport.h"
+#include "TableCommand.h"
+#include "UpdateCommand.h"
+#include "WebFileInfo.h"
+
+#include <QGuiApplication>
+
+#include <iostream>
+
+// The window's pictures are in a resource of a static library; they are registered by hand.
+static void InitResources() {
+    Q_INIT_RESOURCE(app);
+}
+
+namespace quorbel {
+namespace {
+
+std::vector<std::string> Arguments(QStringList list) {
+    list.removeFirst();
+    std::vector<std::string> args;
+    for (const QString& a : list)
+        args.push_back(a.toStdString());
+    return args;
+}
+
+int RunWindow(int& argc, char* argv[], const RegionalSettings& fromLocale) {
+    TApplication app(argc, argv);
+    app.setTitle(QString::fromUtf8(build::ProductTitle));
+    InitResources();
+
+    // Options left after Qt took its own; the regional ones apply to the window too.
+    UpdateUrlOption updateUrl;
+    try {
+        const CommandLine command = ParseCommandLine(Arguments(QCoreApplication::arguments()));
+        SetRegionalSettings(ResolveRegional(fromLocale, command.regional, std::cerr));
+        updateUrl = ChosenUpdateUrl(command);
+    } catch (const UsageError& e) {
+        ReportUsageError(e, std::cerr);
+        return 2;
+    }
+    if (!updateUrl.error.empty()) {
+        std::cerr << "quorbel: " << updateUrl.error << "\n";
+        return 2;
+    }
+    MapDesignFonts();
+
+    // The about box, the disclaimer and the Update Center are made fresh each time they are
+    // shown, so none is made here.
+    TfrmMain frmMain;
+    if (updateUrl.url)
+        frmMain.WebFileInfo->setHomeUrl(*updateUrl.url);
+    TfrmPreview frmPreview;
+    TQRPaymentChart paymentChart;
+    frmMain.frmPreview = &frmPreview;
+    frmMain.QRPaymentChart = &paymentChart;
+    frmMain.show();
+    frmMain.activateWindow();
+    return app.exec();
+}
+
+int CheckUpdate(int& argc, char* argv[]) {
+    // The program has carried out the same command line once already, so it parses.
+    const CommandLine command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    return RunCheckUpdate(argc, argv, command);
+}
+
+QPageSize PageSizeOf(ChartPaper paper) {
+    switch (paper) {
+    case ChartPaper::A4:
+        return QPageSize(QPageSize::A4);
+    case ChartPaper::Letter:
+        return QPageSize(QPageSize::Letter);
+    case ChartPaper::Default:
+        break;
+    }
+    return {};
+}
+
+// A PDF needs fonts and painting but no window: no display is asked for.
+template <typename Write>
+bool WithoutDisplay(const RegionalSettings& regional, std::string& error, const Write& write) {
+    try {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        int argc = 1;
+        char name[] = "quorbel";
+        char* argv[] = {name, nullptr};
+        const QGuiApplication app(argc, argv);
+        SetRegionalSettings(regional);
+        MapDesignFonts();
+        write();
+        return true;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+}
+
+bool WriteChart(const ChartSource& source, const std::string& fileName, ChartPaper paper,
+                const RegionalSettings& regional, std::string& error) {
+    return WithoutDisplay(regional, error, [&] {
+        WriteChartPdf(source, QString::fromStdString(fileName), PageSizeOf(paper));
+    });
+}
+
+bool WriteSchedule(const Schedule& schedule, bool byYear, const std::string& fileName,
+                   ChartPaper paper, const RegionalSettings& regional, std::string& error) {
+    return WithoutDisplay(regional, error, [&] {
+        WriteSchedulePdf(schedule, byYear, QString::fromStdString(fileName), PageSizeOf(paper));
+    });
+}
+
+} // namespace
+} // namespace quorbel
+
+QUORBEL_WINDOW_PART_ENTRY int quorbel_window(int argc, char* argv[],
+                                             const quorbel::RegionalSettings& fromLocale) {
+    return quorbel::RunWindow(argc, argv, fromLocale);
+}
+
+QUORBEL_WINDOW_PART_ENTRY int quorbel_check_update(int argc, char* argv[],
+                                                   const quorbel::RegionalSettings&) {
+    return quorbel::CheckUpdate(argc, argv);
+}
+
+QUORBEL_WINDOW_PART_ENTRY bool quorbel_write_chart(const quorbel::ChartSource& source,
+                                                   const std::string& fileName,
+                                                   quorbel::ChartPaper paper,
+                                                   const quorbel::RegionalSettings& regional,
+                                                   std::string& error) {
+    return quorbel::WriteChart(source, fileName, paper, regional, error);
+}
+
+QUORBEL_WINDOW_PART_ENTRY bool quorbel_write_schedule(const quorbel::Schedule& schedule,
+                                                      bool byYear, const std::string& fileName,
+                                                      quorbel::ChartPaper paper,
+                                                      const quorbel::RegionalSettings& regional,
+                                                      std::string& error) {
+    return quorbel::WriteSchedule(schedule, byYear, fileName, paper, regional, error);
+}
