@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "Fonts.h"
 #include "RegionalState.h"
+#include "SchedulePicture.h"
 #include "ScheduleWindow.h"
 
 #include <QPixmap>
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
     MapDesignFonts();
+    TfrmSchedule::SetPictureSource(schedule_picture::Linked);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

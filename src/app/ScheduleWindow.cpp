@@ -6,11 +6,9 @@
 #include "NumberFormat.h"
 #include "RegionalState.h"
 #include "ScheduleCommand.h"
+#include "SchedulePicture.h"
 #include "ScheduleReport.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QChart>
 #include <QChartView>
 #include <QDir>
 #include <QFile>
@@ -20,18 +18,13 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineSeries>
-#include <QPen>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QSplitter>
-#include <QStackedBarSeries>
 #include <QTableView>
-#include <QValueAxis>
 
-#include <algorithm>
-#include <cmath>
+#include <functional>
 
 namespace quorbel {
 namespace {
@@ -46,15 +39,12 @@ QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// The top of a value axis: a round figure at or above the largest value.
-qreal RoundUp(qreal value) {
-    if (value <= 0)
-        return 1;
-    const qreal magnitude = std::pow(10.0, std::floor(std::log10(value)));
-    for (const qreal step : {1.0, 1.2, 1.6, 2.0, 2.4, 3.0, 4.0, 5.0, 6.0, 8.0})
-        if (step * magnitude >= value)
-            return step * magnitude;
-    return 10 * magnitude;
+std::function<const schedule_picture::Api&()> pictureSource;
+
+const schedule_picture::Api& Picture() {
+    if (!pictureSource)
+        throw Exception("the schedule's picture is not available");
+    return pictureSource();
 }
 
 } // namespace
@@ -102,6 +92,10 @@ QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int
                                        "Principal", "Extra",   "Balance"};
     static const QStringList years = {"Year", "Interest", "Principal", "Extra", "Balance"};
     return (byYear_ ? years : months).value(section);
+}
+
+void TfrmSchedule::SetPictureSource(std::function<const schedule_picture::Api&()> source) {
+    pictureSource = std::move(source);
 }
 
 TfrmSchedule* TfrmSchedule::Open(const TableInputs& table, int column, int row, QWidget* parent) {
@@ -180,42 +174,7 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
     grdSchedule->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grdSchedule->verticalHeader()->setDefaultSectionSize(20);
 
-    chart_ = new QChart;
-    chart_->setTitle(QStringLiteral("Balance and each year's interest and principal"));
-    chart_->legend()->setAlignment(Qt::AlignBottom);
-    yearSeries_ = new QStackedBarSeries(chart_);
-    balanceSeries_ = new QLineSeries(chart_);
-    balanceSeries_->setName(QStringLiteral("Balance"));
-    balanceSeries_->setPen(QPen(QColor(200, 30, 30), 2));
-    chart_->addSeries(yearSeries_);
-    chart_->addSeries(balanceSeries_);
-    // The bars stand on categories, which would label every year; the years are read
-    // from a value axis over the same span, with a label every few years.
-    yearAxis_ = new QBarCategoryAxis(chart_);
-    yearAxis_->setVisible(false);
-    yearScale_ = new QValueAxis(chart_);
-    yearScale_->setTitleText(QStringLiteral("Year"));
-    yearScale_->setLabelFormat(QStringLiteral("%d"));
-    yearScale_->setTickType(QValueAxis::TicksDynamic);
-    yearScale_->setTickAnchor(0);
-    yearScale_->setGridLineVisible(false);
-    paidAxis_ = new QValueAxis(chart_);
-    paidAxis_->setTitleText(QStringLiteral("Paid in the year"));
-    paidAxis_->setLabelFormat(QStringLiteral("%.0f"));
-    balanceAxis_ = new QValueAxis(chart_);
-    balanceAxis_->setTitleText(QStringLiteral("Balance"));
-    balanceAxis_->setLabelFormat(QStringLiteral("%.0f"));
-    chart_->addAxis(yearAxis_, Qt::AlignBottom);
-    chart_->addAxis(yearScale_, Qt::AlignBottom);
-    chart_->addAxis(paidAxis_, Qt::AlignLeft);
-    chart_->addAxis(balanceAxis_, Qt::AlignRight);
-    yearSeries_->attachAxis(yearAxis_);
-    yearSeries_->attachAxis(paidAxis_);
-    balanceSeries_->attachAxis(yearScale_);
-    balanceSeries_->attachAxis(balanceAxis_);
-    chtSchedule = new QChartView(chart_, this);
-    chtSchedule->setRenderHint(QPainter::Antialiasing);
-    chtSchedule->setMinimumWidth(380);
+    chtSchedule = Picture().create(this);
 
     auto* splitter = new QSplitter(this);
     splitter->addWidget(grdSchedule);
@@ -277,31 +236,7 @@ void TfrmSchedule::ShowRows() {
 }
 
 void TfrmSchedule::DrawPicture() {
-    const std::vector<ScheduleYear> years = schedule_.ByYear();
-    QStringList categories;
-    auto* interest = new QBarSet(QStringLiteral("Interest"));
-    interest->setColor(QColor(240, 160, 40));
-    auto* principal = new QBarSet(QStringLiteral("Principal"));
-    principal->setColor(QColor(50, 110, 190));
-    QList<QPointF> balance;
-    qreal mostPaid = 0;
-    for (std::size_t i = 0; i < years.size(); ++i) {
-        categories << QString::number(years[i].year);
-        interest->append(static_cast<qreal>(years[i].interest) / 100);
-        principal->append(static_cast<qreal>(years[i].principal) / 100);
-        balance << QPointF(years[i].year, static_cast<qreal>(years[i].balance) / 100);
-        mostPaid =
-            std::max(mostPaid, static_cast<qreal>(years[i].interest + years[i].principal) / 100);
-    }
-    yearSeries_->clear();
-    yearSeries_->append({interest, principal});
-    balanceSeries_->replace(balance);
-    yearAxis_->setCategories(categories);
-    const auto count = static_cast<qreal>(years.size());
-    yearScale_->setRange(0.5, count + 0.5);
-    yearScale_->setTickInterval(count > 40 ? 10 : count > 8 ? 5 : 1);
-    paidAxis_->setRange(0, RoundUp(mostPaid));
-    balanceAxis_->setRange(0, RoundUp(static_cast<qreal>(schedule_.inputs.loan) / 100));
+    Picture().draw(chtSchedule, schedule_.ByYear(), schedule_.inputs.loan);
 }
 
 bool TfrmSchedule::SaveCsv(const QString& fileName) {

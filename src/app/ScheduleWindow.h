@@ -5,21 +5,20 @@
 #include <QAbstractTableModel>
 #include <QWidget>
 
-class QBarCategoryAxis;
-class QBarSeries;
-class QChart;
+#include <functional>
+
 class QChartView;
 class QLabel;
-class QLineSeries;
 class QPushButton;
 class QRadioButton;
-class QStackedBarSeries;
 class QTableView;
-class QValueAxis;
 
 namespace quorbel {
 
 class TNumEdit;
+namespace schedule_picture {
+struct Api;
+}
 
 // The schedule's rows as the window's table shows them: by month or by year, amounts in
 // the regional currency form.
@@ -53,6 +52,10 @@ public:
     static TfrmSchedule* Open(const TableInputs& table, int column, int row, QWidget* parent);
 
     TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent);
+
+    // Where the picture comes from: the program loads it on the first window, a test links
+    // it in. A window made without one raises Exception.
+    static void SetPictureSource(std::function<const schedule_picture::Api&()> source);
 
     const Schedule& CurrentSchedule() const { return schedule_; }
     // Takes a new extra amount, as leaving the field does.
@@ -89,13 +92,6 @@ private:
     ScheduleInputs inputs_;
     Schedule schedule_;
     ScheduleModel* model_ = nullptr;
-    QChart* chart_ = nullptr;
-    QStackedBarSeries* yearSeries_ = nullptr;
-    QLineSeries* balanceSeries_ = nullptr;
-    QBarCategoryAxis* yearAxis_ = nullptr;
-    QValueAxis* yearScale_ = nullptr;
-    QValueAxis* paidAxis_ = nullptr;
-    QValueAxis* balanceAxis_ = nullptr;
 };
 
 } // namespace quorbel

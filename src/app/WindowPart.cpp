@@ -7,12 +7,18 @@
 #include "Preview.h"
 #include "Qrchart.h"
 #include "RegionalState.h"
+#include "SchedulePicture.h"
 #include "ScheduleReport.h"
+#include "ScheduleWindow.h"
 #include "TableCommand.h"
 #include "UpdateCommand.h"
 #include "WebFileInfo.h"
 
 #include <QGuiApplication>
+
+#include <dlfcn.h>
+
+#include <filesystem>
 
 #include <iostream>
 
@@ -30,6 +36,23 @@ std::vector<std::string> Arguments(QStringList list) {
     for (const QString& a : list)
         args.push_back(a.toStdString());
     return args;
+}
+
+// The schedule's picture, loaded from beside the program when the first schedule opens.
+const schedule_picture::Api& LoadedSchedulePicture() {
+    static const schedule_picture::Api* api = nullptr;
+    if (!api) {
+        std::error_code error;
+        const std::filesystem::path library =
+            std::filesystem::read_symlink("/proc/self/exe", error).parent_path() /
+            schedule_picture::kFileName;
+        void* handle = dlopen(library.c_str(), RTLD_LAZY | RTLD_LOCAL);
+        void* entry = handle ? dlsym(handle, schedule_picture::kEntry) : nullptr;
+        if (!entry)
+            throw Exception(std::string("cannot load the schedule's picture: ") + dlerror());
+        api = reinterpret_cast<schedule_picture::Entry>(entry)();
+    }
+    return *api;
 }
 
 int RunWindow(int& argc, char* argv[], const RegionalSettings& fromLocale) {
@@ -55,6 +78,7 @@ int RunWindow(int& argc, char* argv[], const RegionalSettings& fromLocale) {
 
     // The about box, the disclaimer and the Update Center are made fresh each time they are
     // shown, so none is made here.
+    TfrmSchedule::SetPictureSource(LoadedSchedulePicture);
     TfrmMain frmMain;
     if (updateUrl.url)
         frmMain.WebFileInfo->setHomeUrl(*updateUrl.url);

@@ -8,6 +8,7 @@
 #include "Preview.h"
 #include "RegionalState.h"
 #include "ScheduleCommand.h"
+#include "SchedulePicture.h"
 #include "ScheduleReport.h"
 #include "ScheduleWindow.h"
 #include "SettingsPath.h"
@@ -30,6 +31,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <dlfcn.h>
 
 #include <memory>
 
@@ -146,6 +149,8 @@ class ScheduleWindowTest : public QObject {
     }
 
 private slots:
+    void initTestCase() { TfrmSchedule::SetPictureSource(schedule_picture::Linked); }
+
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
@@ -225,6 +230,26 @@ private slots:
         QCOMPARE(shown_[0], QStringLiteral("There is no schedule for a term of 0 years: the term "
                                            "must be a whole number of years from 1 to 100."));
         QVERIFY(!Opened());
+    }
+
+    // The program takes the picture from its own library, which must draw the same chart.
+    void pictureLibraryDrawsTheChart() {
+        void* handle = dlopen(QUORBEL_SCHEDULE_CHART, RTLD_LAZY | RTLD_LOCAL);
+        QVERIFY2(handle, dlerror());
+        const auto entry =
+            reinterpret_cast<schedule_picture::Entry>(dlsym(handle, schedule_picture::kEntry));
+        QVERIFY(entry);
+        const schedule_picture::Api* loaded = entry();
+        QVERIFY(loaded && loaded != &schedule_picture::Linked());
+        TfrmSchedule::SetPictureSource(
+            [loaded]() -> const schedule_picture::Api& { return *loaded; });
+        const auto window = Window();
+        TfrmSchedule::SetPictureSource(schedule_picture::Linked);
+        QVERIFY(window);
+        const auto* balance = window->chtSchedule->chart()->findChild<QLineSeries*>();
+        QVERIFY(balance);
+        QCOMPARE(balance->count(), 30);
+        QCOMPARE(balance->at(29).y(), 0.0);
     }
 
     void extraAmountRedrawsTableSummaryAndPicture() {

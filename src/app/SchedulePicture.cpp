@@ -1,0 +1,120 @@
+#include "SchedulePicture.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QPen>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quorbel::schedule_picture {
+namespace {
+
+// The top of a value axis: a round figure at or above the largest value.
+qreal RoundUp(qreal value) {
+    if (value <= 0)
+        return 1;
+    const qreal magnitude = std::pow(10.0, std::floor(std::log10(value)));
+    for (const qreal step : {1.0, 1.2, 1.6, 2.0, 2.4, 3.0, 4.0, 5.0, 6.0, 8.0})
+        if (step * magnitude >= value)
+            return step * magnitude;
+    return 10 * magnitude;
+}
+
+class TSchedulePicture : public QChartView {
+public:
+    explicit TSchedulePicture(QWidget* parent) : QChartView(parent) {
+        auto* chart = new QChart;
+        chart->setTitle(QStringLiteral("Balance and each year's interest and principal"));
+        chart->legend()->setAlignment(Qt::AlignBottom);
+        yearSeries_ = new QStackedBarSeries(chart);
+        balanceSeries_ = new QLineSeries(chart);
+        balanceSeries_->setName(QStringLiteral("Balance"));
+        balanceSeries_->setPen(QPen(QColor(200, 30, 30), 2));
+        chart->addSeries(yearSeries_);
+        chart->addSeries(balanceSeries_);
+        // The bars stand on categories, which would label every year; the years are read
+        // from a value axis over the same span, with a label every few years.
+        yearAxis_ = new QBarCategoryAxis(chart);
+        yearAxis_->setVisible(false);
+        yearScale_ = new QValueAxis(chart);
+        yearScale_->setTitleText(QStringLiteral("Year"));
+        yearScale_->setLabelFormat(QStringLiteral("%d"));
+        yearScale_->setTickType(QValueAxis::TicksDynamic);
+        yearScale_->setTickAnchor(0);
+        yearScale_->setGridLineVisible(false);
+        paidAxis_ = new QValueAxis(chart);
+        paidAxis_->setTitleText(QStringLiteral("Paid in the year"));
+        paidAxis_->setLabelFormat(QStringLiteral("%.0f"));
+        balanceAxis_ = new QValueAxis(chart);
+        balanceAxis_->setTitleText(QStringLiteral("Balance"));
+        balanceAxis_->setLabelFormat(QStringLiteral("%.0f"));
+        chart->addAxis(yearAxis_, Qt::AlignBottom);
+        chart->addAxis(yearScale_, Qt::AlignBottom);
+        chart->addAxis(paidAxis_, Qt::AlignLeft);
+        chart->addAxis(balanceAxis_, Qt::AlignRight);
+        yearSeries_->attachAxis(yearAxis_);
+        yearSeries_->attachAxis(paidAxis_);
+        balanceSeries_->attachAxis(yearScale_);
+        balanceSeries_->attachAxis(balanceAxis_);
+        setChart(chart);
+        setRenderHint(QPainter::Antialiasing);
+        setMinimumWidth(380);
+    }
+
+    void Draw(const std::vector<ScheduleYear>& years, Cents loan) {
+        QStringList categories;
+        auto* interest = new QBarSet(QStringLiteral("Interest"));
+        interest->setColor(QColor(240, 160, 40));
+        auto* principal = new QBarSet(QStringLiteral("Principal"));
+        principal->setColor(QColor(50, 110, 190));
+        QList<QPointF> balance;
+        qreal mostPaid = 0;
+        for (const ScheduleYear& year : years) {
+            categories << QString::number(year.year);
+            interest->append(static_cast<qreal>(year.interest) / 100);
+            principal->append(static_cast<qreal>(year.principal) / 100);
+            balance << QPointF(year.year, static_cast<qreal>(year.balance) / 100);
+            mostPaid = std::max(mostPaid, static_cast<qreal>(year.interest + year.principal) / 100);
+        }
+        yearSeries_->clear();
+        yearSeries_->append({interest, principal});
+        balanceSeries_->replace(balance);
+        yearAxis_->setCategories(categories);
+        const auto count = static_cast<qreal>(years.size());
+        yearScale_->setRange(0.5, count + 0.5);
+        yearScale_->setTickInterval(count > 40 ? 10 : count > 8 ? 5 : 1);
+        paidAxis_->setRange(0, RoundUp(mostPaid));
+        balanceAxis_->setRange(0, RoundUp(static_cast<qreal>(loan) / 100));
+    }
+
+private:
+    QStackedBarSeries* yearSeries_ = nullptr;
+    QLineSeries* balanceSeries_ = nullptr;
+    QBarCategoryAxis* yearAxis_ = nullptr;
+    QValueAxis* yearScale_ = nullptr;
+    QValueAxis* paidAxis_ = nullptr;
+    QValueAxis* balanceAxis_ = nullptr;
+};
+
+QChartView* Create(QWidget* parent) {
+    return new TSchedulePicture(parent);
+}
+
+void Draw(QChartView* view, const std::vector<ScheduleYear>& years, Cents loan) {
+    static_cast<TSchedulePicture*>(view)->Draw(years, loan);
+}
+
+} // namespace
+
+const Api& Linked() {
+    static const Api api{Create, Draw};
+    return api;
+}
+
+} // namespace quorbel::schedule_picture
