@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "BuildSettings.h"
 #include "Fonts.h"
+#include "HttpClient.h"
 #include "Main.h"
 #include "Preview.h"
 #include "Qrchart.h"
@@ -38,21 +39,31 @@ std::vector<std::string> Arguments(QStringList list) {
     return args;
 }
 
-// The schedule's picture, loaded from beside the program when the first schedule opens.
+// An entry point of a library beside the program, loaded on first use; raises Exception when
+// it cannot be loaded.
+template <typename Entry> Entry Beside(const char* fileName, const char* name) {
+    std::error_code error;
+    const std::filesystem::path library =
+        std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / fileName;
+    void* handle = dlopen(library.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    if (void* entry = handle ? dlsym(handle, name) : nullptr)
+        return reinterpret_cast<Entry>(entry);
+    throw Exception(std::string("cannot load ") + fileName + ": " + dlerror());
+}
+
 const schedule_picture::Api& LoadedSchedulePicture() {
     static const schedule_picture::Api* api = nullptr;
-    if (!api) {
-        std::error_code error;
-        const std::filesystem::path library =
-            std::filesystem::read_symlink("/proc/self/exe", error).parent_path() /
-            schedule_picture::kFileName;
-        void* handle = dlopen(library.c_str(), RTLD_LAZY | RTLD_LOCAL);
-        void* entry = handle ? dlsym(handle, schedule_picture::kEntry) : nullptr;
-        if (!entry)
-            throw Exception(std::string("cannot load the schedule's picture: ") + dlerror());
-        api = reinterpret_cast<schedule_picture::Entry>(entry)();
-    }
+    if (!api)
+        api = Beside<schedule_picture::Entry>(schedule_picture::kFileName,
+                                              schedule_picture::kEntry)();
     return *api;
+}
+
+THttpClient* LoadedHttpClient(QObject* owner) {
+    static window_part::HttpEntry make = nullptr;
+    if (!make)
+        make = Beside<window_part::HttpEntry>(window_part::kHttpFileName, window_part::kHttpEntry);
+    return make(owner);
 }
 
 int RunWindow(int& argc, char* argv[], const RegionalSettings& fromLocale) {
@@ -79,6 +90,7 @@ int RunWindow(int& argc, char* argv[], const RegionalSettings& fromLocale) {
     // The about box, the disclaimer and the Update Center are made fresh each time they are
     // shown, so none is made here.
     TfrmSchedule::SetPictureSource(LoadedSchedulePicture);
+    THttpClient::SetImplementation(LoadedHttpClient);
     TfrmMain frmMain;
     if (updateUrl.url)
         frmMain.WebFileInfo->setHomeUrl(*updateUrl.url);
@@ -94,6 +106,7 @@ int RunWindow(int& argc, char* argv[], const RegionalSettings& fromLocale) {
 int CheckUpdate(int& argc, char* argv[]) {
     // The program has carried out the same command line once already, so it parses.
     const CommandLine command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    THttpClient::SetImplementation(LoadedHttpClient);
     return RunCheckUpdate(argc, argv, command);
 }
 

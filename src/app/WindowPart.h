@@ -6,13 +6,27 @@
 
 #include <string>
 
-// The window part: Qt Gui, Widgets, Network and everything built on them, in a library beside
-// the program that the program loads only for a mode that needs it. The modes that only print
-// text start without it.
+class QObject;
+
+namespace quorbel {
+class THttpClient;
+}
+
+// The window part: Qt Gui, Widgets and everything built on them, in a library beside the
+// program that the program loads only for a mode that needs it. The modes that only print
+// text start without it. Qt Network and Qt Charts, which the window needs only later, are in
+// smaller libraries beside it that the part loads on first use.
+
 namespace quorbel::window_part {
 
 // The library's file name, looked for in the program's own folder.
 inline constexpr const char* kFileName = "libquorbel_window.so";
+
+// The update check's HTTP client, in a library of its own beside the program: the entry
+// makes a client owned by `owner`.
+inline constexpr const char* kHttpFileName = "libquorbel_http.so";
+inline constexpr const char* kHttpEntry = "quorbel_http_client";
+using HttpEntry = THttpClient* (*)(QObject* owner);
 
 // An entry point of the part: the whole command line and the regional settings the program
 // read from the locale; the program's exit status back.

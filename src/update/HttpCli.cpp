@@ -9,7 +9,7 @@
 
 namespace quorbel {
 
-THttpCli::THttpCli(QObject* owner) : QObject(owner), manager_(new QNetworkAccessManager(this)) {
+THttpCli::THttpCli(QObject* owner) : THttpClient(owner), manager_(new QNetworkAccessManager(this)) {
     idle_.setSingleShot(true);
     connect(&idle_, &QTimer::timeout, this, [this] {
         Fail(QStringLiteral("No data received for %1 seconds").arg(timeoutMs_ / 1000.0));

@@ -3,7 +3,7 @@
 #include "BuildSettings.h"
 #include "Dialogs.h"
 #include "ErrorDispatch.h"
-#include "HttpCli.h"
+#include "HttpClient.h"
 #include "Messages.h"
 
 #include <QApplication>
@@ -137,7 +137,7 @@ void TWebDlProgress::closeEvent(QCloseEvent* event) {
 }
 
 TWebFileInfo::TWebFileInfo(QWidget* owner)
-    : QObject(owner), owner_(owner), timeoutMs_(THttpCli::kDefaultTimeoutMs),
+    : QObject(owner), owner_(owner), timeoutMs_(THttpClient::kDefaultTimeoutMs),
       endProgram_([] { QCoreApplication::exit(0); }) {}
 
 TWebFileInfo::~TWebFileInfo() {
@@ -230,7 +230,7 @@ void TWebFileInfo::AppException(const std::exception_ptr& error) {
 void TWebFileInfo::EnsureClient() {
     if (client_)
         return;
-    client_ = new THttpCli(this);
+    client_ = THttpClient::Create(this);
     client_->SetTimeout(timeoutMs_);
     client_->OnRequestDone = [this](int error) {
         RequestDone(error);

@@ -23,7 +23,7 @@ class QTemporaryDir;
 
 namespace quorbel {
 
-class THttpCli;
+class THttpClient;
 
 enum TWfiOption : std::uint8_t {
     wfioAlwaysOverwrite,
@@ -233,7 +233,7 @@ private:
     QString downloadFileName_;
     QString downloadedFile_;
 
-    THttpCli* client_ = nullptr;
+    THttpClient* client_ = nullptr;
     std::unique_ptr<QIODevice> stream_;
     QPointer<QDialog> waitForm_;
     QPointer<TWebDlProgress> progressForm_;

@@ -1,5 +1,6 @@
 #pragma once
 #include "ErrorDispatch.h"
+#include "HttpCli.h"
 #include "Messages.h"
 #include "TestHttpServer.h"
 #include "WebFileInfo.h"
@@ -21,6 +22,7 @@ struct UpdateFixture {
     int endProgram = 0;
 
     UpdateFixture() {
+        quorbel::THttpClient::SetImplementation(quorbel::THttpCli::Make);
         info.setCurrentVersion(QStringLiteral("2.3.00"));
         quorbel::TWfiTags& tags = info.InfoTags();
         tags.AuthorTag = "author";

@@ -1,0 +1,23 @@
+#include "HttpClient.h"
+
+namespace quorbel {
+namespace {
+
+THttpClient::Implementation& Made() {
+    static THttpClient::Implementation make;
+    return make;
+}
+
+} // namespace
+
+void THttpClient::SetImplementation(Implementation make) {
+    Made() = std::move(make);
+}
+
+THttpClient* THttpClient::Create(QObject* owner) {
+    if (!Made())
+        throw EHttpException("No HTTP client is available");
+    return Made()(owner);
+}
+
+} // namespace quorbel

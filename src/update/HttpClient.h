@@ -1,0 +1,69 @@
+#pragma once
+#include "Exceptions.h"
+
+#include <QIODevice>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+namespace quorbel {
+
+// The HTTP client's protocol faults; the message is shown to the user.
+class EHttpException : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// An asynchronous HTTP GET into a stream, reporting through the event loop. The one in use is
+// made by the implementation set with SetImplementation: the program loads its network code
+// only on the first request, since Qt Network and what it brings cost start-up time.
+class THttpClient : public QObject {
+public:
+    // The status of a request that ended without a usable response (no connection,
+    // aborted, timed out, too large, cut short); the reason text says which.
+    static constexpr int kClientFailure = 503;
+    static constexpr int kDefaultTimeoutMs = 30000;
+    static constexpr int kMaxRedirects = 5;
+
+    using Implementation = std::function<THttpClient*(QObject* owner)>;
+    static void SetImplementation(Implementation make);
+    // A client of the implementation set; raises EHttpException when there is none.
+    static THttpClient* Create(QObject* owner);
+
+    QString URL;
+    QString Proxy; // empty: a direct connection
+    QString ProxyPort = QStringLiteral("80");
+
+    // Where the body goes as it arrives; set before the request, owned by the caller.
+    virtual void SetRcvdStream(QIODevice* stream) = 0;
+    // Bodies above this many bytes fail the request; 0 for no limit.
+    virtual void SetMaxBodySize(qint64 bytes) = 0;
+    // A request that receives nothing for this long fails.
+    virtual void SetTimeout(int milliseconds) = 0;
+
+    // Starts the request and returns at once; raises EHttpException while one runs.
+    virtual void GetASync() = 0;
+    // Ends the running request; it then completes as a failure.
+    virtual void Abort() = 0;
+    // Ends the running request at once and without a completion, for a wait that was
+    // cut short from outside.
+    virtual void Cancel() = 0;
+    virtual bool Busy() const = 0;
+
+    // Raised once per request when it has ended; error is 0 on success.
+    std::function<void(int error)> OnRequestDone;
+    // Raised each time body data has arrived.
+    std::function<void()> OnDocData;
+
+    virtual int StatusCode() const = 0;
+    virtual QString ReasonPhrase() const = 0;
+    // -1 when the server announced no length.
+    virtual qint64 ContentLength() const = 0;
+    virtual qint64 RcvdCount() const = 0;
+
+protected:
+    using QObject::QObject;
+};
+
+} // namespace quorbel
