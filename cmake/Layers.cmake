@@ -23,16 +23,22 @@ function(quorbel_add_library name)
   set_property(GLOBAL APPEND PROPERTY QUORBEL_LIBRARIES ${name})
 endfunction()
 
-# quorbel_add_test(NAME LAYER library [QT] [SOURCES extra files...] [LIBS other libraries...])
+# quorbel_add_test(NAME LAYER library [QT] [RUNS_PROGRAM] [SOURCES extra files...]
+#                  [LIBS other libraries...])
 # Builds NAME.cpp into a test program of its own. Without QT it is a GoogleTest program whose
-# cases are discovered one by one; with QT a Qt Test program run offscreen.
+# cases are discovered one by one; with QT a Qt Test program run offscreen. RUNS_PROGRAM: the
+# test also starts the built program, whose path it finds in QUORBEL_PROGRAM.
 function(quorbel_add_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "QT" "LAYER" "SOURCES;LIBS")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "QT;RUNS_PROGRAM" "LAYER" "SOURCES;LIBS")
   add_executable(${name} ${name}.cpp ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/common)
   target_compile_definitions(${name} PRIVATE QUORBEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   set_property(GLOBAL APPEND PROPERTY QUORBEL_TESTS ${name})
   set_target_properties(${name} PROPERTIES QUORBEL_LAYER ${ARG_LAYER})
+  if(ARG_RUNS_PROGRAM)
+    target_compile_definitions(${name} PRIVATE QUORBEL_PROGRAM="$<TARGET_FILE:quorbel>")
+    add_dependencies(${name} quorbel)
+  endif()
   if(ARG_QT)
     target_link_libraries(${name} PRIVATE ${ARG_LAYER} ${ARG_LIBS} Qt6::Test)
     add_test(NAME ${name} COMMAND ${name})

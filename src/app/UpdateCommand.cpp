@@ -15,15 +15,7 @@ namespace quorbel {
 void ApplyUpdateSettings(TWebFileInfo& webFileInfo) {
     webFileInfo.setCurrentVersion(QString::fromUtf8(build::CurrentVersion));
     webFileInfo.setHomeUrl(QString::fromUtf8(build::UpdateHomeURL));
-    TWfiTags& tags = webFileInfo.InfoTags();
-    tags.AuthorTag = "author";
-    tags.DateTag = "date";
-    tags.DownloadTag = "url";
-    tags.ProductNameTag = "name";
-    tags.ReadMeTag = "readme";
-    tags.RunParamsTag = "runparams";
-    tags.VersionTag = "version";
-    tags.Sha256Tag = "sha256";
+    webFileInfo.InfoTags() = ProgramUpdateTags();
     webFileInfo.setOptions({wfioDisplayUI, wfioDisplayReadMe, wfioRunUpdate, wfioExitDuringUpdate});
 }
 

@@ -102,6 +102,19 @@ bool BuildNumberIsNewer(std::string_view cur, std::string_view next) {
 
 } // namespace
 
+TWfiTags ProgramUpdateTags() {
+    TWfiTags tags;
+    tags.AuthorTag = "author";
+    tags.DateTag = "date";
+    tags.DownloadTag = "url";
+    tags.ProductNameTag = "name";
+    tags.ReadMeTag = "readme";
+    tags.RunParamsTag = "runparams";
+    tags.VersionTag = "version";
+    tags.Sha256Tag = "sha256";
+    return tags;
+}
+
 bool TWfiTags::AllEmpty() const {
     for (const std::string* tag :
          {&AuthorTag, &AuthorEMailTag, &DateTag, &DownloadTag, &ProductNameTag, &ReadMeTag,

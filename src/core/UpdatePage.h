@@ -29,6 +29,9 @@ struct TWfiTags {
     bool AllEmpty() const;
 };
 
+// The tag names of the program's own information page.
+TWfiTags ProgramUpdateTags();
+
 // What one reading of the page found.
 struct PageItems {
     std::string ProductName;

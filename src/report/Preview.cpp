@@ -143,6 +143,10 @@ TfrmPreview::TfrmPreview(QWidget* parent)
     setFont(DesignFont(QStringLiteral("Arial"), 11));
     QPalette silver = palette();
     silver.setColor(QPalette::Window, kSilver);
+    // A disabled button's caption in the usual dark grey: the style's light one all but
+    // disappears on silver.
+    for (const QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText})
+        silver.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
     setPalette(silver);
     setAutoFillBackground(true);
     setSizeGripEnabled(false);

@@ -44,6 +44,11 @@ QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& design, cons
     label->setGeometry(design);
     if (size == Size::ToText)
         label->adjustSize();
+    // A right-aligned caption keeps its right edge; where this font draws it wider than its
+    // box, the box grows to the left rather than cutting the caption off.
+    const int needed = label->sizeHint().width();
+    if (size == Size::Fixed && (alignment & Qt::AlignRight) && needed > design.width())
+        label->setGeometry(design.adjusted(design.width() - needed, 0, 0, 0));
     return label;
 }
 

@@ -8,21 +8,7 @@ using namespace quorbel;
 
 namespace {
 
-// The tag names the program's own page uses.
-TWfiTags ProgramTags() {
-    TWfiTags tags;
-    tags.AuthorTag = "author";
-    tags.DateTag = "date";
-    tags.DownloadTag = "url";
-    tags.ProductNameTag = "name";
-    tags.ReadMeTag = "readme";
-    tags.RunParamsTag = "runparams";
-    tags.VersionTag = "version";
-    tags.Sha256Tag = "sha256";
-    return tags;
-}
-
-PageItems Parse(const std::string& page, const TWfiTags& tags = ProgramTags()) {
+PageItems Parse(const std::string& page, const TWfiTags& tags = ProgramUpdateTags()) {
     PageItems items;
     ParseInfoPage(SplitLines(page), tags, items);
     return items;
@@ -91,7 +77,7 @@ TEST(UpdatePageTest, LineQuirks) {
 }
 
 TEST(UpdatePageTest, EmptyTagNamesMatchEmptyAndUnterminatedNames) {
-    TWfiTags tags = ProgramTags();
+    TWfiTags tags = ProgramUpdateTags();
     // Empty in the program's settings: AuthorEMailTag, ReadMeExtTag, RedirectTag.
     for (const std::string& line :
          {std::string("<META HTTP-EQUIV=\"\" CONTENT=\"http://h/next.html\">"),

@@ -24,15 +24,7 @@ struct UpdateFixture {
     UpdateFixture() {
         quorbel::THttpClient::SetImplementation(quorbel::THttpCli::Make);
         info.setCurrentVersion(QStringLiteral("2.3.00"));
-        quorbel::TWfiTags& tags = info.InfoTags();
-        tags.AuthorTag = "author";
-        tags.DateTag = "date";
-        tags.DownloadTag = "url";
-        tags.ProductNameTag = "name";
-        tags.ReadMeTag = "readme";
-        tags.RunParamsTag = "runparams";
-        tags.VersionTag = "version";
-        tags.Sha256Tag = "sha256";
+        info.InfoTags() = quorbel::ProgramUpdateTags();
         info.setHomeUrl(server.Url("/info.html"));
         info.SetEndProgram([this] { ++endProgram; });
         quorbel::messages::SetHandler([this](const quorbel::messages::Request& request) {

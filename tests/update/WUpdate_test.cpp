@@ -50,6 +50,13 @@ private slots:
         for (QLabel* hidden : {window.Label5, window.lblReadMe, window.Label6, window.lblURL,
                                window.Label3, window.lblDate})
             QVERIFY(hidden->isHidden());
+        // The captions keep their right edges and are never cut off.
+        for (QLabel* caption :
+             {window.Label1, window.Label2, window.Label8, window.Label10, window.Label4}) {
+            QCOMPARE(caption->geometry().right(), 149);
+            QVERIFY2(caption->fontMetrics().horizontalAdvance(caption->text()) <= caption->width(),
+                     qPrintable(caption->text()));
+        }
         QCOMPARE(window.btnClose->geometry(), QRect(274, 196, 131, 25));
         QCOMPARE(window.btnClose->text(), QStringLiteral(" &Close Update Center"));
         QCOMPARE(window.btnRetrieveUpdate->text(), QStringLiteral(" &Retrieve Update"));
