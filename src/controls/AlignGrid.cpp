@@ -99,9 +99,12 @@ private:
 };
 
 TStringAlignGrid::TStringAlignGrid(int columns, int rows, QWidget* parent)
-    : QTableWidget(rows, columns, parent), fixedColor_(palette().color(QPalette::Button)) {
+    : QTableWidget(parent), fixedColor_(palette().color(QPalette::Button)) {
+    // Hidden before the cells exist, so that no heading is measured for them.
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    setColumnCount(columns);
+    setRowCount(rows); // with a cell in each place
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -112,9 +115,6 @@ TStringAlignGrid::TStringAlignGrid(int columns, int rows, QWidget* parent)
     setWordWrap(false);
     setCornerButtonEnabled(false);
     setItemDelegate(new Delegate(this));
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c)
-            setItem(r, c, new QTableWidgetItem);
 }
 
 QString TStringAlignGrid::cell(int column, int row) const {
