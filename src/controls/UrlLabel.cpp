@@ -43,6 +43,11 @@ QCursor LoadHandCursor() {
     return QCursor(bitmap, mask, 5, 0);
 }
 
+const QCursor& HandCursorShape() {
+    static const QCursor hand = LoadHandCursor();
+    return hand;
+}
+
 } // namespace
 
 void SetScreenCursor(int number, const QCursor& cursor) {
@@ -58,7 +63,7 @@ void SetLinkOpener(LinkOpener opener) {
 }
 
 TUrlLabel::TUrlLabel(QWidget* parent) : QLabel(parent) {
-    SetScreenCursor(HandCursor, LoadHandCursor());
+    SetScreenCursor(HandCursor, HandCursorShape());
     setCursor(ScreenCursor(HandCursor));
     activeColor_ = QColor(128, 0, 128);
     setFontColor(QColor(0, 0, 255));
@@ -66,15 +71,25 @@ TUrlLabel::TUrlLabel(QWidget* parent) : QLabel(parent) {
     underlined.setUnderline(true);
     setFont(underlined);
     setTextFormat(Qt::PlainText);
-
-    copyMenu_ = new QMenu(this);
-    copyItem_ = new QAction(QStringLiteral("Copy"), copyMenu_);
-    connect(copyItem_, &QAction::triggered, this, &TUrlLabel::CopyCaption);
-    copyMenu_->addAction(copyItem_);
 }
 
 TUrlLabel::~TUrlLabel() {
     delete copyMenu_;
+}
+
+QMenu* TUrlLabel::CopyMenu() {
+    if (!copyMenu_) {
+        copyMenu_ = new QMenu(this);
+        copyItem_ = new QAction(QStringLiteral("Copy"), copyMenu_);
+        connect(copyItem_, &QAction::triggered, this, &TUrlLabel::CopyCaption);
+        copyMenu_->addAction(copyItem_);
+    }
+    return copyMenu_;
+}
+
+QAction* TUrlLabel::CopyItem() {
+    CopyMenu();
+    return copyItem_;
 }
 
 QColor TUrlLabel::fontColor() const {
@@ -138,7 +153,7 @@ void TUrlLabel::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void TUrlLabel::contextMenuEvent(QContextMenuEvent* event) {
-    copyMenu_->popup(event->globalPos());
+    CopyMenu()->popup(event->globalPos());
     event->accept();
 }
 

@@ -39,8 +39,9 @@ public:
     QColor activeColor() const { return activeColor_; }
     void setActiveColor(const QColor& color) { activeColor_ = color; }
     QColor SavedColor() const { return savedColor_; }
-    QMenu* CopyMenu() const { return copyMenu_; }
-    QAction* CopyItem() const { return copyItem_; }
+    // The menu is made when first asked for: most links never show it.
+    QMenu* CopyMenu();
+    QAction* CopyItem();
 
     // The current font colour.
     QColor fontColor() const;
