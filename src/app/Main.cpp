@@ -578,7 +578,13 @@ ChartSource TfrmMain::ChartData() const {
     return source;
 }
 
+void TfrmMain::EnsureReports() {
+    if ((!frmPreview || !QRPaymentChart) && MakeReports)
+        std::exchange(MakeReports, {})();
+}
+
 void TfrmMain::btnPrintClick() {
+    EnsureReports();
     if (!QRPaymentChart)
         return;
     QRPrinter().Title = QStringLiteral("Preparing Mortgage Payment Chart");
@@ -589,6 +595,7 @@ void TfrmMain::btnPrintClick() {
 }
 
 void TfrmMain::MyPreview() {
+    EnsureReports();
     if (frmPreview)
         frmPreview->exec();
 }

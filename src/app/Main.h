@@ -6,6 +6,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <functional>
 
 class QAction;
 class QFrame;
@@ -87,9 +88,11 @@ public:
     QAction* mnuPopAbout = nullptr;
     QAction* mnuPopExit = nullptr;
 
-    // The print preview and the payment chart, made once at start-up.
+    // The print preview and the payment chart. When they are not set, MakeReports is asked
+    // to set them the first time a chart is printed or a preview shown.
     TfrmPreview* frmPreview = nullptr;
     TQRPaymentChart* QRPaymentChart = nullptr;
+    std::function<void()> MakeReports;
 
     // The table builder: reads the three fields and the two steps and fills the grid.
     void CalculatePaymentTable();
@@ -141,6 +144,7 @@ private:
     // The last-used values from what the fields hold, rounded to Real48.
     void TakeLastFromFields();
     void FormCreate();
+    void EnsureReports();
     void FormActivate();
     void ApplicationActivate();
 

@@ -20,6 +20,7 @@
 #include <dlfcn.h>
 
 #include <filesystem>
+#include <optional>
 
 #include <iostream>
 
@@ -94,10 +95,13 @@ int RunWindow(int& argc, char* argv[], const RegionalSettings& fromLocale) {
     TfrmMain frmMain;
     if (updateUrl.url)
         frmMain.WebFileInfo->setHomeUrl(*updateUrl.url);
-    TfrmPreview frmPreview;
-    TQRPaymentChart paymentChart;
-    frmMain.frmPreview = &frmPreview;
-    frmMain.QRPaymentChart = &paymentChart;
+    // The preview and the chart are made when first printed, not to slow the start.
+    std::optional<TfrmPreview> frmPreview;
+    std::optional<TQRPaymentChart> paymentChart;
+    frmMain.MakeReports = [&] {
+        frmMain.frmPreview = &frmPreview.emplace();
+        frmMain.QRPaymentChart = &paymentChart.emplace();
+    };
     frmMain.show();
     frmMain.activateWindow();
     return app.exec();

@@ -1,11 +1,13 @@
 #include "AlignGrid.h"
 #include "Application.h"
 #include "EuroSettings.h"
+#include "ExplorerButton.h"
 #include "Fonts.h"
 #include "Main.h"
 #include "Messages.h"
 #include "NumCtrl.h"
 #include "Preview.h"
+#include "Qrchart.h"
 #include "RegionalState.h"
 #include "ScheduleCommand.h"
 #include "SchedulePicture.h"
@@ -382,6 +384,43 @@ private slots:
         });
         window->btnPrint->click();
         QCOMPARE(yearPages, 1);
+    }
+
+    // The program makes the preview and the chart on the first print, whichever window
+    // prints first, and only once.
+    void reportsAreMadeOnTheFirstPrint() {
+        QVERIFY(Start());
+        std::unique_ptr<TfrmPreview> preview;
+        std::unique_ptr<TQRPaymentChart> chart;
+        int made = 0;
+        form_->MakeReports = [&] {
+            ++made;
+            preview = std::make_unique<TfrmPreview>();
+            chart = std::make_unique<TQRPaymentChart>();
+            form_->frmPreview = preview.get();
+            form_->QRPaymentChart = chart.get();
+        };
+        DoubleClick(kRateColumn, kLoanRow);
+        QTRY_VERIFY(Opened());
+        TfrmSchedule* window = Opened();
+        QCOMPARE(made, 0);
+
+        const auto printed = [&](QAbstractButton* button) {
+            QString label;
+            WhenShown<TfrmPreview>([&](TfrmPreview* p) {
+                label = p->Label1->text();
+                p->bbClose->click();
+            });
+            button->click();
+            return label;
+        };
+        QVERIFY(printed(window->btnPrint).startsWith(QStringLiteral("Page 1 of ")));
+        QCOMPARE(made, 1);
+        window->close();
+        QCOMPARE(printed(form_->btnPrint), QStringLiteral("Page 1 of 1"));
+        QCOMPARE(made, 1);
+        QVERIFY(shown_.isEmpty());
+        form_.reset(); // before the preview and the chart it refers to
     }
 
     void commandLineWritesTheSchedule() {
