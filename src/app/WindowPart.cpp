@@ -18,9 +18,11 @@
 #include <QGuiApplication>
 
 #include <dlfcn.h>
+#include <fontconfig/fontconfig.h>
 
 #include <filesystem>
 #include <optional>
+#include <thread>
 
 #include <iostream>
 
@@ -68,6 +70,9 @@ THttpClient* LoadedHttpClient(QObject* owner) {
 }
 
 int RunWindow(int& argc, char* argv[], const RegionalSettings& fromLocale) {
+    // Reading the font configuration is the longest step of the start and needs nothing of
+    // Qt, so it runs while the application connects to the display.
+    std::jthread fontConfig([] { FcInit(); });
     TApplication app(argc, argv);
     app.setTitle(QString::fromUtf8(build::ProductTitle));
     InitResources();
@@ -86,6 +91,7 @@ int RunWindow(int& argc, char* argv[], const RegionalSettings& fromLocale) {
         std::cerr << "quorbel: " << updateUrl.error << "\n";
         return 2;
     }
+    fontConfig.join();
     MapDesignFonts();
 
     // The about box, the disclaimer and the Update Center are made fresh each time they are
