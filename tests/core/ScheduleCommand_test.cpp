@@ -1,6 +1,7 @@
 #include "EuroSettings.h"
 #include "RegionalState.h"
 #include "ScheduleCommand.h"
+#include "UsageErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -171,10 +172,7 @@ TEST(ScheduleCommand, PdfGoesToTheScheduleWriter) {
 }
 
 TEST(ScheduleCommand, UsageErrorsNameTheProblem) {
-    const struct {
-        std::vector<std::string> args;
-        const char* message;
-    } cases[] = {
+    ExpectUsageErrors({
         {{"--schedule", "--extra", "ten"}, "--extra: 'ten' is not a number"},
         {{"--schedule", "--extra"}, "--extra needs a value"},
         {{"--schedule", "--table"}, "use only one of --table, --schedule and --check-update"},
@@ -183,15 +181,7 @@ TEST(ScheduleCommand, UsageErrorsNameTheProblem) {
         {{"--schedule", "--paper", "a4"}, "--paper goes with --pdf"},
         {{"--schedule", "--pdf", "s.pdf", "--paper", "a5"},
          "--paper: 'a5' is not one of a4, letter"},
-    };
-    for (const auto& c : cases) {
-        try {
-            ParseCommandLine(c.args);
-            ADD_FAILURE() << c.message;
-        } catch (const UsageError& e) {
-            EXPECT_EQ(e.Message(), c.message);
-        }
-    }
+    });
     EXPECT_TRUE(ParseCommandLine({"--rate", "5", "--schedule"}).schedule);
     // A value that looks like the switch belongs to its option.
     EXPECT_FALSE(ParseCommandLine({"--table", "--currency-symbol", "--schedule"}).schedule);

@@ -1,6 +1,7 @@
 #include "EuroSettings.h"
 #include "TableCommand.h"
 #include "Text.h"
+#include "UsageErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -72,10 +73,7 @@ TEST(TableCommand, CalculationFailures) {
 }
 
 TEST(TableCommand, UsageErrorsNameTheProblem) {
-    const struct {
-        std::vector<std::string> args;
-        std::string message;
-    } cases[] = {
+    ExpectUsageErrors({
         {{"--table", "--bogus"}, "unknown option '--bogus' (see --help)"},
         {{"--table", "--loan"}, "--loan needs a value"},
         {{"--table", "--loan", "250,000"}, "--loan: '250,000' is not a number"},
@@ -108,15 +106,7 @@ TEST(TableCommand, UsageErrorsNameTheProblem) {
         {{"--table", "--currency-symbol", "US1"}, "--currency-symbol: 'US1' holds a digit"},
         {{"--table", "--currency-symbol", "$\r"},
          "--currency-symbol: '$\\r' holds a control character"},
-    };
-    for (const auto& c : cases) {
-        try {
-            ParseCommandLine(c.args);
-            ADD_FAILURE() << c.message;
-        } catch (const UsageError& e) {
-            EXPECT_EQ(e.Message(), c.message);
-        }
-    }
+    });
 }
 
 TEST(TableCommand, RegionalOverridesWin) {
@@ -359,23 +349,12 @@ TEST(TableCommand, ChartOptions) {
     EXPECT_EQ(ParseCommandLine({"--paper=letter", "--table", "--pdf", "c.pdf"}).paper,
               ChartPaper::Letter);
 
-    const struct {
-        std::vector<std::string> args;
-        const char* message;
-    } cases[] = {
+    ExpectUsageErrors({
         {{"--table", "--pdf"}, "--pdf needs a value"},
         {{"--table", "--pdf", "c.pdf", "--paper", "A5"}, "--paper: 'A5' is not one of a4, letter"},
         {{"--table", "--paper", "a4"}, "--paper goes with --pdf"},
         {{"--pdf", "c.pdf"}, "--pdf goes with --table or --schedule"},
-    };
-    for (const auto& c : cases) {
-        try {
-            ParseCommandLine(c.args);
-            ADD_FAILURE() << c.message;
-        } catch (const UsageError& e) {
-            EXPECT_EQ(e.Message(), c.message);
-        }
-    }
+    });
 }
 
 TEST(TableCommand, ChartGetsTheTableAndTheValues) {
