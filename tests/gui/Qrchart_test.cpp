@@ -191,9 +191,9 @@ private slots:
             int pages = 0;
             WhenShown(preview_.get(), [&] {
                 QCOMPARE(QApplication::activeModalWidget(), preview_.get());
-                label = preview_->Label1->text();
+                label = Child<QLabel>(preview_, "Label1")->text();
                 pages = QRPrinter().PageCount();
-                preview_->bbClose->click();
+                Child<QToolButton>(preview_, "bbClose")->click();
             });
             command();
             QVERIFY2(!preview_->isVisible(), name);

@@ -358,13 +358,13 @@ private slots:
             shownPages = QRPrinter().PageCount();
             document = QRPrinter().DocumentName();
             pdfName = QRPrinter().PdfName();
-            label = p->Label1->text();
+            label = Child<QLabel>(p, "Label1")->text();
             for (int i = 1; i < shownPages; ++i)
-                p->bbNext->click();
-            lastLabel = p->Label1->text();
+                Child<QToolButton>(p, "bbNext")->click();
+            lastLabel = Child<QLabel>(p, "Label1")->text();
             // The pages as the PDF button saves them.
             QRPrinter().WritePdf(file, QRPrinter().Paper().pageSize);
-            p->bbClose->click();
+            Child<QToolButton>(p, "bbClose")->click();
         });
         Child<QPushButton>(window, "btnPrint")->click();
         QCOMPARE(shownPages, pages);
@@ -386,7 +386,7 @@ private slots:
         int yearPages = 0;
         WhenShown<TfrmPreview>([&](TfrmPreview* p) {
             yearPages = QRPrinter().PageCount();
-            p->bbClose->click();
+            Child<QToolButton>(p, "bbClose")->click();
         });
         Child<QPushButton>(window, "btnPrint")->click();
         QCOMPARE(yearPages, 1);
@@ -414,8 +414,8 @@ private slots:
         const auto printed = [&](QAbstractButton* button) {
             QString label;
             WhenShown<TfrmPreview>([&](TfrmPreview* p) {
-                label = p->Label1->text();
-                p->bbClose->click();
+                label = Child<QLabel>(p, "Label1")->text();
+                Child<QToolButton>(p, "bbClose")->click();
             });
             button->click();
             return label;
