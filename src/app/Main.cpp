@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "About.h"
+#include "AffordWindow.h"
 #include "AlignGrid.h"
 #include "Application.h"
 #include "BuildSettings.h"
@@ -334,6 +335,7 @@ void TfrmMain::BuildMenus() {
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     mnuFilePrint = item(file, "mnuFilePrint", QStringLiteral("&Print"), &TfrmMain::btnPrintClick);
     mnuFilePrint->setEnabled(false);
+    item(file, "mnuFileAfford", QStringLiteral("What Can I &Afford ..."), &TfrmMain::ShowAfford);
     file->addSeparator();
     mnuFileExit = item(file, "mnuFileExit", QStringLiteral("E&xit"), &TfrmMain::ExitApplication);
 
@@ -386,6 +388,7 @@ void TfrmMain::BuildMenus() {
     mnuPopSchedule = item(mnuPop, "mnuPopSchedule", QStringLiteral("Amortization &Schedule ..."),
                           &TfrmMain::mnuPopScheduleClick);
     mnuPopSchedule->setEnabled(false);
+    item(mnuPop, "mnuPopAfford", QStringLiteral("What Can I &Afford ..."), &TfrmMain::ShowAfford);
     mnuPopAbout = item(mnuPop, "mnuPopAbout", QStringLiteral("&About..."), &TfrmMain::ShowAbout);
     mnuPop->addSeparator();
     mnuPopExit = item(mnuPop, "mnuPopExit", QStringLiteral("E&xit"), &TfrmMain::ExitApplication);
@@ -637,6 +640,18 @@ void TfrmMain::ShowSchedule(int column, int row) {
     // Only a table on show has cells to take a schedule from.
     if (mnuPopSchedule->isEnabled())
         TfrmSchedule::Open(tableInputs_, column, row, this);
+}
+
+void TfrmMain::ShowAfford() {
+    const TableInputs inputs{edtLoan->value(), edtTerm->value(), edtInterest->value(),
+                             rgLoan->itemIndex(), rgInterest->itemIndex()};
+    TfrmAfford::Open(
+        inputs,
+        [this](Extended loan) {
+            edtLoan->setValue(loan);
+            CalculatePaymentTable();
+        },
+        this);
 }
 
 void TfrmMain::ShowUpdate() {
