@@ -8,6 +8,7 @@
 #include "ScheduleCommand.h"
 #include "SchedulePicture.h"
 #include "ScheduleReport.h"
+#include "TextConvert.h"
 
 #include <QChartView>
 #include <QDir>
@@ -33,10 +34,6 @@ const QString kTitle = QStringLiteral("Amortization Schedule");
 
 QString Money(Cents amount) {
     return QString::fromStdString(FormatCents(amount, Regional()));
-}
-
-QString FromUtf8(const std::string& text) {
-    return QString::fromStdString(text);
 }
 
 std::function<const schedule_picture::Api&()> pictureSource;

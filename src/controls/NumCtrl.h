@@ -1,4 +1,5 @@
 #pragma once
+#include "Alignment.h"
 #include "Extended.h"
 #include "NumEditText.h"
 #include "Real48.h"
@@ -13,8 +14,6 @@
 #include <memory>
 
 namespace quorbel {
-
-enum TAlignment : std::uint8_t { taLeftJustify = 0, taRightJustify = 1, taCenter = 2 };
 
 // A single-line edit box that draws its text right-aligned or centred while it does not
 // have the focus; while editing, the box draws its text itself, left-aligned.
