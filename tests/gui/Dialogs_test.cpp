@@ -77,8 +77,8 @@ private slots:
         auto* close = Child<QPushButton>(box, "btnClose");
         QCOMPARE(panel->geometry(), geometry::panel);
         QCOMPARE(panel->palette().color(QPalette::Window), QColor(Qt::white));
-        QCOMPARE(picture->geometry(), geometry::picture);
-        QCOMPARE(picture->pixmap().size(), geometry::picture.size());
+        QCOMPARE(picture->geometry(), QRect(geometry::picture, QSize(144, 155)));
+        QCOMPARE(picture->pixmap().size(), QSize(144, 155));
 
         QCOMPARE(webLink->text(), QString::fromUtf8(build::WebAddress));
         QCOMPARE(webLink->url(), QString::fromUtf8(build::UrlHome));
