@@ -5,6 +5,7 @@
 #include "NumCtrl.h"
 #include "NumberFormat.h"
 #include "RegionalState.h"
+#include "TextConvert.h"
 #include "WindowPlacement.h"
 
 #include <QGridLayout>
@@ -18,12 +19,8 @@
 namespace quorbel {
 namespace {
 
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 QString Percent(Real48 rate) {
-    return Text(FormatGeneral(rate.ToExtended(), 5, Regional()) + "%");
+    return FromUtf8(FormatGeneral(rate.ToExtended(), 5, Regional()) + "%");
 }
 
 } // namespace
@@ -70,7 +67,7 @@ TfrmAfford::TfrmAfford(const TableInputs& table, Extended budget,
     connect(edtBudget_, &TNumEdit::exited, this, &TfrmAfford::Recalculate);
 
     auto* terms = new QLabel(QStringLiteral("Term: %1 years    Rate: %2")
-                                 .arg(Text(FormatGeneral(table.term, 15, Regional())),
+                                 .arg(FromUtf8(FormatGeneral(table.term, 15, Regional())),
                                       Percent(Real48::FromExtended(table.interest))),
                              this);
     terms->setObjectName(QStringLiteral("lblTerms"));
@@ -126,12 +123,12 @@ void TfrmAfford::Recalculate() {
         answer_ = Afford(edtBudget_->value(), table_, Regional());
     } catch (const Exception& e) {
         lblLoan_->setText(QStringLiteral("-"));
-        lblAnswer_->setText(Text(e.Message()));
+        lblAnswer_->setText(FromUtf8(e.Message()));
         btnUse_->setEnabled(false);
         return;
     }
-    lblLoan_->setText(Text(FormatCents(answer_->loan, Regional())));
-    lblAnswer_->setText(Text(AffordSentence(*answer_, Regional())) + QStringLiteral("."));
+    lblLoan_->setText(FromUtf8(FormatCents(answer_->loan, Regional())));
+    lblAnswer_->setText(FromUtf8(AffordSentence(*answer_, Regional())) + QStringLiteral("."));
     btnUse_->setEnabled(true);
     QStringList rates;
     for (Real48 rate : answer_->rates)
@@ -141,7 +138,7 @@ void TfrmAfford::Recalculate() {
         for (int r = 0; r < grdAfford_->columnCount(); ++r) {
             const std::optional<Cents> loan =
                 answer_->loans[static_cast<std::size_t>(t)][static_cast<std::size_t>(r)];
-            auto* item = new QTableWidgetItem(loan ? Text(FormatCents(*loan, Regional())) : "");
+            auto* item = new QTableWidgetItem(loan ? FromUtf8(FormatCents(*loan, Regional())) : "");
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grdAfford_->setItem(t, r, item);
         }

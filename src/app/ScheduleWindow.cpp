@@ -4,10 +4,12 @@
 #include "Messages.h"
 #include "NumCtrl.h"
 #include "NumberFormat.h"
+#include "Parts.h"
 #include "RegionalState.h"
 #include "ScheduleCommand.h"
 #include "SchedulePicture.h"
 #include "ScheduleReport.h"
+#include "TextConvert.h"
 #include "WindowPlacement.h"
 
 #include <QChartView>
@@ -39,16 +41,10 @@ QString Money(Cents amount) {
     return QString::fromStdString(FormatCents(amount, Regional()));
 }
 
-QString FromUtf8(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-std::function<const schedule_picture::Api&()> pictureSource;
-
 const schedule_picture::Api& Picture() {
-    if (!pictureSource)
-        throw Exception("the schedule's picture is not available");
-    return pictureSource();
+    static const schedule_picture::Api& api = *parts::Load<schedule_picture::Entry>(
+        schedule_picture::kFileName, schedule_picture::kEntry)();
+    return api;
 }
 
 } // namespace
@@ -86,10 +82,6 @@ QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int
         section >= static_cast<int>(columns_.size()))
         return QAbstractTableModel::headerData(section, orientation, role);
     return FromUtf8(ColumnHeading(columns_[static_cast<std::size_t>(section)], byYear_));
-}
-
-void TfrmSchedule::SetPictureSource(std::function<const schedule_picture::Api&()> source) {
-    pictureSource = std::move(source);
 }
 
 TfrmSchedule* TfrmSchedule::Open(const TableInputs& table, int column, int row, QWidget* parent) {
