@@ -23,6 +23,7 @@ TQRSchedule::TQRSchedule() {
     Rep.ReportTitle = QStringLiteral("Amortization Schedule");
     Rep.PdfName = QStringLiteral("Amortization Schedule");
     Rep.TitleBeforeHeader = true;
+    Rep.PdfFromReport = true;
     Rep.BeforePrint = [this](bool& printReport) {
         RepBeforePrint(printReport);
     };
@@ -119,9 +120,7 @@ void WriteSchedulePdf(const Schedule& schedule, bool byYear, const QString& file
                       const QPageSize& pageSize) {
     TQRSchedule report;
     report.SetSchedule(schedule, byYear);
-    const ReportPaper paper = pageSize.isValid() ? PaperOf(pageSize) : DefaultPaper();
-    report.Rep.Prepare(paper);
-    QRPrinter().WritePdf(fileName, paper.pageSize);
+    report.Rep.WritePdf(pageSize.isValid() ? PaperOf(pageSize) : DefaultPaper(), fileName);
 }
 
 } // namespace quorbel
