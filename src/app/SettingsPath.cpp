@@ -1,5 +1,7 @@
 #include "SettingsPath.h"
 
+#include "Translations.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -50,6 +52,11 @@ std::filesystem::path SettingsFileName() {
 }
 
 QString HelpFileName() {
+    // The help in the user's language where there is one, otherwise the English one.
+    for (const QString& suffix : LanguageSuffixes())
+        if (const QString name = LocateBesideProgram("tolva" + suffix + ".hlp", false);
+            QFileInfo::exists(name))
+            return name;
     return LocateBesideProgram(QStringLiteral("tolva.hlp"), false);
 }
 

@@ -12,6 +12,7 @@
 #include "ScheduleReport.h"
 #include "ScheduleWindow.h"
 #include "TableCommand.h"
+#include "Translations.h"
 #include "UpdateCommand.h"
 #include "WebFileInfo.h"
 
@@ -141,6 +142,7 @@ bool WithoutDisplay(const RegionalSettings& regional, std::string& error, const 
         char name[] = "quorbel";
         char* argv[] = {name, nullptr};
         const QGuiApplication app(argc, argv);
+        InstallTranslations();
         SetRegionalSettings(regional);
         MapDesignFonts();
         write();

@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace quorbel {
+
+// The folder of the program's translations: translations/ beside a program in the build
+// tree, share/quorbel/translations/ of an installed one.
+QString TranslationsFolder();
+
+// The user's languages, the most wanted first, as endings of file names ("_de_DE", "_de"):
+// those of QLocale::system(), which follows LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
+QStringList LanguageSuffixes();
+
+// For the text modes, which have no application object: the program's translation for the
+// user's language, given to the core's texts.
+void UseTranslationsForText();
+
+// The program's and Qt's own translations for the user's language, installed into the
+// application object, which must exist, and given to the core's texts as well.
+void InstallTranslations();
+
+} // namespace quorbel
