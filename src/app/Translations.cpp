@@ -1,10 +1,10 @@
 #include "Translations.h"
 
+#include "Parts.h"
 #include "Translate.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -13,11 +13,6 @@ namespace quorbel {
 namespace {
 
 const QString kProgramTranslation = QStringLiteral("quorbel");
-
-// Also before the application object exists, which is what applicationDirPath() needs.
-QString ProgramFolder() {
-    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
-}
 
 QTranslator& TextTranslator() {
     static QTranslator translator;
@@ -36,11 +31,7 @@ std::string FromApplication(const char* context, const char* text) {
 } // namespace
 
 QString TranslationsFolder() {
-    const QDir program(ProgramFolder());
-    const QString beside = program.filePath(QStringLiteral("translations"));
-    if (QFileInfo(beside).isDir())
-        return beside;
-    return QDir::cleanPath(program.filePath(QStringLiteral("../share/quorbel/translations")));
+    return QFile::decodeName((parts::DataFolder() / "translations").c_str());
 }
 
 QStringList LanguageSuffixes() {

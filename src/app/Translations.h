@@ -4,8 +4,7 @@
 
 namespace quorbel {
 
-// The folder of the program's translations: translations/ beside a program in the build
-// tree, share/quorbel/translations/ of an installed one.
+// The folder of the program's translations, translations/ in the data folder.
 QString TranslationsFolder();
 
 // The user's languages, the most wanted first, as endings of file names ("_de_DE", "_de"):

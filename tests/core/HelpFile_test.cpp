@@ -73,10 +73,11 @@ TEST(HelpFileShipped, EveryLanguageHasTheSameTopics) {
             EXPECT_EQ(topic.contextId, english.Topics()[i].contextId) << language;
             EXPECT_FALSE(topic.keywords.empty()) << language << " " << topic.title;
             EXPECT_NE(topic.title, english.Topics()[i].title) << language << " untranslated";
-            if (topic.contextId != file.ContentsId())
+            if (topic.contextId != file.ContentsId()) {
                 EXPECT_NE(contents.find("href=\"topic:" + std::to_string(topic.contextId) + "\""),
                           std::string::npos)
                     << language << " " << topic.title;
+            }
         }
     }
 }
