@@ -1,5 +1,7 @@
 #pragma once
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace quorbel {
 
@@ -12,10 +14,13 @@ void SetTranslator(Translator translator);
 // `text` of `context` in the user's language.
 std::string Translate(const char* context, const char* text);
 
+// `text` with "%1" to "%9" replaced by `args` in order: a translation may move them.
+std::string Arg(std::string_view text, std::initializer_list<std::string_view> args);
+
 } // namespace quorbel
 
 // Marks a text of a table for translation where it is written; Translate() gives it in the
 // user's language where it is shown. The same as Qt's, which the core does not include.
 #ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) text
+#define QT_TRANSLATE_NOOP(scope, x) x
 #endif
