@@ -132,26 +132,12 @@
         <translation>ist kein gültiges UTF-8</translation>
     </message>
     <message>
-        <source>use only one of --table, --schedule and --check-update</source>
-        <translation>nur eine der Optionen --table, --schedule und --check-update angeben</translation>
-    </message>
-    <message>
         <source>--pdf goes with --table or --schedule</source>
         <translation>--pdf gehört zu --table oder --schedule</translation>
     </message>
     <message>
         <source>--paper goes with --pdf</source>
         <translation>--paper gehört zu --pdf</translation>
-    </message>
-    <message>
-        <source>Usage: quorbel [--table | --schedule | --check-update] [options]
-
-Without one of them, opens the Quorbel window; the regional options and --update-url apply there too.
-</source>
-        <translation>Aufruf: quorbel [--table | --schedule | --check-update] [Optionen]
-
-Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen und --update-url gelten auch dort.
-</translation>
     </message>
     <message>
         <source>Defaults: --loan %1 --years %2 --rate %3</source>
@@ -180,6 +166,60 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen u
     <message>
         <source>Out of memory.</source>
         <translation>Nicht genügend Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <source>print the largest loan a monthly payment buys instead</source>
+        <translation>stattdessen das größte Darlehen ausgeben, das eine Monatsrate trägt</translation>
+    </message>
+    <message>
+        <source>schedule: the month of the first payment</source>
+        <translation>Tilgungsplan: der Monat der ersten Rate</translation>
+    </message>
+    <message>
+        <source>is not a month written YYYY-MM</source>
+        <translation>ist kein Monat in der Form YYYY-MM</translation>
+    </message>
+    <message>
+        <source>schedule: a one-time payment with payment MONTH (or YYYY-MM)</source>
+        <translation>Tilgungsplan: eine Einmalzahlung mit der Rate MONTH (oder YYYY-MM)</translation>
+    </message>
+    <message>
+        <source>is not a payment number or YYYY-MM, a colon and an amount</source>
+        <translation>ist keine Ratennummer oder YYYY-MM, gefolgt von einem Doppelpunkt und einem Betrag</translation>
+    </message>
+    <message>
+        <source>afford: the monthly payment to spend</source>
+        <translation>Finanzierungsrahmen: die Monatsrate, die Sie aufbringen können</translation>
+    </message>
+    <message>
+        <source>use only one of --table, --schedule, --afford and --check-update</source>
+        <translation>nur eine der Optionen --table, --schedule, --afford und --check-update angeben</translation>
+    </message>
+    <message>
+        <source>%1 goes with --schedule</source>
+        <translation>%1 gehört zu --schedule</translation>
+    </message>
+    <message>
+        <source>--lump: &apos;%1&apos; names a month, which needs --start</source>
+        <translation>--lump: &apos;%1&apos; nennt einen Monat und braucht daher --start</translation>
+    </message>
+    <message>
+        <source>--payment goes with --afford</source>
+        <translation>--payment gehört zu --afford</translation>
+    </message>
+    <message>
+        <source>--afford needs --payment</source>
+        <translation>--afford braucht --payment</translation>
+    </message>
+    <message>
+        <source>Usage: quorbel [--table | --schedule | --afford | --check-update] [options]
+
+Without one of them, opens the Quorbel window; the regional options and --update-url apply there too.
+</source>
+        <translation>Aufruf: quorbel [--table | --schedule | --afford | --check-update] [Optionen]
+
+Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen und --update-url gelten auch dort.
+</translation>
     </message>
 </context>
 <context>

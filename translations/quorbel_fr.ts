@@ -132,26 +132,12 @@
         <translation>n&apos;est pas de l&apos;UTF-8 valide</translation>
     </message>
     <message>
-        <source>use only one of --table, --schedule and --check-update</source>
-        <translation>n&apos;utilisez qu&apos;une seule des options --table, --schedule et --check-update</translation>
-    </message>
-    <message>
         <source>--pdf goes with --table or --schedule</source>
         <translation>--pdf s&apos;emploie avec --table ou --schedule</translation>
     </message>
     <message>
         <source>--paper goes with --pdf</source>
         <translation>--paper s&apos;emploie avec --pdf</translation>
-    </message>
-    <message>
-        <source>Usage: quorbel [--table | --schedule | --check-update] [options]
-
-Without one of them, opens the Quorbel window; the regional options and --update-url apply there too.
-</source>
-        <translation>Usage : quorbel [--table | --schedule | --check-update] [options]
-
-Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options régionales et --update-url s&apos;y appliquent aussi.
-</translation>
     </message>
     <message>
         <source>Defaults: --loan %1 --years %2 --rate %3</source>
@@ -180,6 +166,60 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     <message>
         <source>Out of memory.</source>
         <translation>Mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>print the largest loan a monthly payment buys instead</source>
+        <translation>afficher plutôt le plus gros prêt que permet une mensualité</translation>
+    </message>
+    <message>
+        <source>schedule: the month of the first payment</source>
+        <translation>amortissement : le mois de la première échéance</translation>
+    </message>
+    <message>
+        <source>is not a month written YYYY-MM</source>
+        <translation>n&apos;est pas un mois écrit YYYY-MM</translation>
+    </message>
+    <message>
+        <source>schedule: a one-time payment with payment MONTH (or YYYY-MM)</source>
+        <translation>amortissement : un versement unique avec l&apos;échéance MONTH (ou YYYY-MM)</translation>
+    </message>
+    <message>
+        <source>is not a payment number or YYYY-MM, a colon and an amount</source>
+        <translation>n&apos;est pas un numéro d&apos;échéance ou YYYY-MM suivi de deux-points et d&apos;un montant</translation>
+    </message>
+    <message>
+        <source>afford: the monthly payment to spend</source>
+        <translation>capacité d&apos;emprunt : la mensualité à consacrer</translation>
+    </message>
+    <message>
+        <source>use only one of --table, --schedule, --afford and --check-update</source>
+        <translation>n&apos;utilisez qu&apos;une seule des options --table, --schedule, --afford et --check-update</translation>
+    </message>
+    <message>
+        <source>%1 goes with --schedule</source>
+        <translation>%1 s&apos;emploie avec --schedule</translation>
+    </message>
+    <message>
+        <source>--lump: &apos;%1&apos; names a month, which needs --start</source>
+        <translation>--lump : &apos;%1&apos; désigne un mois, ce qui exige --start</translation>
+    </message>
+    <message>
+        <source>--payment goes with --afford</source>
+        <translation>--payment s&apos;emploie avec --afford</translation>
+    </message>
+    <message>
+        <source>--afford needs --payment</source>
+        <translation>--afford exige --payment</translation>
+    </message>
+    <message>
+        <source>Usage: quorbel [--table | --schedule | --afford | --check-update] [options]
+
+Without one of them, opens the Quorbel window; the regional options and --update-url apply there too.
+</source>
+        <translation>Usage : quorbel [--table | --schedule | --afford | --check-update] [options]
+
+Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options régionales et --update-url s&apos;y appliquent aussi.
+</translation>
     </message>
 </context>
 <context>
