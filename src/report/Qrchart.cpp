@@ -123,9 +123,9 @@ void TQRPaymentChart::RepNeedData(bool& moreData) {
     const auto& row = source_.cells[static_cast<std::size_t>(rowIndex)];
     for (int c = 0; c < kGridColumns; ++c) {
         // The corner in the reader's language, also when the table comes from the command line.
-        const bool corner = rowIndex == 0 && c == 0;
+        const std::string& cell = row[static_cast<std::size_t>(c)];
         columns[c]->SetCaption(QString::fromStdString(
-            corner ? Translate("PaymentTable", kCornerLabel) : row[static_cast<std::size_t>(c)]));
+            cell == kCornerLabel ? Translate("PaymentTable", kCornerLabel) : cell));
     }
     ++rowIndex;
 }
