@@ -388,7 +388,8 @@ void TfrmMain::BuildMenus() {
     mnuPopSchedule = item(mnuPop, "mnuPopSchedule", QStringLiteral("Amortization &Schedule ..."),
                           &TfrmMain::mnuPopScheduleClick);
     mnuPopSchedule->setEnabled(false);
-    item(mnuPop, "mnuPopAfford", QStringLiteral("What Can I &Afford ..."), &TfrmMain::ShowAfford);
+    // "&About..." has the A of this pop-up menu.
+    item(mnuPop, "mnuPopAfford", QStringLiteral("What Can I A&fford ..."), &TfrmMain::ShowAfford);
     mnuPopAbout = item(mnuPop, "mnuPopAbout", QStringLiteral("&About..."), &TfrmMain::ShowAbout);
     mnuPop->addSeparator();
     mnuPopExit = item(mnuPop, "mnuPopExit", QStringLiteral("E&xit"), &TfrmMain::ExitApplication);

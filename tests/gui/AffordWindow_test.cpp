@@ -60,10 +60,16 @@ private slots:
 
     // From the menu and the pop-up alike, with the fields' term and rate.
     void opensFromTheMenus() {
-        for (const char* name : {"mnuFileAfford", "mnuPopAfford"}) {
+        // The pop-up menu's A belongs to "&About...".
+        const struct {
+            const char* name;
+            const char* text;
+        } items[] = {{"mnuFileAfford", "What Can I &Afford ..."},
+                     {"mnuPopAfford", "What Can I A&fford ..."}};
+        for (const auto& [name, text] : items) {
             auto* action = form_->findChild<QAction*>(QString::fromLatin1(name));
             QVERIFY(action);
-            QCOMPARE(action->text(), QStringLiteral("What Can I &Afford ..."));
+            QCOMPARE(action->text(), QString::fromLatin1(text));
             action->trigger();
             QTRY_VERIFY(Opened());
             TfrmAfford* window = Opened();
