@@ -9,6 +9,7 @@
 #include "ScheduleCommand.h"
 #include "SchedulePicture.h"
 #include "ScheduleReport.h"
+#include "TextConvert.h"
 
 #include <QChartView>
 #include <QDir>
@@ -34,10 +35,6 @@ const QString kTitle = QStringLiteral("Amortization Schedule");
 
 QString Money(Cents amount) {
     return QString::fromStdString(FormatCents(amount, Regional()));
-}
-
-QString FromUtf8(const std::string& text) {
-    return QString::fromStdString(text);
 }
 
 const schedule_picture::Api& Picture() {

@@ -64,8 +64,8 @@ void WriteSchedule(const quorbel::Schedule& schedule, bool byYear, const std::st
 int AfterOutput(int status) {
     if (std::cout.flush() && std::fflush(stdout) == 0)
         return status;
-    std::cerr << "quorbel: cannot write to standard output: "
-              << std::strerror(errno ? errno : EIO) << "\n";
+    std::cerr << "quorbel: cannot write to standard output: " << std::strerror(errno ? errno : EIO)
+              << "\n";
     return 1;
 }
 
