@@ -221,6 +221,14 @@ Without one of them, opens the Quorbel window; the regional options and --update
 Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen und --update-url gelten auch dort.
 </translation>
     </message>
+    <message>
+        <source>print the program&apos;s name and version</source>
+        <translation>Namen und Version des Programms ausgeben</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos; (see --help)</source>
+        <translation>unerwartetes Argument &apos;%1&apos; (siehe --help)</translation>
+    </message>
 </context>
 <context>
     <name>ErrorDispatch</name>

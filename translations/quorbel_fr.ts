@@ -221,6 +221,14 @@ Without one of them, opens the Quorbel window; the regional options and --update
 Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options régionales et --update-url s&apos;y appliquent aussi.
 </translation>
     </message>
+    <message>
+        <source>print the program&apos;s name and version</source>
+        <translation>afficher le nom et la version du programme</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos; (see --help)</source>
+        <translation>argument inattendu &apos;%1&apos; (voir --help)</translation>
+    </message>
 </context>
 <context>
     <name>ErrorDispatch</name>
