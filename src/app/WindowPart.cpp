@@ -71,10 +71,8 @@ int RunWindow(int& argc, char* argv[], const RegionalSettings& fromLocale) {
     // The preview and the chart are made when first printed, not to slow the start.
     std::optional<TfrmPreview> frmPreview;
     std::optional<TQRPaymentChart> paymentChart;
-    frmMain.MakeReports = [&] {
-        frmMain.frmPreview = &frmPreview.emplace();
-        frmMain.QRPaymentChart = &paymentChart.emplace();
-    };
+    frmMain.SetReportMaker(
+        [&] { frmMain.SetReports(&frmPreview.emplace(), &paymentChart.emplace()); });
     frmMain.show();
     frmMain.activateWindow();
     return app.exec();
