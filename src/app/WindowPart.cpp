@@ -132,15 +132,19 @@ QPageSize PageSizeOf(ChartPaper paper) {
     return {};
 }
 
-// A PDF needs fonts and painting but no window: no display is asked for.
+// A PDF needs fonts and painting but no window: no display is asked for. Without a paper
+// named, the default printer is asked for its paper while the fonts are read.
 template <typename Write>
-bool WithoutDisplay(const RegionalSettings& regional, std::string& error, const Write& write) {
+bool WithoutDisplay(const RegionalSettings& regional, ChartPaper paper, std::string& error,
+                    const Write& write) {
     try {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         int argc = 1;
         char name[] = "quorbel";
         char* argv[] = {name, nullptr};
         const QGuiApplication app(argc, argv);
+        if (paper == ChartPaper::Default)
+            AskDefaultPrinterEarly();
         SetRegionalSettings(regional);
         MapDesignFonts();
         write();
@@ -153,14 +157,14 @@ bool WithoutDisplay(const RegionalSettings& regional, std::string& error, const 
 
 bool WriteChart(const ChartSource& source, const std::string& fileName, ChartPaper paper,
                 const RegionalSettings& regional, std::string& error) {
-    return WithoutDisplay(regional, error, [&] {
+    return WithoutDisplay(regional, paper, error, [&] {
         WriteChartPdf(source, QString::fromStdString(fileName), PageSizeOf(paper));
     });
 }
 
 bool WriteSchedule(const Schedule& schedule, bool byYear, const std::string& fileName,
                    ChartPaper paper, const RegionalSettings& regional, std::string& error) {
-    return WithoutDisplay(regional, error, [&] {
+    return WithoutDisplay(regional, paper, error, [&] {
         WriteSchedulePdf(schedule, byYear, QString::fromStdString(fileName), PageSizeOf(paper));
     });
 }
