@@ -335,7 +335,7 @@ void TfrmMain::BuildMenus() {
     QMenu* file = bar->addMenu(tr("&File"));
     mnuFilePrint = item(file, "mnuFilePrint", tr("&Print"), &TfrmMain::btnPrintClick);
     mnuFilePrint->setEnabled(false);
-    item(file, "mnuFileAfford", QStringLiteral("What Can I &Afford ..."), &TfrmMain::ShowAfford);
+    item(file, "mnuFileAfford", tr("What Can I &Afford ..."), &TfrmMain::ShowAfford);
     file->addSeparator();
     mnuFileExit = item(file, "mnuFileExit", tr("E&xit"), &TfrmMain::ExitApplication);
 
@@ -383,7 +383,7 @@ void TfrmMain::BuildMenus() {
                           &TfrmMain::mnuPopScheduleClick);
     mnuPopSchedule->setEnabled(false);
     // "&About..." has the A of this pop-up menu.
-    item(mnuPop, "mnuPopAfford", QStringLiteral("What Can I A&fford ..."), &TfrmMain::ShowAfford);
+    item(mnuPop, "mnuPopAfford", tr("What Can I A&fford ..."), &TfrmMain::ShowAfford);
     mnuPopAbout = item(mnuPop, "mnuPopAbout", tr("&About..."), &TfrmMain::ShowAbout);
     mnuPop->addSeparator();
     mnuPopExit = item(mnuPop, "mnuPopExit", tr("E&xit"), &TfrmMain::ExitApplication);
