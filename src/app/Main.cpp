@@ -86,6 +86,15 @@ QLabel* MakeFieldLabel(const QString& text, int y, QWidget* parent) {
     return label;
 }
 
+// The label names the control for a screen reader, without its colon.
+void NameByLabel(QLabel* label, QWidget* control) {
+    label->setBuddy(control);
+    QString name = label->text();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    control->setAccessibleName(name);
+}
+
 TNumEdit* MakeField(int y, QWidget* parent) {
     auto* field = new TNumEdit(parent);
     field->setGeometry(254, y, 93, 23);
@@ -161,6 +170,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     NStatusLine1->setHorizMargin(1);
     NStatusLine1->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
     NStatusLine1->setCaption(kWelcome);
+    NStatusLine1->setAccessibleName(QStringLiteral("Status line"));
 
     layout->addWidget(Panel1);
     layout->addWidget(Panel2);
@@ -281,6 +291,12 @@ void TfrmMain::BuildInputs() {
     Label5 = MakeLabel(QStringLiteral("Increment Interest Rates By:"), 387, 7, Panel1);
     rgInterest = MakeStepGroup(kRateStepCaptions, 376, Panel1);
 
+    NameByLabel(Label4, rgLoan);
+    NameByLabel(Label1, edtLoan);
+    NameByLabel(Label3, edtTerm);
+    NameByLabel(Label2, edtInterest);
+    NameByLabel(Label5, rgInterest);
+
     for (TNumEdit* field : {edtLoan, edtTerm, edtInterest})
         connect(field, &TNumEdit::exited, this, &TfrmMain::CalculatePaymentTable);
     connect(rgLoan, &TRadioGroup::clicked, this, &TfrmMain::CalculatePaymentTable);
@@ -298,7 +314,14 @@ void TfrmMain::BuildGrid() {
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
     grdPayment->setPalette(palette);
+    grdPayment->setObjectName(QStringLiteral("grdPayment"));
+    grdPayment->setAccessibleName(QStringLiteral("Payment table"));
+    grdPayment->setCellNamePattern(QStringLiteral("payment at %1 and %2"));
+    // The keyboard reaches the table too; moving in it only moves the selection. A click
+    // leaves the focus where it was, so the field it was in is not left by it.
+    grdPayment->setFocusPolicy(Qt::TabFocus);
     connect(grdPayment, &TStringAlignGrid::clicked, this, &TfrmMain::CalculatePaymentTable);
+    connect(grdPayment, &TStringAlignGrid::cellChosen, this, &TfrmMain::ShowSchedule);
     connect(grdPayment, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
         // Opened once the click that ends the double click has rebuilt the table.
         if (column >= grdPayment->fixedCols() && row >= grdPayment->fixedRows())
@@ -353,6 +376,9 @@ void TfrmMain::BuildMenus() {
     help->addSeparator();
     mnuHelpUpdate = item(help, QStringLiteral("Check for &Update ..."), &TfrmMain::ShowUpdate);
     help->addSeparator();
+    // The toolbar's button takes no focus: the keyboard opens the disclaimer from here.
+    mnuHelpDisclaimer = item(help, QStringLiteral("&Disclaimer ..."), &TfrmMain::ShowDisclaimer);
+    mnuHelpDisclaimer->setObjectName(QStringLiteral("mnuHelpDisclaimer"));
     mnuHelpAbout = item(help, QStringLiteral("&About..."), &TfrmMain::ShowAbout);
 
     mnuPop = new QMenu(this);
@@ -367,12 +393,12 @@ void TfrmMain::BuildMenus() {
 }
 
 void TfrmMain::SetKeyboardOrder() {
-    // rgInterest, rgLoan, edtLoan, edtTerm, edtInterest, and round again.
+    // rgInterest, rgLoan, the table, edtLoan, edtTerm, edtInterest, and round again.
     QList<QWidget*> order;
     for (TRadioGroup* group : {rgInterest, rgLoan})
         for (int i = 0; i < group->count(); ++i)
             order << group->item(i);
-    order << edtLoan << edtTerm << edtInterest;
+    order << grdPayment << edtLoan << edtTerm << edtInterest;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -492,7 +518,22 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmMain::contextMenuEvent(QContextMenuEvent* event) {
-    mnuPop->exec(event->globalPos());
+    // The schedule item takes the cell the menu was opened on, kept here because a table
+    // build on the way (the click that leaves a field) selects the entered cell again.
+    QPoint at = event->globalPos();
+    popupCell_ = grdPayment->selectedCell();
+    if (event->reason() == QContextMenuEvent::Keyboard && grdPayment->hasFocus()) {
+        const QRect cell = grdPayment->visualRect(grdPayment->currentIndex());
+        at = grdPayment->viewport()->mapToGlobal(cell.center());
+        if (mnuPopSchedule->isEnabled())
+            mnuPop->setActiveAction(mnuPopSchedule);
+    } else {
+        const QPoint local = grdPayment->viewport()->mapFromGlobal(at);
+        const QModelIndex index = grdPayment->indexAt(local);
+        if (grdPayment->viewport()->rect().contains(local) && index.isValid())
+            popupCell_ = {index.column(), index.row()};
+    }
+    mnuPop->exec(at);
 }
 
 void TfrmMain::CalculatePaymentTable() {
@@ -601,7 +642,7 @@ void TfrmMain::MyPreview() {
 }
 
 void TfrmMain::mnuPopScheduleClick() {
-    const QPoint cell = grdPayment->selectedCell();
+    const QPoint cell = popupCell_;
     if (cell.x() >= grdPayment->fixedCols() && cell.y() >= grdPayment->fixedRows())
         ShowSchedule(cell.x(), cell.y());
     else

@@ -75,6 +75,7 @@ public:
     QAction* mnuHelpHow = nullptr;
     QAction* mnuHelpSupport = nullptr;
     QAction* mnuHelpUpdate = nullptr;
+    QAction* mnuHelpDisclaimer = nullptr;
     QAction* mnuHelpAbout = nullptr;
     QAction* mnuInternetWebHome = nullptr;
     QAction* mnuInternetFreeware = nullptr;
@@ -151,6 +152,8 @@ private:
     std::filesystem::path iniFileName_;
     // What the table on show was built from.
     TableInputs tableInputs_;
+    // The cell the pop-up menu was opened on: (column, row).
+    QPoint popupCell_{-1, -1};
     // A click into the window while another one is active: the control that had the
     // focus before it, and the one the click gives the focus to once the window is active.
     struct ActivatingClick {
