@@ -135,9 +135,14 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
                    FromUtf8(FormatGeneral(inputs.rate.ToExtended(), 5, regional) + "%"), 1);
     lblTerm = pair(QStringLiteral("Term"), FromUtf8(PayoffTime(inputs.months)), 2);
     lblPayment = pair(QStringLiteral("Monthly payment"), Money(inputs.payment), 3);
+    lblLoan->setObjectName(QStringLiteral("lblLoan"));
+    lblRate->setObjectName(QStringLiteral("lblRate"));
+    lblTerm->setObjectName(QStringLiteral("lblTerm"));
+    lblPayment->setObjectName(QStringLiteral("lblPayment"));
 
     auto* extraLabel = new QLabel(QStringLiteral("E&xtra each month:"), this);
     edtExtra = new TNumEdit(this);
+    edtExtra->setObjectName(QStringLiteral("edtExtra"));
     edtExtra->setDecimals(2);
     edtExtra->setDigits(12);
     edtExtra->setNumericType(ntCurrency);
@@ -150,7 +155,9 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
     connect(edtExtra, &TNumEdit::exited, this, &TfrmSchedule::Recalculate);
 
     rbByMonth = new QRadioButton(QStringLiteral("By &month"), this);
+    rbByMonth->setObjectName(QStringLiteral("rbByMonth"));
     rbByYear = new QRadioButton(QStringLiteral("By &year"), this);
+    rbByYear->setObjectName(QStringLiteral("rbByYear"));
     rbByMonth->setChecked(true);
     connect(rbByYear, &QRadioButton::toggled, this, &TfrmSchedule::ShowRows);
 
@@ -163,10 +170,13 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
     entry->addStretch();
 
     lblSummary = new QLabel(this);
+    lblSummary->setObjectName(QStringLiteral("lblSummary"));
     lblSavings = new QLabel(this);
+    lblSavings->setObjectName(QStringLiteral("lblSavings"));
 
     model_ = new ScheduleModel(this);
     grdSchedule = new QTableView(this);
+    grdSchedule->setObjectName(QStringLiteral("grdSchedule"));
     grdSchedule->setModel(model_);
     grdSchedule->verticalHeader()->hide();
     grdSchedule->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -175,6 +185,7 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
     grdSchedule->verticalHeader()->setDefaultSectionSize(20);
 
     chtSchedule = Picture().create(this);
+    chtSchedule->setObjectName(QStringLiteral("chtSchedule"));
 
     auto* splitter = new QSplitter(this);
     splitter->addWidget(grdSchedule);
@@ -183,10 +194,13 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
     splitter->setStretchFactor(1, 1);
 
     btnSaveCsv = new QPushButton(QStringLiteral("Save as &CSV ..."), this);
+    btnSaveCsv->setObjectName(QStringLiteral("btnSaveCsv"));
     connect(btnSaveCsv, &QPushButton::clicked, this, &TfrmSchedule::btnSaveCsvClick);
     btnPrint = new QPushButton(QStringLiteral("&Print ..."), this);
+    btnPrint->setObjectName(QStringLiteral("btnPrint"));
     connect(btnPrint, &QPushButton::clicked, this, &TfrmSchedule::btnPrintClick);
     btnClose = new QPushButton(QStringLiteral("Close"), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnSaveCsv);

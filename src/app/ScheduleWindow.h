@@ -63,6 +63,17 @@ public:
     // Writes the rows in the view shown; reports a file that cannot be written.
     bool SaveCsv(const QString& fileName);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Recalculate();
+    void ShowRows();
+    void DrawPicture();
+    void btnSaveCsvClick();
+    // The schedule as a report in the print preview, by month or by year as shown.
+    void btnPrintClick();
+
     QLabel* lblLoan = nullptr;
     QLabel* lblRate = nullptr;
     QLabel* lblTerm = nullptr;
@@ -77,17 +88,6 @@ public:
     QPushButton* btnSaveCsv = nullptr;
     QPushButton* btnPrint = nullptr;
     QPushButton* btnClose = nullptr;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void Recalculate();
-    void ShowRows();
-    void DrawPicture();
-    void btnSaveCsvClick();
-    // The schedule as a report in the print preview, by month or by year as shown.
-    void btnPrintClick();
 
     ScheduleInputs inputs_;
     Schedule schedule_;

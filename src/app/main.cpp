@@ -72,7 +72,7 @@ void WriteSchedule(const quorbel::Schedule& schedule, bool byYear, const std::st
 int main(int argc, char* argv[]) {
     namespace part = quorbel::window_part;
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const quorbel::RegionalSettings fromLocale = quorbel::RegionalFromLocale(QLocale::system());
+    const quorbel::RegionalSettings fromLocale = quorbel::RegionalFromEnvironment();
     const auto checkUpdate = [&](const quorbel::CommandLine&) {
         return RunPart(part::kCheckUpdateEntry, argc, argv, fromLocale);
     };

@@ -249,10 +249,11 @@ void RegionalOverrides::ApplyTo(RegionalSettings& regional) const {
         regional.currencyFormat = *currencyFormat;
     if (negCurrencyFormat)
         regional.negCurrencyFormat = *negCurrencyFormat;
+    // The options name one pair of separators, for numbers and money alike.
     if (thousandSeparator)
-        regional.thousandSeparator = *thousandSeparator;
+        regional.thousandSeparator = regional.currencyThousandSeparator = *thousandSeparator;
     if (decimalSeparator)
-        regional.decimalSeparator = *decimalSeparator;
+        regional.decimalSeparator = regional.currencyDecimalSeparator = *decimalSeparator;
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args, UnknownArguments unknown) {
@@ -329,7 +330,8 @@ RegionalSettings ResolveRegional(const RegionalSettings& fromLocale,
         regional = RegionalSettings::UnitedStates();
     }
     overrides.ApplyTo(regional);
-    if (regional.thousandSeparator == regional.decimalSeparator) {
+    if (regional.thousandSeparator == regional.decimalSeparator ||
+        regional.currencyThousandSeparator == regional.currencyDecimalSeparator) {
         if (overrides.decimalSeparator)
             Refuse("--decimal-separator", regional.decimalSeparator,
                    "is also the thousands separator");

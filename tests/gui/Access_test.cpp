@@ -1,6 +1,7 @@
 #include "AlignGrid.h"
 #include "Application.h"
 #include "Disclaim.h"
+#include "FindChild.h"
 #include "Fonts.h"
 #include "Main.h"
 #include "Messages.h"
@@ -91,7 +92,7 @@ class AccessTest : public QObject {
                });
     }
 
-    TStringAlignGrid* Grid() const { return form_->findChild<TStringAlignGrid*>("grdPayment"); }
+    TStringAlignGrid* Grid() const { return Child<TStringAlignGrid>(form_, "grdPayment"); }
     TfrmSchedule* Opened() const { return form_->findChild<TfrmSchedule*>(); }
 
     // The loan and payment the open schedule window shows, as the table's cells read.
@@ -99,7 +100,8 @@ class AccessTest : public QObject {
         TfrmSchedule* window = Opened();
         if (!window)
             return {};
-        return {" " + window->lblLoan->text(), " " + window->lblPayment->text()};
+        return {" " + Child<QLabel>(window, "lblLoan")->text(),
+                " " + Child<QLabel>(window, "lblPayment")->text()};
     }
 
     QStringList CellShown(int column, int row) const {
