@@ -4,6 +4,7 @@
 #include "AlignGrid.h"
 #include "Application.h"
 #include "BuildSettings.h"
+#include "Dialogs.h"
 #include "Disclaim.h"
 #include "ErrorDispatch.h"
 #include "Exceptions.h"
@@ -30,6 +31,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -183,6 +185,18 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     layout->removeWidget(toolbar_);
     layout->insertWidget(0, toolbar_);
 
+    // A window smaller than the design, as on a small screen at a large scale, scrolls the
+    // design instead of squeezing it.
+    client->setMinimumSize(geometry::client);
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("clientScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(takeCentralWidget());
+    setCentralWidget(scroller);
+    setMinimumSize(geometry::minimum);
+
     BuildMenus();
     SetKeyboardOrder();
 
@@ -202,6 +216,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     resize(geometry::client.width(), geometry::client.height() + menuBar()->sizeHint().height());
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    FitOnScreen(this);
 
     FormCreate();
 }

@@ -32,6 +32,8 @@ class TWebFileInfo;
 namespace main_geometry {
 // The client area below the menu bar.
 inline constexpr QSize client{564, 406};
+// The smallest the window gets; below the client's size its content scrolls.
+inline constexpr QSize minimum{320, 240};
 inline constexpr int toolbarHeight = 32;
 inline constexpr int inputsHeight = 97;
 inline constexpr int statusLineHeight = 22;

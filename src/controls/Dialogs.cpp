@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
+
 // The pictures live in a static library, whose resource registration is not linked in
 // unless asked for.
 static void RegisterDialogResources() {
@@ -50,6 +52,22 @@ void CentreOnScreen(QWidget* window, QWidget* reference) {
     QRect frame = window->frameGeometry();
     frame.moveCenter(screen->geometry().center());
     window->move(frame.topLeft());
+    FitOnScreen(window);
+}
+
+void FitOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize frameExtra = window->frameGeometry().size() - window->size();
+    const QSize room = area.size() - frameExtra;
+    if (window->width() > room.width() || window->height() > room.height())
+        window->resize(window->size().boundedTo(room).expandedTo(window->minimumSize()));
+    const QRect frame = window->frameGeometry();
+    const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    window->move(window->pos() + QPoint(x, y) - frame.topLeft());
 }
 
 TButtonClosedDialog::TButtonClosedDialog(QWidget* parent)

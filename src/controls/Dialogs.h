@@ -25,6 +25,9 @@ protected:
 template <typename Dialog, typename... Args>
 void ShowModalFresh(QWidget* mainWindow, Args&&... args);
 void CentreOnScreen(QWidget* window, QWidget* reference);
+// Keeps a window inside its screen's available area: no larger than it (down to the
+// window's minimum size) and moved into it. Windows open within reach at any scale.
+void FitOnScreen(QWidget* window);
 // Registers the pictures of the dialogs (resources/dialogs.qrc).
 void InitDialogResources();
 

@@ -9,6 +9,7 @@
 #include "PageView.h"
 #include "PreviewPlacement.h"
 #include "ReportEngine.h"
+#include "SaveFolder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,7 +21,6 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -118,9 +118,17 @@ QToolButton* MakeButton(QWidget* parent, const char* name, Picture picture, cons
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolTip(hint);
+    // The caption names the button for a screen reader; a picture alone is named by its hint.
+    button->setAccessibleName(caption.isEmpty() ? hint : QString(caption).remove(u'&').trimmed());
+    button->setAccessibleDescription(hint);
     button->setGeometry(geometry);
     button->setEnabled(enabled);
     return button;
+}
+
+// subject: what the pages are, such as "chart".
+QString PdfHint(const QString& subject) {
+    return QStringLiteral("Saves the %1 as a PDF file").arg(subject);
 }
 
 ScreenRect ToScreenRect(const QRect& r) {
@@ -184,7 +192,7 @@ TfrmPreview::TfrmPreview(QWidget* parent)
                          QStringLiteral("Fits the width of the page into the window"),
                          geometry::bbZoomW, true);
     bbPdf = MakeButton(toolbar_, "bbPdf", Picture::Pdf, QStringLiteral(" PD&F"),
-                       QStringLiteral("Saves the chart as a PDF file"), geometry::bbPdf, true);
+                       PdfHint(QStringLiteral("chart")), geometry::bbPdf, true);
     bbPrint = MakeButton(toolbar_, "bbPrint", Picture::Print, QStringLiteral(" &Print"),
                          QStringLiteral("Prints the document"), geometry::bbPrint, true);
     bbClose = MakeButton(toolbar_, "bbClose", Picture::Close, QStringLiteral(" &Close"),
@@ -219,6 +227,7 @@ void TfrmPreview::SetZoomButtons(QToolButton* inForce) {
 }
 
 void TfrmPreview::FormShow() {
+    bbPdf->setToolTip(PdfHint(QRPrinter().Subject()));
     pageView_->Refresh();
     pageView_->SetZoom(100);
     ShowPosition(1);
@@ -370,16 +379,16 @@ void TfrmPreview::bbPdfClick() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QStringLiteral("PDF files (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!QDir(folder).exists())
-        folder = QDir::homePath();
+    const QString folder = SaveFolder(QStringLiteral("pdf"));
     dialog.setDirectory(folder);
     dialog.selectFile(QDir(folder).filePath(QRPrinter().PdfName() + QStringLiteral(".pdf")));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    const QString fileName = dialog.selectedFiles().constFirst();
     try {
         const WaitCursor wait;
-        QRPrinter().WritePdf(dialog.selectedFiles().constFirst(), QRPrinter().Paper().pageSize);
+        QRPrinter().WritePdf(fileName, QRPrinter().Paper().pageSize);
+        RememberSaveFolder(QStringLiteral("pdf"), fileName);
     } catch (const EFileError& e) {
         messages::ShowInformation(QString::fromStdString(e.Message()));
     } catch (...) {

@@ -18,14 +18,17 @@
 namespace quorbel {
 namespace {
 
-const QString kNoPrinter =
-    QStringLiteral("No printer is set up on this computer, so the chart cannot be printed.\n"
-                   "Use the PDF button to save the chart as a PDF file instead.");
+// subject: what is printed, such as "chart".
+QString NoPrinter(const QString& subject) {
+    return QStringLiteral("No printer is set up on this computer, so the %1 cannot be printed.\n"
+                          "Use the PDF button to save the %1 as a PDF file instead.")
+        .arg(subject);
+}
 
-QString PrinterRefused(const QString& printer) {
-    return QStringLiteral("The printer \"%1\" did not accept the chart.\n"
-                          "Use the PDF button to save the chart as a PDF file instead.")
-        .arg(printer);
+QString PrinterRefused(const QString& printer, const QString& subject) {
+    return QStringLiteral("The printer \"%1\" did not accept the %2.\n"
+                          "Use the PDF button to save the %2 as a PDF file instead.")
+        .arg(printer, subject);
 }
 
 int progressDelay = 200;
@@ -191,7 +194,7 @@ int TQRPrinter::ProgressDelay() {
 void TQRPrinter::Print() {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
-        throw EPrintError(kNoPrinter.toStdString());
+        throw EPrintError(NoPrinter(subject_).toStdString());
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setDocName(documentName_);
@@ -201,7 +204,7 @@ void TQRPrinter::Print() {
     QPainter painter;
     // Qt says nothing when the job cannot start; the user must not think it printed.
     if (!painter.begin(&printer))
-        throw EPrintError(PrinterRefused(info.printerName()).toStdString());
+        throw EPrintError(PrinterRefused(info.printerName(), subject_).toStdString());
     const double scale = printer.resolution() / kDesignDpi;
     for (int n = 1; n <= PageCount(); ++n) {
         if (n > 1)
@@ -214,7 +217,7 @@ void TQRPrinter::Print() {
     }
     painter.end();
     if (printer.printerState() == QPrinter::Error)
-        throw EPrintError(PrinterRefused(info.printerName()).toStdString());
+        throw EPrintError(PrinterRefused(info.printerName(), subject_).toStdString());
 }
 
 void TQRPrinter::WritePdf(const QString& fileName, const QPageSize& pageSize) const {
@@ -346,6 +349,7 @@ bool TQuickReport::Prepare(const ReportPaper& paper) {
     printer.paper_ = paper;
     printer.documentName_ = ReportTitle;
     printer.pdfName_ = PdfName;
+    printer.subject_ = Subject;
     return LayOut(paper, progress);
 }
 
@@ -355,6 +359,7 @@ void TQuickReport::Preview() {
     printer.paper_ = paper;
     printer.documentName_ = ReportTitle;
     printer.pdfName_ = PdfName;
+    printer.subject_ = Subject;
     // The pages last until the hook returns, also when it fails.
     struct Discard {
         ~Discard() { QRPrinter().pages_.clear(); }

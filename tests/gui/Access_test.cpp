@@ -3,6 +3,7 @@
 #include "Disclaim.h"
 #include "FindChild.h"
 #include "Fonts.h"
+#include "HelpCall.h"
 #include "Main.h"
 #include "Messages.h"
 #include "SchedulePicture.h"
@@ -11,12 +12,18 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -283,6 +290,72 @@ private slots:
         clickOn(Qt::RightButton, 2, 9);
         QTRY_VERIFY(Opened());
         QCOMPARE(ScheduleShown(), CellShown(2, 9));
+        QVERIFY(shown_.isEmpty());
+    }
+
+    // F1 opens the window's help topic, Tab leaves the table, every control has a name, and
+    // the CSV dialog starts in the documents folder, then where the last CSV went.
+    void theScheduleWindowHelpsAndLetsGo() {
+        QVERIFY(Start());
+        form_->CalculatePaymentTable();
+        form_->ShowSchedule(4, 6);
+        QTRY_VERIFY(Opened());
+        TfrmSchedule* window = Opened();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        for (QAccessibleInterface* object : Tree(Accessible(window)))
+            if (object->role() == QAccessible::Table || object->role() == QAccessible::Button ||
+                object->role() == QAccessible::EditableText ||
+                object->role() == QAccessible::RadioButton)
+                QVERIFY2(!object->text(QAccessible::Name).isEmpty(),
+                         qPrintable(QString::number(object->role())));
+        QCOMPARE(Named(window, "Extra each month"), Child<QWidget>(window, "edtExtra"));
+
+        QList<std::pair<int, quintptr>> calls;
+        help::SetHandler([&](int command, quintptr data) {
+            calls.append({command, data});
+            return true;
+        });
+        QTest::keyClick(window, Qt::Key_F1);
+        help::SetHandler({});
+        QCOMPARE(calls, (QList<std::pair<int, quintptr>>{{help::HELP_CONTEXT, 15}}));
+
+        auto* table = Child<QTableView>(window, "grdSchedule");
+        window->windowHandle()->requestActivate();
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        table->setFocus(Qt::TabFocusReason);
+        Key(Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != table);
+        QVERIFY(window->isAncestorOf(QApplication::focusWidget()));
+        table->setFocus(Qt::TabFocusReason);
+        Key(Qt::Key_Backtab);
+        QVERIFY(QApplication::focusWidget() != table);
+
+        QTemporaryDir home;
+        qputenv("HOME", QFile::encodeName(home.path()));
+        QVERIFY(QDir(home.path()).mkpath("Documents"));
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QTemporaryDir elsewhere;
+        QStringList started;
+        const auto save = [&](const QString& file) {
+            WhenOpen([&started, file](QWidget* modal) {
+                auto* dialog = qobject_cast<QFileDialog*>(modal);
+                QVERIFY(dialog);
+                started << dialog->directory().absolutePath();
+                if (file.isEmpty()) {
+                    dialog->reject();
+                    return;
+                }
+                dialog->selectFile(file);
+                QMetaObject::invokeMethod(dialog, "accept");
+            });
+            Child<QPushButton>(window, "btnSaveCsv")->click();
+        };
+        save(elsewhere.filePath("rows.csv"));
+        QVERIFY(QFile::exists(elsewhere.filePath("rows.csv")));
+        save({});
+        QCOMPARE(started, (QStringList{QDir(documents).absolutePath(),
+                                       QDir(elsewhere.path()).absolutePath()}));
         QVERIFY(shown_.isEmpty());
     }
 
