@@ -6,11 +6,13 @@
 #include "Messages.h"
 #include "NumCtrl.h"
 #include "NumberFormat.h"
+#include "Parts.h"
 #include "RegionalState.h"
 #include "SaveFolder.h"
 #include "ScheduleCommand.h"
 #include "SchedulePicture.h"
 #include "ScheduleReport.h"
+#include "TextConvert.h"
 
 #include <QChartView>
 #include <QDir>
@@ -40,16 +42,10 @@ QString Money(Cents amount) {
     return QString::fromStdString(FormatCents(amount, Regional()));
 }
 
-QString FromUtf8(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-std::function<const schedule_picture::Api&()> pictureSource;
-
 const schedule_picture::Api& Picture() {
-    if (!pictureSource)
-        throw Exception("the schedule's picture is not available");
-    return pictureSource();
+    static const schedule_picture::Api& api = *parts::Load<schedule_picture::Entry>(
+        schedule_picture::kFileName, schedule_picture::kEntry)();
+    return api;
 }
 
 } // namespace
@@ -97,10 +93,6 @@ QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int
                                        "Principal", "Extra",   "Balance"};
     static const QStringList years = {"Year", "Interest", "Principal", "Extra", "Balance"};
     return (byYear_ ? years : months).value(section);
-}
-
-void TfrmSchedule::SetPictureSource(std::function<const schedule_picture::Api&()> source) {
-    pictureSource = std::move(source);
 }
 
 TfrmSchedule* TfrmSchedule::Open(const TableInputs& table, int column, int row, QWidget* parent) {

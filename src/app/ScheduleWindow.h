@@ -53,10 +53,6 @@ public:
 
     TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent);
 
-    // Where the picture comes from: the program loads it on the first window, a test links
-    // it in. A window made without one raises Exception.
-    static void SetPictureSource(std::function<const schedule_picture::Api&()> source);
-
     const Schedule& CurrentSchedule() const { return schedule_; }
     // Takes a new extra amount, as leaving the field does.
     void SetExtra(Extended extra);

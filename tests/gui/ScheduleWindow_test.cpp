@@ -11,7 +11,6 @@
 #include "Qrchart.h"
 #include "RegionalState.h"
 #include "ScheduleCommand.h"
-#include "SchedulePicture.h"
 #include "ScheduleReport.h"
 #include "ScheduleWindow.h"
 #include "SettingsPath.h"
@@ -34,8 +33,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-
-#include <dlfcn.h>
 
 #include <memory>
 
@@ -153,8 +150,6 @@ class ScheduleWindowTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { TfrmSchedule::SetPictureSource(schedule_picture::Linked); }
-
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
@@ -237,19 +232,9 @@ private slots:
         QVERIFY(!Opened());
     }
 
-    // The program takes the picture from its own library, which must draw the same chart.
-    void pictureLibraryDrawsTheChart() {
-        void* handle = dlopen(QUORBEL_SCHEDULE_CHART, RTLD_LAZY | RTLD_LOCAL);
-        QVERIFY2(handle, dlerror());
-        const auto entry =
-            reinterpret_cast<schedule_picture::Entry>(dlsym(handle, schedule_picture::kEntry));
-        QVERIFY(entry);
-        const schedule_picture::Api* loaded = entry();
-        QVERIFY(loaded && loaded != &schedule_picture::Linked());
-        TfrmSchedule::SetPictureSource(
-            [loaded]() -> const schedule_picture::Api& { return *loaded; });
+    // The picture comes from its own part, loaded with the first window.
+    void pictureFromItsPartDrawsTheChart() {
         const auto window = Window();
-        TfrmSchedule::SetPictureSource(schedule_picture::Linked);
         QVERIFY(window);
         const auto* balance =
             Child<QChartView>(window, "chtSchedule")->chart()->findChild<QLineSeries*>();
