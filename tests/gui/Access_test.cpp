@@ -6,7 +6,6 @@
 #include "HelpCall.h"
 #include "Main.h"
 #include "Messages.h"
-#include "SchedulePicture.h"
 #include "ScheduleWindow.h"
 #include "SettingsPath.h"
 
@@ -120,8 +119,6 @@ class AccessTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { TfrmSchedule::SetPictureSource(schedule_picture::Linked); }
-
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
