@@ -2,7 +2,6 @@
 
 #include "BuildSettings.h"
 #include "Fonts.h"
-#include "Pictures.h"
 #include "UrlLabel.h"
 
 #include <QLabel>
@@ -30,14 +29,9 @@ TAboutBox::TAboutBox(QWidget* parent) : TButtonClosedDialog(parent) {
     namespace geometry = about_geometry;
     setFixedSize(geometry::window);
 
-    panel_ = new TBevelPanel(Qt::white, this);
-    panel_->setObjectName(QStringLiteral("Panel1"));
-    panel_->setGeometry(geometry::panel);
-
-    picture_ = new QLabel(panel_);
-    picture_->setObjectName(QStringLiteral("Image1"));
-    picture_->setPixmap(BundledPicture(QStringLiteral(":/dialogs/about.png")));
-    picture_->setGeometry(geometry::picture);
+    const PicturePanel panel = AddPicturePanel(
+        this, geometry::panel, QStringLiteral(":/dialogs/about.png"), geometry::picture);
+    panel_ = panel.panel;
 
     constexpr int left = geometry::lineLeft;
     AddLine(panel_, QStringLiteral("Corvella Software makes financial calculators that answer"),
@@ -76,8 +70,6 @@ TAboutBox::TAboutBox(QWidget* parent) : TButtonClosedDialog(parent) {
     const QString mailHint = QStringLiteral(" Click to send email ...");
     mailLink_->setToolTip(mailHint);
     mailLink_->setStatusTip(mailHint);
-    // The picture leaves room for the lines that reach into it; they are drawn over it.
-    picture_->lower();
 
     btnClose = new QPushButton(QStringLiteral("&Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));

@@ -16,7 +16,7 @@ class TUrlLabel;
 namespace about_geometry {
 inline constexpr QSize window{416, 269};
 inline constexpr QRect panel{6, 6, 405, 227};
-inline constexpr QRect picture{248, 65, 144, 155};
+inline constexpr QPoint picture{248, 65};
 inline constexpr int lineLeft = 12;
 inline constexpr QPoint webLink{195, 75};
 inline constexpr QPoint mailLink{lineLeft, 184};
@@ -38,7 +38,6 @@ private:
     TUrlLabel* webLink_ = nullptr;
     TUrlLabel* mailLink_ = nullptr;
     QLabel* lblLegalNotice = nullptr;
-    QLabel* picture_ = nullptr;
     QPushButton* btnClose = nullptr;
 };
 

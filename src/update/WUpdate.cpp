@@ -91,15 +91,9 @@ TfrmUpdate::TfrmUpdate(TWebFileInfo* webFileInfo, QWidget* parent)
     namespace geometry = update_center_geometry;
     setFixedSize(geometry::window);
 
-    panel_ = new TBevelPanel(Qt::white, this);
-    panel_->setObjectName(QStringLiteral("Panel1"));
-    panel_->setGeometry(geometry::panel);
-
-    picture_ = new QLabel(panel_);
-    picture_->setObjectName(QStringLiteral("Image1"));
-    picture_->setPixmap(BundledPicture(QStringLiteral(":/update/center.png")));
-    picture_->move(geometry::picture);
-    picture_->adjustSize();
+    panel_ = AddPicturePanel(this, geometry::panel, QStringLiteral(":/update/center.png"),
+                             geometry::picture)
+                 .panel;
 
     constexpr Qt::Alignment right = Qt::AlignRight;
     QLabel* currentHeading =
@@ -145,8 +139,6 @@ TfrmUpdate::TfrmUpdate(TWebFileInfo* webFileInfo, QWidget* parent)
                           geometry::lblVersion, kSilver);
     for (QLabel* hidden : {readMeCaption, lblReadMe, urlCaption, lblURL, dateCaption, lblDate})
         hidden->hide();
-    // The labels that reach into the picture are drawn over it.
-    picture_->lower();
 
     btnCheckForUpdate =
         AddButton(this, "btnCheckForUpdate", "check.png", QStringLiteral("Check for &Update"),

@@ -76,7 +76,6 @@ private:
     QLabel* lblCurrentVersion = nullptr;
     QLabel* lblCurrentCompileDate = nullptr;
     QLabel* lblUpdateStatus = nullptr;
-    QLabel* picture_ = nullptr;
     TExplorerButton* btnClose = nullptr;
     TExplorerButton* btnRetrieveUpdate = nullptr;
     TExplorerButton* btnCheckForUpdate = nullptr;

@@ -77,8 +77,8 @@ private slots:
         auto* close = Child<QPushButton>(box, "btnClose");
         QCOMPARE(panel->geometry(), geometry::panel);
         QCOMPARE(panel->palette().color(QPalette::Window), QColor(Qt::white));
-        QCOMPARE(picture->geometry(), geometry::picture);
-        QCOMPARE(picture->pixmap().size(), geometry::picture.size());
+        QCOMPARE(picture->geometry(), QRect(geometry::picture, QSize(144, 155)));
+        QCOMPARE(picture->pixmap().size(), QSize(144, 155));
 
         QCOMPARE(webLink->text(), QString::fromUtf8(build::WebAddress));
         QCOMPARE(webLink->url(), QString::fromUtf8(build::UrlHome));
@@ -237,11 +237,13 @@ private slots:
         QCOMPARE(viewer->CurrentTopic(), topic);
         QCOMPARE(viewer->CurrentPage() == THelpViewer::Page::Index, index);
         if (topic == 35)
-            QVERIFY(viewer->Browser()->toPlainText().contains(QStringLiteral("Zoom Out")));
+            QVERIFY(Child<QTextBrowser>(viewer, "browser")
+                        ->toPlainText()
+                        .contains(QStringLiteral("Zoom Out")));
         if (index) {
-            QVERIFY(viewer->SearchField()->text().isEmpty());
+            QVERIFY(Child<QLineEdit>(viewer, "search")->text().isEmpty());
             QVERIFY(QTest::qWaitForWindowActive(viewer));
-            QCOMPARE(QApplication::focusWidget(), viewer->SearchField());
+            QCOMPARE(QApplication::focusWidget(), Child<QLineEdit>(viewer, "search"));
         }
 
         QVERIFY(help.HelpCommand(HELP_QUIT, 0));
@@ -257,22 +259,26 @@ private slots:
         QVERIFY(help.HelpCommand(HELP_PARTIALKEY, 0));
         QCOMPARE(help.viewer(), viewer); // one instance
 
-        viewer->SearchField()->setFocus();
-        QTest::keyClicks(viewer->SearchField(), QStringLiteral("PRINT P"));
-        QCOMPARE(viewer->KeywordList()->currentItem()->text(), QStringLiteral("Print Preview"));
-        QCOMPARE(viewer->TopicsFound()->count(), 2);
-        QTest::keyClick(viewer->SearchField(), Qt::Key_Return);
+        auto* search = Child<QLineEdit>(viewer, "search");
+        auto* keywords = Child<QListWidget>(viewer, "keywords");
+        auto* found = Child<QListWidget>(viewer, "topicsFound");
+        search->setFocus();
+        QTest::keyClicks(search, QStringLiteral("PRINT P"));
+        QCOMPARE(keywords->currentItem()->text(), QStringLiteral("Print Preview"));
+        QCOMPARE(found->count(), 2);
+        QTest::keyClick(search, Qt::Key_Return);
         QCOMPARE(viewer->CurrentTopic(), 20);
-        QTest::keyClick(viewer->SearchField(), Qt::Key_Down);
-        QCOMPARE(viewer->KeywordList()->currentItem()->text(), QStringLiteral("printer"));
+        QTest::keyClick(search, Qt::Key_Down);
+        QCOMPARE(keywords->currentItem()->text(), QStringLiteral("printer"));
 
-        QTest::keyClicks(viewer->SearchField(), QStringLiteral("qqq"));
-        QCOMPARE(viewer->KeywordList()->currentRow(), -1);
-        QCOMPARE(viewer->TopicsFound()->count(), 0);
-        QTest::keyClick(viewer->SearchField(), Qt::Key_Return);
+        QTest::keyClicks(search, QStringLiteral("qqq"));
+        QCOMPARE(keywords->currentRow(), -1);
+        QCOMPARE(found->count(), 0);
+        QTest::keyClick(search, Qt::Key_Return);
         QCOMPARE(viewer->CurrentTopic(), 20);
 
-        emit viewer->Browser()->anchorClicked(QUrl(QStringLiteral("topic:35")));
+        emit Child<QTextBrowser>(viewer, "browser")
+            ->anchorClicked(QUrl(QStringLiteral("topic:35")));
         QCOMPARE(viewer->CurrentTopic(), 35);
         viewer->Back();
         QCOMPARE(viewer->CurrentTopic(), 20);
@@ -283,7 +289,7 @@ private slots:
 
         const QByteArray keyword("tolva");
         QVERIFY(help.HelpCommand(HELP_PARTIALKEY, reinterpret_cast<quintptr>(keyword.constData())));
-        QCOMPARE(viewer->KeywordList()->currentItem()->text(), QStringLiteral("tolva.ini"));
+        QCOMPARE(keywords->currentItem()->text(), QStringLiteral("tolva.ini"));
     }
 
     void unusableHelpFilesAreReported() {
