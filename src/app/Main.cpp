@@ -14,6 +14,7 @@
 #include "Messages.h"
 #include "Nstatln.h"
 #include "NumCtrl.h"
+#include "Palette.h"
 #include "Pictures.h"
 #include "Preview.h"
 #include "Qrchart.h"
@@ -43,6 +44,8 @@ namespace {
 const QString kTitle = QString::fromUtf8(build::ProductTitle);
 const QString kWelcome = QStringLiteral("       Welcome to Corvella Software's Quorbel");
 const QColor kYellow(255, 255, 0);
+// The selected payment's red, dark enough for 4.5:1 on the yellow (pure red gives 4:1).
+const QColor kSelectedRed(192, 0, 0);
 
 // What the grid shows before the first table is built.
 const char* const kPlaceholderLoans[] = {
@@ -115,7 +118,8 @@ TRadioGroup* MakeStepGroup(const char* name, const std::array<const char*, kStep
     group->setGeometry(at);
     group->setFont(DesignFont(QStringLiteral("Arial"), 11));
     group->setAutoFillBackground(true);
-    QPalette palette = group->palette();
+    // Silver with black captions, and the circles of the light palette that go with them.
+    QPalette palette = PaletteOnLight(group);
     palette.setColor(QPalette::Window, QColor(192, 192, 192));
     palette.setColor(QPalette::WindowText, Qt::black);
     group->setPalette(palette);
@@ -259,9 +263,12 @@ void TfrmMain::BuildToolbar() {
     makerLabel_ = new QLabel(QStringLiteral("Corvella Software"), toolbar_);
     makerLabel_->setObjectName(QStringLiteral("Label6"));
     makerLabel_->setFont(DesignFont(QStringLiteral("Arial"), 16, true));
-    QPalette black = makerLabel_->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    makerLabel_->setPalette(black);
+    // Black as designed, on a dark toolbar in the light text of the desktop.
+    if (!IsDark(makerLabel_->palette())) {
+        QPalette black = makerLabel_->palette();
+        black.setColor(QPalette::WindowText, Qt::black);
+        makerLabel_->setPalette(black);
+    }
     makerLabel_->adjustSize();
     makerLabel_->move(geometry::makerLabel);
     makerLabel_->installEventFilter(this);
@@ -338,8 +345,10 @@ void TfrmMain::BuildGrid() {
     grdPayment->setDefaultColWidth(geometry::columnWidth);
     grdPayment->setDefaultRowHeight(geometry::rowHeight);
     grdPayment->setFixed(1, 1);
-    grdPayment->setSelectionColors(kYellow, Qt::red);
-    QPalette palette = grdPayment->palette();
+    grdPayment->setSelectionColors(kYellow, kSelectedRed);
+    // White paper with yellow marks, also on a dark desktop: the headings keep the light
+    // palette's face so that the black text stays readable against all of it.
+    QPalette palette = PaletteOnLight(grdPayment);
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
     grdPayment->setPalette(palette);

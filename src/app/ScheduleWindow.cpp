@@ -220,6 +220,9 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
     layout->addLayout(buttons);
 
     resize(940, 600);
+    // Small enough for a 1280 x 1024 screen at twice the size, large enough to read the
+    // table and the picture.
+    setMinimumSize(600, 420);
     Recalculate();
 }
 

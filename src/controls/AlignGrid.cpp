@@ -244,6 +244,13 @@ QModelIndex TStringAlignGrid::moveCursor(CursorAction action, Qt::KeyboardModifi
     return model()->index(std::max(index.row(), fixedRows_), std::max(index.column(), fixedCols_));
 }
 
+void TStringAlignGrid::changeEvent(QEvent* event) {
+    // The headings are drawn in the face colour of the palette the grid is given.
+    if (event->type() == QEvent::PaletteChange)
+        fixedColor_ = palette().color(QPalette::Button);
+    QTableWidget::changeEvent(event);
+}
+
 void TStringAlignGrid::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         const QPoint selected = selectedCell();

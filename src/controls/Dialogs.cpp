@@ -1,5 +1,6 @@
 #include "Dialogs.h"
 
+#include "Palette.h"
 #include "Pictures.h"
 
 #include <QGuiApplication>
@@ -19,7 +20,8 @@ static void RegisterDialogResources() {
 namespace quorbel {
 
 TBevelPanel::TBevelPanel(const QColor& color, QWidget* parent) : QWidget(parent) {
-    QPalette filled = palette();
+    // What is written on a light panel is written as on a light desktop.
+    QPalette filled = color.lightness() >= 128 ? PaletteOnLight(this) : palette();
     filled.setColor(QPalette::Window, color);
     setPalette(filled);
     setAutoFillBackground(true);
@@ -78,6 +80,8 @@ void FitOnScreen(QWidget* window) {
     const QRect area = screen->availableGeometry();
     const QSize frameExtra = window->frameGeometry().size() - window->size();
     const QSize room = area.size() - frameExtra;
+    // A minimum larger than the screen gives way to it: all of the window within reach first.
+    window->setMinimumSize(window->minimumSize().boundedTo(room));
     if (window->width() > room.width() || window->height() > room.height())
         window->resize(window->size().boundedTo(room).expandedTo(window->minimumSize()));
     const QRect frame = window->frameGeometry();

@@ -7,6 +7,7 @@
 #include "HelpCall.h"
 #include "Messages.h"
 #include "PageView.h"
+#include "Palette.h"
 #include "PreviewPlacement.h"
 #include "ReportEngine.h"
 #include "SaveFolder.h"
@@ -150,7 +151,8 @@ TfrmPreview::TfrmPreview(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("Print Preview - ") + QString::fromUtf8(build::ProductName));
     setFont(DesignFont(QStringLiteral("Arial"), 11));
-    QPalette silver = palette();
+    // Silver with black text as designed, also on a dark desktop.
+    QPalette silver = PaletteOnLight(this);
     silver.setColor(QPalette::Window, kSilver);
     // A disabled button's caption in the usual dark grey: the style's light one all but
     // disappears on silver.
@@ -214,6 +216,7 @@ TfrmPreview::TfrmPreview(QWidget* parent)
     connect(bbClose, &QToolButton::clicked, this, &TfrmPreview::bbCloseClick);
 
     resize(630, 30);
+    setMinimumWidth(preview_geometry::minimumWidth);
     CentreOnScreen(this, nullptr);
 }
 
@@ -265,9 +268,32 @@ void TfrmPreview::resizeEvent(QResizeEvent* event) {
 }
 
 void TfrmPreview::MoveRightButtons() {
+    namespace geometry = preview_geometry;
     const int width = frameGeometry().width();
-    bbClose->move(width - preview_geometry::bbCloseFromRight, bbClose->y());
-    bbPrint->move(width - preview_geometry::bbPrintFromRight, bbPrint->y());
+    // Where the design's buttons would overlap, every button shows its picture alone.
+    const bool compact = width - geometry::bbPrintFromRight - geometry::bbPdf.width() - 1 <=
+                         geometry::bbZoomW.right();
+    const std::pair<QToolButton*, QRect> captioned[] = {
+        {bbZoomOut, geometry::bbZoomOut}, {bbZoomIn, geometry::bbZoomIn},
+        {bbZoomW, geometry::bbZoomW},     {bbPdf, geometry::bbPdf},
+        {bbPrint, geometry::bbPrint},     {bbClose, geometry::bbClose}};
+    for (const auto& [button, design] : captioned) {
+        button->setToolButtonStyle(compact ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+        button->resize(compact ? geometry::compactButtonWidth : design.width(), design.height());
+    }
+    if (compact) {
+        int x = geometry::bbNext.right() + 1 + geometry::compactGap;
+        for (const auto& [button, design] : captioned) {
+            button->move(x, design.y());
+            x += geometry::compactButtonWidth + geometry::compactGap;
+        }
+        return;
+    }
+    bbZoomOut->move(geometry::bbZoomOut.topLeft());
+    bbZoomIn->move(geometry::bbZoomIn.topLeft());
+    bbZoomW->move(geometry::bbZoomW.topLeft());
+    bbClose->move(width - geometry::bbCloseFromRight, bbClose->y());
+    bbPrint->move(width - geometry::bbPrintFromRight, bbPrint->y());
     bbPdf->move(bbPrint->x() - bbPdf->width() - 1, bbPdf->y());
 }
 
