@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "Messages.h"
+#include "Translations.h"
 #include "UpdatePage.h"
 #include "WebFileInfo.h"
 
@@ -43,6 +44,7 @@ int RunCheckUpdate(int& argc, char* argv[], const CommandLine& command) {
     }
     const int timeoutMs = command.timeoutMs;
     QCoreApplication app(argc, argv);
+    InstallTranslations();
     TWebFileInfo webFileInfo(nullptr);
     ApplyUpdateSettings(webFileInfo);
     if (url.url)
