@@ -223,6 +223,17 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen u
     </message>
 </context>
 <context>
+    <name>ErrorDispatch</name>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Nicht genügend Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
     <name>Exceptions</name>
     <message>
         <source>Invalid floating point operation</source>
@@ -235,6 +246,20 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen u
     <message>
         <source>Floating point overflow</source>
         <translation>Gleitkommaüberlauf</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>NumEdit</name>
+    <message>
+        <source>Value must be between %1 and %2</source>
+        <translation>Der Wert muss zwischen %1 und %2 liegen</translation>
     </message>
 </context>
 <context>
@@ -297,6 +322,157 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen u
     <message>
         <source>is also the monetary thousands separator</source>
         <translation>ist auch das Tausendertrennzeichen für Geldbeträge</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::HelpSystem</name>
+    <message>
+        <source>The help file %1 has no topic on how to use help.</source>
+        <translation>Die Hilfedatei %1 enthält kein Thema zur Verwendung der Hilfe.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has no topic %2.</source>
+        <translation>Die Hilfedatei %1 enthält kein Thema %2.</translation>
+    </message>
+    <message>
+        <source>No help file has been set.</source>
+        <translation>Es wurde keine Hilfedatei festgelegt.</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TAboutBox</name>
+    <message>
+        <source>About </source>
+        <translation>Über </translation>
+    </message>
+    <message>
+        <source>Corvella Software makes financial calculators that answer</source>
+        <translation>Corvella Software entwickelt Finanzrechner, die die</translation>
+    </message>
+    <message>
+        <source>the everyday questions of home buyers, borrowers and</source>
+        <translation>alltäglichen Fragen von Käufern, Kreditnehmern und</translation>
+    </message>
+    <message>
+        <source>savers, quickly and without fuss.</source>
+        <translation>Sparern schnell und unkompliziert beantworten.</translation>
+    </message>
+    <message>
+        <source>Please visit our Internet site at</source>
+        <translation>Besuchen Sie unsere Website unter</translation>
+    </message>
+    <message>
+        <source>where more of our calculators are</source>
+        <translation>wo weitere unserer Rechner zum</translation>
+    </message>
+    <message>
+        <source>waiting for you to download.</source>
+        <translation>Herunterladen auf Sie warten.</translation>
+    </message>
+    <message>
+        <source>Do you have a question or a suggestion</source>
+        <translation>Haben Sie eine Frage oder einen Vorschlag</translation>
+    </message>
+    <message>
+        <source>about Corvella Software or one of our</source>
+        <translation>zu Corvella Software oder einem unserer</translation>
+    </message>
+    <message>
+        <source>calculators? We would like to hear it:</source>
+        <translation>Rechner? Wir freuen uns auf Ihre Nachricht:</translation>
+    </message>
+    <message>
+        <source> Click to visit our website ...</source>
+        <translation> Klicken Sie, um unsere Website zu besuchen ...</translation>
+    </message>
+    <message>
+        <source> Click to send email ...</source>
+        <translation> Klicken Sie, um eine E-Mail zu senden ...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::THelpViewer</name>
+    <message>
+        <source>Quorbel Help</source>
+        <translation>Hilfe zu Quorbel</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>Inde&amp;x</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>&amp;Type the first letters of the word you are looking for:</source>
+        <translation>&amp;Geben Sie die ersten Buchstaben des gesuchten Wortes ein:</translation>
+    </message>
+    <message>
+        <source>Topics f&amp;ound:</source>
+        <translation>Gefundene &amp;Themen:</translation>
+    </message>
+    <message>
+        <source>&amp;Display</source>
+        <translation>&amp;Anzeigen</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Quorbel Help - </source>
+        <translation>Hilfe zu Quorbel - </translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TUrlLabel</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TfrmDisclaim</name>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Haftungsausschluss</translation>
+    </message>
+    <message>
+        <source>NOTE:  While effort was made to ensure the accuracy of these calculations,</source>
+        <translation>HINWEIS:  Obwohl auf die Genauigkeit dieser Berechnungen geachtet wurde,</translation>
+    </message>
+    <message>
+        <source>there is  NO WARRANTY,  expressed or implied, for the accuracy or applicability of this information to your particular financial question.</source>
+        <translation>gibt es  KEINE GEWÄHR,  weder ausdrücklich noch stillschweigend, für die Richtigkeit dieser Angaben oder ihre Eignung für Ihre persönliche finanzielle Frage.</translation>
+    </message>
+    <message>
+        <source>Please consult your own financial advisor before making any financial decision.</source>
+        <translation>Bitte ziehen Sie vor jeder finanziellen Entscheidung Ihren eigenen Finanzberater zu Rate.</translation>
+    </message>
+    <message>
+        <source> &amp;OK</source>
+        <translation> &amp;OK</translation>
+    </message>
+    <message>
+        <source> Close Disclaimer</source>
+        <translation> Haftungsausschluss schließen</translation>
     </message>
 </context>
 </TS>

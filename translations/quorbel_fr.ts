@@ -223,6 +223,17 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     </message>
 </context>
 <context>
+    <name>ErrorDispatch</name>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
     <name>Exceptions</name>
     <message>
         <source>Invalid floating point operation</source>
@@ -235,6 +246,20 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     <message>
         <source>Floating point overflow</source>
         <translation>Dépassement de capacité en virgule flottante</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>NumEdit</name>
+    <message>
+        <source>Value must be between %1 and %2</source>
+        <translation>La valeur doit être comprise entre %1 et %2</translation>
     </message>
 </context>
 <context>
@@ -297,6 +322,157 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     <message>
         <source>is also the monetary thousands separator</source>
         <translation>est aussi le séparateur des milliers monétaire</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::HelpSystem</name>
+    <message>
+        <source>The help file %1 has no topic on how to use help.</source>
+        <translation>Le fichier d&apos;aide %1 ne contient pas de rubrique sur l&apos;utilisation de l&apos;aide.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has no topic %2.</source>
+        <translation>Le fichier d&apos;aide %1 ne contient pas de rubrique %2.</translation>
+    </message>
+    <message>
+        <source>No help file has been set.</source>
+        <translation>Aucun fichier d&apos;aide n&apos;a été défini.</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TAboutBox</name>
+    <message>
+        <source>About </source>
+        <translation>À propos de </translation>
+    </message>
+    <message>
+        <source>Corvella Software makes financial calculators that answer</source>
+        <translation>Corvella Software conçoit des calculatrices financières</translation>
+    </message>
+    <message>
+        <source>the everyday questions of home buyers, borrowers and</source>
+        <translation>qui répondent aux questions quotidiennes des acheteurs,</translation>
+    </message>
+    <message>
+        <source>savers, quickly and without fuss.</source>
+        <translation>emprunteurs et épargnants, vite et simplement.</translation>
+    </message>
+    <message>
+        <source>Please visit our Internet site at</source>
+        <translation>Visitez notre site Internet à l&apos;adresse</translation>
+    </message>
+    <message>
+        <source>where more of our calculators are</source>
+        <translation>où d&apos;autres calculatrices vous attendent</translation>
+    </message>
+    <message>
+        <source>waiting for you to download.</source>
+        <translation>en téléchargement.</translation>
+    </message>
+    <message>
+        <source>Do you have a question or a suggestion</source>
+        <translation>Vous avez une question ou une suggestion</translation>
+    </message>
+    <message>
+        <source>about Corvella Software or one of our</source>
+        <translation>à propos de Corvella Software ou de l&apos;une de</translation>
+    </message>
+    <message>
+        <source>calculators? We would like to hear it:</source>
+        <translation>nos calculatrices ? Écrivez-nous :</translation>
+    </message>
+    <message>
+        <source> Click to visit our website ...</source>
+        <translation> Cliquez pour visiter notre site web ...</translation>
+    </message>
+    <message>
+        <source> Click to send email ...</source>
+        <translation> Cliquez pour envoyer un e-mail ...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::THelpViewer</name>
+    <message>
+        <source>Quorbel Help</source>
+        <translation>Aide de Quorbel</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Index</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>Sui&amp;vant</translation>
+    </message>
+    <message>
+        <source>&amp;Type the first letters of the word you are looking for:</source>
+        <translation>&amp;Tapez les premières lettres du mot recherché :</translation>
+    </message>
+    <message>
+        <source>Topics f&amp;ound:</source>
+        <translation>&amp;Rubriques trouvées :</translation>
+    </message>
+    <message>
+        <source>&amp;Display</source>
+        <translation>&amp;Afficher</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Quorbel Help - </source>
+        <translation>Aide de Quorbel - </translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TUrlLabel</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TfrmDisclaim</name>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>NOTE:  While effort was made to ensure the accuracy of these calculations,</source>
+        <translation>REMARQUE :  Bien que tout ait été fait pour garantir l&apos;exactitude de ces calculs,</translation>
+    </message>
+    <message>
+        <source>there is  NO WARRANTY,  expressed or implied, for the accuracy or applicability of this information to your particular financial question.</source>
+        <translation>il n&apos;existe  AUCUNE GARANTIE,  expresse ou implicite, quant à l&apos;exactitude de ces informations ou à leur application à votre situation financière.</translation>
+    </message>
+    <message>
+        <source>Please consult your own financial advisor before making any financial decision.</source>
+        <translation>Consultez votre conseiller financier avant de prendre toute décision financière.</translation>
+    </message>
+    <message>
+        <source> &amp;OK</source>
+        <translation> &amp;OK</translation>
+    </message>
+    <message>
+        <source> Close Disclaimer</source>
+        <translation> Fermer l&apos;avertissement</translation>
     </message>
 </context>
 </TS>
