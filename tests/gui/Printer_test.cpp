@@ -4,6 +4,7 @@
 #include "Qrchart.h"
 #include "ReportEngine.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QPrinterInfo>
@@ -42,9 +43,16 @@ ChartSource DefaultChart() {
 }
 
 // The PDF files the cups-pdf backend has written for the job's owner.
-QStringList PrintedFiles() {
-    return QDir(QDir::homePath() + QStringLiteral("/PDF"))
-        .entryList({QStringLiteral("of_Results*.pdf")}, QDir::Files);
+// The backend's file of a job printed since `start`. Every private scheduler numbers its
+// jobs from 1, so a file of an earlier or a parallel run can have the same name.
+QString PrintedSince(const QDateTime& start) {
+    const QFileInfoList files =
+        QDir(QDir::homePath() + QStringLiteral("/PDF"))
+            .entryInfoList({QStringLiteral("of_Results*.pdf")}, QDir::Files);
+    for (const QFileInfo& file : files)
+        if (file.lastModified() >= start)
+            return file.absoluteFilePath();
+    return {};
 }
 
 } // namespace
@@ -125,7 +133,7 @@ private slots:
     void cleanupTestCase() { StopScheduler(); }
 
     void printGoesToTheDefaultPrinterAndCloses() {
-        const QStringList before = PrintedFiles();
+        const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
         TQRPaymentChart chart;
         const ChartSource source = DefaultChart();
         chart.DataSource = [&] {
@@ -150,13 +158,8 @@ private slots:
         const QString log = QString::fromUtf8(pageLog.readAll());
         QVERIFY2(log.contains(QStringLiteral("of Results")), qPrintable(log));
 
-        QStringList printed;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !(printed = PrintedFiles()).isEmpty() && printed.size() > before.size(), 10000);
         QString file;
-        for (const QString& name : printed)
-            if (!before.contains(name))
-                file = QDir::homePath() + QStringLiteral("/PDF/") + name;
+        QTRY_VERIFY_WITH_TIMEOUT(!(file = PrintedSince(start)).isEmpty(), 10000);
         const QString info = Run(QStringLiteral("pdfinfo"), {file});
         QFile::remove(file);
         QVERIFY2(info.contains(QStringLiteral("of Results")), qPrintable(info));
