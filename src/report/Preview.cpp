@@ -127,9 +127,10 @@ QToolButton* MakeButton(QWidget* parent, const char* name, Picture picture, cons
     return button;
 }
 
-// subject: what the pages are, such as "chart".
-QString PdfHint(const QString& subject) {
-    return QStringLiteral("Saves the %1 as a PDF file").arg(subject);
+QString PdfHint(TQRSubject subject) {
+    return subject == TQRSubject::Schedule
+               ? QCoreApplication::translate("TfrmPreview", "Saves the schedule as a PDF file")
+               : QCoreApplication::translate("TfrmPreview", "Saves the chart as a PDF file");
 }
 
 ScreenRect ToScreenRect(const QRect& r) {
@@ -194,7 +195,7 @@ TfrmPreview::TfrmPreview(QWidget* parent)
                          QStringLiteral("Fits the width of the page into the window"),
                          geometry::bbZoomW, true);
     bbPdf = MakeButton(toolbar_, "bbPdf", Picture::Pdf, QStringLiteral(" PD&F"),
-                       PdfHint(QStringLiteral("chart")), geometry::bbPdf, true);
+                       PdfHint(TQRSubject::Chart), geometry::bbPdf, true);
     bbPrint = MakeButton(toolbar_, "bbPrint", Picture::Print, QStringLiteral(" &Print"),
                          QStringLiteral("Prints the document"), geometry::bbPrint, true);
     bbClose = MakeButton(toolbar_, "bbClose", Picture::Close, QStringLiteral(" &Close"),

@@ -18,17 +18,27 @@
 namespace quorbel {
 namespace {
 
-// subject: what is printed, such as "chart".
-QString NoPrinter(const QString& subject) {
-    return QStringLiteral("No printer is set up on this computer, so the %1 cannot be printed.\n"
-                          "Use the PDF button to save the %1 as a PDF file instead.")
-        .arg(subject);
+QString NoPrinter(TQRSubject subject) {
+    if (subject == TQRSubject::Schedule)
+        return QCoreApplication::translate(
+            "ReportEngine",
+            "No printer is set up on this computer, so the schedule cannot be "
+            "printed.\nUse the PDF button to save the schedule as a PDF file instead.");
+    return QCoreApplication::translate(
+        "ReportEngine", "No printer is set up on this computer, so the chart cannot be printed.\n"
+                        "Use the PDF button to save the chart as a PDF file instead.");
 }
 
-QString PrinterRefused(const QString& printer, const QString& subject) {
-    return QStringLiteral("The printer \"%1\" did not accept the %2.\n"
-                          "Use the PDF button to save the %2 as a PDF file instead.")
-        .arg(printer, subject);
+QString PrinterRefused(const QString& printer, TQRSubject subject) {
+    if (subject == TQRSubject::Schedule)
+        return QCoreApplication::translate(
+                   "ReportEngine", "The printer \"%1\" did not accept the schedule.\n"
+                                   "Use the PDF button to save the schedule as a PDF file instead.")
+            .arg(printer);
+    return QCoreApplication::translate(
+               "ReportEngine", "The printer \"%1\" did not accept the chart.\n"
+                               "Use the PDF button to save the chart as a PDF file instead.")
+        .arg(printer);
 }
 
 int progressDelay = 200;
@@ -59,7 +69,7 @@ public:
         dialog_ = std::make_unique<QProgressDialog>();
         dialog_->setWindowTitle(title);
         dialog_->setLabelText(text);
-        dialog_->setCancelButtonText(QStringLiteral("Cancel"));
+        dialog_->setCancelButtonText(QCoreApplication::translate("ReportEngine", "Cancel"));
         dialog_->setWindowModality(Qt::ApplicationModal);
         dialog_->setAutoClose(false);
         dialog_->setAutoReset(false);
@@ -199,8 +209,9 @@ void TQRPrinter::Print() {
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setDocName(documentName_);
     printer.setCreator(QString::fromUtf8(build::ProductTitle));
-    ReportProgress progress(Title, QStringLiteral("Printing report ") + documentName_, PageCount(),
-                            true);
+    ReportProgress progress(
+        Title, QCoreApplication::translate("ReportEngine", "Printing report ") + documentName_,
+        PageCount(), true);
     QPainter painter;
     // Qt says nothing when the job cannot start; the user must not think it printed.
     if (!painter.begin(&printer))
@@ -223,7 +234,7 @@ void TQRPrinter::Print() {
 void TQRPrinter::WritePdf(const QString& fileName, const QPageSize& pageSize) const {
     QFile file(fileName);
     const auto cannotCreate = [&] {
-        return EFileError(QStringLiteral("Cannot create file %1: %2")
+        return EFileError(QCoreApplication::translate("ReportEngine", "Cannot create file %1: %2")
                               .arg(fileName, file.errorString())
                               .toStdString());
     };
@@ -366,8 +377,10 @@ void TQuickReport::Preview() {
     } discard;
     bool made = false;
     {
-        ReportProgress progress(printer.Title, QStringLiteral("Preparing report ") + ReportTitle, 0,
-                                true);
+        ReportProgress progress(printer.Title,
+                                QCoreApplication::translate("ReportEngine", "Preparing report ") +
+                                    ReportTitle,
+                                0, true);
         made = LayOut(paper, progress);
     }
     if (made && printer.PreviewHook)

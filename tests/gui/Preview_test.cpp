@@ -292,9 +292,11 @@ private slots:
 
     // The message and the PDF button's hint name what is printed.
     void printWithoutPrinterNamesWhatIsPrinted() {
-        for (const QString& subject : {QStringLiteral("chart"), QStringLiteral("schedule")}) {
+        const std::pair<TQRSubject, QString> subjects[] = {{TQRSubject::Chart, "chart"},
+                                                           {TQRSubject::Schedule, "schedule"}};
+        for (const auto& [kind, subject] : subjects) {
             report_ = std::make_unique<TestReport>(3);
-            report_->report.Subject = subject;
+            report_->report.Subject = kind;
             report_->report.Prepare(TestReport::Paper());
             preview_ = std::make_unique<TfrmPreview>();
             preview_->show();
