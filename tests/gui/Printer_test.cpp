@@ -4,12 +4,10 @@
 #include "Qrchart.h"
 #include "ReportEngine.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,23 +40,11 @@ ChartSource DefaultChart() {
     return {grid.cells, inputs.loan, inputs.interest, inputs.term};
 }
 
-// The PDF files the cups-pdf backend has written for the job's owner.
-// The backend's file of a job printed since `start`. Every private scheduler numbers its
-// jobs from 1, so a file of an earlier or a parallel run can have the same name.
-QString PrintedSince(const QDateTime& start) {
-    const QFileInfoList files =
-        QDir(QDir::homePath() + QStringLiteral("/PDF"))
-            .entryInfoList({QStringLiteral("of_Results*.pdf")}, QDir::Files);
-    for (const QFileInfo& file : files)
-        if (file.lastModified() >= start)
-            return file.absoluteFilePath();
-    return {};
-}
-
 } // namespace
 
 // Prints through a CUPS scheduler of the test's own, listening on a socket in a temporary
-// folder with one PDF queue; the system's printing service is never touched.
+// folder with one PDF queue that prints into a file in that folder; the system's printing
+// service and the home folder are never touched, and nothing of an earlier run is seen.
 class PrinterTest : public QObject {
     Q_OBJECT
 
@@ -109,7 +95,7 @@ private slots:
                                      "CacheDir %1/cache\nStateDir %1/state\nTempDir %1/tmp\n"
                                      "AccessLog %1/log/access_log\nErrorLog %1/log/error_log\n"
                                      "PageLog %1/log/page_log\nServerBin /usr/lib/cups\n"
-                                     "DataDir /usr/share/cups\n")
+                                     "DataDir /usr/share/cups\nFileDevice Yes\n")
                           .arg(dir)));
 
         cupsd_ = std::make_unique<QProcess>();
@@ -124,8 +110,8 @@ private slots:
         qputenv("CUPS_SERVER", QFile::encodeName(socket));
         Run(QStringLiteral("lpadmin"),
             {QStringLiteral("-p"), QStringLiteral("TestPDF"), QStringLiteral("-E"),
-             QStringLiteral("-v"), QStringLiteral("cups-pdf:/"), QStringLiteral("-P"),
-             QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd")});
+             QStringLiteral("-v"), QStringLiteral("file://") + dir + QStringLiteral("/printed.ps"),
+             QStringLiteral("-P"), QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd")});
         Run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("TestPDF")});
         QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), QStringLiteral("TestPDF"));
     }
@@ -133,7 +119,6 @@ private slots:
     void cleanupTestCase() { StopScheduler(); }
 
     void printGoesToTheDefaultPrinterAndCloses() {
-        const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
         TQRPaymentChart chart;
         const ChartSource source = DefaultChart();
         chart.DataSource = [&] {
@@ -158,15 +143,15 @@ private slots:
         const QString log = QString::fromUtf8(pageLog.readAll());
         QVERIFY2(log.contains(QStringLiteral("of Results")), qPrintable(log));
 
-        QString file;
-        QTRY_VERIFY_WITH_TIMEOUT(!(file = PrintedSince(start)).isEmpty(), 10000);
-        const QString info = Run(QStringLiteral("pdfinfo"), {file});
-        QFile::remove(file);
-        QVERIFY2(info.contains(QStringLiteral("of Results")), qPrintable(info));
-        QVERIFY(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+        // The queue's driver turns the job into PostScript for the printer: one page.
+        QFile printed(dir + QStringLiteral("/printed.ps"));
+        QTRY_VERIFY_WITH_TIMEOUT(printed.size() > 0, 10000);
+        QVERIFY(printed.open(QIODevice::ReadOnly));
+        const QByteArray postScript = printed.readAll();
+        QVERIFY2(postScript.startsWith("%!PS"), postScript.left(40).constData());
+        QVERIFY(postScript.contains("\n%%Pages: 1\n"));
 
-        // The backend redraws the text with fonts of its own that no tool can read back, so
-        // the chart's texts are read from the document the job carried.
+        // The chart's texts are read from the document the job carried.
         const QStringList documents =
             QDir(dir + "/spool").entryList({QStringLiteral("d*")}, QDir::Files);
         QCOMPARE(documents.size(), 1);
