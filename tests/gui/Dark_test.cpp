@@ -58,15 +58,17 @@ double TextContrast(const QImage& image, const QRect& area) {
 
 } // namespace
 
-// The main window through the desktop's own theme plug-in with a dark theme, as a person
-// with a dark desktop sees it: every heading and label keeps 4.5:1.
+// The main window through the desktop's own theme plug-in, as a person with a dark desktop
+// (GTK_THEME=Adwaita:dark, the default here) or a light one sees it: every heading and label
+// keeps 4.5:1.
 class DarkTest : public QObject {
     Q_OBJECT
 
 private slots:
     void headingsAndLabelsStayReadable() {
-        // Without the plug-in the desktop stays light and this run shows nothing.
-        if (QGuiApplication::palette().color(QPalette::Window).lightness() >= 128) {
+        // Without the plug-in the desktop stays light and a dark run shows nothing.
+        const bool dark = qgetenv("GTK_THEME").endsWith(":dark");
+        if (dark && QGuiApplication::palette().color(QPalette::Window).lightness() >= 128) {
             if (qEnvironmentVariableIsSet("CI"))
                 QFAIL("the dark desktop theme did not load (package qt6-gtk-platformtheme)");
             QSKIP("the dark desktop theme did not load");
@@ -128,7 +130,8 @@ int main(int argc, char** argv) {
         qputenv(variable, QFile::encodeName(home.path() + "/" + variable));
     // A dark desktop as GNOME sets it, through the theme plug-in Qt has for it.
     qputenv("QT_QPA_PLATFORMTHEME", "gtk3");
-    qputenv("GTK_THEME", "Adwaita:dark");
+    if (!qEnvironmentVariableIsSet("GTK_THEME"))
+        qputenv("GTK_THEME", "Adwaita:dark");
     TApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     Q_INIT_RESOURCE(app);
