@@ -1,6 +1,7 @@
 #include "AffordWindow.h"
 
 #include "AffordCommand.h"
+#include "Dialogs.h"
 #include "Fonts.h"
 #include "NumCtrl.h"
 #include "NumberFormat.h"
@@ -38,6 +39,7 @@ TfrmAfford* TfrmAfford::Open(const TableInputs& table, std::function<void(Extend
     auto* window = new TfrmAfford(table, budget, std::move(useLoan), parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
     PlaceCascaded(window, parent);
+    FitOnScreen(window);
     window->show();
     window->activateWindow();
     return window;

@@ -92,6 +92,9 @@ public:
 // midnight exactly.
 QString FormatDateTimeC(const QDateTime& moment);
 
+// What a report is, as its messages name it.
+enum class TQRSubject { Chart, Schedule };
+
 enum TQRBandType { rbTitle, rbPageHeader, rbDetail, rbPageFooter };
 
 class TQRBand {
@@ -151,6 +154,8 @@ public:
     const QString& DocumentName() const { return documentName_; }
     // The name the preview offers for the pages saved as PDF, without ".pdf".
     const QString& PdfName() const { return pdfName_; }
+    // What the pages are, as messages name them.
+    TQRSubject Subject() const { return subject_; }
 
     // Prints every page as one job named after the report title on the default printer,
     // without a print dialog; raises EPrintError when the printer is missing or refuses.
@@ -171,6 +176,7 @@ private:
     ReportPaper paper_;
     QString documentName_;
     QString pdfName_;
+    TQRSubject subject_ = TQRSubject::Chart;
 };
 
 TQRPrinter& QRPrinter();
@@ -185,6 +191,8 @@ public:
     QString ReportTitle;
     // The file name offered when the pages are saved as PDF, without ".pdf".
     QString PdfName;
+    // What the report is, as messages name it.
+    TQRSubject Subject = TQRSubject::Chart;
     bool TitleBeforeHeader = true;
     // The preview's PDF is laid out again straight into the file instead of replaying the
     // recorded pages: quicker for many pages, but the data is asked for once more.

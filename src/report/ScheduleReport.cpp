@@ -22,6 +22,7 @@ int ColumnRight(int c, int count) {
 TQRSchedule::TQRSchedule() {
     Rep.ReportTitle = QStringLiteral("Amortization Schedule");
     Rep.PdfName = QStringLiteral("Amortization Schedule");
+    Rep.Subject = TQRSubject::Schedule;
     Rep.TitleBeforeHeader = true;
     Rep.PdfFromReport = true;
     Rep.BeforePrint = [this](bool& printReport) {

@@ -406,7 +406,9 @@ private slots:
         QList<TfrmSchedule*> windows;
         QTRY_COMPARE((windows = form_->findChildren<TfrmSchedule*>()).size(), 2);
         TfrmSchedule* second = windows[0] == first ? windows[1] : windows[0];
-        QCOMPARE(second->pos(), first->pos() + QPoint(28, 28));
+        // A step lower; across as far as the screen lets it.
+        QCOMPARE(second->pos().y(), first->pos().y() + 28);
+        QVERIFY(second->pos().x() <= first->pos().x() + 28);
     }
 
     void saveAsCsv() {
