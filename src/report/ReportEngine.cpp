@@ -21,11 +21,23 @@
 namespace quorbel {
 namespace {
 
-const QString kNoPrinter = QCoreApplication::translate(
-    "ReportEngine", "No printer is set up on this computer, so the chart cannot be printed.\n"
-                    "Use the PDF button to save the chart as a PDF file instead.");
+QString NoPrinter(TQRSubject subject) {
+    if (subject == TQRSubject::Schedule)
+        return QCoreApplication::translate(
+            "ReportEngine",
+            "No printer is set up on this computer, so the schedule cannot be "
+            "printed.\nUse the PDF button to save the schedule as a PDF file instead.");
+    return QCoreApplication::translate(
+        "ReportEngine", "No printer is set up on this computer, so the chart cannot be printed.\n"
+                        "Use the PDF button to save the chart as a PDF file instead.");
+}
 
-QString PrinterRefused(const QString& printer) {
+QString PrinterRefused(const QString& printer, TQRSubject subject) {
+    if (subject == TQRSubject::Schedule)
+        return QCoreApplication::translate(
+                   "ReportEngine", "The printer \"%1\" did not accept the schedule.\n"
+                                   "Use the PDF button to save the schedule as a PDF file instead.")
+            .arg(printer);
     return QCoreApplication::translate(
                "ReportEngine", "The printer \"%1\" did not accept the chart.\n"
                                "Use the PDF button to save the chart as a PDF file instead.")
@@ -216,6 +228,7 @@ int TQRPrinter::ProgressDelay() {
 }
 
 void TQRPrinter::Print() {
+<<<<<<< HEAD
     std::optional<ReportProgress> progress;
     print_part::Job job;
     job.documentName = documentName_;
@@ -240,6 +253,35 @@ void TQRPrinter::Print() {
         break;
     }
     throw EPrintError(PrinterRefused(printer).toStdString());
+=======
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        throw EPrintError(NoPrinter(subject_).toStdString());
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setDocName(documentName_);
+    printer.setCreator(QString::fromUtf8(build::ProductTitle));
+    ReportProgress progress(
+        Title, QCoreApplication::translate("ReportEngine", "Printing report ") + documentName_,
+        PageCount(), true);
+    QPainter painter;
+    // Qt says nothing when the job cannot start; the user must not think it printed.
+    if (!painter.begin(&printer))
+        throw EPrintError(PrinterRefused(info.printerName(), subject_).toStdString());
+    const double scale = printer.resolution() / kDesignDpi;
+    for (int n = 1; n <= PageCount(); ++n) {
+        if (n > 1)
+            printer.newPage();
+        DrawPage(painter, Page(n), scale);
+        if (!progress.Step()) {
+            printer.abort();
+            break;
+        }
+    }
+    painter.end();
+    if (printer.printerState() == QPrinter::Error)
+        throw EPrintError(PrinterRefused(info.printerName(), subject_).toStdString());
+>>>>>>> main
 }
 
 void TQRPrinter::WritePdf(const QString& fileName, const QPageSize& pageSize) const {
@@ -371,6 +413,7 @@ bool TQuickReport::Prepare(const ReportPaper& paper) {
     printer.paper_ = paper;
     printer.documentName_ = ReportTitle;
     printer.pdfName_ = PdfName;
+    printer.subject_ = Subject;
     return LayOut(paper, progress);
 }
 
@@ -380,6 +423,7 @@ void TQuickReport::Preview() {
     printer.paper_ = paper;
     printer.documentName_ = ReportTitle;
     printer.pdfName_ = PdfName;
+    printer.subject_ = Subject;
     // The pages last until the hook returns, also when it fails.
     struct Discard {
         ~Discard() { QRPrinter().pages_.clear(); }
