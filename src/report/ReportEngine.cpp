@@ -228,7 +228,6 @@ int TQRPrinter::ProgressDelay() {
 }
 
 void TQRPrinter::Print() {
-<<<<<<< HEAD
     std::optional<ReportProgress> progress;
     print_part::Job job;
     job.documentName = documentName_;
@@ -248,40 +247,11 @@ void TQRPrinter::Print() {
     case print_part::Outcome::Printed:
         return;
     case print_part::Outcome::NoPrinter:
-        throw EPrintError(kNoPrinter.toStdString());
+        throw EPrintError(NoPrinter(subject_).toStdString());
     case print_part::Outcome::Refused:
         break;
     }
-    throw EPrintError(PrinterRefused(printer).toStdString());
-=======
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        throw EPrintError(NoPrinter(subject_).toStdString());
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setDocName(documentName_);
-    printer.setCreator(QString::fromUtf8(build::ProductTitle));
-    ReportProgress progress(
-        Title, QCoreApplication::translate("ReportEngine", "Printing report ") + documentName_,
-        PageCount(), true);
-    QPainter painter;
-    // Qt says nothing when the job cannot start; the user must not think it printed.
-    if (!painter.begin(&printer))
-        throw EPrintError(PrinterRefused(info.printerName(), subject_).toStdString());
-    const double scale = printer.resolution() / kDesignDpi;
-    for (int n = 1; n <= PageCount(); ++n) {
-        if (n > 1)
-            printer.newPage();
-        DrawPage(painter, Page(n), scale);
-        if (!progress.Step()) {
-            printer.abort();
-            break;
-        }
-    }
-    painter.end();
-    if (printer.printerState() == QPrinter::Error)
-        throw EPrintError(PrinterRefused(info.printerName(), subject_).toStdString());
->>>>>>> main
+    throw EPrintError(PrinterRefused(printer, subject_).toStdString());
 }
 
 void TQRPrinter::WritePdf(const QString& fileName, const QPageSize& pageSize) const {
