@@ -3,6 +3,7 @@
 #include "AffordCommand.h"
 #include "Dialogs.h"
 #include "Fonts.h"
+#include "MoneyField.h"
 #include "NumCtrl.h"
 #include "NumberFormat.h"
 #include "RegionalState.h"
@@ -53,17 +54,8 @@ TfrmAfford::TfrmAfford(const TableInputs& table, Extended budget,
     setFont(DesignFont(QStringLiteral("Arial"), 11));
 
     auto* budgetLabel = new QLabel(QStringLiteral("Monthly &payment you can afford:"), this);
-    edtBudget_ = new TNumEdit(this);
-    edtBudget_->setObjectName(QStringLiteral("edtBudget"));
-    edtBudget_->setAccessibleName(QStringLiteral("Monthly payment you can afford"));
-    edtBudget_->setDecimals(2);
-    edtBudget_->setDigits(12);
-    edtBudget_->setNumericType(ntCurrency);
-    edtBudget_->setUseRounding(true);
-    edtBudget_->setMax(static_cast<Extended>(kScheduleLimit - 1) / 100);
-    edtBudget_->setValidate(true);
-    edtBudget_->setTextAlignment(taRightJustify);
-    edtBudget_->setFixedWidth(140);
+    edtBudget_ = NewMoneyField(this, QStringLiteral("edtBudget"),
+                               QStringLiteral("Monthly payment you can afford"), 140);
     edtBudget_->setValue(budget);
     budgetLabel->setBuddy(edtBudget_);
     connect(edtBudget_, &TNumEdit::exited, this, &TfrmAfford::Recalculate);
