@@ -3,6 +3,7 @@
 #include "AffordCommand.h"
 #include "Dialogs.h"
 #include "Fonts.h"
+#include "MoneyField.h"
 #include "NumCtrl.h"
 #include "NumberFormat.h"
 #include "RegionalState.h"
@@ -53,17 +54,8 @@ TfrmAfford::TfrmAfford(const TableInputs& table, Extended budget,
     setFont(DesignFont(QStringLiteral("Arial"), 11));
 
     auto* budgetLabel = new QLabel(QStringLiteral("Monthly &payment you can afford:"), this);
-    edtBudget = new TNumEdit(this);
-    edtBudget->setObjectName(QStringLiteral("edtBudget"));
-    edtBudget->setAccessibleName(QStringLiteral("Monthly payment you can afford"));
-    edtBudget->setDecimals(2);
-    edtBudget->setDigits(12);
-    edtBudget->setNumericType(ntCurrency);
-    edtBudget->setUseRounding(true);
-    edtBudget->setMax(static_cast<Extended>(kScheduleLimit - 1) / 100);
-    edtBudget->setValidate(true);
-    edtBudget->setTextAlignment(taRightJustify);
-    edtBudget->setFixedWidth(140);
+    edtBudget = NewMoneyField(this, QStringLiteral("edtBudget"),
+                              QStringLiteral("Monthly payment you can afford"), 140);
     edtBudget->setValue(budget);
     budgetLabel->setBuddy(edtBudget);
     connect(edtBudget, &TNumEdit::exited, this, &TfrmAfford::Recalculate);
