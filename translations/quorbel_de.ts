@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Afford</name>
+    <message>
+        <source>A payment of %1 buys no loan: the payment must be at least %2.</source>
+        <translation>Eine Rate von %1 trägt kein Darlehen: Die Rate muss mindestens %2 betragen.</translation>
+    </message>
+    <message>
+        <source>There is no loan for a term of %1 years: the term must be a whole number of years from 1 to %2.</source>
+        <translation>Für eine Laufzeit von %1 Jahren gibt es kein Darlehen: Die Laufzeit muss eine ganze Zahl von Jahren von 1 bis %2 sein.</translation>
+    </message>
+    <message>
+        <source>A payment of %1 a month buys no loan at %2% for %3 years.</source>
+        <translation>Eine Rate von %1 im Monat trägt zu %2% über %3 Jahre kein Darlehen.</translation>
+    </message>
+    <message>
+        <source>%1 year</source>
+        <translation>%1 Jahr</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 Jahre</translation>
+    </message>
+    <message>
+        <source>A monthly payment of %1 for %2 at %3 buys a loan of up to %4</source>
+        <translation>Eine Monatsrate von %1 über %2 zu %3 trägt ein Darlehen von bis zu %4</translation>
+    </message>
+    <message>
+        <source>Term / Rate</source>
+        <translation>Laufzeit / Zins</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Results of this calculation cannot be determined using the values you have entered.</source>
@@ -454,6 +485,237 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
 </context>
 <context>
+    <name>Schedule</name>
+    <message>
+        <source>There is no schedule for a term of %1: the term must be a whole number of years from 1 to %2.</source>
+        <translation>Für eine Laufzeit von %1 gibt es keinen Tilgungsplan: Die Laufzeit muss eine ganze Zahl von Jahren von 1 bis %2 sein.</translation>
+    </message>
+    <message>
+        <source>payment %1 (%2)</source>
+        <translation>Rate %1 (%2)</translation>
+    </message>
+    <message>
+        <source>payment %1</source>
+        <translation>Rate %1</translation>
+    </message>
+    <message>
+        <source>There is no one-time payment before the first payment (%1).</source>
+        <translation>Vor der ersten Rate (%1) gibt es keine Einmalzahlung.</translation>
+    </message>
+    <message>
+        <source>There is no one-time payment before the first payment.</source>
+        <translation>Vor der ersten Rate gibt es keine Einmalzahlung.</translation>
+    </message>
+    <message>
+        <source>There is no %1 for a one-time payment: the loan is paid off with %2.</source>
+        <translation>Für eine Einmalzahlung gibt es keine %1: Das Darlehen ist mit der %2 zurückgezahlt.</translation>
+    </message>
+    <message>
+        <source>The %1 is too large for a schedule: it must be less than %2.</source>
+        <translation>%1 ist für einen Tilgungsplan zu groß: Der Betrag muss kleiner als %2 sein.</translation>
+    </message>
+    <message>
+        <source>There is no schedule for a loan of %1: the loan must be more than %2.</source>
+        <translation>Für ein Darlehen von %1 gibt es keinen Tilgungsplan: Das Darlehen muss größer als %2 sein.</translation>
+    </message>
+    <message>
+        <source>loan</source>
+        <translation>Das Darlehen</translation>
+    </message>
+    <message>
+        <source>The extra amount cannot be less than %1.</source>
+        <translation>Die Sondertilgung kann nicht kleiner als %1 sein.</translation>
+    </message>
+    <message>
+        <source>extra amount</source>
+        <translation>Die Sondertilgung</translation>
+    </message>
+    <message>
+        <source>payment</source>
+        <translation>Die Rate</translation>
+    </message>
+    <message>
+        <source>payment with the extra amount</source>
+        <translation>Die Rate mit der Sondertilgung</translation>
+    </message>
+    <message>
+        <source>A one-time payment cannot be less than %1.</source>
+        <translation>Eine Einmalzahlung kann nicht kleiner als %1 sein.</translation>
+    </message>
+    <message>
+        <source>payment with the one-time payments</source>
+        <translation>Die Rate mit den Einmalzahlungen</translation>
+    </message>
+    <message>
+        <source>There is no schedule at a rate of %1.</source>
+        <translation>Zu einem Zinssatz von %1 gibt es keinen Tilgungsplan.</translation>
+    </message>
+    <message>
+        <source>The interest at %1 is too large for a schedule.</source>
+        <translation>Die Zinsen zu %1 sind für einen Tilgungsplan zu groß.</translation>
+    </message>
+    <message>
+        <source>A payment of %1 a month does not cover the first month&apos;s interest of %2, so the balance would never fall.</source>
+        <translation>Eine Rate von %1 im Monat deckt nicht die Zinsen des ersten Monats von %2, die Restschuld würde also nie sinken.</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 Jahre</translation>
+    </message>
+    <message>
+        <source>The amount %1 is too large for a schedule: it must be less than %2.</source>
+        <translation>Der Betrag %1 ist für einen Tilgungsplan zu groß: Er muss kleiner als %2 sein.</translation>
+    </message>
+    <message>
+        <source>%1 year</source>
+        <translation>%1 Jahr</translation>
+    </message>
+    <message>
+        <source>%1 month</source>
+        <translation>%1 Monat</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 Monate</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleColumns</name>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Sondertilgung</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleCommand</name>
+    <message>
+        <source>Loan %1 at %2% for %3, monthly payment %4</source>
+        <translation>Darlehen %1 zu %2% über %3, Monatsrate %4</translation>
+    </message>
+    <message>
+        <source>, extra each month %1</source>
+        <translation>, Sondertilgung je Monat %1</translation>
+    </message>
+    <message>
+        <source>, first payment %1</source>
+        <translation>, erste Rate %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2% for %3</source>
+        <translation>%1 zu %2% über %3</translation>
+    </message>
+    <message>
+        <source>Payment %1 (%2): %3</source>
+        <translation>Rate %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Payment %1: %2</source>
+        <translation>Rate %1: %2</translation>
+    </message>
+    <message>
+        <source>Payments: %1</source>
+        <translation>Raten: %1</translation>
+    </message>
+    <message>
+        <source>Total paid: %1</source>
+        <translation>Gezahlt insgesamt: %1</translation>
+    </message>
+    <message>
+        <source>Total interest: %1</source>
+        <translation>Zinsen insgesamt: %1</translation>
+    </message>
+    <message>
+        <source>Paid off in %1</source>
+        <translation>Zurückgezahlt in %1</translation>
+    </message>
+    <message>
+        <source>, in %1</source>
+        <translation>, im %1</translation>
+    </message>
+    <message>
+        <source>The extra amount saves %1 and %2 of interest</source>
+        <translation>Die Sondertilgung spart %1 und %2 Zinsen</translation>
+    </message>
+    <message>
+        <source>The extra payments save %1 and %2 of interest</source>
+        <translation>Die zusätzlichen Zahlungen sparen %1 und %2 Zinsen</translation>
+    </message>
+    <message>
+        <source>One-time payment: %1</source>
+        <translation>Einmalzahlung: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulePicture</name>
+    <message>
+        <source>Balance and each year&apos;s interest and principal</source>
+        <translation>Restschuld sowie Zinsen und Tilgung jedes Jahres</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Paid in the year</source>
+        <translation>Im Jahr gezahlt</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Tilgung</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleReport</name>
+    <message>
+        <source>Amortization Schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Printed at </source>
+        <translation>Gedruckt am </translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+</context>
+<context>
     <name>quorbel::HelpSystem</name>
     <message>
         <source>The help file %1 has no topic on how to use help.</source>
@@ -633,6 +895,41 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>Copy</source>
         <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TfrmAfford</name>
+    <message>
+        <source>What Can I Afford</source>
+        <translation>Was kann ich mir leisten?</translation>
+    </message>
+    <message>
+        <source>Monthly &amp;payment you can afford:</source>
+        <translation>Tragbare &amp;Monatsrate:</translation>
+    </message>
+    <message>
+        <source>Monthly payment you can afford</source>
+        <translation>Tragbare Monatsrate</translation>
+    </message>
+    <message>
+        <source>Term: %1 years    Rate: %2</source>
+        <translation>Laufzeit: %1 Jahre    Zinssatz: %2</translation>
+    </message>
+    <message>
+        <source>Largest loan by term and rate</source>
+        <translation>Größtes Darlehen nach Laufzeit und Zinssatz</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 Jahre</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Loan</source>
+        <translation>Dieses &amp;Darlehen übernehmen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -912,6 +1209,119 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>Saves the schedule as a PDF file</source>
         <translation>Speichert den Tilgungsplan als PDF-Datei</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TfrmSchedule</name>
+    <message>
+        <source>Amortization Schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Darlehen</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Zinssatz</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message>
+        <source>Monthly payment</source>
+        <translation>Monatsrate</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra each month:</source>
+        <translation>&amp;Sondertilgung je Monat:</translation>
+    </message>
+    <message>
+        <source>Extra each month</source>
+        <translation>Sondertilgung je Monat</translation>
+    </message>
+    <message>
+        <source>By &amp;month</source>
+        <translation>Nach &amp;Monaten</translation>
+    </message>
+    <message>
+        <source>By &amp;year</source>
+        <translation>Nach &amp;Jahren</translation>
+    </message>
+    <message>
+        <source>Month of the first payment</source>
+        <translation>Monat der ersten Rate</translation>
+    </message>
+    <message>
+        <source>&amp;One-time payment with payment</source>
+        <translation>&amp;Einmalzahlung mit Rate</translation>
+    </message>
+    <message>
+        <source>Payment number of the one-time payment</source>
+        <translation>Nummer der Rate mit der Einmalzahlung</translation>
+    </message>
+    <message>
+        <source>Amount of the one-time payment</source>
+        <translation>Betrag der Einmalzahlung</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>One-time payments</source>
+        <translation>Einmalzahlungen</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Balance and yearly interest and principal</source>
+        <translation>Restschuld sowie jährliche Zinsen und Tilgung</translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV ...</source>
+        <translation>Als &amp;CSV speichern ...</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Drucken ...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The schedule could not be saved in %1:
+%2</source>
+        <translation>Der Tilgungsplan konnte nicht in %1 gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Als CSV speichern</translation>
+    </message>
+    <message>
+        <source>schedule.csv</source>
+        <translation>tilgungsplan.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Preparing Amortization Schedule</source>
+        <translation>Tilgungsplan wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>&amp;First payment:</source>
+        <translation>Erste &amp;Rate:</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>Ent&amp;fernen</translation>
     </message>
 </context>
 </TS>

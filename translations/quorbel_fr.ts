@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Afford</name>
+    <message>
+        <source>A payment of %1 buys no loan: the payment must be at least %2.</source>
+        <translation>Une mensualité de %1 ne permet aucun prêt : elle doit être d&apos;au moins %2.</translation>
+    </message>
+    <message>
+        <source>There is no loan for a term of %1 years: the term must be a whole number of years from 1 to %2.</source>
+        <translation>Il n&apos;y a pas de prêt sur une durée de %1 ans : la durée doit être un nombre entier d&apos;années de 1 à %2.</translation>
+    </message>
+    <message>
+        <source>A payment of %1 a month buys no loan at %2% for %3 years.</source>
+        <translation>Une mensualité de %1 ne permet aucun prêt à %2% sur %3 ans.</translation>
+    </message>
+    <message>
+        <source>%1 year</source>
+        <translation>%1 an</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 ans</translation>
+    </message>
+    <message>
+        <source>A monthly payment of %1 for %2 at %3 buys a loan of up to %4</source>
+        <translation>Une mensualité de %1 sur %2 à %3 permet un prêt de %4 au plus</translation>
+    </message>
+    <message>
+        <source>Term / Rate</source>
+        <translation>Durée / Taux</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Results of this calculation cannot be determined using the values you have entered.</source>
@@ -454,6 +485,237 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
 </context>
 <context>
+    <name>Schedule</name>
+    <message>
+        <source>There is no schedule for a term of %1: the term must be a whole number of years from 1 to %2.</source>
+        <translation>Il n&apos;y a pas de tableau d&apos;amortissement sur une durée de %1 : la durée doit être un nombre entier d&apos;années de 1 à %2.</translation>
+    </message>
+    <message>
+        <source>payment %1 (%2)</source>
+        <translation>échéance %1 (%2)</translation>
+    </message>
+    <message>
+        <source>payment %1</source>
+        <translation>échéance %1</translation>
+    </message>
+    <message>
+        <source>There is no one-time payment before the first payment (%1).</source>
+        <translation>Il n&apos;y a pas de versement unique avant la première échéance (%1).</translation>
+    </message>
+    <message>
+        <source>There is no one-time payment before the first payment.</source>
+        <translation>Il n&apos;y a pas de versement unique avant la première échéance.</translation>
+    </message>
+    <message>
+        <source>There is no %1 for a one-time payment: the loan is paid off with %2.</source>
+        <translation>Il n&apos;y a pas d&apos;%1 pour un versement unique : le prêt est remboursé avec l&apos;%2.</translation>
+    </message>
+    <message>
+        <source>The %1 is too large for a schedule: it must be less than %2.</source>
+        <translation>%1 est trop élevé pour un tableau d&apos;amortissement : il doit être inférieur à %2.</translation>
+    </message>
+    <message>
+        <source>There is no schedule for a loan of %1: the loan must be more than %2.</source>
+        <translation>Il n&apos;y a pas de tableau d&apos;amortissement pour un prêt de %1 : le prêt doit être supérieur à %2.</translation>
+    </message>
+    <message>
+        <source>loan</source>
+        <translation>Le prêt</translation>
+    </message>
+    <message>
+        <source>The extra amount cannot be less than %1.</source>
+        <translation>Le supplément ne peut pas être inférieur à %1.</translation>
+    </message>
+    <message>
+        <source>extra amount</source>
+        <translation>Le supplément</translation>
+    </message>
+    <message>
+        <source>payment</source>
+        <translation>L&apos;échéance</translation>
+    </message>
+    <message>
+        <source>payment with the extra amount</source>
+        <translation>L&apos;échéance avec le supplément</translation>
+    </message>
+    <message>
+        <source>A one-time payment cannot be less than %1.</source>
+        <translation>Un versement unique ne peut pas être inférieur à %1.</translation>
+    </message>
+    <message>
+        <source>payment with the one-time payments</source>
+        <translation>L&apos;échéance avec les versements uniques</translation>
+    </message>
+    <message>
+        <source>There is no schedule at a rate of %1.</source>
+        <translation>Il n&apos;y a pas de tableau d&apos;amortissement à un taux de %1.</translation>
+    </message>
+    <message>
+        <source>The interest at %1 is too large for a schedule.</source>
+        <translation>Les intérêts à %1 sont trop élevés pour un tableau d&apos;amortissement.</translation>
+    </message>
+    <message>
+        <source>A payment of %1 a month does not cover the first month&apos;s interest of %2, so the balance would never fall.</source>
+        <translation>Une mensualité de %1 ne couvre pas les intérêts du premier mois, %2 : le capital restant dû ne baisserait jamais.</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 ans</translation>
+    </message>
+    <message>
+        <source>The amount %1 is too large for a schedule: it must be less than %2.</source>
+        <translation>Le montant %1 est trop élevé pour un tableau d&apos;amortissement : il doit être inférieur à %2.</translation>
+    </message>
+    <message>
+        <source>%1 year</source>
+        <translation>%1 an</translation>
+    </message>
+    <message>
+        <source>%1 month</source>
+        <translation>%1 mois</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 mois</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleColumns</name>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intérêts</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Capital</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Supplément</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Capital restant dû</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleCommand</name>
+    <message>
+        <source>Loan %1 at %2% for %3, monthly payment %4</source>
+        <translation>Prêt de %1 à %2% sur %3, mensualité %4</translation>
+    </message>
+    <message>
+        <source>, extra each month %1</source>
+        <translation>, supplément mensuel %1</translation>
+    </message>
+    <message>
+        <source>, first payment %1</source>
+        <translation>, première échéance %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2% for %3</source>
+        <translation>%1 à %2% sur %3</translation>
+    </message>
+    <message>
+        <source>Payment %1 (%2): %3</source>
+        <translation>Échéance %1 (%2) : %3</translation>
+    </message>
+    <message>
+        <source>Payment %1: %2</source>
+        <translation>Échéance %1 : %2</translation>
+    </message>
+    <message>
+        <source>Payments: %1</source>
+        <translation>Échéances : %1</translation>
+    </message>
+    <message>
+        <source>Total paid: %1</source>
+        <translation>Total payé : %1</translation>
+    </message>
+    <message>
+        <source>Total interest: %1</source>
+        <translation>Total des intérêts : %1</translation>
+    </message>
+    <message>
+        <source>Paid off in %1</source>
+        <translation>Remboursé en %1</translation>
+    </message>
+    <message>
+        <source>, in %1</source>
+        <translation>, en %1</translation>
+    </message>
+    <message>
+        <source>The extra amount saves %1 and %2 of interest</source>
+        <translation>Le supplément fait gagner %1 et %2 d&apos;intérêts</translation>
+    </message>
+    <message>
+        <source>The extra payments save %1 and %2 of interest</source>
+        <translation>Les versements supplémentaires font gagner %1 et %2 d&apos;intérêts</translation>
+    </message>
+    <message>
+        <source>One-time payment: %1</source>
+        <translation>Versement unique : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulePicture</name>
+    <message>
+        <source>Balance and each year&apos;s interest and principal</source>
+        <translation>Capital restant dû, intérêts et capital de chaque année</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Capital restant dû</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Paid in the year</source>
+        <translation>Payé dans l&apos;année</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intérêts</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Capital</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleReport</name>
+    <message>
+        <source>Amortization Schedule</source>
+        <translation>Tableau d&apos;amortissement</translation>
+    </message>
+    <message>
+        <source>Printed at </source>
+        <translation>Imprimé le </translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
+    </message>
+</context>
+<context>
     <name>quorbel::HelpSystem</name>
     <message>
         <source>The help file %1 has no topic on how to use help.</source>
@@ -636,6 +898,41 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
 </context>
 <context>
+    <name>quorbel::TfrmAfford</name>
+    <message>
+        <source>What Can I Afford</source>
+        <translation>Combien puis-je emprunter ?</translation>
+    </message>
+    <message>
+        <source>Monthly &amp;payment you can afford:</source>
+        <translation>&amp;Mensualité supportable :</translation>
+    </message>
+    <message>
+        <source>Monthly payment you can afford</source>
+        <translation>Mensualité supportable</translation>
+    </message>
+    <message>
+        <source>Term: %1 years    Rate: %2</source>
+        <translation>Durée : %1 ans    Taux : %2</translation>
+    </message>
+    <message>
+        <source>Largest loan by term and rate</source>
+        <translation>Prêt le plus élevé selon la durée et le taux</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 ans</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Loan</source>
+        <translation>&amp;Utiliser ce prêt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>quorbel::TfrmDisclaim</name>
     <message>
         <source>Disclaimer</source>
@@ -790,11 +1087,11 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>What Can I &amp;Afford ...</source>
-        <translation>Que puis-je me per&amp;mettre ...</translation>
+        <translation>&amp;Combien puis-je emprunter ...</translation>
     </message>
     <message>
         <source>What Can I A&amp;fford ...</source>
-        <translation>Que puis-je me per&amp;mettre ...</translation>
+        <translation>&amp;Combien puis-je emprunter ...</translation>
     </message>
     <message>
         <source>Results of this calculation cannot be determined
@@ -912,6 +1209,119 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <message>
         <source>Saves the schedule as a PDF file</source>
         <translation>Enregistre le tableau d&apos;amortissement dans un fichier PDF</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TfrmSchedule</name>
+    <message>
+        <source>Amortization Schedule</source>
+        <translation>Tableau d&apos;amortissement</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Monthly payment</source>
+        <translation>Mensualité</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra each month:</source>
+        <translation>&amp;Supplément mensuel :</translation>
+    </message>
+    <message>
+        <source>Extra each month</source>
+        <translation>Supplément mensuel</translation>
+    </message>
+    <message>
+        <source>By &amp;month</source>
+        <translation>Par &amp;mois</translation>
+    </message>
+    <message>
+        <source>By &amp;year</source>
+        <translation>Par &amp;année</translation>
+    </message>
+    <message>
+        <source>Month of the first payment</source>
+        <translation>Mois de la première échéance</translation>
+    </message>
+    <message>
+        <source>&amp;One-time payment with payment</source>
+        <translation>&amp;Versement unique avec l&apos;échéance</translation>
+    </message>
+    <message>
+        <source>Payment number of the one-time payment</source>
+        <translation>Numéro de l&apos;échéance du versement unique</translation>
+    </message>
+    <message>
+        <source>Amount of the one-time payment</source>
+        <translation>Montant du versement unique</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>A&amp;jouter</translation>
+    </message>
+    <message>
+        <source>One-time payments</source>
+        <translation>Versements uniques</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Tableau d&apos;amortissement</translation>
+    </message>
+    <message>
+        <source>Balance and yearly interest and principal</source>
+        <translation>Capital restant dû, intérêts et capital annuels</translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV ...</source>
+        <translation>Enregistrer en &amp;CSV ...</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Imprimer ...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The schedule could not be saved in %1:
+%2</source>
+        <translation>Le tableau d&apos;amortissement n&apos;a pas pu être enregistré dans %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Enregistrer en CSV</translation>
+    </message>
+    <message>
+        <source>schedule.csv</source>
+        <translation>amortissement.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Preparing Amortization Schedule</source>
+        <translation>Préparation du tableau d&apos;amortissement</translation>
+    </message>
+    <message>
+        <source>&amp;First payment:</source>
+        <translation>&amp;Première échéance :</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 #include "About.h"
+#include "AffordWindow.h"
 #include "Application.h"
 #include "Disclaim.h"
 #include "Exceptions.h"
@@ -6,6 +7,9 @@
 #include "Main.h"
 #include "Messages.h"
 #include "Preview.h"
+#include "RegionalState.h"
+#include "Schedule.h"
+#include "ScheduleWindow.h"
 #include "SettingsPath.h"
 
 #include <QAbstractButton>
@@ -170,8 +174,13 @@ private slots:
         TfrmPreview preview;
         TAboutBox about;
         TfrmDisclaim disclaimer;
-        for (const QWidget* window :
-             std::initializer_list<const QWidget*>{&main, &preview, &about, &disclaimer}) {
+        const TableInputs table{100000, 30, 8.75L, kDefaultStepIndex, kDefaultStepIndex};
+        TfrmSchedule schedule(CellScheduleInputs(table, kRateColumn, kLoanRow, 0, Regional()),
+                              nullptr);
+        TfrmAfford afford(
+            table, 786.70L, [](Extended) {}, nullptr);
+        for (const QWidget* window : std::initializer_list<const QWidget*>{
+                 &main, &preview, &about, &disclaimer, &schedule, &afford}) {
             const QString shared = SharedKeys(WindowCaptions(window));
             QVERIFY2(shared.isEmpty(),
                      qPrintable(window->objectName() + QStringLiteral(": ") + shared));
