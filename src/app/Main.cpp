@@ -557,6 +557,9 @@ void TfrmMain::AppOnException(const std::exception_ptr& error) {
         Reset();
         TakeLastFromFields();
         SaveIniValues();
+    } catch (const EFileError& e) {
+        // Names the file and what stopped the write.
+        messages::ShowInformation(QString::fromUtf8(e.what()));
     } catch (...) {
         messages::ShowInformation(QStringLiteral("An unidentified error has occurred."));
     }

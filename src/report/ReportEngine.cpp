@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProgressDialog>
+#include <QSaveFile>
 
 namespace quorbel {
 namespace {
@@ -218,14 +220,19 @@ void TQRPrinter::Print() {
 }
 
 void TQRPrinter::WritePdf(const QString& fileName, const QPageSize& pageSize) const {
-    QFile file(fileName);
-    const auto cannotCreate = [&] {
-        return EFileError(QStringLiteral("Cannot create file %1: %2")
-                              .arg(fileName, file.errorString())
-                              .toStdString());
+    // A temporary file beside the target takes its place only once it is complete, so a
+    // write cut short leaves the old file as it was and no broken one.
+    QSaveFile file(fileName);
+    const auto cannotCreate = [&](const QString& reason) {
+        return EFileError(
+            QStringLiteral("Cannot create file %1: %2").arg(fileName, reason).toStdString());
     };
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw cannotCreate();
+    // A pipe would block for ever and a device or folder cannot be replaced.
+    if (const QFileInfo target(fileName); target.exists() && !target.isFile())
+        throw cannotCreate(target.isDir() ? QStringLiteral("It is a folder")
+                                          : QStringLiteral("It is not a regular file"));
+    if (!file.open(QIODevice::WriteOnly))
+        throw cannotCreate(file.errorString());
     {
         QPdfWriter writer(&file);
         writer.setPageSize(pageSize);
@@ -234,7 +241,7 @@ void TQRPrinter::WritePdf(const QString& fileName, const QPageSize& pageSize) co
         writer.setCreator(QString::fromUtf8(build::ProductTitle));
         QPainter painter;
         if (!painter.begin(&writer))
-            throw cannotCreate();
+            throw cannotCreate(file.errorString());
         const double scale = writer.resolution() / kDesignDpi;
         for (int n = 1; n <= PageCount(); ++n) {
             if (n > 1)
@@ -243,9 +250,8 @@ void TQRPrinter::WritePdf(const QString& fileName, const QPageSize& pageSize) co
         }
         painter.end();
     }
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        throw cannotCreate();
+    if (!file.commit())
+        throw cannotCreate(file.errorString());
 }
 
 void DrawPage(QPainter& painter, const QPicture& page, double scale) {
