@@ -1,5 +1,8 @@
 #include "HttpClient.h"
 
+#include "Text.h"
+#include "TextConvert.h"
+
 namespace quorbel {
 namespace {
 
@@ -18,6 +21,10 @@ THttpClient* THttpClient::Create(QObject* owner) {
     if (!Made())
         throw EHttpException("No HTTP client is available");
     return Made()(owner);
+}
+
+QString Escaped(const QString& text) {
+    return FromUtf8(text::Shown(text.toStdString(), std::string::npos));
 }
 
 } // namespace quorbel

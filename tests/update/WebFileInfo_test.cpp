@@ -61,6 +61,10 @@ public slots:
     void Open(const QUrl& url) { opened << url.toLocalFile(); }
 };
 
+QLabel* Progress(TWebFileInfo* info) {
+    return info->ProgressForm()->findChild<QLabel*>("lblProgress");
+}
+
 QString Sha256(const QByteArray& data) {
     return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
 }
@@ -143,7 +147,7 @@ private slots:
         TestHttpServer::Route silent;
         silent.silent = true;
         f.server.Set("/silent", silent);
-        f.server.SetPage("/huge", QByteArray(TWebFileInfo::kMaxPageSize + 1, ' '));
+        f.server.SetPage("/huge", QByteArray(TUpdateCheck::kMaxPageSize + 1, ' '));
         f.server.SetPage("/self", Page(Meta("", f.server.Url("/self"))));
         f.server.SetPage("/elsewhere", Page(Meta("", QStringLiteral("file:///etc/passwd"))));
         QTcpServer probe;
@@ -166,8 +170,8 @@ private slots:
             {f.server.Url("/self"), QString(),
              QStringLiteral("The information page was redirected more than 10 times")},
             {f.server.Url("/elsewhere"), QString(),
-             QStringLiteral("The information page redirects to file:///etc/passwd, which is not "
-                            "an http:// or https:// address")},
+             QStringLiteral("The information page lists file:///etc/passwd, which is not an "
+                            "http:// or https:// address")},
         };
         for (const Case& c : cases) {
             f.boxes.clear();
@@ -186,7 +190,7 @@ private slots:
                 QCOMPARE(f.boxes[0].icon, Icon::None);
             }
         }
-        QCOMPARE(f.server.Requests("/self"), TWebFileInfo::kMaxPageRedirects + 1);
+        QCOMPARE(f.server.Requests("/self"), TUpdateCheck::kMaxPageRedirects + 1);
     }
 
     void followsPageRedirectsAndParserQuirksOverTheWire() {
@@ -198,16 +202,15 @@ private slots:
                                        "<META HTTP-EQUIV=\"Author\" CONTENT=\"wrong\">\n"
                                        "<META HTTP-EQUIV=\"date\" CONTENT=\"Jan 1, 2000\">"
                                        "<META HTTP-EQUIV=\"url\" CONTENT=\"second on the line\">\n"
-                                       "<META HTTP-EQUIV=\"readme\" content=\"x\">\n"
+                                       "<META HTTP-EQUIV=\"author\" content=\"x\">\n"
                                        "<META HTTP-EQUIV=\"date\" CONTENT=\"Dec 31, 1999\">\n");
         QVERIFY(f.info.GetInfo());
         QCOMPARE(f.server.Requests("/next.html"), 1);
         QCOMPARE(f.info.productVersion(), QStringLiteral("2.3.00"));
         QVERIFY(!f.info.IsNewerVersion());
         QCOMPARE(f.info.productName(), QString());
-        QCOMPARE(f.info.productAuthor(), QString());
         QCOMPARE(f.info.downloadUrl(), QString());
-        QCOMPARE(f.info.productReadMe(), QStringLiteral("TP-EQUIV="));
+        QCOMPARE(f.info.productAuthor(), QStringLiteral("TP-EQUIV="));
         QCOMPARE(f.info.productDate(), 36525);
         // The redirecting line's empty name also matched the other empty tags, on its page.
         QCOMPARE(f.info.productAuthorEMail(), QString());
@@ -221,29 +224,29 @@ private slots:
         QVERIFY(!f.info.IsNewerVersion());
     }
 
-    void badDateEndsTheRetrievalWithItsError() {
+    void badDateEndsTheRetrievalNamingIt() {
         UpdateFixture f;
-        f.server.SetPage("/info.html", NewerPage().replace("May 5, 2026", "Maybe 5 2026"));
-        QVERIFY_THROWS_EXCEPTION(EConvertError, f.info.GetInfo());
+        f.server.SetPage("/info.html", NewerPage().replace("May 5, 2026", "Maybe\x1b 5 2026"));
+        QVERIFY(!f.info.GetInfo());
+        QCOMPARE(f.info.lastError(),
+                 QStringLiteral("The date \"Maybe\\x1b 5 2026\" on the information page cannot be "
+                                "read"));
         QVERIFY(!f.info.active());
         QVERIFY(!f.info.WaitForm());
+        QVERIFY(f.errors.isEmpty());
     }
 
-    void hookTakesOnlyHttpErrors() {
+    void httpErrorsEndTheCheckWithTheirMessage() {
         UpdateFixture f;
-        f.server.SetPage("/info.html", NewerPage());
-        QVERIFY(f.info.GetInfo());
-        // The component's handler is in place now and passes other errors on.
+        THttpClient::SetImplementation({});
+        QVERIFY(!f.info.Execute());
+        QCOMPARE(f.Captions(), QStringList{QStringLiteral("Connection Error")});
+        QCOMPARE(f.boxes[0].text, QStringLiteral("Could not retrieve version information from the "
+                                                 "Internet.\rError: \"No HTTP client is "
+                                                 "available.\""));
+        // Other errors go straight to the application's handler.
         errors::Dispatch(std::make_exception_ptr(EConvertError("not ours")));
         QCOMPARE(f.errors, QStringList{QStringLiteral("not ours")});
-        errors::Dispatch(std::make_exception_ptr(EHttpException("HTTP component is busy")));
-        QCOMPARE(f.Captions(), QStringList{QStringLiteral("Exception")});
-        QCOMPARE(f.boxes[0].text, QStringLiteral("Error retrieving update information.\rException: "
-                                                 "HTTP component is busy."));
-        QCOMPARE(f.info.lastError(), QStringLiteral("HTTP component is busy"));
-        // Unhooked: the next one goes straight to the application.
-        errors::Dispatch(std::make_exception_ptr(EHttpException("later")));
-        QCOMPARE(f.errors.size(), 2);
     }
 
     void theWholeUpdateStartsTheVerifiedProgram() {
@@ -287,8 +290,7 @@ private slots:
         QCOMPARE(f.boxes[2].icon, Icon::Question);
         QCOMPARE(readMe, QStringLiteral("First line\nSecond line\nThird"));
         QCOMPARE(asked.fileName, QStringLiteral("setup"));
-        QCOMPARE(asked.filter,
-                 QStringLiteral("Application (*.EXE)|*.EXE|Zipped File|*.ZIP|All Files (*.*)|*.*"));
+        QCOMPARE(asked.filters, QStringList{QStringLiteral("All files (*)")});
         QCOMPARE(f.info.DownloadedFile(), dir.filePath(QStringLiteral("update")));
 
         const QString started = f.info.DownloadedFile() + QStringLiteral(".args");
@@ -399,8 +401,8 @@ private slots:
         f.info.OnDownloadProgress = [&](TWebFileInfo* sender, std::int32_t r, std::int32_t s) {
             QCOMPARE(sender, &f.info);
             events << std::pair(r, s);
-            texts << sender->ProgressForm()->lblProgress->text();
-            bar << sender->ProgressForm()->pbarProgress->value();
+            texts << Progress(sender)->text();
+            bar << sender->ProgressForm()->findChild<QProgressBar*>("pbarProgress")->value();
         };
         const QString sized = dir.filePath(QStringLiteral("sized"));
         QVERIFY(f.info.DownloadFile(f.server.Url("/slow"), sized, QStringLiteral("Downloading")));
@@ -429,17 +431,15 @@ private slots:
         });
         texts.clear();
         f.info.OnDownloadProgress = [&](TWebFileInfo* sender, std::int32_t, std::int32_t) {
-            texts << sender->ProgressForm()->lblProgress->text();
+            texts << Progress(sender)->text();
             if (!sender->ProgressForm()->Cancelled())
-                sender->ProgressForm()->btnCancel->click();
+                sender->ProgressForm()->findChild<QPushButton*>("btnCancel")->click();
         };
+        // The user's own Cancel needs no message, and leaves no part of the file.
         QVERIFY(!f.info.Execute());
-        QCOMPARE(f.boxes.back().caption, QStringLiteral("Download Error"));
-        QCOMPARE(f.boxes.back().text, QStringLiteral("Error occurred while downloading "
-                                                     "update.\rError: \"Connection aborted on "
-                                                     "request.\""));
-        QVERIFY(QFileInfo::exists(partial));
-        QVERIFY(QFileInfo(partial).size() < 20000);
+        QCOMPARE(f.boxes.back().caption, QStringLiteral("Update Available"));
+        QCOMPARE(f.info.lastError(), QStringLiteral("Download cancelled"));
+        QVERIFY(!QFileInfo::exists(partial));
         QCOMPARE(texts.size(), 1);
     }
 
