@@ -61,7 +61,7 @@ void BM_PrintCommandToPaintedPreview(benchmark::State& state) {
     TfrmPreview preview;
     QRPrinter().PreviewHook = [&] {
         preview.show();
-        preview.QRPreview1->widget()->repaint();
+        preview.findChild<TQRPreview*>()->widget()->repaint();
         preview.close();
     };
     for (auto _ : state)

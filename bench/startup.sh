@@ -10,29 +10,20 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$top/build}"
 runs="${1:-30}"
 
-cmake --build "$build" --target quorbel startup_window startup_table startup_probe >/dev/null
+# The measuring runs on an X server of its own.
+if [ -z "${STARTUP_ON_PRIVATE_DISPLAY:-}" ]; then
+  cmake --build "$build" --target quorbel startup_window startup_table startup_probe \
+    with_xvfb >/dev/null
+  STARTUP_ON_PRIVATE_DISPLAY=1 exec "$build/tests/e2e/with_xvfb" --screen 1280x1024x24 \
+    "$top/bench/startup.sh" "$@"
+fi
 probe="$build/bench/startup_probe"
 quorbel="$build/src/app/quorbel"
 window="$build/bench/startup_window"
 table="$build/bench/startup_table"
 
 scratch="$(mktemp -d)"
-xvfb_pid=""
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-# A display of our own; Xvfb writes the number it took once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$scratch/display" ] && break
-  sleep 0.05
-done
-[ -s "$scratch/display" ] || { echo "startup.sh: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$scratch/display")"
+trap 'rm -rf "$scratch"' EXIT
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch" QUORBEL_CONFIG_DIR="$scratch"
 
 # measure NAME MODE COMMAND...: one run, its "milliseconds kilobytes" appended to NAME's file.

@@ -32,6 +32,11 @@ else()
 endif()
 set(QUORBEL_CURRENT_VERSION
     "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${QUORBEL_VERSION_PATCH}")
+# The install layout, as paths relative to the program and to its libraries' folder.
+file(RELATIVE_PATH QUORBEL_PARTS_FROM_PROGRAM ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
+     ${CMAKE_INSTALL_PREFIX}/${QUORBEL_INSTALL_PARTDIR})
+file(RELATIVE_PATH QUORBEL_DATA_FROM_PARTS ${CMAKE_INSTALL_PREFIX}/${QUORBEL_INSTALL_PARTDIR}
+     ${CMAKE_INSTALL_PREFIX}/${QUORBEL_INSTALL_DATADIR})
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in
                ${CMAKE_BINARY_DIR}/generated/BuildSettings.h @ONLY)
 # Any layer may read the settings.

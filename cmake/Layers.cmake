@@ -12,10 +12,19 @@ set(QUORBEL_ALLOWED_quorbel_app quorbel_report quorbel_update quorbel_controls q
 set_property(GLOBAL PROPERTY QUORBEL_LIBRARIES "")
 set_property(GLOBAL PROPERTY QUORBEL_TESTS "")
 
-# quorbel_add_library(NAME SOURCES files... [LAYERS layers...] [LIBS other libraries...])
+# quorbel_add_library(NAME [SHARED] SOURCES files... [LAYERS layers...] [LIBS other libraries...])
+# SHARED: one copy for the program and every part it loads, so its state exists once in the
+# process; it lives with the parts and is installed with them.
 function(quorbel_add_library name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LAYERS;LIBS")
-  add_library(${name} STATIC ${ARG_SOURCES})
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "SHARED" "" "SOURCES;LAYERS;LIBS")
+  if(ARG_SHARED)
+    add_library(${name} SHARED ${ARG_SOURCES})
+    set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${QUORBEL_PART_DIR}
+                                             INSTALL_RPATH "$ORIGIN")
+    install(TARGETS ${name} LIBRARY DESTINATION ${QUORBEL_INSTALL_PARTDIR} NAMELINK_SKIP)
+  else()
+    add_library(${name} STATIC ${ARG_SOURCES})
+  endif()
   # Every layer can end up in the window part, a shared library.
   set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
@@ -35,6 +44,10 @@ function(quorbel_add_test name)
   target_compile_definitions(${name} PRIVATE QUORBEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   set_property(GLOBAL APPEND PROPERTY QUORBEL_TESTS ${name})
   set_target_properties(${name} PROPERTIES QUORBEL_LAYER ${ARG_LAYER})
+  # The windows load their parts, which must be built.
+  if(NOT ARG_LAYER STREQUAL quorbel_core AND TARGET quorbel_parts)
+    add_dependencies(${name} quorbel_parts)
+  endif()
   if(ARG_RUNS_PROGRAM)
     target_compile_definitions(${name} PRIVATE QUORBEL_PROGRAM="$<TARGET_FILE:quorbel>")
     add_dependencies(${name} quorbel)

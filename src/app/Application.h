@@ -12,8 +12,6 @@ class HelpSystem;
 // every error escaping an event handler, the hint pause and the help call.
 class TApplication : public QApplication {
     Q_OBJECT
-    Q_PROPERTY(QString Title READ title WRITE setTitle)
-    Q_PROPERTY(int HintPause READ hintPause WRITE setHintPause)
 public:
     TApplication(int& argc, char** argv);
     ~TApplication() override;

@@ -10,8 +10,10 @@
 namespace quorbel {
 namespace {
 
-QLabel* AddNote(QWidget* parent, const QString& text, const QRect& geometry, const QColor& color) {
+QLabel* AddNote(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+                const QColor& color) {
     auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -38,35 +40,38 @@ void FitToBox(QLabel* label) {
 TfrmDisclaim::TfrmDisclaim(QWidget* parent) : TButtonClosedDialog(parent) {
     setWindowTitle(QStringLiteral("Disclaimer"));
     setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
-    setFixedSize(224, 176);
+    namespace geometry = disclaim_geometry;
+    setFixedSize(geometry::window);
 
-    Panel1 = new TBevelPanel(Qt::white, this);
-    Panel1->setGeometry(0, 0, 224, 146);
-    Label3 =
-        AddNote(Panel1,
+    panel_ = new TBevelPanel(Qt::white, this);
+    panel_->setObjectName(QStringLiteral("Panel1"));
+    panel_->setGeometry(geometry::panel);
+    noteLabel_ =
+        AddNote(panel_, "Label3",
                 QStringLiteral(
                     "NOTE:  While effort was made to ensure the accuracy of these calculations,"),
-                QRect(16, 8, 191, 26), Qt::black);
-    Label10 = AddNote(Panel1,
-                      QStringLiteral("there is  NO WARRANTY,  expressed or implied, for the "
-                                     "accuracy or applicability of this information to your "
-                                     "particular financial question."),
-                      QRect(16, 35, 182, 65), QColor(255, 0, 0));
-    QFont bold = Label10->font();
+                geometry::note, Qt::black);
+    warningLabel_ = AddNote(panel_, "Label10",
+                            QStringLiteral("there is  NO WARRANTY,  expressed or implied, for the "
+                                           "accuracy or applicability of this information to "
+                                           "your particular financial question."),
+                            geometry::warning, QColor(255, 0, 0));
+    QFont bold = warningLabel_->font();
     bold.setBold(true);
-    Label10->setFont(bold);
-    Label12 = AddNote(Panel1,
-                      QStringLiteral("Please consult your own financial advisor before making "
-                                     "any financial decision."),
-                      QRect(14, 105, 197, 26), Qt::black);
-    for (QLabel* note : {Label3, Label10, Label12})
+    warningLabel_->setFont(bold);
+    adviceLabel_ = AddNote(panel_, "Label12",
+                           QStringLiteral("Please consult your own financial advisor before "
+                                          "making any financial decision."),
+                           geometry::advice, Qt::black);
+    for (QLabel* note : {noteLabel_, warningLabel_, adviceLabel_})
         FitToBox(note);
 
     btnClose = new QToolButton(this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setText(QStringLiteral(" &OK"));
     btnClose->setIcon(BundledIcon(QStringLiteral(":/dialogs/ok.png")));
     btnClose->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    btnClose->setGeometry(55, 149, 115, 25);
+    btnClose->setGeometry(geometry::btnClose);
     const QString hint = QStringLiteral(" Close Disclaimer");
     btnClose->setToolTip(hint);
     btnClose->setStatusTip(hint);

@@ -39,7 +39,9 @@ THelpViewer::THelpViewer(std::shared_ptr<const HelpFile> file, QWidget* parent)
     auto* contentsButton = new QPushButton(QStringLiteral("&Contents"), this);
     auto* indexButton = new QPushButton(QStringLiteral("&Index"), this);
     back_ = new QPushButton(QStringLiteral("&Back"), this);
+    back_->setObjectName(QStringLiteral("back"));
     forward_ = new QPushButton(QStringLiteral("&Forward"), this);
+    forward_->setObjectName(QStringLiteral("forward"));
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {contentsButton, indexButton, back_, forward_}) {
         button->setAutoDefault(false);
@@ -48,6 +50,7 @@ THelpViewer::THelpViewer(std::shared_ptr<const HelpFile> file, QWidget* parent)
     buttons->addStretch();
 
     contents_ = new QListWidget;
+    contents_->setObjectName(QStringLiteral("contents"));
     for (const HelpTopic& topic : file_->Topics()) {
         auto* item = new QListWidgetItem(FromUtf8(topic.title), contents_);
         item->setData(kTopicRole, topic.contextId);
@@ -55,15 +58,18 @@ THelpViewer::THelpViewer(std::shared_ptr<const HelpFile> file, QWidget* parent)
 
     auto* indexPage = new QWidget;
     search_ = new QLineEdit;
+    search_->setObjectName(QStringLiteral("search"));
     auto* searchLabel =
         new QLabel(QStringLiteral("&Type the first letters of the word you are looking for:"));
     searchLabel->setWordWrap(true);
     searchLabel->setBuddy(search_);
     keywords_ = new QListWidget;
+    keywords_->setObjectName(QStringLiteral("keywords"));
     for (const HelpIndexEntry& entry : file_->Index())
         keywords_->addItem(FromUtf8(entry.keyword));
     auto* foundLabel = new QLabel(QStringLiteral("Topics f&ound:"));
     found_ = new QListWidget;
+    found_->setObjectName(QStringLiteral("topicsFound"));
     found_->setMaximumHeight(110);
     foundLabel->setBuddy(found_);
     auto* displayButton = new QPushButton(QStringLiteral("&Display"));
@@ -77,10 +83,12 @@ THelpViewer::THelpViewer(std::shared_ptr<const HelpFile> file, QWidget* parent)
     indexLayout->addWidget(displayButton, 0, Qt::AlignRight);
 
     tabs_ = new QTabWidget;
+    tabs_->setObjectName(QStringLiteral("tabs"));
     tabs_->addTab(contents_, QStringLiteral("Contents"));
     tabs_->addTab(indexPage, QStringLiteral("Index"));
 
     browser_ = new QTextBrowser;
+    browser_->setObjectName(QStringLiteral("browser"));
     browser_->setOpenLinks(false);
 
     auto* splitter = new QSplitter(this);

@@ -37,12 +37,6 @@ public:
     int CurrentTopic() const;
     Page CurrentPage() const;
 
-    QLineEdit* SearchField() const { return search_; }
-    QListWidget* KeywordList() const { return keywords_; }
-    QListWidget* TopicsFound() const { return found_; }
-    QListWidget* ContentsList() const { return contents_; }
-    QTextBrowser* Browser() const { return browser_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -69,10 +69,28 @@ RegionalSettings RegionalFromLocale(const QLocale& locale) {
         PatternNumber(negativeShape, kNegativeCurrencyPatterns, symbolFirst ? 1 : 5);
     r.thousandSeparator = locale.groupSeparator().toStdString();
     r.decimalSeparator = locale.decimalPoint().toStdString();
+    r.currencyThousandSeparator = r.thousandSeparator;
+    r.currencyDecimalSeparator = r.decimalSeparator;
     r.shortDateFormat = locale.dateFormat(QLocale::ShortFormat).toStdString();
     r.longDateFormat = locale.dateFormat(QLocale::LongFormat).toStdString();
     r.shortTimeFormat = locale.timeFormat(QLocale::ShortFormat).toStdString();
     r.longTimeFormat = WithoutZone(locale.timeFormat(QLocale::LongFormat)).toStdString();
+    return r;
+}
+
+RegionalSettings RegionalFromEnvironment() {
+    const auto of = [](const char* category) {
+        return RegionalFromLocale(QLocale(QString::fromLocal8Bit(LocaleCategoryName(category))));
+    };
+    RegionalSettings r = of("LC_MONETARY");
+    const RegionalSettings numbers = of("LC_NUMERIC");
+    r.thousandSeparator = numbers.thousandSeparator;
+    r.decimalSeparator = numbers.decimalSeparator;
+    const RegionalSettings times = of("LC_TIME");
+    r.shortDateFormat = times.shortDateFormat;
+    r.longDateFormat = times.longDateFormat;
+    r.shortTimeFormat = times.shortTimeFormat;
+    r.longTimeFormat = times.longTimeFormat;
     return r;
 }
 

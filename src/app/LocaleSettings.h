@@ -11,4 +11,9 @@ namespace quorbel {
 // conventions.
 RegionalSettings RegionalFromLocale(const QLocale& locale);
 
+// The regional settings of the process's environment, each category from its own locale as
+// the C library names it: money from LC_MONETARY (symbol, patterns and separators), the
+// numbers' separators from LC_NUMERIC, dates and times from LC_TIME.
+RegionalSettings RegionalFromEnvironment();
+
 } // namespace quorbel

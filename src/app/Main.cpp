@@ -49,10 +49,6 @@ const char* const kPlaceholderLoans[] = {
 const char* const kPlaceholderRates[] = {"8.00%", "8.25%", "8.50%", "8.75%",
                                          "9.00%", "9.25%", "9.50%"};
 
-// The client area below the menu bar.
-constexpr int kClientWidth = 564;
-constexpr int kClientHeight = 406;
-
 // After a failed calculation the loan is ten times the design loan.
 constexpr Extended kResetLoan = 1000000;
 
@@ -71,24 +67,28 @@ QStringList Captions(const std::array<const char*, kStepCount>& captions) {
     return list;
 }
 
-QLabel* MakeLabel(const QString& text, int x, int y, QWidget* parent) {
+namespace geometry = main_geometry;
+
+QLabel* MakeLabel(const char* name, const QString& text, QPoint at, QWidget* parent) {
     auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
     label->setFont(DesignFont(QStringLiteral("Arial"), 11));
     label->adjustSize();
-    label->move(x, y);
+    label->move(at);
     return label;
 }
 
-// A label whose right edge is at x 250, just left of its field.
-QLabel* MakeFieldLabel(const QString& text, int y, QWidget* parent) {
-    QLabel* label = MakeLabel(text, 0, y, parent);
-    label->move(250 - label->width(), y);
+// A label whose right edge is just left of its field.
+QLabel* MakeFieldLabel(const char* name, const QString& text, int y, QWidget* parent) {
+    QLabel* label = MakeLabel(name, text, {0, y}, parent);
+    label->move(geometry::fieldLabelRight - label->width(), y);
     return label;
 }
 
-TNumEdit* MakeField(int y, QWidget* parent) {
+TNumEdit* MakeField(const char* name, const QRect& at, QWidget* parent) {
     auto* field = new TNumEdit(parent);
-    field->setGeometry(254, y, 93, 23);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setGeometry(at);
     field->setFont(DesignFont(QStringLiteral("Arial"), 12, true));
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, Qt::white);
@@ -97,10 +97,11 @@ TNumEdit* MakeField(int y, QWidget* parent) {
     return field;
 }
 
-TRadioGroup* MakeStepGroup(const std::array<const char*, kStepCount>& captions, int x,
-                           QWidget* parent) {
+TRadioGroup* MakeStepGroup(const char* name, const std::array<const char*, kStepCount>& captions,
+                           const QRect& at, QWidget* parent) {
     auto* group = new TRadioGroup(Captions(captions), 3, parent);
-    group->setGeometry(x, 21, 159, 66);
+    group->setObjectName(QString::fromLatin1(name));
+    group->setGeometry(at);
     group->setFont(DesignFont(QStringLiteral("Arial"), 11));
     group->setAutoFillBackground(true);
     QPalette palette = group->palette();
@@ -111,8 +112,9 @@ TRadioGroup* MakeStepGroup(const std::array<const char*, kStepCount>& captions, 
     return group;
 }
 
-TUrlLabel* MakeHiddenLink(const QString& url, QWidget* parent) {
+TUrlLabel* MakeHiddenLink(const char* name, const QString& url, QWidget* parent) {
     auto* label = new TUrlLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
     label->setUrl(url);
     label->hide();
     return label;
@@ -155,20 +157,21 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     BuildToolbar();
     BuildInputs();
     BuildGrid();
-    NStatusLine1 = new TNStatusLine(client);
-    NStatusLine1->setFixedHeight(22);
-    NStatusLine1->setVertMargin(1);
-    NStatusLine1->setHorizMargin(1);
-    NStatusLine1->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
-    NStatusLine1->setCaption(kWelcome);
+    statusLine_ = new TNStatusLine(client);
+    statusLine_->setObjectName(QStringLiteral("NStatusLine1"));
+    statusLine_->setFixedHeight(geometry::statusLineHeight);
+    statusLine_->setVertMargin(1);
+    statusLine_->setHorizMargin(1);
+    statusLine_->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
+    statusLine_->setCaption(kWelcome);
 
-    layout->addWidget(Panel1);
-    layout->addWidget(Panel2);
+    layout->addWidget(inputs_);
+    layout->addWidget(toolbar_);
     layout->addWidget(grdPayment, 1);
-    layout->addWidget(NStatusLine1);
+    layout->addWidget(statusLine_);
     // The toolbar is on top, the inputs below it; the keyboard visits the inputs first.
-    layout->removeWidget(Panel2);
-    layout->insertWidget(0, Panel2);
+    layout->removeWidget(toolbar_);
+    layout->insertWidget(0, toolbar_);
 
     BuildMenus();
     SetKeyboardOrder();
@@ -186,7 +189,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
         QCoreApplication::exit(0);
     });
 
-    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    resize(geometry::client.width(), geometry::client.height() + menuBar()->sizeHint().height());
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - frameGeometry().center() + pos());
 
@@ -200,56 +203,64 @@ TfrmMain::~TfrmMain() {
 }
 
 void TfrmMain::BuildToolbar() {
-    Panel2 = new QFrame(centralWidget());
-    Panel2->setFixedHeight(32);
-    Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    toolbar_ = new QFrame(centralWidget());
+    toolbar_->setObjectName(QStringLiteral("Panel2"));
+    toolbar_->setFixedHeight(geometry::toolbarHeight);
+    toolbar_->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
     // The program's own pictures: the design's, and no icon theme to load at start-up.
-    const auto button = [this](const char* picture, const QString& hint, int x,
+    const auto button = [this](const char* name, const char* picture, const QString& hint, int x,
                                void (TfrmMain::*handler)()) {
         auto* b = new TExplorerButton(
-            BundledIcon(QStringLiteral(":/app/") + QString::fromLatin1(picture)), hint, Panel2);
-        b->setGeometry(x, 4, 25, 24);
+            BundledIcon(QStringLiteral(":/app/") + QString::fromLatin1(picture)), hint, toolbar_);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry({{x, geometry::toolButtonTop}, geometry::toolButton});
         connect(b, &QToolButton::clicked, this, handler);
         return b;
     };
-    btnPrint =
-        button("print.png", QStringLiteral("Print Preview ..."), 8, &TfrmMain::btnPrintClick);
+    btnPrint = button("btnPrint", "print.png", QStringLiteral("Print Preview ..."),
+                      geometry::btnPrintLeft, &TfrmMain::btnPrintClick);
     btnPrint->setEnabled(false);
-    btnDisclaimer = button("disclaimer.png", QStringLiteral("Show Disclaimer ..."), 40,
-                           &TfrmMain::ShowDisclaimer);
-    btnUpdate =
-        button("update.png", QStringLiteral("Check for update ..."), 72, &TfrmMain::ShowUpdate);
-    btnHelp = button("help.png", QStringLiteral("Help ..."), 104, &TfrmMain::mnuHelpContentsClick);
-    btnExit = button("exit.png", QStringLiteral("Exit"), 531, &TfrmMain::ExitApplication);
+    btnDisclaimer = button("btnDisclaimer", "disclaimer.png", QStringLiteral("Show Disclaimer ..."),
+                           geometry::btnDisclaimerLeft, &TfrmMain::ShowDisclaimer);
+    btnUpdate = button("btnUpdate", "update.png", QStringLiteral("Check for update ..."),
+                       geometry::btnUpdateLeft, &TfrmMain::ShowUpdate);
+    btnHelp = button("btnHelp", "help.png", QStringLiteral("Help ..."), geometry::btnHelpLeft,
+                     &TfrmMain::mnuHelpContentsClick);
+    btnExit = button("btnExit", "exit.png", QStringLiteral("Exit"), geometry::btnExitLeft,
+                     &TfrmMain::ExitApplication);
 
     // The maker's name opens the about box.
-    Label6 = new QLabel(QStringLiteral("Corvella Software"), Panel2);
-    Label6->setFont(DesignFont(QStringLiteral("Arial"), 16, true));
-    QPalette black = Label6->palette();
+    makerLabel_ = new QLabel(QStringLiteral("Corvella Software"), toolbar_);
+    makerLabel_->setObjectName(QStringLiteral("Label6"));
+    makerLabel_->setFont(DesignFont(QStringLiteral("Arial"), 16, true));
+    QPalette black = makerLabel_->palette();
     black.setColor(QPalette::WindowText, Qt::black);
-    Label6->setPalette(black);
-    Label6->adjustSize();
-    Label6->move(199, 6);
-    Label6->installEventFilter(this);
+    makerLabel_->setPalette(black);
+    makerLabel_->adjustSize();
+    makerLabel_->move(geometry::makerLabel);
+    makerLabel_->installEventFilter(this);
 
-    UrlCorvella = MakeHiddenLink(QString::fromUtf8(build::UrlHome), Panel2);
-    UrlFreeware = MakeHiddenLink(QString::fromUtf8(build::UrlFreeware), Panel2);
-    UrlApplication = MakeHiddenLink(QString::fromUtf8(build::UrlApplication), Panel2);
-    UrlSuggest = MakeHiddenLink(QString::fromUtf8(build::UrlSuggest), Panel2);
-    UrlEmailSuggest = MakeHiddenLink(MailTo(build::EmailSuggest), Panel2);
-    UrlEmailSupport = MakeHiddenLink(MailTo(build::EmailSupport), Panel2);
+    UrlCorvella = MakeHiddenLink("UrlCorvella", QString::fromUtf8(build::UrlHome), toolbar_);
+    UrlFreeware = MakeHiddenLink("UrlFreeware", QString::fromUtf8(build::UrlFreeware), toolbar_);
+    UrlApplication =
+        MakeHiddenLink("UrlApplication", QString::fromUtf8(build::UrlApplication), toolbar_);
+    UrlSuggest = MakeHiddenLink("UrlSuggest", QString::fromUtf8(build::UrlSuggest), toolbar_);
+    UrlEmailSuggest = MakeHiddenLink("UrlEmailSuggest", MailTo(build::EmailSuggest), toolbar_);
+    UrlEmailSupport = MakeHiddenLink("UrlEmailSupport", MailTo(build::EmailSupport), toolbar_);
 }
 
 void TfrmMain::BuildInputs() {
-    Panel1 = new QFrame(centralWidget());
-    Panel1->setFixedHeight(97);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    inputs_ = new QFrame(centralWidget());
+    inputs_->setObjectName(QStringLiteral("Panel1"));
+    inputs_->setFixedHeight(geometry::inputsHeight);
+    inputs_->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-    Label4 = MakeLabel(QStringLiteral("Increment Loan Amounts By:"), 39, 7, Panel1);
-    rgLoan = MakeStepGroup(kLoanStepCaptions, 29, Panel1);
-    Label1 = MakeFieldLabel(QStringLiteral("Loan:"), 17, Panel1);
-    edtLoan = MakeField(13, Panel1);
+    loanStepLabel_ = MakeLabel("Label4", QStringLiteral("Increment Loan Amounts By:"),
+                               geometry::loanStepLabel, inputs_);
+    rgLoan = MakeStepGroup("rgLoan", kLoanStepCaptions, geometry::rgLoan, inputs_);
+    loanLabel_ = MakeFieldLabel("Label1", QStringLiteral("Loan:"), geometry::loanLabelTop, inputs_);
+    edtLoan = MakeField("edtLoan", geometry::edtLoan, inputs_);
     edtLoan->setDecimals(2);
     edtLoan->setDigits(12);
     edtLoan->Masks()->setPositiveMask(QStringLiteral("#,##0"));
@@ -258,8 +269,9 @@ void TfrmMain::BuildInputs() {
     edtLoan->setValue(kDesignLoan);
     edtLoan->setValidate(false);
 
-    Label3 = MakeFieldLabel(QStringLiteral("Years:"), 43, Panel1);
-    edtTerm = MakeField(39, Panel1);
+    termLabel_ =
+        MakeFieldLabel("Label3", QStringLiteral("Years:"), geometry::termLabelTop, inputs_);
+    edtTerm = MakeField("edtTerm", geometry::edtTerm, inputs_);
     edtTerm->setDecimals(0);
     edtTerm->setDigits(12);
     edtTerm->Masks()->setPositiveMask(QStringLiteral("#,##0"));
@@ -268,8 +280,8 @@ void TfrmMain::BuildInputs() {
     edtTerm->setValue(kDesignTerm);
     edtTerm->setValidate(false);
 
-    Label2 = MakeFieldLabel(QStringLiteral("Rate:"), 69, Panel1);
-    edtInterest = MakeField(65, Panel1);
+    rateLabel_ = MakeFieldLabel("Label2", QStringLiteral("Rate:"), geometry::rateLabelTop, inputs_);
+    edtInterest = MakeField("edtInterest", geometry::edtInterest, inputs_);
     edtInterest->setDecimals(3);
     edtInterest->setDigits(12);
     edtInterest->Masks()->setPositiveMask(QStringLiteral("#.##0"));
@@ -278,8 +290,9 @@ void TfrmMain::BuildInputs() {
     edtInterest->setValue(kDesignInterest);
     edtInterest->setValidate(false);
 
-    Label5 = MakeLabel(QStringLiteral("Increment Interest Rates By:"), 387, 7, Panel1);
-    rgInterest = MakeStepGroup(kRateStepCaptions, 376, Panel1);
+    rateStepLabel_ = MakeLabel("Label5", QStringLiteral("Increment Interest Rates By:"),
+                               geometry::rateStepLabel, inputs_);
+    rgInterest = MakeStepGroup("rgInterest", kRateStepCaptions, geometry::rgInterest, inputs_);
 
     for (TNumEdit* field : {edtLoan, edtTerm, edtInterest})
         connect(field, &TNumEdit::exited, this, &TfrmMain::CalculatePaymentTable);
@@ -289,9 +302,10 @@ void TfrmMain::BuildInputs() {
 
 void TfrmMain::BuildGrid() {
     grdPayment = new TStringAlignGrid(kGridColumns, kGridRows, centralWidget());
+    grdPayment->setObjectName(QStringLiteral("grdPayment"));
     grdPayment->setFont(DesignFont(QStringLiteral("Arial"), 11));
-    grdPayment->setDefaultColWidth(69);
-    grdPayment->setDefaultRowHeight(20);
+    grdPayment->setDefaultColWidth(geometry::columnWidth);
+    grdPayment->setDefaultRowHeight(geometry::rowHeight);
     grdPayment->setFixed(1, 1);
     grdPayment->setSelectionColors(kYellow, Qt::red);
     QPalette palette = grdPayment->palette();
@@ -309,61 +323,72 @@ void TfrmMain::BuildGrid() {
 
 void TfrmMain::BuildMenus() {
     QMenuBar* bar = menuBar();
-    const auto item = [this](QMenu* menu, const QString& caption, void (TfrmMain::*handler)()) {
+    const auto item = [this](QMenu* menu, const char* name, const QString& caption,
+                             void (TfrmMain::*handler)()) {
         QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
 
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    mnuFilePrint = item(file, QStringLiteral("&Print"), &TfrmMain::btnPrintClick);
+    mnuFilePrint = item(file, "mnuFilePrint", QStringLiteral("&Print"), &TfrmMain::btnPrintClick);
     mnuFilePrint->setEnabled(false);
     file->addSeparator();
-    mnuFileExit = item(file, QStringLiteral("E&xit"), &TfrmMain::ExitApplication);
+    mnuFileExit = item(file, "mnuFileExit", QStringLiteral("E&xit"), &TfrmMain::ExitApplication);
 
     QMenu* internet = bar->addMenu(QStringLiteral("&Internet"));
     QMenu* web = internet->addMenu(QStringLiteral("&Corvella on the Web"));
-    mnuInternetWebHome =
-        item(web, QStringLiteral("&Home Page"), &TfrmMain::mnuInternetWebHomeClick);
-    mnuInternetFreeware =
-        item(web, QStringLiteral("&Freeware Library"), &TfrmMain::mnuInternetFreewareClick);
+    mnuInternetWebHome = item(web, "mnuInternetWebHome", QStringLiteral("&Home Page"),
+                              &TfrmMain::mnuInternetWebHomeClick);
+    mnuInternetFreeware = item(web, "mnuInternetFreeware", QStringLiteral("&Freeware Library"),
+                               &TfrmMain::mnuInternetFreewareClick);
     mnuInternetApplicationPage =
-        item(web, QStringLiteral("&Quorbel Page"), &TfrmMain::mnuInternetApplicationPageClick);
+        item(web, "mnuInternetApplicationPage", QStringLiteral("&Quorbel Page"),
+             &TfrmMain::mnuInternetApplicationPageClick);
     web->addSeparator();
-    mnuInternetWebSuggest =
-        item(web, QStringLiteral("&Suggestion Box"), &TfrmMain::mnuInternetWebSuggestClick);
+    mnuInternetWebSuggest = item(web, "mnuInternetWebSuggest", QStringLiteral("&Suggestion Box"),
+                                 &TfrmMain::mnuInternetWebSuggestClick);
     QMenu* email = internet->addMenu(QStringLiteral("Contact Corvella by &Email"));
     mnuInternetEmailSuggest =
-        item(email, QStringLiteral("&Send Suggestions"), &TfrmMain::mnuInternetEmailSuggestClick);
-    mnuInternetEmailSupport = item(email, QStringLiteral("Contact &Tech Support"),
-                                   &TfrmMain::mnuInternetEmailSupportClick);
+        item(email, "mnuInternetEmailSuggest", QStringLiteral("&Send Suggestions"),
+             &TfrmMain::mnuInternetEmailSuggestClick);
+    mnuInternetEmailSupport =
+        item(email, "mnuInternetEmailSupport", QStringLiteral("Contact &Tech Support"),
+             &TfrmMain::mnuInternetEmailSupportClick);
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    mnuHelpContents = item(help, QStringLiteral("&Contents"), &TfrmMain::mnuHelpContentsClick);
+    mnuHelpContents =
+        item(help, "mnuHelpContents", QStringLiteral("&Contents"), &TfrmMain::mnuHelpContentsClick);
     mnuHelpContents->setShortcut(QKeySequence(Qt::Key_F1));
     help->addSeparator();
-    mnuHelpSearch =
-        item(help, QStringLiteral("&Search for Help On..."), &TfrmMain::mnuHelpSearchClick);
-    mnuHelpHow = item(help, QStringLiteral("&How to Use Help"), &TfrmMain::mnuHelpHowClick);
+    mnuHelpSearch = item(help, "mnuHelpSearch", QStringLiteral("&Search for Help On..."),
+                         &TfrmMain::mnuHelpSearchClick);
+    mnuHelpHow =
+        item(help, "mnuHelpHow", QStringLiteral("&How to Use Help"), &TfrmMain::mnuHelpHowClick);
     help->addSeparator();
     QMenu* support = help->addMenu(QStringLiteral("Contact Tech Support by &Email"));
     // The address is shown as it is; a "&" in it must not become an access key.
-    mnuHelpSupport = item(support, QString::fromUtf8(build::EmailSupport).replace("&", "&&"),
-                          &TfrmMain::mnuInternetEmailSupportClick);
+    mnuHelpSupport =
+        item(support, "mnuHelpSupport", QString::fromUtf8(build::EmailSupport).replace("&", "&&"),
+             &TfrmMain::mnuInternetEmailSupportClick);
     help->addSeparator();
-    mnuHelpUpdate = item(help, QStringLiteral("Check for &Update ..."), &TfrmMain::ShowUpdate);
+    mnuHelpUpdate =
+        item(help, "mnuHelpUpdate", QStringLiteral("Check for &Update ..."), &TfrmMain::ShowUpdate);
     help->addSeparator();
-    mnuHelpAbout = item(help, QStringLiteral("&About..."), &TfrmMain::ShowAbout);
+    mnuHelpAbout = item(help, "mnuHelpAbout", QStringLiteral("&About..."), &TfrmMain::ShowAbout);
 
     mnuPop = new QMenu(this);
-    mnuPopPrint = item(mnuPop, QStringLiteral("&Print Preview"), &TfrmMain::btnPrintClick);
+    mnuPop->setObjectName(QStringLiteral("mnuPop"));
+    mnuPopPrint =
+        item(mnuPop, "mnuPopPrint", QStringLiteral("&Print Preview"), &TfrmMain::btnPrintClick);
     mnuPopPrint->setEnabled(false);
-    mnuPopSchedule =
-        item(mnuPop, QStringLiteral("Amortization &Schedule ..."), &TfrmMain::mnuPopScheduleClick);
+    mnuPopSchedule = item(mnuPop, "mnuPopSchedule", QStringLiteral("Amortization &Schedule ..."),
+                          &TfrmMain::mnuPopScheduleClick);
     mnuPopSchedule->setEnabled(false);
-    mnuPopAbout = item(mnuPop, QStringLiteral("&About..."), &TfrmMain::ShowAbout);
+    mnuPopAbout = item(mnuPop, "mnuPopAbout", QStringLiteral("&About..."), &TfrmMain::ShowAbout);
     mnuPop->addSeparator();
-    mnuPopExit = item(mnuPop, QStringLiteral("E&xit"), &TfrmMain::ExitApplication);
+    mnuPopExit = item(mnuPop, "mnuPopExit", QStringLiteral("E&xit"), &TfrmMain::ExitApplication);
 }
 
 void TfrmMain::SetKeyboardOrder() {
@@ -417,7 +442,7 @@ void TfrmMain::FormCreate() {
 
     // Column widths and the placeholder table.
     for (int column = 0; column < kGridColumns; ++column)
-        grdPayment->setColWidth(column, 69);
+        grdPayment->setColWidth(column, geometry::columnWidth);
     grdPayment->setCell(0, 0, QString::fromLatin1(kCornerLabel));
     for (int row = 1; row < kGridRows; ++row)
         grdPayment->setCell(0, row, QString::fromLatin1(kPlaceholderLoans[row - 1]));
@@ -471,9 +496,9 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
             ClickFocusTarget(childAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
         return false;
     }
-    if (watched == Label6 && event->type() == QEvent::MouseButtonRelease &&
+    if (watched == makerLabel_ && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-        Label6->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+        makerLabel_->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
         ShowAbout();
         return true;
     }

@@ -2,7 +2,10 @@
 #include "PaymentTable.h"
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 
 #include <exception>
 #include <filesystem>
@@ -25,6 +28,37 @@ class TStringAlignGrid;
 class TUrlLabel;
 class TWebFileInfo;
 
+// The main window's design geometry, in design pixels; its tests read it too.
+namespace main_geometry {
+// The client area below the menu bar.
+inline constexpr QSize client{564, 406};
+inline constexpr int toolbarHeight = 32;
+inline constexpr int inputsHeight = 97;
+inline constexpr int statusLineHeight = 22;
+inline constexpr int toolButtonTop = 4;
+inline constexpr QSize toolButton{25, 24};
+inline constexpr int btnPrintLeft = 8;
+inline constexpr int btnDisclaimerLeft = 40;
+inline constexpr int btnUpdateLeft = 72;
+inline constexpr int btnHelpLeft = 104;
+inline constexpr int btnExitLeft = 531;
+inline constexpr QPoint makerLabel{199, 6};
+inline constexpr QPoint loanStepLabel{39, 7};
+inline constexpr QPoint rateStepLabel{387, 7};
+inline constexpr QRect rgLoan{29, 21, 159, 66};
+inline constexpr QRect rgInterest{376, 21, 159, 66};
+// The field labels end just left of their fields.
+inline constexpr int fieldLabelRight = 250;
+inline constexpr int loanLabelTop = 17;
+inline constexpr int termLabelTop = 43;
+inline constexpr int rateLabelTop = 69;
+inline constexpr QRect edtLoan{254, 13, 93, 23};
+inline constexpr QRect edtTerm{254, 39, 93, 23};
+inline constexpr QRect edtInterest{254, 65, 93, 23};
+inline constexpr int columnWidth = 69;
+inline constexpr int rowHeight = 20;
+} // namespace main_geometry
+
 // The main window: the inputs, the payment table, the commands and the status line.
 class TfrmMain : public QMainWindow {
     Q_OBJECT
@@ -37,56 +71,8 @@ public:
     // The loan, rate and term last taken for a table, loaded at start or reset.
     LastValues Last{};
 
-    QFrame* Panel2 = nullptr; // toolbar
-    QFrame* Panel1 = nullptr; // inputs
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    TNumEdit* edtLoan = nullptr;
-    TNumEdit* edtTerm = nullptr;
-    TNumEdit* edtInterest = nullptr;
-    TRadioGroup* rgLoan = nullptr;
-    TRadioGroup* rgInterest = nullptr;
-    TStringAlignGrid* grdPayment = nullptr;
-    TNStatusLine* NStatusLine1 = nullptr;
     // Reads the maker's information page for the Update Center.
     TWebFileInfo* WebFileInfo = nullptr;
-
-    TExplorerButton* btnPrint = nullptr;
-    TExplorerButton* btnDisclaimer = nullptr;
-    TExplorerButton* btnUpdate = nullptr;
-    TExplorerButton* btnHelp = nullptr;
-    TExplorerButton* btnExit = nullptr;
-
-    TUrlLabel* UrlCorvella = nullptr;
-    TUrlLabel* UrlFreeware = nullptr;
-    TUrlLabel* UrlApplication = nullptr;
-    TUrlLabel* UrlSuggest = nullptr;
-    TUrlLabel* UrlEmailSuggest = nullptr;
-    TUrlLabel* UrlEmailSupport = nullptr;
-
-    QAction* mnuFilePrint = nullptr;
-    QAction* mnuFileExit = nullptr;
-    QAction* mnuHelpContents = nullptr;
-    QAction* mnuHelpSearch = nullptr;
-    QAction* mnuHelpHow = nullptr;
-    QAction* mnuHelpSupport = nullptr;
-    QAction* mnuHelpUpdate = nullptr;
-    QAction* mnuHelpAbout = nullptr;
-    QAction* mnuInternetWebHome = nullptr;
-    QAction* mnuInternetFreeware = nullptr;
-    QAction* mnuInternetApplicationPage = nullptr;
-    QAction* mnuInternetWebSuggest = nullptr;
-    QAction* mnuInternetEmailSuggest = nullptr;
-    QAction* mnuInternetEmailSupport = nullptr;
-    QMenu* mnuPop = nullptr;
-    QAction* mnuPopPrint = nullptr;
-    QAction* mnuPopSchedule = nullptr;
-    QAction* mnuPopAbout = nullptr;
-    QAction* mnuPopExit = nullptr;
 
     // The print preview and the payment chart. When they are not set, MakeReports is asked
     // to set them the first time a chart is printed or a preview shown.
@@ -134,6 +120,56 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QFrame* toolbar_ = nullptr;
+    QFrame* inputs_ = nullptr;
+    QLabel* loanLabel_ = nullptr;
+    QLabel* rateLabel_ = nullptr;
+    QLabel* termLabel_ = nullptr;
+    QLabel* loanStepLabel_ = nullptr;
+    QLabel* rateStepLabel_ = nullptr;
+    // The maker's name; a click on it opens the about box.
+    QLabel* makerLabel_ = nullptr;
+    TNumEdit* edtLoan = nullptr;
+    TNumEdit* edtTerm = nullptr;
+    TNumEdit* edtInterest = nullptr;
+    TRadioGroup* rgLoan = nullptr;
+    TRadioGroup* rgInterest = nullptr;
+    TStringAlignGrid* grdPayment = nullptr;
+    TNStatusLine* statusLine_ = nullptr;
+
+    TExplorerButton* btnPrint = nullptr;
+    TExplorerButton* btnDisclaimer = nullptr;
+    TExplorerButton* btnUpdate = nullptr;
+    TExplorerButton* btnHelp = nullptr;
+    TExplorerButton* btnExit = nullptr;
+
+    TUrlLabel* UrlCorvella = nullptr;
+    TUrlLabel* UrlFreeware = nullptr;
+    TUrlLabel* UrlApplication = nullptr;
+    TUrlLabel* UrlSuggest = nullptr;
+    TUrlLabel* UrlEmailSuggest = nullptr;
+    TUrlLabel* UrlEmailSupport = nullptr;
+
+    QAction* mnuFilePrint = nullptr;
+    QAction* mnuFileExit = nullptr;
+    QAction* mnuHelpContents = nullptr;
+    QAction* mnuHelpSearch = nullptr;
+    QAction* mnuHelpHow = nullptr;
+    QAction* mnuHelpSupport = nullptr;
+    QAction* mnuHelpUpdate = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+    QAction* mnuInternetWebHome = nullptr;
+    QAction* mnuInternetFreeware = nullptr;
+    QAction* mnuInternetApplicationPage = nullptr;
+    QAction* mnuInternetWebSuggest = nullptr;
+    QAction* mnuInternetEmailSuggest = nullptr;
+    QAction* mnuInternetEmailSupport = nullptr;
+    QMenu* mnuPop = nullptr;
+    QAction* mnuPopPrint = nullptr;
+    QAction* mnuPopSchedule = nullptr;
+    QAction* mnuPopAbout = nullptr;
+    QAction* mnuPopExit = nullptr;
+
     void BuildToolbar();
     void BuildInputs();
     void BuildGrid();

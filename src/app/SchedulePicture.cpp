@@ -111,10 +111,11 @@ void Draw(QChartView* view, const std::vector<ScheduleYear>& years, Cents loan) 
 }
 
 } // namespace
-
-const Api& Linked() {
-    static const Api api{Create, Draw};
-    return api;
-}
-
 } // namespace quorbel::schedule_picture
+
+extern "C" __attribute__((visibility("default"))) const quorbel::schedule_picture::Api*
+quorbel_schedule_picture() {
+    static const quorbel::schedule_picture::Api api{quorbel::schedule_picture::Create,
+                                                    quorbel::schedule_picture::Draw};
+    return &api;
+}

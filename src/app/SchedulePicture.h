@@ -7,8 +7,8 @@ class QChartView;
 class QWidget;
 
 // The schedule window's picture, drawn with Qt Charts. Start-up needs none of Qt Charts or the
-// OpenGL libraries it brings, so the program keeps the picture in a library of its own, beside
-// the window part, loaded when the first schedule window opens.
+// OpenGL libraries it brings, so the picture is a part of its own, loaded when the first
+// schedule window opens.
 namespace quorbel::schedule_picture {
 
 struct Api {
@@ -18,12 +18,9 @@ struct Api {
     void (*draw)(QChartView* view, const std::vector<ScheduleYear>& years, Cents loan);
 };
 
-// The library's file name, looked for in the program's own folder, and its entry point.
+// The part's file name and its entry point.
 inline constexpr const char* kFileName = "libquorbel_schedule_chart.so";
 inline constexpr const char* kEntry = "quorbel_schedule_picture";
 using Entry = const Api* (*)();
-
-// The picture of whatever links this code in: the library itself, or a test.
-const Api& Linked();
 
 } // namespace quorbel::schedule_picture

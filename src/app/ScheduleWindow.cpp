@@ -4,10 +4,12 @@
 #include "Messages.h"
 #include "NumCtrl.h"
 #include "NumberFormat.h"
+#include "Parts.h"
 #include "RegionalState.h"
 #include "ScheduleCommand.h"
 #include "SchedulePicture.h"
 #include "ScheduleReport.h"
+#include "TextConvert.h"
 
 #include <QChartView>
 #include <QDir>
@@ -35,16 +37,10 @@ QString Money(Cents amount) {
     return QString::fromStdString(FormatCents(amount, Regional()));
 }
 
-QString FromUtf8(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-std::function<const schedule_picture::Api&()> pictureSource;
-
 const schedule_picture::Api& Picture() {
-    if (!pictureSource)
-        throw Exception("the schedule's picture is not available");
-    return pictureSource();
+    static const schedule_picture::Api& api = *parts::Load<schedule_picture::Entry>(
+        schedule_picture::kFileName, schedule_picture::kEntry)();
+    return api;
 }
 
 } // namespace
@@ -94,10 +90,6 @@ QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int
     return (byYear_ ? years : months).value(section);
 }
 
-void TfrmSchedule::SetPictureSource(std::function<const schedule_picture::Api&()> source) {
-    pictureSource = std::move(source);
-}
-
 TfrmSchedule* TfrmSchedule::Open(const TableInputs& table, int column, int row, QWidget* parent) {
     ScheduleInputs inputs;
     try {
@@ -135,9 +127,14 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
                    FromUtf8(FormatGeneral(inputs.rate.ToExtended(), 5, regional) + "%"), 1);
     lblTerm = pair(QStringLiteral("Term"), FromUtf8(PayoffTime(inputs.months)), 2);
     lblPayment = pair(QStringLiteral("Monthly payment"), Money(inputs.payment), 3);
+    lblLoan->setObjectName(QStringLiteral("lblLoan"));
+    lblRate->setObjectName(QStringLiteral("lblRate"));
+    lblTerm->setObjectName(QStringLiteral("lblTerm"));
+    lblPayment->setObjectName(QStringLiteral("lblPayment"));
 
     auto* extraLabel = new QLabel(QStringLiteral("E&xtra each month:"), this);
     edtExtra = new TNumEdit(this);
+    edtExtra->setObjectName(QStringLiteral("edtExtra"));
     edtExtra->setDecimals(2);
     edtExtra->setDigits(12);
     edtExtra->setNumericType(ntCurrency);
@@ -150,7 +147,9 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
     connect(edtExtra, &TNumEdit::exited, this, &TfrmSchedule::Recalculate);
 
     rbByMonth = new QRadioButton(QStringLiteral("By &month"), this);
+    rbByMonth->setObjectName(QStringLiteral("rbByMonth"));
     rbByYear = new QRadioButton(QStringLiteral("By &year"), this);
+    rbByYear->setObjectName(QStringLiteral("rbByYear"));
     rbByMonth->setChecked(true);
     connect(rbByYear, &QRadioButton::toggled, this, &TfrmSchedule::ShowRows);
 
@@ -163,10 +162,13 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
     entry->addStretch();
 
     lblSummary = new QLabel(this);
+    lblSummary->setObjectName(QStringLiteral("lblSummary"));
     lblSavings = new QLabel(this);
+    lblSavings->setObjectName(QStringLiteral("lblSavings"));
 
     model_ = new ScheduleModel(this);
     grdSchedule = new QTableView(this);
+    grdSchedule->setObjectName(QStringLiteral("grdSchedule"));
     grdSchedule->setModel(model_);
     grdSchedule->verticalHeader()->hide();
     grdSchedule->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -175,6 +177,7 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
     grdSchedule->verticalHeader()->setDefaultSectionSize(20);
 
     chtSchedule = Picture().create(this);
+    chtSchedule->setObjectName(QStringLiteral("chtSchedule"));
 
     auto* splitter = new QSplitter(this);
     splitter->addWidget(grdSchedule);
@@ -183,10 +186,13 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
     splitter->setStretchFactor(1, 1);
 
     btnSaveCsv = new QPushButton(QStringLiteral("Save as &CSV ..."), this);
+    btnSaveCsv->setObjectName(QStringLiteral("btnSaveCsv"));
     connect(btnSaveCsv, &QPushButton::clicked, this, &TfrmSchedule::btnSaveCsvClick);
     btnPrint = new QPushButton(QStringLiteral("&Print ..."), this);
+    btnPrint->setObjectName(QStringLiteral("btnPrint"));
     connect(btnPrint, &QPushButton::clicked, this, &TfrmSchedule::btnPrintClick);
     btnClose = new QPushButton(QStringLiteral("Close"), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnSaveCsv);

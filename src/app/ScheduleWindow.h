@@ -53,15 +53,22 @@ public:
 
     TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent);
 
-    // Where the picture comes from: the program loads it on the first window, a test links
-    // it in. A window made without one raises Exception.
-    static void SetPictureSource(std::function<const schedule_picture::Api&()> source);
-
     const Schedule& CurrentSchedule() const { return schedule_; }
     // Takes a new extra amount, as leaving the field does.
     void SetExtra(Extended extra);
     // Writes the rows in the view shown; reports a file that cannot be written.
     bool SaveCsv(const QString& fileName);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Recalculate();
+    void ShowRows();
+    void DrawPicture();
+    void btnSaveCsvClick();
+    // The schedule as a report in the print preview, by month or by year as shown.
+    void btnPrintClick();
 
     QLabel* lblLoan = nullptr;
     QLabel* lblRate = nullptr;
@@ -77,17 +84,6 @@ public:
     QPushButton* btnSaveCsv = nullptr;
     QPushButton* btnPrint = nullptr;
     QPushButton* btnClose = nullptr;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void Recalculate();
-    void ShowRows();
-    void DrawPicture();
-    void btnSaveCsvClick();
-    // The schedule as a report in the print preview, by month or by year as shown.
-    void btnPrintClick();
 
     ScheduleInputs inputs_;
     Schedule schedule_;

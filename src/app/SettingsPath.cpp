@@ -1,5 +1,7 @@
 #include "SettingsPath.h"
 
+#include "Parts.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -25,24 +27,19 @@ QString WritableOrFallback(const QString& beside, const QString& fallbackFolder)
     return QDir(fallbackFolder).filePath(file.fileName());
 }
 
-QString LocateBesideProgram(const QString& fileName, bool needsWrite) {
-    const QString beside = AppDir() + fileName;
-    if (needsWrite)
-        return WritableOrFallback(
-            beside, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
-    if (QFileInfo::exists(beside))
-        return beside;
-    const QString found = QStandardPaths::locate(QStandardPaths::AppDataLocation, fileName);
-    return found.isEmpty() ? beside : found;
-}
-
 std::filesystem::path SettingsFileName() {
     const char* fileName = "tolva.ini";
     // Not through QString: bytes that are not UTF-8 would turn into another name.
     const QByteArray folder = qgetenv(kConfigDirVariable);
-    if (folder.isEmpty())
-        return QFile::encodeName(LocateBesideProgram(QString::fromLatin1(fileName), true))
-            .toStdString();
+    if (folder.isEmpty()) {
+        const QString beside = AppDir() + QLatin1String(fileName);
+        const QString user = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        if (parts::ProgramInstalled() && !QFileInfo::exists(beside)) {
+            QDir().mkpath(user);
+            return QFile::encodeName(QDir(user).filePath(QLatin1String(fileName))).toStdString();
+        }
+        return QFile::encodeName(WritableOrFallback(beside, user)).toStdString();
+    }
     const std::filesystem::path path(folder.toStdString());
     std::error_code ignored; // a folder that cannot be made shows when the file is written
     std::filesystem::create_directories(path, ignored);
@@ -50,7 +47,7 @@ std::filesystem::path SettingsFileName() {
 }
 
 QString HelpFileName() {
-    return LocateBesideProgram(QStringLiteral("tolva.hlp"), false);
+    return QFile::decodeName((parts::DataFolder() / "tolva.hlp").c_str());
 }
 
 } // namespace quorbel

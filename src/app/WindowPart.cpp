@@ -3,12 +3,10 @@
 #include "Application.h"
 #include "BuildSettings.h"
 #include "Fonts.h"
-#include "HttpClient.h"
 #include "Main.h"
 #include "Preview.h"
 #include "Qrchart.h"
 #include "RegionalState.h"
-#include "SchedulePicture.h"
 #include "ScheduleReport.h"
 #include "ScheduleWindow.h"
 #include "TableCommand.h"
@@ -17,14 +15,11 @@
 
 #include <QGuiApplication>
 
-#include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 
-#include <filesystem>
+#include <iostream>
 #include <optional>
 #include <thread>
-
-#include <iostream>
 
 // The window's pictures are in a resource of a static library; they are registered by hand.
 static void InitResources() {
@@ -40,33 +35,6 @@ std::vector<std::string> Arguments(QStringList list) {
     for (const QString& a : list)
         args.push_back(a.toStdString());
     return args;
-}
-
-// An entry point of a library beside the program, loaded on first use; raises Exception when
-// it cannot be loaded.
-template <typename Entry> Entry Beside(const char* fileName, const char* name) {
-    std::error_code error;
-    const std::filesystem::path library =
-        std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / fileName;
-    void* handle = dlopen(library.c_str(), RTLD_LAZY | RTLD_LOCAL);
-    if (void* entry = handle ? dlsym(handle, name) : nullptr)
-        return reinterpret_cast<Entry>(entry);
-    throw Exception(std::string("cannot load ") + fileName + ": " + dlerror());
-}
-
-const schedule_picture::Api& LoadedSchedulePicture() {
-    static const schedule_picture::Api* api = nullptr;
-    if (!api)
-        api = Beside<schedule_picture::Entry>(schedule_picture::kFileName,
-                                              schedule_picture::kEntry)();
-    return *api;
-}
-
-THttpClient* LoadedHttpClient(QObject* owner) {
-    static window_part::HttpEntry make = nullptr;
-    if (!make)
-        make = Beside<window_part::HttpEntry>(window_part::kHttpFileName, window_part::kHttpEntry);
-    return make(owner);
 }
 
 int RunWindow(int& argc, char* argv[], const RegionalSettings& fromLocale) {
@@ -96,8 +64,6 @@ int RunWindow(int& argc, char* argv[], const RegionalSettings& fromLocale) {
 
     // The about box, the disclaimer and the Update Center are made fresh each time they are
     // shown, so none is made here.
-    TfrmSchedule::SetPictureSource(LoadedSchedulePicture);
-    THttpClient::SetImplementation(LoadedHttpClient);
     TfrmMain frmMain;
     if (updateUrl.url)
         frmMain.WebFileInfo->setHomeUrl(*updateUrl.url);
@@ -116,7 +82,6 @@ int RunWindow(int& argc, char* argv[], const RegionalSettings& fromLocale) {
 int CheckUpdate(int& argc, char* argv[]) {
     // The program has carried out the same command line once already, so it parses.
     const CommandLine command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    THttpClient::SetImplementation(LoadedHttpClient);
     return RunCheckUpdate(argc, argv, command);
 }
 
@@ -133,15 +98,13 @@ QPageSize PageSizeOf(ChartPaper paper) {
 }
 
 // A PDF needs fonts and painting but no window: no display is asked for.
-template <typename Write>
-bool WithoutDisplay(const RegionalSettings& regional, std::string& error, const Write& write) {
+template <typename Write> bool WithoutDisplay(std::string& error, const Write& write) {
     try {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         int argc = 1;
         char name[] = "quorbel";
         char* argv[] = {name, nullptr};
         const QGuiApplication app(argc, argv);
-        SetRegionalSettings(regional);
         MapDesignFonts();
         write();
         return true;
@@ -152,15 +115,14 @@ bool WithoutDisplay(const RegionalSettings& regional, std::string& error, const 
 }
 
 bool WriteChart(const ChartSource& source, const std::string& fileName, ChartPaper paper,
-                const RegionalSettings& regional, std::string& error) {
-    return WithoutDisplay(regional, error, [&] {
-        WriteChartPdf(source, QString::fromStdString(fileName), PageSizeOf(paper));
-    });
+                std::string& error) {
+    return WithoutDisplay(
+        error, [&] { WriteChartPdf(source, QString::fromStdString(fileName), PageSizeOf(paper)); });
 }
 
 bool WriteSchedule(const Schedule& schedule, bool byYear, const std::string& fileName,
-                   ChartPaper paper, const RegionalSettings& regional, std::string& error) {
-    return WithoutDisplay(regional, error, [&] {
+                   ChartPaper paper, std::string& error) {
+    return WithoutDisplay(error, [&] {
         WriteSchedulePdf(schedule, byYear, QString::fromStdString(fileName), PageSizeOf(paper));
     });
 }
@@ -180,16 +142,13 @@ QUORBEL_WINDOW_PART_ENTRY int quorbel_check_update(int argc, char* argv[],
 
 QUORBEL_WINDOW_PART_ENTRY bool quorbel_write_chart(const quorbel::ChartSource& source,
                                                    const std::string& fileName,
-                                                   quorbel::ChartPaper paper,
-                                                   const quorbel::RegionalSettings& regional,
-                                                   std::string& error) {
-    return quorbel::WriteChart(source, fileName, paper, regional, error);
+                                                   quorbel::ChartPaper paper, std::string& error) {
+    return quorbel::WriteChart(source, fileName, paper, error);
 }
 
 QUORBEL_WINDOW_PART_ENTRY bool quorbel_write_schedule(const quorbel::Schedule& schedule,
                                                       bool byYear, const std::string& fileName,
                                                       quorbel::ChartPaper paper,
-                                                      const quorbel::RegionalSettings& regional,
                                                       std::string& error) {
-    return quorbel::WriteSchedule(schedule, byYear, fileName, paper, regional, error);
+    return quorbel::WriteSchedule(schedule, byYear, fileName, paper, error);
 }

@@ -1,22 +1,18 @@
 #include "Exceptions.h"
 #include "LocaleSettings.h"
-#include "RegionalState.h"
+#include "Parts.h"
 #include "TableCommand.h"
 #include "WindowPart.h"
 
-#include <dlfcn.h>
-
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 
 // Each mode starts with no more than it needs, so the program itself links only the core and
 // Qt Core (for the locale's regional settings, read once here for every mode):
 // - modes that only print text (--table, --schedule, --help) run here;
 // - modes that need Qt Gui, Widgets or Network (the window, --pdf, --check-update) run an entry
-//   point of the window part, loaded from beside the program. A new one gets its name and
-//   type in WindowPart.h, is defined with QUORBEL_WINDOW_PART_ENTRY, and its mode is routed
-//   to it below.
+//   point of the window part (Parts.h). A new one gets its name and type in WindowPart.h, is
+//   defined with QUORBEL_WINDOW_PART_ENTRY, and its mode is routed to it below.
 
 namespace {
 
@@ -30,14 +26,7 @@ bool HasDisplay() {
 
 // An entry point of the window part; raises Exception when the part cannot be loaded.
 template <typename Entry> Entry PartEntry(const char* name) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    const fs::path library = program.parent_path() / quorbel::window_part::kFileName;
-    void* handle = dlopen(library.c_str(), RTLD_LAZY | RTLD_LOCAL);
-    if (void* entry = handle ? dlsym(handle, name) : nullptr)
-        return reinterpret_cast<Entry>(entry);
-    throw quorbel::Exception(std::string("cannot load the window part: ") + dlerror());
+    return quorbel::parts::Load<Entry>(quorbel::window_part::kFileName, name);
 }
 
 int RunPart(const char* name, int argc, char* argv[], const quorbel::RegionalSettings& fromLocale) {
@@ -53,8 +42,7 @@ void WriteChart(const quorbel::ChartSource& source, const std::string& fileName,
                 quorbel::ChartPaper paper) {
     namespace part = quorbel::window_part;
     std::string error;
-    if (!PartEntry<part::ChartEntry>(part::kChartEntry)(source, fileName, paper,
-                                                        quorbel::Regional(), error))
+    if (!PartEntry<part::ChartEntry>(part::kChartEntry)(source, fileName, paper, error))
         throw quorbel::Exception(error);
 }
 
@@ -63,7 +51,7 @@ void WriteSchedule(const quorbel::Schedule& schedule, bool byYear, const std::st
     namespace part = quorbel::window_part;
     std::string error;
     if (!PartEntry<part::ScheduleEntry>(part::kScheduleEntry)(schedule, byYear, fileName, paper,
-                                                              quorbel::Regional(), error))
+                                                              error))
         throw quorbel::Exception(error);
 }
 
@@ -72,7 +60,7 @@ void WriteSchedule(const quorbel::Schedule& schedule, bool byYear, const std::st
 int main(int argc, char* argv[]) {
     namespace part = quorbel::window_part;
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const quorbel::RegionalSettings fromLocale = quorbel::RegionalFromLocale(QLocale::system());
+    const quorbel::RegionalSettings fromLocale = quorbel::RegionalFromEnvironment();
     const auto checkUpdate = [&](const quorbel::CommandLine&) {
         return RunPart(part::kCheckUpdateEntry, argc, argv, fromLocale);
     };

@@ -1,7 +1,10 @@
 #include "Dialogs.h"
 
+#include "Pictures.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QScreen>
 
@@ -18,6 +21,19 @@ TBevelPanel::TBevelPanel(const QColor& color, QWidget* parent) : QWidget(parent)
     filled.setColor(QPalette::Window, color);
     setPalette(filled);
     setAutoFillBackground(true);
+}
+
+PicturePanel AddPicturePanel(QWidget* box, const QRect& panel, const QString& picture, QPoint at) {
+    auto* white = new TBevelPanel(Qt::white, box);
+    white->setObjectName(QStringLiteral("Panel1"));
+    white->setGeometry(panel);
+    auto* image = new QLabel(white);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setPixmap(BundledPicture(picture));
+    image->move(at);
+    image->adjustSize();
+    image->lower();
+    return {white, image};
 }
 
 void TBevelPanel::paintEvent(QPaintEvent*) {

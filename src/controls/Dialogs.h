@@ -1,9 +1,13 @@
 #pragma once
 #include <QColor>
 #include <QDialog>
+#include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 #include <utility>
+
+class QLabel;
 
 namespace quorbel {
 
@@ -17,6 +21,14 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+// A box's white panel with its picture at the design position, under the design's names
+// Panel1 and Image1; the picture is drawn below the lines that reach into it.
+struct PicturePanel {
+    TBevelPanel* panel;
+    QLabel* picture;
+};
+PicturePanel AddPicturePanel(QWidget* box, const QRect& panel, const QString& picture, QPoint at);
 
 // Shows a new instance of Dialog modally, centred on the screen, and destroys it afterwards,
 // also when showing it fails; args go to its constructor. The main window is repainted

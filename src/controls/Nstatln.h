@@ -17,13 +17,6 @@ namespace quorbel {
 // also raise `timerRun()` for the owner.
 class TNStatusLine : public QFrame {
     Q_OBJECT
-    Q_PROPERTY(int Space READ space WRITE setSpace)
-    Q_PROPERTY(int VertMargin READ vertMargin WRITE setVertMargin)
-    Q_PROPERTY(int HorizMargin READ horizMargin WRITE setHorizMargin)
-    Q_PROPERTY(std::uint16_t Interval READ interval WRITE setInterval)
-    Q_PROPERTY(bool ShowDate READ showDate WRITE setShowDate)
-    Q_PROPERTY(bool ShowTime READ showTime WRITE setShowTime)
-    Q_PROPERTY(QString Caption READ caption WRITE setCaption)
 
 public:
     explicit TNStatusLine(QWidget* parent = nullptr);

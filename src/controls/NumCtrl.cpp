@@ -34,6 +34,11 @@ bool IsEditCommand(const QKeyEvent* event) {
     return false;
 }
 
+// A money field is typed and shown with the money's separators.
+RegionalSettings FieldRegional(TNumericType type) {
+    return type == ntCurrency ? Regional().ForMoney() : Regional();
+}
+
 } // namespace
 
 // Keeps what the user enters within the length limit: an edit that makes the text
@@ -225,7 +230,8 @@ void TCustomNumEdit::FormatText() {
 }
 
 void TCustomNumEdit::UnformatText() {
-    SetFieldText(FromUtf8(numedit::UnformatText(text().toStdString(), value_, Regional())));
+    SetFieldText(
+        FromUtf8(numedit::UnformatText(text().toStdString(), value_, FieldRegional(numericType_))));
 }
 
 double TCustomNumEdit::RoundedValue() const {
@@ -335,7 +341,7 @@ void TCustomNumEdit::focusOutEvent(QFocusEvent* event) {
     setLengthLimit(SavedMaxLength);
     Extended x = 0;
     try {
-        x = numedit::ParseText(text().toStdString(), Regional());
+        x = numedit::ParseText(text().toStdString(), FieldRegional(numericType_));
     } catch (const EConvertError&) {
         // The typed text stays for the user to mend; the handler above reports it.
         editing_ = false;
@@ -366,7 +372,8 @@ void TCustomNumEdit::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
-    const auto verdict = numedit::FilterKey(text().toStdString(), typed.toStdString(), Regional());
+    const auto verdict =
+        numedit::FilterKey(text().toStdString(), typed.toStdString(), FieldRegional(numericType_));
     if (!verdict.accepted) {
         event->accept();
         return;

@@ -1,4 +1,5 @@
 #pragma once
+#include "Alignment.h"
 #include "Extended.h"
 #include "NumEditText.h"
 #include "Real48.h"
@@ -13,8 +14,6 @@
 #include <memory>
 
 namespace quorbel {
-
-enum TAlignment : std::uint8_t { taLeftJustify = 0, taRightJustify = 1, taCenter = 2 };
 
 // A single-line edit box that draws its text right-aligned or centred while it does not
 // have the focus; while editing, the box draws its text itself, left-aligned.
@@ -69,9 +68,6 @@ private:
 // The three display masks of a numeric field's general form.
 class TMasks : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString PositiveMask READ positiveMask WRITE setPositiveMask)
-    Q_PROPERTY(QString NegativeMask READ negativeMask WRITE setNegativeMask)
-    Q_PROPERTY(QString ZeroMask READ zeroMask WRITE setZeroMask)
 
 public:
     static constexpr int kMaxMaskLength = 25;
@@ -123,7 +119,6 @@ public:
     // Between the focus arriving and a departure that the range check let pass.
     bool isEditing() const { return editing_; }
 
-protected:
     std::uint16_t decimals() const { return decimals_; }
     void setDecimals(std::uint16_t decimals);
     std::uint16_t digits() const { return digits_; }
@@ -143,6 +138,7 @@ protected:
     bool validate() const { return validate_; }
     void setValidate(bool validate);
 
+protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -162,40 +158,12 @@ private:
     bool editing_ = false;
 };
 
-// The numeric entry field with its properties published.
+// The numeric entry field the windows place.
 class TNumEdit : public TCustomNumEdit {
     Q_OBJECT
-    Q_PROPERTY(std::uint16_t Decimals READ decimals WRITE setDecimals)
-    Q_PROPERTY(std::uint16_t Digits READ digits WRITE setDigits)
-    Q_PROPERTY(quorbel::TMasks* Masks READ Masks)
-    Q_PROPERTY(long double Max READ max WRITE setMax)
-    Q_PROPERTY(long double Min READ min WRITE setMin)
-    Q_PROPERTY(quorbel::TNumericType NumericType READ numericType WRITE setNumericType)
-    Q_PROPERTY(bool UseRounding READ useRounding WRITE setUseRounding)
-    Q_PROPERTY(long double Value READ value WRITE setValue)
-    Q_PROPERTY(bool Validate READ validate WRITE setValidate)
 
 public:
-    explicit TNumEdit(QWidget* parent = nullptr) : TCustomNumEdit(parent) {}
-
-    using TCustomNumEdit::decimals;
-    using TCustomNumEdit::digits;
-    using TCustomNumEdit::Masks;
-    using TCustomNumEdit::max;
-    using TCustomNumEdit::min;
-    using TCustomNumEdit::numericType;
-    using TCustomNumEdit::setDecimals;
-    using TCustomNumEdit::setDigits;
-    using TCustomNumEdit::setMasks;
-    using TCustomNumEdit::setMax;
-    using TCustomNumEdit::setMin;
-    using TCustomNumEdit::setNumericType;
-    using TCustomNumEdit::setUseRounding;
-    using TCustomNumEdit::setValidate;
-    using TCustomNumEdit::setValue;
-    using TCustomNumEdit::useRounding;
-    using TCustomNumEdit::validate;
-    using TCustomNumEdit::value;
+    using TCustomNumEdit::TCustomNumEdit;
 };
 
 } // namespace quorbel

@@ -11,7 +11,6 @@ namespace quorbel {
 // emits clicked().
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
-    Q_PROPERTY(int ItemIndex READ itemIndex WRITE setItemIndex)
 public:
     TRadioGroup(const QStringList& items, int columns, QWidget* parent = nullptr);
 

@@ -25,8 +25,6 @@ void SetLinkOpener(LinkOpener opener);
 // `ActiveColor` while the left button is held, and its menu copies the caption.
 class TUrlLabel : public QLabel {
     Q_OBJECT
-    Q_PROPERTY(QString URL READ url WRITE setUrl)
-    Q_PROPERTY(QColor ActiveColor READ activeColor WRITE setActiveColor)
 
 public:
     static constexpr int HandCursor = 5;

@@ -363,8 +363,8 @@ void AppendCurrency(std::string& text, Extended x, int precision, int decimals,
         return;
     }
     AppendPlaced(text, r.view.negative, regional, [&] {
-        AppendGrouped(text, r.view, decimals, regional.thousandSeparator,
-                      regional.decimalSeparator);
+        AppendGrouped(text, r.view, decimals, regional.currencyThousandSeparator,
+                      regional.currencyDecimalSeparator);
     });
 }
 

@@ -2,7 +2,23 @@
 
 #include "Text.h"
 
+#include <cstdlib>
+
 namespace quorbel {
+
+RegionalSettings RegionalSettings::ForMoney() const {
+    RegionalSettings money = *this;
+    money.thousandSeparator = currencyThousandSeparator;
+    money.decimalSeparator = currencyDecimalSeparator;
+    return money;
+}
+
+std::string LocaleCategoryName(const std::string& category) {
+    for (const std::string& variable : {std::string("LC_ALL"), category, std::string("LANG")})
+        if (const char* value = std::getenv(variable.c_str()); value && *value)
+            return value;
+    return "C";
+}
 
 std::optional<std::string> SeparatorProblem(std::string_view separator) {
     if (separator.empty())
@@ -40,6 +56,13 @@ std::optional<std::string> RegionalProblem(const RegionalSettings& regional) {
     if (regional.thousandSeparator == regional.decimalSeparator)
         return named("decimal separator", regional.decimalSeparator,
                      std::string("is also the thousands separator"));
+    if (auto problem = SeparatorProblem(regional.currencyThousandSeparator))
+        return named("monetary thousands separator", regional.currencyThousandSeparator, problem);
+    if (auto problem = SeparatorProblem(regional.currencyDecimalSeparator))
+        return named("monetary decimal separator", regional.currencyDecimalSeparator, problem);
+    if (regional.currencyThousandSeparator == regional.currencyDecimalSeparator)
+        return named("monetary decimal separator", regional.currencyDecimalSeparator,
+                     std::string("is also the monetary thousands separator"));
     return std::nullopt;
 }
 

@@ -10,8 +10,11 @@ struct RegionalSettings {
     std::string currencySymbol = "$";
     int currencyFormat = 0;    // positive pattern 0..3: $*, *$, $ *, * $
     int negCurrencyFormat = 0; // negative pattern 0..15
+    // Numbers (the numeric category) and money (the monetary one) have separators of their own.
     std::string thousandSeparator = ",";
     std::string decimalSeparator = ".";
+    std::string currencyThousandSeparator = ",";
+    std::string currencyDecimalSeparator = ".";
     // Date and time patterns in the QDateTime format syntax.
     std::string shortDateFormat = "M/d/yyyy";
     std::string longDateFormat = "dddd, MMMM d, yyyy";
@@ -20,7 +23,16 @@ struct RegionalSettings {
 
     // The United States conventions, also used where a locale defines no currency.
     static RegionalSettings UnitedStates() { return {}; }
+
+    // These settings with the numbers' separators replaced by the money's, for a field that
+    // shows and takes money.
+    RegionalSettings ForMoney() const;
 };
+
+// The locale name the C library takes for a category ("LC_MONETARY", "LC_NUMERIC", ...):
+// LC_ALL, then the category's own variable, then LANG, the first that is set and not
+// empty; "C" without any.
+std::string LocaleCategoryName(const std::string& category);
 
 // Why a text cannot serve as a decimal or thousands separator (it is empty, or holds a
 // digit, a sign, "E" or "e", or a control character: numbers would change meaning), or

@@ -24,6 +24,23 @@ std::string Percent(Real48 rate, const RegionalSettings& regional) {
                          std::to_string(kMaxScheduleYears) + ".");
 }
 
+// A payment number, shown with its month when the schedule is dated.
+std::string PaymentName(int month, const std::optional<YearMonth>& start) {
+    std::string name = "payment " + std::to_string(month);
+    if (start)
+        name += " (" + IsoYearMonth(start->Plus(month - 1)) + ")";
+    return name;
+}
+
+[[noreturn]] void RefuseLumpMonth(int month, int last, const std::optional<YearMonth>& start) {
+    if (month < 1)
+        throw EScheduleError("There is no one-time payment before the first payment" +
+                             std::string(start ? " (" + IsoYearMonth(*start) + ")" : "") + ".");
+    throw EScheduleError("There is no " + PaymentName(month, start) +
+                         " for a one-time payment: the loan is paid off with " +
+                         PaymentName(last, start) + ".");
+}
+
 void CheckAmount(Cents amount, const char* what, const RegionalSettings& regional) {
     if (amount >= kScheduleLimit)
         throw EScheduleError(std::string("The ") + what +
@@ -33,33 +50,32 @@ void CheckAmount(Cents amount, const char* what, const RegionalSettings& regiona
 
 } // namespace
 
-std::optional<Cents> MonthlyInterest(Cents balance, Real48 rate) {
-    if (balance == 0 || rate.IsZero())
+std::optional<Cents> MonthlyInterest(Cents balance, const DecimalRate& rate) {
+    if (balance == 0 || rate.digits == 0)
         return 0;
-    // rate = significand x 2^exponent with a 40-bit significand, so the interest is
-    // |balance| x significand x 2^exponent / 1200, worked out in 128 bits.
-    const ExtendedParts parts = Decompose(rate.ToExtended());
-    const u128 significand = parts.significand >> 24;
-    const int exponent = parts.exponent - 16383 - 39;
-    const u128 magnitude = static_cast<u128>(balance < 0 ? -static_cast<u128>(balance) : balance);
-    u128 numerator = magnitude * significand; // below 2^103
+    // |balance| x digits x 10^exponent / 1200, worked out in 128 bits.
+    const u128 magnitude = balance < 0 ? -static_cast<u128>(balance) : static_cast<u128>(balance);
+    u128 numerator = magnitude * rate.digits; // below 2^127
     u128 denominator = 1200;
-    if (exponent >= 0) {
-        if (exponent > 20) // far beyond the limit whatever the balance
-            return std::nullopt;
-        numerator <<= exponent;
-    } else if (-exponent > 115) {
-        return 0; // the denominator outgrows twice any numerator
-    } else {
-        denominator <<= -exponent;
-    }
+    for (int e = 0; e < rate.exponent; ++e)
+        if (__builtin_mul_overflow(numerator, 10, &numerator))
+            return std::nullopt; // far beyond the limit
+    // Beyond 10^35 the denominator outgrows twice any numerator.
+    if (-rate.exponent > 35)
+        return 0;
+    for (int e = 0; e < -rate.exponent; ++e)
+        denominator *= 10;
     u128 quotient = numerator / denominator;
     if (2 * (numerator % denominator) >= denominator)
         ++quotient;
     if (quotient >= static_cast<u128>(kScheduleLimit))
         return std::nullopt;
     const Cents interest = static_cast<Cents>(quotient);
-    return (balance < 0) != parts.negative ? -interest : interest;
+    return (balance < 0) != rate.negative ? -interest : interest;
+}
+
+std::optional<Cents> MonthlyInterest(Cents balance, Real48 rate) {
+    return MonthlyInterest(balance, ShortestDecimal(rate));
 }
 
 Schedule MakeSchedule(const ScheduleInputs& inputs, const RegionalSettings& regional) {
@@ -77,11 +93,23 @@ Schedule MakeSchedule(const ScheduleInputs& inputs, const RegionalSettings& regi
     CheckAmount(inputs.payment, "payment", regional);
     const Cents paid = inputs.payment + inputs.extra;
     CheckAmount(paid, "payment with the extra amount", regional);
+    std::vector<Cents> lumps(static_cast<std::size_t>(inputs.months) + 1);
+    for (const Lump& lump : inputs.lumps) {
+        if (lump.amount < 0)
+            throw EScheduleError("A one-time payment cannot be less than " +
+                                 FormatCents(0, regional) + ".");
+        if (lump.month < 1 || lump.month > inputs.months)
+            RefuseLumpMonth(lump.month, inputs.months, inputs.start);
+        Cents& month = lumps[static_cast<std::size_t>(lump.month)];
+        month += std::min(lump.amount, kScheduleLimit);
+        CheckAmount(paid + month, "payment with the one-time payments", regional);
+    }
     // At -1200% or below the interest would take the whole balance or more.
     if (inputs.rate.ToExtended() <= -1200)
         throw EScheduleError("There is no schedule at a rate of " + Percent(inputs.rate, regional) +
                              ".");
-    const std::optional<Cents> first = MonthlyInterest(inputs.loan, inputs.rate);
+    const DecimalRate rate = ShortestDecimal(inputs.rate);
+    const std::optional<Cents> first = MonthlyInterest(inputs.loan, rate);
     if (!first)
         throw EScheduleError("The interest at " + Percent(inputs.rate, regional) +
                              " is too large for a schedule.");
@@ -96,12 +124,14 @@ Schedule MakeSchedule(const ScheduleInputs& inputs, const RegionalSettings& regi
     Cents balance = inputs.loan;
     for (int month = 1; balance > 0; ++month) {
         // The balance only falls, and with it the size of the interest.
-        const Cents interest = *MonthlyInterest(balance, inputs.rate);
-        ScheduleRow row{month, paid, interest, paid - interest, inputs.extra, 0};
-        if (month == inputs.months || balance + interest <= paid) {
+        const Cents interest = *MonthlyInterest(balance, rate);
+        const Cents extra = inputs.extra + lumps[static_cast<std::size_t>(month)];
+        const Cents all = inputs.payment + extra;
+        ScheduleRow row{month, all, interest, all - interest, extra, 0};
+        if (month == inputs.months || balance + interest <= all) {
             row.payment = balance + interest;
             row.principal = balance;
-            row.extra = std::clamp<Cents>(row.payment - inputs.payment, 0, inputs.extra);
+            row.extra = std::clamp<Cents>(row.payment - inputs.payment, 0, extra);
         }
         balance -= row.principal;
         row.balance = balance;
@@ -111,10 +141,14 @@ Schedule MakeSchedule(const ScheduleInputs& inputs, const RegionalSettings& regi
         schedule.totals.extra += row.extra;
     }
     schedule.totals.payments = static_cast<int>(schedule.rows.size());
+    for (const Lump& lump : inputs.lumps)
+        if (lump.month > schedule.totals.payments)
+            RefuseLumpMonth(lump.month, schedule.totals.payments, inputs.start);
 
-    if (inputs.extra > 0) {
+    if (schedule.totals.extra > 0) {
         ScheduleInputs plain = inputs;
         plain.extra = 0;
+        plain.lumps.clear();
         try {
             const Schedule without = MakeSchedule(plain, regional);
             schedule.savings = ScheduleSavings{without.totals.payments - schedule.totals.payments,
@@ -126,10 +160,20 @@ Schedule MakeSchedule(const ScheduleInputs& inputs, const RegionalSettings& regi
     return schedule;
 }
 
+std::optional<YearMonth> Schedule::DateOf(int month) const {
+    if (!inputs.start)
+        return std::nullopt;
+    return inputs.start->Plus(month - 1);
+}
+
+std::optional<YearMonth> Schedule::Payoff() const {
+    return DateOf(totals.payments);
+}
+
 std::vector<ScheduleYear> Schedule::ByYear() const {
     std::vector<ScheduleYear> years;
     for (const ScheduleRow& row : rows) {
-        const int year = (row.month - 1) / 12 + 1;
+        const int year = inputs.start ? DateOf(row.month)->year : (row.month - 1) / 12 + 1;
         if (years.empty() || years.back().year != year)
             years.push_back({year, 0, 0, 0, 0});
         ScheduleYear& y = years.back();

@@ -1,9 +1,11 @@
 #pragma once
+#include "DecimalRate.h"
 #include "Exceptions.h"
 #include "Extended.h"
 #include "PaymentTable.h"
 #include "Real48.h"
 #include "Regional.h"
+#include "YearMonth.h"
 
 #include <cstdint>
 #include <optional>
@@ -26,12 +28,21 @@ public:
     using Exception::Exception;
 };
 
+// A one-time amount paid with the payment of one month (1 is the first payment).
+struct Lump {
+    int month = 0;
+    Cents amount = 0;
+    friend bool operator==(const Lump&, const Lump&) = default;
+};
+
 struct ScheduleInputs {
     Cents loan = 0;
     Real48 rate; // annual percentage, as the table holds it
     std::int32_t months = 0;
     Cents payment = 0; // the monthly payment as the table shows it
     Cents extra = 0;   // paid with every payment
+    std::vector<Lump> lumps;
+    std::optional<YearMonth> start; // the month of the first payment, when dated
 };
 
 // One month. The payment is all that is paid that month, interest plus principal; the
@@ -46,7 +57,7 @@ struct ScheduleRow {
 };
 
 struct ScheduleYear {
-    int year = 0;
+    int year = 0; // the loan year from 1, or with a start the calendar year
     Cents interest = 0;
     Cents principal = 0;
     Cents extra = 0;
@@ -60,7 +71,7 @@ struct ScheduleTotals {
     Cents extra = 0;
 };
 
-// What an extra amount saves against paying the monthly payment alone.
+// What the extra payments save against paying the monthly payment alone.
 struct ScheduleSavings {
     int months = 0;
     Cents interest = 0;
@@ -70,19 +81,26 @@ struct Schedule {
     ScheduleInputs inputs;
     std::vector<ScheduleRow> rows;
     ScheduleTotals totals;
-    // With an extra amount, when the monthly payment alone also makes a schedule.
+    // With extra payments, when the monthly payment alone also makes a schedule.
     std::optional<ScheduleSavings> savings;
 
+    // The years; with a start, calendar years (the first and last may be partial).
     std::vector<ScheduleYear> ByYear() const;
+    // The calendar month of payment `month` (from 1), when the schedule has a start.
+    std::optional<YearMonth> DateOf(int month) const;
+    // The month of the last payment, when the schedule has a start.
+    std::optional<YearMonth> Payoff() const;
 };
 
-// balance x rate / 1200 from the exact binary value of the rate, rounded to the cent,
+// balance x rate / 1200 worked out exactly on the decimal rate, rounded to the cent,
 // halves away from zero; empty when its size reaches kScheduleLimit.
+std::optional<Cents> MonthlyInterest(Cents balance, const DecimalRate& rate);
 std::optional<Cents> MonthlyInterest(Cents balance, Real48 rate);
 
-// Each month's interest is paid first and the rest of payment + extra repays the loan. The
-// last payment is the balance plus its interest: at the end of the term, or as soon as that
-// is not more than payment + extra. Raises EScheduleError for inputs that do not make one;
+// Each month's interest is paid first and the rest of payment + extra + that month's lump
+// sums repays the loan. The last payment is the balance plus its interest: at the end of the
+// term, or as soon as that is not more than all that month pays. Raises EScheduleError for
+// inputs that do not make one (a lump sum below zero or after the payoff among them);
 // `regional` formats the amounts in its messages.
 Schedule MakeSchedule(const ScheduleInputs& inputs, const RegionalSettings& regional);
 

@@ -3,6 +3,8 @@
 #include "Convert.h"
 #include "NumberFormat.h"
 #include "RegionalState.h"
+#include "ScheduleColumns.h"
+#include "YearMonth.h"
 
 #include <algorithm>
 #include <optional>
@@ -18,39 +20,43 @@ std::size_t Width(const std::string& s) {
 
 using Line = std::vector<std::string>;
 
-Line Headings(bool byYear) {
-    if (byYear)
-        return {"Year", "Interest", "Principal", "Extra", "Balance"};
-    return {"Month", "Payment", "Interest", "Principal", "Extra", "Balance"};
-}
-Line CsvHeadings(bool byYear) {
-    if (byYear)
-        return {"year", "interest", "principal", "extra", "balance"};
-    return {"month", "payment", "interest", "principal", "extra", "balance"};
-}
-
-// The rows with their amounts, each amount given as `amount` turns it into text.
-template <typename AmountText>
-std::vector<Line> Lines(const Schedule& schedule, bool byYear, AmountText amount) {
-    std::vector<Line> lines;
-    if (byYear) {
-        for (const ScheduleYear& y : schedule.ByYear())
-            lines.push_back({std::to_string(y.year), amount(y.interest), amount(y.principal),
-                             amount(y.extra), amount(y.balance)});
-    } else {
-        for (const ScheduleRow& r : schedule.rows)
-            lines.push_back({std::to_string(r.month), amount(r.payment), amount(r.interest),
-                             amount(r.principal), amount(r.extra), amount(r.balance)});
+// The heading line and the rows, each cell as `form` makes it.
+std::vector<Line> Lines(const Schedule& schedule, bool byYear, const CellForm& form,
+                        const RegionalSettings& regional,
+                        std::string (*heading)(ScheduleColumn, bool)) {
+    const std::vector<ScheduleColumn> columns = ScheduleColumns(schedule, byYear);
+    std::vector<Line> lines(1);
+    for (ScheduleColumn column : columns)
+        lines[0].push_back(heading(column, byYear));
+    for (const ScheduleLine& line : ScheduleLines(schedule, byYear)) {
+        Line& cells = lines.emplace_back();
+        for (ScheduleColumn column : columns)
+            cells.push_back(CellText(line, column, form, regional));
     }
     return lines;
+}
+
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+// A payment number of --lump: a number from 1, or with a start the month it falls in.
+int LumpMonth(const std::string& month, const std::optional<YearMonth>& start) {
+    if (const std::optional<YearMonth> date = ParseYearMonth(month); date && start)
+        return date->MonthsSince(*start) + 1;
+    return std::stoi(month);
 }
 
 } // namespace
 
 Schedule CommandSchedule(const CommandLine& command, const RegionalSettings& regional) {
-    return MakeSchedule(
-        CellScheduleInputs(command.inputs, kRateColumn, kLoanRow, command.extra, regional),
-        regional);
+    ScheduleInputs inputs =
+        CellScheduleInputs(command.inputs, kRateColumn, kLoanRow, command.extra, regional);
+    inputs.start = command.start;
+    for (const LumpOption& lump : command.lumps)
+        inputs.lumps.push_back(
+            {LumpMonth(lump.month, command.start), DisplayedCents(lump.amount, regional)});
+    return MakeSchedule(inputs, regional);
 }
 
 int RunSchedule(const CommandLine& command, const RegionalSettings& regional, std::ostream& out,
@@ -91,7 +97,23 @@ std::string ScheduleHeading(const Schedule& schedule, const RegionalSettings& re
                           FormatCents(in.payment, regional);
     if (in.extra > 0)
         heading += ", extra each month " + FormatCents(in.extra, regional);
+    if (in.start)
+        heading += ", first payment " + FormatYearMonth(*in.start, regional);
     return heading;
+}
+
+std::string ScheduleTitle(const ScheduleInputs& inputs, const RegionalSettings& regional) {
+    return FormatCents(inputs.loan, regional) + " at " +
+           FormatGeneral(inputs.rate.ToExtended(), 5, regional) + "% for " +
+           PayoffTime(inputs.months);
+}
+
+std::string OneTimeText(const Lump& lump, const std::optional<YearMonth>& start,
+                        const RegionalSettings& regional) {
+    std::string text = "Payment " + std::to_string(lump.month);
+    if (start)
+        text += " (" + FormatYearMonth(start->Plus(lump.month - 1), regional) + ")";
+    return text + ": " + FormatCents(lump.amount, regional);
 }
 
 std::vector<std::string> ScheduleSummary(const Schedule& schedule,
@@ -101,24 +123,28 @@ std::vector<std::string> ScheduleSummary(const Schedule& schedule,
         "Total paid: " + FormatCents(schedule.totals.paid, regional),
         "Total interest: " + FormatCents(schedule.totals.interest, regional),
         "Paid off in " + PayoffTime(schedule.totals.payments)};
+    if (const std::optional<YearMonth> payoff = schedule.Payoff())
+        summary.back() += ", in " + FormatYearMonth(*payoff, regional);
     if (schedule.savings)
-        summary.push_back("The extra amount saves " + PayoffTime(schedule.savings->months) +
-                          " and " + FormatCents(schedule.savings->interest, regional) +
-                          " of interest");
+        summary.push_back(std::string(schedule.inputs.lumps.empty() ? "The extra amount saves "
+                                                                    : "The extra payments save ") +
+                          PayoffTime(schedule.savings->months) + " and " +
+                          FormatCents(schedule.savings->interest, regional) + " of interest");
     return summary;
 }
 
 std::string RenderScheduleText(const Schedule& schedule, bool byYear,
                                const RegionalSettings& regional) {
-    std::vector<Line> lines =
-        Lines(schedule, byYear, [&](Cents c) { return FormatCents(c, regional); });
-    lines.insert(lines.begin(), Headings(byYear));
+    const std::vector<Line> lines = Lines(schedule, byYear, kShownCells, regional, ColumnHeading);
     std::vector<std::size_t> widths(lines.front().size());
     for (const Line& line : lines)
         for (std::size_t c = 0; c < line.size(); ++c)
             widths[c] = std::max(widths[c], Width(line[c]));
 
-    std::string text = ScheduleHeading(schedule, regional) + "\n\n";
+    std::string text = ScheduleHeading(schedule, regional) + "\n";
+    for (const Lump& lump : schedule.inputs.lumps)
+        text += "One-time payment: " + OneTimeText(lump, schedule.inputs.start, regional) + "\n";
+    text += "\n";
     for (const Line& line : lines) {
         for (std::size_t c = 0; c < line.size(); ++c)
             text += std::string(widths[c] - Width(line[c]) + (c ? 2 : 0), ' ') + line[c];
@@ -131,10 +157,17 @@ std::string RenderScheduleText(const Schedule& schedule, bool byYear,
 }
 
 std::string RenderScheduleCsv(const Schedule& schedule, bool byYear) {
-    std::vector<Line> lines = Lines(schedule, byYear, PlainCents);
-    lines.insert(lines.begin(), CsvHeadings(byYear));
-    std::string text;
-    for (const Line& line : lines) {
+    const ScheduleInputs& in = schedule.inputs;
+    std::string text = "loan," + PlainCents(in.loan) + "\nrate," + DecimalRateText(in.rate) +
+                       "\nyears," + std::to_string(in.months / 12) + "\npayment," +
+                       PlainCents(in.payment) + "\nextra," + PlainCents(in.extra) + "\n";
+    if (in.start)
+        text += "start," + IsoYearMonth(*in.start) + "\n";
+    for (const Lump& lump : in.lumps)
+        text += "one-time," + std::to_string(lump.month) + "," + PlainCents(lump.amount) + "\n";
+    text += "\n";
+    for (const Line& line :
+         Lines(schedule, byYear, kPlainCells, RegionalSettings::UnitedStates(), ColumnKey)) {
         for (std::size_t c = 0; c < line.size(); ++c)
             text += (c ? "," : "") + line[c];
         text += "\n";
@@ -143,29 +176,29 @@ std::string RenderScheduleCsv(const Schedule& schedule, bool byYear) {
 }
 
 std::string RenderScheduleJson(const Schedule& schedule, bool byYear) {
-    const auto field = [](const char* name, auto value) {
-        return std::string("\"") + name + "\":" + std::to_string(value);
+    const auto field = [](const std::string& name, auto value) {
+        return Quoted(name) + ":" + std::to_string(value);
     };
-    std::string text = "{" + field("payment", schedule.inputs.payment) + ",\n\"rows\":[";
+    std::string text = "{" + field("payment", schedule.inputs.payment) + ",";
+    if (const std::optional<YearMonth> payoff = schedule.Payoff())
+        text += Quoted("payoff") + ":" + Quoted(IsoYearMonth(*payoff)) + ",";
+    text += "\n\"rows\":[";
+    const std::vector<ScheduleColumn> columns = ScheduleColumns(schedule, byYear);
     bool first = true;
-    const auto open = [&] {
+    for (const ScheduleLine& line : ScheduleLines(schedule, byYear)) {
         text += first ? "\n  {" : ",\n  {";
         first = false;
-    };
-    if (byYear) {
-        for (const ScheduleYear& y : schedule.ByYear()) {
-            open();
-            text += field("year", y.year) + "," + field("interest", y.interest) + "," +
-                    field("principal", y.principal) + "," + field("extra", y.extra) + "," +
-                    field("balance", y.balance) + "}";
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const std::string key = ColumnKey(columns[c], byYear);
+            text += c ? "," : "";
+            if (columns[c] == ScheduleColumn::Number)
+                text += field(key, line.number);
+            else if (columns[c] == ScheduleColumn::Date)
+                text += Quoted(key) + ":" + Quoted(IsoYearMonth(*line.date));
+            else
+                text += field(key, ColumnAmount(line, columns[c]));
         }
-    } else {
-        for (const ScheduleRow& r : schedule.rows) {
-            open();
-            text += field("month", r.month) + "," + field("payment", r.payment) + "," +
-                    field("interest", r.interest) + "," + field("principal", r.principal) + "," +
-                    field("extra", r.extra) + "," + field("balance", r.balance) + "}";
-        }
+        text += "}";
     }
     text += "\n],\n\"totals\":{" + field("payments", schedule.totals.payments) + "," +
             field("paid", schedule.totals.paid) + "," +

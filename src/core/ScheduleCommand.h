@@ -4,6 +4,7 @@
 #include "Schedule.h"
 #include "TableCommand.h"
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -26,13 +27,19 @@ Schedule CommandSchedule(const CommandLine& command, const RegionalSettings& reg
 
 // The inputs line: loan, rate, term, monthly payment and the extra amount if any.
 std::string ScheduleHeading(const Schedule& schedule, const RegionalSettings& regional);
+// "$100,000.00 at 8.75% for 30 years": what tells one schedule from another.
+std::string ScheduleTitle(const ScheduleInputs& inputs, const RegionalSettings& regional);
+// "Payment 12 (2/2028): $5,000.00".
+std::string OneTimeText(const Lump& lump, const std::optional<YearMonth>& start,
+                        const RegionalSettings& regional);
 // Payments, total paid, total interest, payoff time; with an extra amount what it saves.
 std::vector<std::string> ScheduleSummary(const Schedule& schedule,
                                          const RegionalSettings& regional);
 
 std::string RenderScheduleText(const Schedule& schedule, bool byYear,
                                const RegionalSettings& regional);
-// Plain decimal amounts with "." and a heading line of column names.
+// Lines of the inputs (name,value), a blank line, a heading line of column names and the
+// rows; plain decimal amounts with "." and months as 2027-03.
 std::string RenderScheduleCsv(const Schedule& schedule, bool byYear);
 // One object; every amount in whole cents.
 std::string RenderScheduleJson(const Schedule& schedule, bool byYear);

@@ -1,5 +1,6 @@
 #include "TableCommand.h"
 
+#include "AffordCommand.h"
 #include "Convert.h"
 #include "NumberFormat.h"
 #include "RegionalState.h"
@@ -165,6 +166,8 @@ const std::vector<CommandOption> kCommandOptions = {
      Switch<&CommandLine::table>},
     {"--schedule", nullptr, "print the amortization schedule of the entered cell instead",
      Switch<&CommandLine::schedule>},
+    {"--afford", nullptr, "print the largest loan a monthly payment buys instead",
+     Switch<&CommandLine::afford>},
     {"--check-update", nullptr, "check for a newer version instead, without a window",
      Switch<&CommandLine::checkUpdate>},
     {"--help", nullptr, "show this text", Switch<&CommandLine::help>},
@@ -195,6 +198,27 @@ const std::vector<CommandOption> kCommandOptions = {
      }},
     {"--by-year", nullptr, "schedule: one line per year instead of one per month",
      Switch<&CommandLine::byYear>},
+    {"--start", "YYYY-MM", "schedule: the month of the first payment",
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         c.start = ParseYearMonth(v);
+         if (!c.start)
+             Refuse(n, v, "is not a month written YYYY-MM");
+     }},
+    {"--lump", "MONTH:AMOUNT", "schedule: a one-time payment with payment MONTH (or YYYY-MM)",
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         const std::size_t colon = v.find(':');
+         const std::string month = v.substr(0, colon);
+         if (colon == std::string::npos ||
+             (!ParseYearMonth(month) &&
+              (month.empty() || month.size() > 4 ||
+               month.find_first_not_of("0123456789") != std::string::npos)))
+             Refuse(n, v, "is not a payment number or YYYY-MM, a colon and an amount");
+         c.lumps.push_back({month, Number(n, v.substr(colon + 1))});
+     }},
+    {"--payment", "AMOUNT", "afford: the monthly payment to spend",
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         c.budget = Number(n, v);
+     }},
     {"--format", "text|csv|json", "how the table is printed (default text)",
      [](CommandLine& c, const std::string& n, const std::string& v) {
          c.format = Format(n, v);
@@ -249,10 +273,11 @@ void RegionalOverrides::ApplyTo(RegionalSettings& regional) const {
         regional.currencyFormat = *currencyFormat;
     if (negCurrencyFormat)
         regional.negCurrencyFormat = *negCurrencyFormat;
+    // The options name one pair of separators, for numbers and money alike.
     if (thousandSeparator)
-        regional.thousandSeparator = *thousandSeparator;
+        regional.thousandSeparator = regional.currencyThousandSeparator = *thousandSeparator;
     if (decimalSeparator)
-        regional.decimalSeparator = *decimalSeparator;
+        regional.decimalSeparator = regional.currencyDecimalSeparator = *decimalSeparator;
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args, UnknownArguments unknown) {
@@ -287,8 +312,20 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UnknownArgume
             Refuse(name, value, "is not valid UTF-8");
         option->apply(command, name, value);
     }
-    if ((command.table ? 1 : 0) + (command.schedule ? 1 : 0) + (command.checkUpdate ? 1 : 0) > 1)
-        throw UsageError("use only one of --table, --schedule and --check-update");
+    if ((command.table ? 1 : 0) + (command.schedule ? 1 : 0) + (command.afford ? 1 : 0) +
+            (command.checkUpdate ? 1 : 0) >
+        1)
+        throw UsageError("use only one of --table, --schedule, --afford and --check-update");
+    if ((command.start || !command.lumps.empty()) && !command.schedule && !command.help)
+        throw UsageError(std::string(command.start ? "--start" : "--lump") +
+                         " goes with --schedule");
+    for (const LumpOption& lump : command.lumps)
+        if (ParseYearMonth(lump.month) && !command.start)
+            throw UsageError("--lump: '" + lump.month + "' names a month, which needs --start");
+    if (command.budget && !command.afford && !command.help)
+        throw UsageError("--payment goes with --afford");
+    if (command.afford && !command.budget && !command.help)
+        throw UsageError("--afford needs --payment");
     if (command.pdfFile && !command.table && !command.schedule && !command.help)
         throw UsageError("--pdf goes with --table or --schedule");
     if (command.paper != ChartPaper::Default && !command.pdfFile)
@@ -297,10 +334,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UnknownArgume
 }
 
 std::string UsageText() {
-    std::string usage = "Usage: quorbel [--table | --schedule | --check-update] [options]\n"
-                        "\n"
-                        "Without one of them, opens the Quorbel window; the regional options and "
-                        "--update-url apply there too.\n";
+    std::string usage =
+        "Usage: quorbel [--table | --schedule | --afford | --check-update] [options]\n"
+        "\n"
+        "Without one of them, opens the Quorbel window; the regional options and "
+        "--update-url apply there too.\n";
     for (const CommandOption& option : kCommandOptions) {
         std::string left = std::string("  ") + option.name;
         if (option.value)
@@ -329,7 +367,8 @@ RegionalSettings ResolveRegional(const RegionalSettings& fromLocale,
         regional = RegionalSettings::UnitedStates();
     }
     overrides.ApplyTo(regional);
-    if (regional.thousandSeparator == regional.decimalSeparator) {
+    if (regional.thousandSeparator == regional.decimalSeparator ||
+        regional.currencyThousandSeparator == regional.currencyDecimalSeparator) {
         if (overrides.decimalSeparator)
             Refuse("--decimal-separator", regional.decimalSeparator,
                    "is also the thousands separator");
@@ -441,8 +480,8 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args,
     try {
         // Qt's own options may still be among them when the window is wanted.
         const CommandLine scanned = ParseCommandLine(args, UnknownArguments::Skip);
-        if (!scanned.table && !scanned.schedule && !scanned.checkUpdate && !scanned.help &&
-            !scanned.pdfFile)
+        if (!scanned.table && !scanned.schedule && !scanned.afford && !scanned.checkUpdate &&
+            !scanned.help && !scanned.pdfFile)
             return std::nullopt;
         const CommandLine command = ParseCommandLine(args);
         if (command.help) {
@@ -456,6 +495,8 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args,
             return RunSchedulePdf(command, regional, err, writeSchedule);
         if (command.schedule)
             return RunSchedule(command, regional, out, err);
+        if (command.afford)
+            return RunAfford(command, regional, out, err);
         if (command.pdfFile && writeChart)
             return RunChart(command, regional, err, writeChart);
         return RunTable(command, regional, out, err);

@@ -3,6 +3,7 @@
 #include "Extended.h"
 #include "PaymentTable.h"
 #include "Regional.h"
+#include "YearMonth.h"
 
 #include <functional>
 #include <optional>
@@ -43,13 +44,23 @@ enum class TableFormat { Text, Csv, Json };
 // The paper of a chart written as PDF; Default is the default printer's, or the locale's.
 enum class ChartPaper { Default, A4, Letter };
 
+// A --lump: the payment number or YYYY-MM, checked for its form, and the amount.
+struct LumpOption {
+    std::string month;
+    Extended amount = 0;
+};
+
 struct CommandLine {
     bool table = false;
     bool schedule = false;
+    bool afford = false;
     bool help = false;
     TableInputs inputs;
-    Extended extra = 0;  // paid with every payment of the schedule
-    bool byYear = false; // the schedule one line per year
+    Extended extra = 0;             // paid with every payment of the schedule
+    bool byYear = false;            // the schedule one line per year
+    std::optional<YearMonth> start; // the schedule's first payment
+    std::vector<LumpOption> lumps;  // the schedule's one-time payments
+    std::optional<Extended> budget; // --afford: the monthly payment to spend
     bool checkUpdate = false;
     std::optional<std::string> updateUrl; // the update check's page instead of the built-in one
     int timeoutMs = 0;                    // the update check's time-out; 0: its own

@@ -106,9 +106,10 @@ QIcon MakePicture(Picture kind) {
 
 // A flat picture button of the toolbar with its caption beside the picture; its hint is a
 // tool tip and the underlined letter of the caption its accelerator.
-QToolButton* MakeButton(QWidget* parent, Picture picture, const QString& caption,
-                        const QString& hint, int x, int width, bool enabled) {
+QToolButton* MakeButton(QWidget* parent, const char* name, Picture picture, const QString& caption,
+                        const QString& hint, const QRect& geometry, bool enabled) {
     auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
     button->setIcon(MakePicture(picture));
     button->setIconSize(QSize(16, 16));
     button->setText(caption);
@@ -117,7 +118,7 @@ QToolButton* MakeButton(QWidget* parent, Picture picture, const QString& caption
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolTip(hint);
-    button->setGeometry(x, 3, width, 24);
+    button->setGeometry(geometry);
     button->setEnabled(enabled);
     return button;
 }
@@ -155,41 +156,45 @@ TfrmPreview::TfrmPreview(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    Panel1 = new QFrame(this);
-    Panel1->setFixedHeight(30);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    layout->addWidget(Panel1);
+    namespace geometry = preview_geometry;
+    toolbar_ = new QFrame(this);
+    toolbar_->setObjectName(QStringLiteral("Panel1"));
+    toolbar_->setFixedHeight(geometry::toolbarHeight);
+    toolbar_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    layout->addWidget(toolbar_);
 
-    Label1 = new QLabel(QStringLiteral("Page 1 of 1"), Panel1);
-    Label1->setFont(DesignFont(QStringLiteral("Arial"), 11, true));
-    QPalette black = Label1->palette();
+    pageLabel_ = new QLabel(QStringLiteral("Page 1 of 1"), toolbar_);
+    pageLabel_->setObjectName(QStringLiteral("Label1"));
+    pageLabel_->setFont(DesignFont(QStringLiteral("Arial"), 11, true));
+    QPalette black = pageLabel_->palette();
     black.setColor(QPalette::WindowText, Qt::black);
-    Label1->setPalette(black);
-    Label1->move(15, 8);
-    Label1->resize(95, 15);
+    pageLabel_->setPalette(black);
+    pageLabel_->setGeometry(geometry::pageLabel);
 
-    bbPrev = MakeButton(Panel1, Picture::Prev, {}, QStringLiteral("Displays previous page"), 113,
-                        39, false);
-    bbNext =
-        MakeButton(Panel1, Picture::Next, {}, QStringLiteral("Displays next page"), 155, 39, true);
-    bbZoomOut = MakeButton(Panel1, Picture::WholePage, QStringLiteral(" Zoom &Out"),
-                           QStringLiteral("Fits the full page into the window"), 241, 84, true);
-    bbZoomIn = MakeButton(Panel1, Picture::ActualSize, QStringLiteral(" &100%"),
-                          QStringLiteral("Displays page at actual size"), 326, 83, true);
-    bbZoomW =
-        MakeButton(Panel1, Picture::PageWidth, QStringLiteral(" Zoom &in"),
-                   QStringLiteral("Fits the width of the page into the window"), 410, 83, true);
-    bbPdf = MakeButton(Panel1, Picture::Pdf, QStringLiteral(" PD&F"),
-                       QStringLiteral("Saves the chart as a PDF file"), 430, 66, true);
-    bbPrint = MakeButton(Panel1, Picture::Print, QStringLiteral(" &Print"),
-                         QStringLiteral("Prints the document"), 497, 66, true);
-    bbClose = MakeButton(Panel1, Picture::Close, QStringLiteral(" &Close"),
-                         QStringLiteral("Exit print preview"), 564, 66, true);
+    bbPrev = MakeButton(toolbar_, "bbPrev", Picture::Prev, {},
+                        QStringLiteral("Displays previous page"), geometry::bbPrev, false);
+    bbNext = MakeButton(toolbar_, "bbNext", Picture::Next, {}, QStringLiteral("Displays next page"),
+                        geometry::bbNext, true);
+    bbZoomOut =
+        MakeButton(toolbar_, "bbZoomOut", Picture::WholePage, QStringLiteral(" Zoom &Out"),
+                   QStringLiteral("Fits the full page into the window"), geometry::bbZoomOut, true);
+    bbZoomIn = MakeButton(toolbar_, "bbZoomIn", Picture::ActualSize, QStringLiteral(" &100%"),
+                          QStringLiteral("Displays page at actual size"), geometry::bbZoomIn, true);
+    bbZoomW = MakeButton(toolbar_, "bbZoomW", Picture::PageWidth, QStringLiteral(" Zoom &in"),
+                         QStringLiteral("Fits the width of the page into the window"),
+                         geometry::bbZoomW, true);
+    bbPdf = MakeButton(toolbar_, "bbPdf", Picture::Pdf, QStringLiteral(" PD&F"),
+                       QStringLiteral("Saves the chart as a PDF file"), geometry::bbPdf, true);
+    bbPrint = MakeButton(toolbar_, "bbPrint", Picture::Print, QStringLiteral(" &Print"),
+                         QStringLiteral("Prints the document"), geometry::bbPrint, true);
+    bbClose = MakeButton(toolbar_, "bbClose", Picture::Close, QStringLiteral(" &Close"),
+                         QStringLiteral("Exit print preview"), geometry::bbClose, true);
 
-    QRPreview1 = new TQRPreview(QRPrinter(), this);
+    pageView_ = new TQRPreview(QRPrinter(), this);
+    pageView_->setObjectName(QStringLiteral("QRPreview1"));
     // The window takes the keys itself: the arrows scroll by its own steps.
-    QRPreview1->setFocusPolicy(Qt::NoFocus);
-    layout->addWidget(QRPreview1, 1);
+    pageView_->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(pageView_, 1);
 
     connect(bbPrev, &QToolButton::clicked, this, &TfrmPreview::bbPrevClick);
     connect(bbNext, &QToolButton::clicked, this, &TfrmPreview::bbNextClick);
@@ -205,7 +210,7 @@ TfrmPreview::TfrmPreview(QWidget* parent)
 }
 
 void TfrmPreview::ShowPosition(int page) {
-    Label1->setText(QStringLiteral("Page %1 of %2").arg(page).arg(QRPrinter().PageCount()));
+    pageLabel_->setText(QStringLiteral("Page %1 of %2").arg(page).arg(QRPrinter().PageCount()));
 }
 
 void TfrmPreview::SetZoomButtons(QToolButton* inForce) {
@@ -214,8 +219,8 @@ void TfrmPreview::SetZoomButtons(QToolButton* inForce) {
 }
 
 void TfrmPreview::FormShow() {
-    QRPreview1->Refresh();
-    QRPreview1->SetZoom(100);
+    pageView_->Refresh();
+    pageView_->SetZoom(100);
     ShowPosition(1);
     bbNext->setEnabled(QRPrinter().PageCount() != 1);
     SetZoomButtons(bbZoomIn);
@@ -252,16 +257,16 @@ void TfrmPreview::resizeEvent(QResizeEvent* event) {
 
 void TfrmPreview::MoveRightButtons() {
     const int width = frameGeometry().width();
-    bbClose->move(width - 76, bbClose->y());
-    bbPrint->move(width - 144, bbPrint->y());
+    bbClose->move(width - preview_geometry::bbCloseFromRight, bbClose->y());
+    bbPrint->move(width - preview_geometry::bbPrintFromRight, bbPrint->y());
     bbPdf->move(bbPrint->x() - bbPdf->width() - 1, bbPdf->y());
 }
 
 void TfrmPreview::FormClose() {
-    QRPreview1->SetPageNumber(1);
+    pageView_->SetPageNumber(1);
     bbPrev->setEnabled(false);
-    QRPreview1->horizontalScrollBar()->setValue(0);
-    QRPreview1->verticalScrollBar()->setValue(0);
+    pageView_->horizontalScrollBar()->setValue(0);
+    pageView_->verticalScrollBar()->setValue(0);
 }
 
 void TfrmPreview::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
@@ -271,14 +276,14 @@ void TfrmPreview::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
         Qt::ControlModifier;
     if (key == Qt::Key_End || (key == Qt::Key_PageDown && exactlyCtrl)) {
         if (bbNext->isEnabled()) {
-            QRPreview1->SetPageNumber(pages);
+            pageView_->SetPageNumber(pages);
             ShowPosition(pages);
             bbPrev->setEnabled(true);
             bbNext->setEnabled(false);
         }
     } else if (key == Qt::Key_Home || (key == Qt::Key_PageUp && exactlyCtrl)) {
         if (bbPrev->isEnabled()) {
-            QRPreview1->SetPageNumber(1);
+            pageView_->SetPageNumber(1);
             ShowPosition(1);
             bbPrev->setEnabled(false);
             bbNext->setEnabled(true);
@@ -293,8 +298,8 @@ void TfrmPreview::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
 }
 
 bool TfrmPreview::DialogKey(int key) {
-    QScrollBar* horizontal = QRPreview1->horizontalScrollBar();
-    QScrollBar* vertical = QRPreview1->verticalScrollBar();
+    QScrollBar* horizontal = pageView_->horizontalScrollBar();
+    QScrollBar* vertical = pageView_->verticalScrollBar();
     switch (key) {
     case Qt::Key_Left:
         horizontal->setValue(horizontal->value() - kArrowStep);
@@ -325,38 +330,38 @@ void TfrmPreview::keyPressEvent(QKeyEvent* event) {
 }
 
 void TfrmPreview::bbPrevClick() {
-    const int page = QRPreview1->PageNumber();
+    const int page = pageView_->PageNumber();
     if (page > 1)
-        QRPreview1->SetPageNumber(page - 1);
-    ShowPosition(QRPreview1->PageNumber());
+        pageView_->SetPageNumber(page - 1);
+    ShowPosition(pageView_->PageNumber());
     bbNext->setEnabled(true);
-    if (QRPreview1->PageNumber() == 1)
+    if (pageView_->PageNumber() == 1)
         bbPrev->setEnabled(false);
 }
 
 void TfrmPreview::bbNextClick() {
-    const int page = QRPreview1->PageNumber();
+    const int page = pageView_->PageNumber();
     const int pages = QRPrinter().PageCount();
     if (page < pages)
-        QRPreview1->SetPageNumber(page + 1);
-    ShowPosition(QRPreview1->PageNumber());
+        pageView_->SetPageNumber(page + 1);
+    ShowPosition(pageView_->PageNumber());
     bbPrev->setEnabled(true);
-    if (QRPreview1->PageNumber() == pages)
+    if (pageView_->PageNumber() == pages)
         bbNext->setEnabled(false);
 }
 
 void TfrmPreview::bbZoomOutClick() {
-    QRPreview1->ZoomToFit();
+    pageView_->ZoomToFit();
     SetZoomButtons(bbZoomOut);
 }
 
 void TfrmPreview::bbZoomInClick() {
-    QRPreview1->SetZoom(100);
+    pageView_->SetZoom(100);
     SetZoomButtons(bbZoomIn);
 }
 
 void TfrmPreview::bbZoomWClick() {
-    QRPreview1->ZoomToWidth();
+    pageView_->ZoomToWidth();
     SetZoomButtons(bbZoomW);
 }
 

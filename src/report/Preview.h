@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QRect>
 
 class QFrame;
 class QLabel;
@@ -9,24 +10,29 @@ namespace quorbel {
 
 class TQRPreview;
 
+// The preview's design geometry, in design pixels; its tests read it too.
+namespace preview_geometry {
+inline constexpr int toolbarHeight = 30;
+inline constexpr QRect pageLabel{15, 8, 95, 15};
+inline constexpr QRect bbPrev{113, 3, 39, 24};
+inline constexpr QRect bbNext{155, 3, 39, 24};
+inline constexpr QRect bbZoomOut{241, 3, 84, 24};
+inline constexpr QRect bbZoomIn{326, 3, 83, 24};
+inline constexpr QRect bbZoomW{410, 3, 83, 24};
+inline constexpr QRect bbPdf{430, 3, 66, 24};
+inline constexpr QRect bbPrint{497, 3, 66, 24};
+inline constexpr QRect bbClose{564, 3, 66, 24};
+// Print and Close keep these distances from the window's outer right edge.
+inline constexpr int bbPrintFromRight = 144;
+inline constexpr int bbCloseFromRight = 76;
+} // namespace preview_geometry
+
 // The print preview: the prepared pages of the chart with paging, zoom, printing and PDF.
 // Shown modally for every chart; on each activation it fills the screen's work area.
 class TfrmPreview : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmPreview(QWidget* parent = nullptr);
-
-    QFrame* Panel1;
-    QLabel* Label1;
-    QToolButton* bbPrev;
-    QToolButton* bbNext;
-    QToolButton* bbZoomOut;
-    QToolButton* bbZoomIn;
-    QToolButton* bbZoomW;
-    QToolButton* bbPdf;
-    QToolButton* bbPrint;
-    QToolButton* bbClose;
-    TQRPreview* QRPreview1;
 
     void FormShow();
     void FormActivate();
@@ -54,9 +60,22 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QFrame* toolbar_;
+    QLabel* pageLabel_;
+    QToolButton* bbPrev;
+    QToolButton* bbNext;
+    QToolButton* bbZoomOut;
+    QToolButton* bbZoomIn;
+    QToolButton* bbZoomW;
+    QToolButton* bbPdf;
+    QToolButton* bbPrint;
+    QToolButton* bbClose;
+    TQRPreview* pageView_;
+
     void ShowPosition(int page);
     void SetZoomButtons(QToolButton* inForce);
-    // Close at the outer width - 76, Print at - 144, the PDF button just left of Print.
+    // Close and Print at their distances from the outer width, the PDF button just left of
+    // Print.
     void MoveRightButtons();
 };
 

@@ -1,6 +1,6 @@
 #pragma once
+#include "Alignment.h"
 #include "Exceptions.h"
-#include "NumCtrl.h" // TAlignment
 
 #include <QColor>
 #include <QFont>

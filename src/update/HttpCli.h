@@ -19,7 +19,7 @@ public:
     explicit THttpCli(QObject* owner = nullptr);
     ~THttpCli() override;
 
-    // The implementation for THttpClient::SetImplementation.
+    // The HTTP part's entry point (HttpPart.h).
     static THttpClient* Make(QObject* owner) { return new THttpCli(owner); }
 
     void SetRcvdStream(QIODevice* stream) override { stream_ = stream; }

@@ -1,26 +1,20 @@
 #include "HttpClient.h"
 
+#include "HttpPart.h"
+#include "Parts.h"
 #include "Text.h"
 #include "TextConvert.h"
 
 namespace quorbel {
-namespace {
-
-THttpClient::Implementation& Made() {
-    static THttpClient::Implementation make;
-    return make;
-}
-
-} // namespace
-
-void THttpClient::SetImplementation(Implementation make) {
-    Made() = std::move(make);
-}
 
 THttpClient* THttpClient::Create(QObject* owner) {
-    if (!Made())
-        throw EHttpException("No HTTP client is available");
-    return Made()(owner);
+    http_part::Entry make = nullptr;
+    try {
+        make = parts::Load<http_part::Entry>(http_part::kFileName, http_part::kEntry);
+    } catch (const Exception& e) {
+        throw EHttpException(e.Message());
+    }
+    return make(owner);
 }
 
 QString Escaped(const QString& text) {

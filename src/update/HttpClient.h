@@ -15,9 +15,8 @@ public:
     using Exception::Exception;
 };
 
-// An asynchronous HTTP GET into a stream, reporting through the event loop. The one in use is
-// made by the implementation set with SetImplementation: the program loads its network code
-// only on the first request, since Qt Network and what it brings cost start-up time.
+// An asynchronous HTTP GET into a stream, reporting through the event loop. Create makes one
+// with the HTTP part (HttpPart.h), loaded on the first request.
 class THttpClient : public QObject {
 public:
     // The status of a request that ended without a usable response (no connection,
@@ -27,9 +26,7 @@ public:
     static constexpr int kDefaultTimeoutMs = 30000;
     static constexpr int kMaxRedirects = 5;
 
-    using Implementation = std::function<THttpClient*(QObject* owner)>;
-    static void SetImplementation(Implementation make);
-    // A client of the implementation set; raises EHttpException when there is none.
+    // A client of the HTTP part; raises EHttpException when the part cannot be loaded.
     static THttpClient* Create(QObject* owner);
 
     QString URL;

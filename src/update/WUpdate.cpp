@@ -33,10 +33,11 @@ void SetColour(QLabel* label, const QColor& colour) {
 
 enum class Size { ToText, Fixed };
 
-QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& design, const QColor& colour,
-                 Size size = Size::ToText, Qt::Alignment alignment = Qt::AlignLeft,
-                 bool bold = false) {
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, const QRect& design,
+                 const QColor& colour, Size size = Size::ToText,
+                 Qt::Alignment alignment = Qt::AlignLeft, bool bold = false) {
     auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     label->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11, bold));
     label->setAlignment(alignment | Qt::AlignVCenter);
@@ -52,13 +53,16 @@ QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& design, cons
     return label;
 }
 
-TExplorerButton* AddButton(QWidget* parent, const char* picture, const QString& caption, int left) {
+TExplorerButton* AddButton(QWidget* parent, const char* name, const char* picture,
+                           const QString& caption, int left) {
     auto* button = new TExplorerButton(
         BundledIcon(QStringLiteral(":/update/") + QString::fromLatin1(picture)), QString(), parent);
     button->setText(caption);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setAutoRaise(false);
-    button->setGeometry(left, 196, 131, 25);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(
+        {{left, update_center_geometry::buttonTop}, update_center_geometry::button});
     return button;
 }
 
@@ -84,62 +88,68 @@ TfrmUpdate::TfrmUpdate(TWebFileInfo* webFileInfo, QWidget* parent)
     RegisterUpdateResources();
     setWindowTitle(QStringLiteral("Corvella Software Update Center"));
     setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
-    setFixedSize(411, 223);
+    namespace geometry = update_center_geometry;
+    setFixedSize(geometry::window);
 
-    Panel1 = new TBevelPanel(Qt::white, this);
-    Panel1->setGeometry(6, 6, 399, 186);
-
-    Image1 = new QLabel(Panel1);
-    Image1->setPixmap(BundledPicture(QStringLiteral(":/update/center.png")));
-    Image1->move(238, 25);
-    Image1->adjustSize();
+    panel_ = AddPicturePanel(this, geometry::panel, QStringLiteral(":/update/center.png"),
+                             geometry::picture)
+                 .panel;
 
     constexpr Qt::Alignment right = Qt::AlignRight;
-    Label7 = AddLabel(Panel1, QStringLiteral("Current Application"), {17, 14, 109, 13}, kBlack,
-                      Size::ToText, Qt::AlignLeft, true);
-    Label7->setAutoFillBackground(true);
-    Label1 = AddLabel(Panel1, QStringLiteral("Application Name:"), {64, 34, 86, 13}, kBlack,
-                      Size::Fixed, right);
+    QLabel* currentHeading =
+        AddLabel(panel_, "Label7", QStringLiteral("Current Application"), geometry::currentHeading,
+                 kBlack, Size::ToText, Qt::AlignLeft, true);
+    currentHeading->setAutoFillBackground(true);
+    AddLabel(panel_, "Label1", QStringLiteral("Application Name:"), geometry::nameCaption, kBlack,
+             Size::Fixed, right);
     lblApplicationName =
-        AddLabel(Panel1, QString::fromUtf8(build::ProductName), {157, 34, 139, 13}, kGreen);
-    Label2 = AddLabel(Panel1, QStringLiteral("Developer:"), {98, 53, 52, 13}, kBlack, Size::Fixed,
-                      right);
-    lblDeveloper =
-        AddLabel(Panel1, QStringLiteral(" Corvella Software"), {156, 53, 108, 13}, kGreen);
-    Label8 = AddLabel(Panel1, QStringLiteral("Your Current Version:"), {50, 72, 100, 13}, kBlack,
-                      Size::Fixed, right);
-    lblCurrentVersion =
-        AddLabel(Panel1, QStringLiteral(" Current Version"), {157, 72, 75, 13}, kGreen);
-    Label10 = AddLabel(Panel1, QStringLiteral("Current Compile Date:"), {47, 91, 103, 13}, kBlack,
-                       Size::Fixed, right);
+        AddLabel(panel_, "lblApplicationName", QString::fromUtf8(build::ProductName),
+                 geometry::lblApplicationName, kGreen);
+    AddLabel(panel_, "Label2", QStringLiteral("Developer:"), geometry::developerCaption, kBlack,
+             Size::Fixed, right);
+    lblDeveloper = AddLabel(panel_, "lblDeveloper", QStringLiteral(" Corvella Software"),
+                            geometry::lblDeveloper, kGreen);
+    AddLabel(panel_, "Label8", QStringLiteral("Your Current Version:"), geometry::versionCaption,
+             kBlack, Size::Fixed, right);
+    lblCurrentVersion = AddLabel(panel_, "lblCurrentVersion", QStringLiteral(" Current Version"),
+                                 geometry::lblCurrentVersion, kGreen);
+    AddLabel(panel_, "Label10", QStringLiteral("Current Compile Date:"),
+             geometry::compileDateCaption, kBlack, Size::Fixed, right);
     lblCurrentCompileDate =
-        AddLabel(Panel1, QStringLiteral(" Current Compile Date"), {157, 91, 103, 13}, kGreen);
-    Label5 = AddLabel(Panel1, QStringLiteral("Online Information:"), {244, 95, 88, 13}, kBlack,
-                      Size::Fixed, right);
-    lblReadMe = AddLabel(Panel1, QStringLiteral("Status Unknown"), {339, 96, 250, 14}, kSilver,
-                         Size::Fixed);
-    Label6 = AddLabel(Panel1, QStringLiteral("Download URL:"), {256, 115, 76, 13}, kBlack,
-                      Size::Fixed, right);
-    lblURL = AddLabel(Panel1, QStringLiteral("Status Unknown"), {339, 115, 250, 14}, kSilver,
+        AddLabel(panel_, "lblCurrentCompileDate", QStringLiteral(" Current Compile Date"),
+                 geometry::lblCurrentCompileDate, kGreen);
+    QLabel* readMeCaption = AddLabel(panel_, "Label5", QStringLiteral("Online Information:"),
+                                     geometry::readMeCaption, kBlack, Size::Fixed, right);
+    lblReadMe = AddLabel(panel_, "lblReadMe", QStringLiteral("Status Unknown"), geometry::lblReadMe,
+                         kSilver, Size::Fixed);
+    QLabel* urlCaption = AddLabel(panel_, "Label6", QStringLiteral("Download URL:"),
+                                  geometry::urlCaption, kBlack, Size::Fixed, right);
+    lblURL = AddLabel(panel_, "lblURL", QStringLiteral("Status Unknown"), geometry::lblURL, kSilver,
                       Size::Fixed);
-    lblUpdateStatus = AddLabel(Panel1, QStringLiteral("Update Status:  Unknown"),
-                               {17, 131, 147, 13}, kBlack, Size::ToText, Qt::AlignLeft, true);
-    Label3 = AddLabel(Panel1, QStringLiteral("Compile Date:"), {266, 134, 66, 13}, kBlack,
-                      Size::Fixed, right);
-    lblDate = AddLabel(Panel1, QStringLiteral("Status Unknown"), {340, 134, 79, 13}, kSilver);
-    Label4 = AddLabel(Panel1, QStringLiteral("Newest Version on Server:"), {24, 153, 126, 13},
-                      kBlack, Size::Fixed, right);
-    lblVersion = AddLabel(Panel1, QStringLiteral("Status Unknown"), {157, 153, 79, 13}, kSilver);
-    for (QLabel* hidden : {Label5, lblReadMe, Label6, lblURL, Label3, lblDate})
+    lblUpdateStatus =
+        AddLabel(panel_, "lblUpdateStatus", QStringLiteral("Update Status:  Unknown"),
+                 geometry::lblUpdateStatus, kBlack, Size::ToText, Qt::AlignLeft, true);
+    QLabel* dateCaption = AddLabel(panel_, "Label3", QStringLiteral("Compile Date:"),
+                                   geometry::dateCaption, kBlack, Size::Fixed, right);
+    lblDate =
+        AddLabel(panel_, "lblDate", QStringLiteral("Status Unknown"), geometry::lblDate, kSilver);
+    AddLabel(panel_, "Label4", QStringLiteral("Newest Version on Server:"), geometry::newestCaption,
+             kBlack, Size::Fixed, right);
+    lblVersion = AddLabel(panel_, "lblVersion", QStringLiteral("Status Unknown"),
+                          geometry::lblVersion, kSilver);
+    for (QLabel* hidden : {readMeCaption, lblReadMe, urlCaption, lblURL, dateCaption, lblDate})
         hidden->hide();
-    // The labels that reach into the picture are drawn over it.
-    Image1->lower();
 
-    btnCheckForUpdate = AddButton(this, "check.png", QStringLiteral("Check for &Update"), 6);
+    btnCheckForUpdate =
+        AddButton(this, "btnCheckForUpdate", "check.png", QStringLiteral("Check for &Update"),
+                  geometry::btnCheckForUpdateLeft);
     btnCheckForUpdate->hide();
-    btnRetrieveUpdate = AddButton(this, "retrieve.png", QStringLiteral(" &Retrieve Update"), 140);
+    btnRetrieveUpdate =
+        AddButton(this, "btnRetrieveUpdate", "retrieve.png", QStringLiteral(" &Retrieve Update"),
+                  geometry::btnRetrieveUpdateLeft);
     btnRetrieveUpdate->hide();
-    btnClose = AddButton(this, "close.png", QStringLiteral(" &Close Update Center"), 274);
+    btnClose = AddButton(this, "btnClose", "close.png", QStringLiteral(" &Close Update Center"),
+                         geometry::btnCloseLeft);
     connect(btnCheckForUpdate, &QToolButton::clicked, this, &TfrmUpdate::CheckUpdate);
     connect(btnRetrieveUpdate, &QToolButton::clicked, this, &TfrmUpdate::RetrieveUpdate);
     connect(btnClose, &QToolButton::clicked, this, &TfrmUpdate::CloseUpdateCenter);

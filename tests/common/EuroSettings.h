@@ -10,5 +10,7 @@ inline quorbel::RegionalSettings EuroSettings() {
     r.negCurrencyFormat = 8;           // -* $
     r.thousandSeparator = ".";
     r.decimalSeparator = ",";
+    r.currencyThousandSeparator = ".";
+    r.currencyDecimalSeparator = ",";
     return r;
 }

@@ -11,9 +11,11 @@
 
 // A private X server (Xvfb) for tests that need a real one: started on a free display,
 // with no window manager, and stopped when the object goes or the test process dies.
+// Scripts get the same server through with_xvfb.
 class XServer {
 public:
-    XServer() {
+    // screen: width x height x depth, as Xvfb's -screen takes it.
+    explicit XServer(const char* screen = "1024x768x24") {
         int ready[2];
         if (pipe(ready) != 0)
             return;
@@ -29,8 +31,8 @@ public:
             dup2(devNull, STDOUT_FILENO);
             dup2(devNull, STDERR_FILENO);
             const std::string fd = std::to_string(ready[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
-                   "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten",
+                   "tcp", "-noreset", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(ready[1]);

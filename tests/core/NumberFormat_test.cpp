@@ -133,8 +133,12 @@ TEST(FormatCurrency, EveryPattern) {
 
 TEST(FormatCurrency, MultiByteSeparatorsAndSymbolAfter) {
     RegionalSettings r = EuroSettings();
-    r.thousandSeparator = "\u202F"; // narrow no-break space
+    r.currencyThousandSeparator = "\u202F"; // narrow no-break space
     EXPECT_EQ(FormatCurrency(1234567.891L, 10, 2, r), "1\u202F234\u202F567,89 €");
+    // The numbers' separators leave money alone.
+    r.decimalSeparator = ".";
+    EXPECT_EQ(FormatCurrency(0.5L, 10, 2, r), "0,50 €");
+    EXPECT_EQ(FormatFixed(0.5L, 10, 2, r), "0.50");
     EXPECT_EQ(FormatCurrency(-24900, 10, 2, EuroSettings()), "-24.900,00 €");
 }
 

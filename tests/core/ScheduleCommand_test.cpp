@@ -80,9 +80,75 @@ TEST(ScheduleCommand, TextAndCsv) {
     const Outcome csv = ScheduleRun({"--schedule", "--format", "csv", "--by-year"}, EuroSettings());
     ASSERT_EQ(csv.status, 0);
     const std::vector<std::string> rows = Lines(csv.out);
-    ASSERT_EQ(rows.size(), 31u);
-    EXPECT_EQ(rows[0], "year,interest,principal,extra,balance");
-    EXPECT_EQ(rows[30], "30,432.71,9008.66,0.00,0.00");
+    // The inputs first, then the rows.
+    ASSERT_EQ(rows.size(), 6u + 31);
+    EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 6),
+              (std::vector<std::string>{"loan,100000.00", "rate,8.75", "years,30", "payment,786.70",
+                                        "extra,0.00", ""}));
+    EXPECT_EQ(rows[6], "year,interest,principal,extra,balance");
+    EXPECT_EQ(rows[36], "30,432.71,9008.66,0.00,0.00");
+}
+
+TEST(ScheduleCommand, StartGivesDatesPayoffAndCalendarYears) {
+    const Outcome json = ScheduleRun({"--schedule", "--start", "2026-11", "--format", "json"});
+    ASSERT_EQ(json.status, 0);
+    std::vector<std::string> lines = Lines(json.out);
+    EXPECT_EQ(lines[0], "{\"payment\":78670,\"payoff\":\"2056-10\",");
+    EXPECT_EQ(lines[2], "  {\"month\":1,\"date\":\"2026-11\",\"payment\":78670,\"interest\":72917,"
+                        "\"principal\":5753,\"extra\":0,\"balance\":9994247},");
+    EXPECT_EQ(lines[4].substr(0, 30), "  {\"month\":3,\"date\":\"2027-01\",");
+
+    const Outcome years =
+        ScheduleRun({"--schedule", "--start", "2026-11", "--by-year", "--format", "json"});
+    lines = Lines(years.out);
+    ASSERT_EQ(lines.size(), 2u + 31 + 2);
+    EXPECT_EQ(lines[2].substr(0, 24), "  {\"year\":2026,\"interest");
+    EXPECT_EQ(lines[32].substr(0, 24), "  {\"year\":2056,\"interest");
+
+    const Outcome text = ScheduleRun(
+        {"--schedule", "--start", "2026-11", "--lump", "2:5000", "--lump", "2027-01:1000"},
+        EuroSettings());
+    lines = Lines(text.out);
+    EXPECT_EQ(lines[0],
+              "Loan 100.000,00 \xE2\x82\xAC at 8,75% for 30 years, monthly payment 786,70 "
+              "\xE2\x82\xAC, first payment 11/2026");
+    EXPECT_EQ(lines[1], "One-time payment: Payment 2 (12/2026): 5.000,00 \xE2\x82\xAC");
+    EXPECT_EQ(lines[2], "One-time payment: Payment 3 (1/2027): 1.000,00 \xE2\x82\xAC");
+    EXPECT_EQ(lines[4].substr(0, 20), "Month     Date     P");
+    EXPECT_EQ(lines[6].substr(0, 14), "    2  12/2026");
+    EXPECT_EQ(lines[lines.size() - 2].substr(0, 12), "Paid off in ");
+    EXPECT_NE(lines[lines.size() - 2].find(", in "), std::string::npos);
+    EXPECT_EQ(lines.back().substr(0, 27), "The extra payments save 6 y");
+
+    const Outcome csv =
+        ScheduleRun({"--schedule", "--start", "2026-11", "--lump", "2:5000", "--format", "csv"});
+    lines = Lines(csv.out);
+    EXPECT_EQ(lines[5], "start,2026-11");
+    EXPECT_EQ(lines[6], "one-time,2,5000.00");
+    EXPECT_EQ(lines[8], "month,date,payment,interest,principal,extra,balance");
+    EXPECT_EQ(lines[10], "2,2026-12,5786.70,728.75,5057.95,5000.00,94884.52");
+
+    // Refused lump sums: exit 1 with the reason.
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } refusals[] = {
+        {{"--schedule", "--lump", "361:5"},
+         "There is no payment 361 for a one-time payment: the loan is paid off with payment "
+         "360.\n"},
+        {{"--schedule", "--start", "2026-11", "--lump", "2026-10:5"},
+         "There is no one-time payment before the first payment (2026-11).\n"},
+        {{"--schedule", "--start", "2026-11", "--lump", "2027-01:200000", "--lump", "2027-02:5"},
+         "There is no payment 4 (2027-02) for a one-time payment: the loan is paid off with "
+         "payment 3 (2027-01).\n"},
+        {{"--schedule", "--lump", "3:-5"}, "A one-time payment cannot be less than $0.00.\n"},
+    };
+    for (const auto& c : refusals) {
+        const Outcome run = ScheduleRun(c.args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_EQ(run.err, c.err);
+    }
 }
 
 TEST(ScheduleCommand, RegionalSettingsShapeTheText) {
@@ -175,7 +241,18 @@ TEST(ScheduleCommand, UsageErrorsNameTheProblem) {
     ExpectUsageErrors({
         {{"--schedule", "--extra", "ten"}, "--extra: 'ten' is not a number"},
         {{"--schedule", "--extra"}, "--extra needs a value"},
-        {{"--schedule", "--table"}, "use only one of --table, --schedule and --check-update"},
+        {{"--schedule", "--table"},
+         "use only one of --table, --schedule, --afford and --check-update"},
+        {{"--schedule", "--start", "2027-3"}, "--start: '2027-3' is not a month written YYYY-MM"},
+        {{"--table", "--start", "2027-03"}, "--start goes with --schedule"},
+        {{"--table", "--lump", "3:100"}, "--lump goes with --schedule"},
+        {{"--schedule", "--lump", "2027-03:100"},
+         "--lump: '2027-03' names a month, which needs --start"},
+        {{"--schedule", "--lump", "12"},
+         "--lump: '12' is not a payment number or YYYY-MM, a colon and an amount"},
+        {{"--schedule", "--lump", "-1:100"},
+         "--lump: '-1:100' is not a payment number or YYYY-MM, a colon and an amount"},
+        {{"--schedule", "--lump", "1:lots"}, "--lump: 'lots' is not a number"},
         {{"--schedule", "--format", "xml"}, "--format: 'xml' is not one of text, csv, json"},
         {{"--schedule", "--loan", "a lot"}, "--loan: 'a lot' is not a number"},
         {{"--schedule", "--paper", "a4"}, "--paper goes with --pdf"},

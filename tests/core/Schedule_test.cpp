@@ -118,20 +118,24 @@ TEST(Schedule, InvariantsHoldForEveryCase) {
     }
 }
 
-TEST(Schedule, MonthlyInterestIsExactFromTheBinaryRate) {
+TEST(Schedule, MonthlyInterestIsExactOnTheDecimalRate) {
     struct {
         Cents balance;
         Extended rate;
         Cents interest;
     } const cases[] = {
-        {10000000, 8.75L, 72917}, // 72916.67
-        {9994247, 8.75L, 72875},  // 72874.72
-        {100, 6, 1},              // 0.5: halves away from zero
-        {300, 6, 2},              // 1.5
-        {100, -6, -1},            // -0.5
-        {250, 7.2L, 1},           // 1.5 in decimal, but the binary 7.2 is a little less
-        {500, 3.6L, 1},           // the same
-        {1000, 0.6L, 1},          // 0.5 and a little more
+        {10000000, 8.75L, 72917},  // 72916.67
+        {9994247, 8.75L, 72875},   // 72874.72
+        {100, 6, 1},               // 0.5: halves away from zero
+        {300, 6, 2},               // 1.5
+        {100, -6, -1},             // -0.5
+        {250, 7.2L, 2},            // 1.5: the binary 7.2 is a little less, the decimal is not
+        {500, 3.6L, 2},            // the same
+        {26032500, 13.2L, 286358}, // 2,863.575
+        {-26032500, 13.2L, -286358},
+        {1000, 0.6L, 1}, // 0.5
+        {999, 0.6L, 0},  // 0.4995
+        {1, 0.6L, 0},    // 0.0005
         {123456789, 0, 0},
         {1, 1e-30L, 0},
         {kScheduleLimit - 1, 1e-25L, 0},
@@ -141,6 +145,29 @@ TEST(Schedule, MonthlyInterestIsExactFromTheBinaryRate) {
             << c.balance << " at " << static_cast<double>(c.rate);
     EXPECT_FALSE(MonthlyInterest(100000000, Real48::FromExtended(1e12L)));
     EXPECT_FALSE(MonthlyInterest(1, Real48::FromExtended(1e30L)));
+}
+
+TEST(Schedule, DecimalRateIsTheShortestTextThatReadsBack) {
+    struct {
+        Extended rate;
+        const char* text;
+    } const cases[] = {
+        {13.2L, "13.2"}, {8.75L, "8.75"},   {8, "8"},       {-0.1L, "-0.1"},
+        {0, "0"},        {0.005L, "0.005"}, {1200, "1200"}, {1e12L, "1000000000000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DecimalRateText(Real48::FromExtended(c.rate)), c.text);
+    // A third of a point keeps every digit it has, and reads back as the same rate.
+    const Real48 third = Real48::FromExtended(8.75L + kRateSteps[4].ToExtended());
+    const std::string text = DecimalRateText(third);
+    EXPECT_GE(text.size(), 12u);
+    EXPECT_EQ(Real48::FromExtended(std::strtold(text.c_str(), nullptr)), third);
+    EXPECT_NE(DecimalRateText(Real48::FromExtended(
+                  std::strtold(text.substr(0, text.size() - 1).c_str(), nullptr))),
+              text);
+    // The decimal rate's exact half rounds up where the binary value rounds down.
+    const Schedule s = Entered(260325, 30, 13.2L);
+    EXPECT_EQ(s.rows[0].interest, 286358);
 }
 
 TEST(Schedule, DefaultLoanWorkedByHand) {
@@ -189,6 +216,131 @@ TEST(Schedule, ExtraPaymentsShortenTheLoanAndSaveInterest) {
     ASSERT_EQ(once.rows.size(), 1u);
     EXPECT_EQ(once.rows[0].payment, 10000000 + 72917);
     EXPECT_EQ(once.rows[0].extra, 10000000 + 72917 - 78670);
+}
+
+Schedule WithLumps(std::vector<Lump> lumps, Extended extra = 0) {
+    ScheduleInputs in =
+        CellScheduleInputs(Table(100000, 30, 8.75L), kRateColumn, kLoanRow, extra, kUs);
+    in.lumps = std::move(lumps);
+    return MakeSchedule(in, kUs);
+}
+
+TEST(Schedule, OneTimePaymentsArePaidWithTheirMonth) {
+    const Schedule plain = Entered(100000, 30, 8.75L);
+    // Two in one month add up; each is part of that month's extra.
+    const Schedule s = WithLumps({{12, 500000}, {12, 100000}, {24, 200000}}, 50);
+    EXPECT_EQ(s.rows[11].payment, 78670 + 5000 + 600000);
+    EXPECT_EQ(s.rows[11].extra, 5000 + 600000);
+    EXPECT_EQ(s.rows[11].principal, s.rows[11].payment - s.rows[11].interest);
+    EXPECT_EQ(s.rows[12].extra, 5000);
+    EXPECT_EQ(s.rows[23].extra, 5000 + 200000);
+    Cents extra = 0;
+    for (const ScheduleRow& r : s.rows)
+        extra += r.extra;
+    EXPECT_EQ(s.totals.extra, extra);
+    EXPECT_EQ(s.totals.paid, 10000000 + s.totals.interest);
+    ASSERT_TRUE(s.savings);
+    EXPECT_EQ(s.savings->interest, plain.totals.interest - s.totals.interest);
+    EXPECT_EQ(s.savings->months, 360 - s.totals.payments);
+
+    // Without an extra amount the lump sums alone save.
+    const Schedule lump = WithLumps({{1, 1000000}});
+    ASSERT_TRUE(lump.savings);
+    EXPECT_GT(lump.savings->months, 0);
+    EXPECT_EQ(lump.rows[0].balance, 10000000 - (78670 + 1000000 - 72917));
+
+    // One that pays more than is left ends the schedule; its extra is what was needed.
+    const Schedule off = WithLumps({{2, 20000000}});
+    ASSERT_EQ(off.rows.size(), 2u);
+    EXPECT_EQ(off.rows[1].balance, 0);
+    EXPECT_EQ(off.rows[1].extra, off.rows[1].payment - 78670);
+
+    EXPECT_EQ(Refusal([] {
+                  WithLumps({{5, -1}});
+              }),
+              "A one-time payment cannot be less than $0.00.");
+    EXPECT_EQ(Refusal([] {
+                  WithLumps({{361, 100}});
+              }),
+              "There is no payment 361 for a one-time payment: the loan is paid off with payment "
+              "360.");
+    EXPECT_EQ(Refusal([] {
+                  WithLumps({{0, 100}});
+              }),
+              "There is no one-time payment before the first payment.");
+    // Past the payoff an earlier lump sum brings forward.
+    EXPECT_EQ(Refusal([] {
+                  WithLumps({{2, 20000000}, {3, 100}});
+              }),
+              "There is no payment 3 for a one-time payment: the loan is paid off with payment 2.");
+}
+
+TEST(Schedule, DatesFollowTheStartAcrossYearEnds) {
+    ScheduleInputs in = CellScheduleInputs(Table(100000, 30, 8.75L), kRateColumn, kLoanRow, 0, kUs);
+    in.start = YearMonth{2026, 11};
+    in.lumps = {{3, 100000}};
+    const Schedule s = MakeSchedule(in, kUs);
+    EXPECT_EQ(s.DateOf(1), (YearMonth{2026, 11}));
+    EXPECT_EQ(s.DateOf(3), (YearMonth{2027, 1}));
+    EXPECT_EQ(s.DateOf(360), (YearMonth{2056, 10}));
+    EXPECT_EQ(s.Payoff(), s.DateOf(s.totals.payments));
+    EXPECT_FALSE(Entered(100000, 30, 8.75L).Payoff());
+
+    // Calendar years: the first and the last partial, the totals the same.
+    const std::vector<ScheduleYear> years = s.ByYear();
+    ASSERT_GE(years.size(), 3u);
+    EXPECT_EQ(years[0].year, 2026);
+    EXPECT_EQ(years[0].interest, s.rows[0].interest + s.rows[1].interest);
+    EXPECT_EQ(years[0].balance, s.rows[1].balance);
+    EXPECT_EQ(years[1].year, 2027);
+    EXPECT_EQ(years[1].extra, 100000);
+    EXPECT_EQ(years[1].balance, s.rows[13].balance);
+    EXPECT_EQ(years.back().year, s.Payoff()->year);
+    Cents interest = 0, principal = 0;
+    for (const ScheduleYear& y : years) {
+        interest += y.interest;
+        principal += y.principal;
+    }
+    EXPECT_EQ(interest, s.totals.interest);
+    EXPECT_EQ(principal, 10000000);
+    // A January start makes whole calendar years.
+    in.start = YearMonth{2028, 1};
+    in.lumps.clear();
+    EXPECT_EQ(MakeSchedule(in, kUs).ByYear().size(), 30u);
+}
+
+TEST(YearMonth, ArithmeticTextAndRegionalForm) {
+    struct {
+        YearMonth from;
+        int months;
+        YearMonth to;
+    } const sums[] = {
+        {{2026, 11}, 2, {2027, 1}}, {{2027, 12}, 1, {2028, 1}},  {{2028, 1}, 1, {2028, 2}},
+        {{2028, 2}, 12, {2029, 2}}, {{2026, 3}, 359, {2056, 2}}, {{2027, 1}, -1, {2026, 12}},
+    };
+    for (const auto& c : sums) {
+        EXPECT_EQ(c.from.Plus(c.months), c.to);
+        EXPECT_EQ(c.to.MonthsSince(c.from), c.months);
+    }
+    EXPECT_EQ(ParseYearMonth("2027-03"), (YearMonth{2027, 3}));
+    for (const char* bad :
+         {"2027-13", "2027-00", "2027-3", "27-03", "2027/03", "+027-03", "0000-01", "2027-03x", ""})
+        EXPECT_FALSE(ParseYearMonth(bad)) << bad;
+    EXPECT_EQ(IsoYearMonth({2027, 3}), "2027-03");
+
+    struct {
+        const char* shortDate;
+        const char* text;
+    } const forms[] = {
+        {"M/d/yyyy", "3/2027"},    {"M/d/yy", "3/2027"},      {"dd.MM.yy", "03.2027"},
+        {"yyyy-MM-dd", "2027-03"}, {"dd/MM/yyyy", "03/2027"}, {"d MMM yyyy", "Mar 2027"},
+        {"d", "3/2027"},
+    };
+    for (const auto& f : forms) {
+        RegionalSettings regional;
+        regional.shortDateFormat = f.shortDate;
+        EXPECT_EQ(FormatYearMonth({2027, 3}, regional), f.text) << f.shortDate;
+    }
 }
 
 TEST(Schedule, TinyAndHugeLoans) {

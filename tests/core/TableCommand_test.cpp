@@ -197,6 +197,24 @@ TEST(TableCommand, SeparatorsThatWouldChangeNumbersAreRefused) {
     EXPECT_NE(swapped.out.find("$100.000,00"), std::string::npos);
 }
 
+// Money has the monetary category's separators, the rates the numeric one's; the options
+// set both.
+TEST(TableCommand, MoneyAndNumbersHaveSeparatorsOfTheirOwn) {
+    RegionalSettings mixed = EuroSettings();
+    mixed.thousandSeparator = ",";
+    mixed.decimalSeparator = ".";
+    const Ran run = RunWith({"--table"}, mixed);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("8.75%"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("100.000,00 €  733,76 €"), std::string::npos) << run.out;
+    const Ran both = RunWith({"--table", "--decimal-separator", ";"}, mixed);
+    EXPECT_NE(both.out.find("8;75%"), std::string::npos) << both.out;
+    EXPECT_NE(both.out.find("100.000;00 €"), std::string::npos) << both.out;
+    // A separator that clashes with the money's own is refused like one that clashes with
+    // the numbers'.
+    EXPECT_EQ(RunWith({"--table", "--decimal-separator", "."}, mixed).status, 2);
+}
+
 TEST(TableCommand, AnUnusableLocaleGivesTheUnitedStatesConventions) {
     RegionalSettings digit = EuroSettings();
     digit.thousandSeparator = "1";
@@ -204,6 +222,8 @@ TEST(TableCommand, AnUnusableLocaleGivesTheUnitedStatesConventions) {
     same.thousandSeparator = ",";
     RegionalSettings control = EuroSettings();
     control.currencySymbol = "\x1b";
+    RegionalSettings sameMoney = EuroSettings();
+    sameMoney.currencyDecimalSeparator = ".";
     const struct {
         RegionalSettings locale;
         const char* note;
@@ -214,6 +234,8 @@ TEST(TableCommand, AnUnusableLocaleGivesTheUnitedStatesConventions) {
                "using the United States conventions\n"},
         {control, "quorbel: the locale's currency symbol '\\x1b' holds a control character; using "
                   "the United States conventions\n"},
+        {sameMoney, "quorbel: the locale's monetary decimal separator '.' is also the monetary "
+                    "thousands separator; using the United States conventions\n"},
     };
     for (const auto& c : cases) {
         const Ran run = RunWith({"--table"}, c.locale);

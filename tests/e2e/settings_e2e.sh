@@ -1,15 +1,13 @@
 #!/usr/bin/env bash
 # End to end: the built program in a real X server. Types a rate into the rate field, leaves
 # it with Tab, ends the program with File > Exit and reads the settings file it wrote.
-# Usage: settings_e2e.sh PATH_TO_QUORBEL
+# Usage: with_xvfb settings_e2e.sh PATH_TO_QUORBEL
 set -euo pipefail
 program=$1
 work=$(mktemp -d)
-xvfb_pid=""
 app_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -20,16 +18,8 @@ fail() {
   exit 1
 }
 
-# Xvfb picks a free display and writes its number to the descriptor.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.05
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$work/display")"
+# The X server is a private one that with_xvfb started for this run.
+[ -n "${DISPLAY:-}" ] || fail "no X server: run this under with_xvfb"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 mkdir "$work/config"

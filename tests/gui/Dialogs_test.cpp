@@ -1,6 +1,7 @@
 #include "About.h"
 #include "BuildSettings.h"
 #include "Disclaim.h"
+#include "FindChild.h"
 #include "Fonts.h"
 #include "HelpViewer.h"
 #include "Messages.h"
@@ -63,47 +64,54 @@ private slots:
         TAboutBox box;
         QCOMPARE(box.windowTitle(), QStringLiteral("About Quorbel, 2.3"));
         QVERIFY(HasNoBorderIcons(box));
-        QCOMPARE(box.size(), QSize(416, 269));
+        namespace geometry = about_geometry;
+        QCOMPARE(box.size(), geometry::window);
         QCOMPARE(box.minimumSize(), box.maximumSize());
         QCOMPARE(box.font().family(), InstalledFamily(QStringLiteral("Arial")));
         QCOMPARE(box.font().pixelSize(), 11);
-        QCOMPARE(box.Panel1->geometry(), QRect(6, 6, 405, 227));
-        QCOMPARE(box.Panel1->palette().color(QPalette::Window), QColor(Qt::white));
-        QCOMPARE(box.Image1->geometry(), QRect(248, 65, 144, 155));
-        QCOMPARE(box.Image1->pixmap().size(), QSize(144, 155));
+        auto* panel = Child<QWidget>(box, "Panel1");
+        auto* picture = Child<QLabel>(box, "Image1");
+        auto* webLink = Child<TUrlLabel>(box, "UrlLabel1");
+        auto* mailLink = Child<TUrlLabel>(box, "UrlLabel2");
+        auto* legalNotice = Child<QLabel>(box, "lblLegalNotice");
+        auto* close = Child<QPushButton>(box, "btnClose");
+        QCOMPARE(panel->geometry(), geometry::panel);
+        QCOMPARE(panel->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(picture->geometry(), QRect(geometry::picture, QSize(144, 155)));
+        QCOMPARE(picture->pixmap().size(), QSize(144, 155));
 
-        QCOMPARE(box.UrlLabel1->text(), QString::fromUtf8(build::WebAddress));
-        QCOMPARE(box.UrlLabel1->url(), QString::fromUtf8(build::UrlHome));
-        QCOMPARE(box.UrlLabel1->pos(), QPoint(195, 75));
-        QCOMPARE(box.UrlLabel1->statusTip(), QStringLiteral(" Click to visit our website ..."));
-        QCOMPARE(box.UrlLabel2->text(), QString::fromUtf8(build::EmailComments));
-        QCOMPARE(box.UrlLabel2->url(),
+        QCOMPARE(webLink->text(), QString::fromUtf8(build::WebAddress));
+        QCOMPARE(webLink->url(), QString::fromUtf8(build::UrlHome));
+        QCOMPARE(webLink->pos(), geometry::webLink);
+        QCOMPARE(webLink->statusTip(), QStringLiteral(" Click to visit our website ..."));
+        QCOMPARE(mailLink->text(), QString::fromUtf8(build::EmailComments));
+        QCOMPARE(mailLink->url(),
                  QStringLiteral("mailto:") + QString::fromUtf8(build::EmailComments));
-        QCOMPARE(box.UrlLabel2->y(), 184);
-        QCOMPARE(box.UrlLabel2->statusTip(), QStringLiteral(" Click to send email ..."));
-        QCOMPARE(box.lblLegalNotice->text(), QString::fromUtf8(build::LegalNotice));
-        QCOMPARE(box.lblLegalNotice->y(), 204);
-        QCOMPARE(TextColour(box.lblLegalNotice), QColor(128, 128, 128));
+        QCOMPARE(mailLink->y(), geometry::mailLink.y());
+        QCOMPARE(mailLink->statusTip(), QStringLiteral(" Click to send email ..."));
+        QCOMPARE(legalNotice->text(), QString::fromUtf8(build::LegalNotice));
+        QCOMPARE(legalNotice->y(), geometry::legalNoticeTop);
+        QCOMPARE(TextColour(legalNotice), QColor(128, 128, 128));
 
         // Every line fits inside the panel.
-        for (QLabel* child : box.Panel1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-            QVERIFY2(box.Panel1->rect().contains(child->geometry()), qPrintable(child->text()));
+        for (QLabel* child : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(panel->rect().contains(child->geometry()), qPrintable(child->text()));
 
-        QCOMPARE(box.btnClose->text(), QStringLiteral("&Close"));
-        QCOMPARE(box.btnClose->geometry(), QRect(150, 239, 115, 25));
-        QVERIFY(box.btnClose->isDefault());
+        QCOMPARE(close->text(), QStringLiteral("&Close"));
+        QCOMPARE(close->geometry(), geometry::btnClose);
+        QVERIFY(close->isDefault());
 
         QStringList opened;
         SetLinkOpener([&](const QString& target) { opened << target; });
-        QTest::mouseClick(box.UrlLabel2, Qt::LeftButton);
-        QCOMPARE(opened, QStringList{box.UrlLabel2->url()});
+        QTest::mouseClick(mailLink, Qt::LeftButton);
+        QCOMPARE(opened, QStringList{mailLink->url()});
     }
 
     void aboutBoxClosesOnlyWithItsButton() {
         TAboutBox box;
         box.show();
         QVERIFY(QTest::qWaitForWindowActive(&box));
-        QCOMPARE(QApplication::focusWidget(), box.btnClose);
+        QCOMPARE(QApplication::focusWidget(), Child<QPushButton>(box, "btnClose"));
         QTest::keyClick(&box, Qt::Key_Escape);
         QVERIFY(box.isVisible());
         QTest::keyClick(&box, Qt::Key_Return);
@@ -117,8 +125,8 @@ private slots:
             QVERIFY(qobject_cast<TAboutBox*>(modal));
             QVERIFY(!modal->parentWidget());
             first = modal;
-            static_cast<TAboutBox*>(modal)->UrlLabel1->setText(QStringLiteral("changed"));
-            static_cast<TAboutBox*>(modal)->btnClose->click();
+            Child<TUrlLabel>(modal, "UrlLabel1")->setText(QStringLiteral("changed"));
+            Child<QPushButton>(modal, "btnClose")->click();
         });
         ShowModalFresh<TAboutBox>(nullptr);
         QVERIFY(first.isNull());
@@ -126,8 +134,9 @@ private slots:
         OnModal([&](QWidget* modal) {
             auto* box = qobject_cast<TAboutBox*>(modal);
             QVERIFY(box);
-            QCOMPARE(box->UrlLabel1->text(), QString::fromUtf8(build::WebAddress));
-            box->btnClose->click();
+            QCOMPARE(Child<TUrlLabel>(box, "UrlLabel1")->text(),
+                     QString::fromUtf8(build::WebAddress));
+            Child<QPushButton>(box, "btnClose")->click();
         });
         ShowModalFresh<TAboutBox>(nullptr);
 
@@ -135,7 +144,7 @@ private slots:
         OnModal([&](QWidget* modal) {
             QVERIFY(qobject_cast<TfrmDisclaim*>(modal));
             disclaimer = modal;
-            static_cast<TfrmDisclaim*>(modal)->btnClose->click();
+            Child<QToolButton>(modal, "btnClose")->click();
         });
         ShowModalFresh<TfrmDisclaim>(nullptr);
         QVERIFY(disclaimer.isNull());
@@ -145,11 +154,12 @@ private slots:
         TfrmDisclaim d;
         QCOMPARE(d.windowTitle(), QStringLiteral("Disclaimer"));
         QVERIFY(HasNoBorderIcons(d));
-        QCOMPARE(d.size(), QSize(224, 176));
+        namespace geometry = disclaim_geometry;
+        QCOMPARE(d.size(), geometry::window);
         QCOMPARE(d.minimumSize(), d.maximumSize());
         QCOMPARE(d.font().family(), InstalledFamily(QStringLiteral("MS Sans Serif")));
         QCOMPARE(d.font().pixelSize(), 11);
-        QCOMPARE(d.Panel1->geometry(), QRect(0, 0, 224, 146));
+        QCOMPARE(Child<QWidget>(d, "Panel1")->geometry(), geometry::panel);
 
         const struct {
             QLabel* label;
@@ -158,22 +168,16 @@ private slots:
             QColor colour;
             bool bold;
         } notes[] = {
-            {d.Label3,
+            {Child<QLabel>(d, "Label3"),
              "NOTE:  While effort was made to ensure the accuracy of these calculations,",
-             {16, 8, 191, 26},
-             Qt::black,
-             false},
-            {d.Label10,
+             geometry::note, Qt::black, false},
+            {Child<QLabel>(d, "Label10"),
              "there is  NO WARRANTY,  expressed or implied, for the accuracy or applicability "
              "of this information to your particular financial question.",
-             {16, 35, 182, 65},
-             QColor(255, 0, 0),
-             true},
-            {d.Label12,
+             geometry::warning, QColor(255, 0, 0), true},
+            {Child<QLabel>(d, "Label12"),
              "Please consult your own financial advisor before making any financial decision.",
-             {14, 105, 197, 26},
-             Qt::black,
-             false},
+             geometry::advice, Qt::black, false},
         };
         for (const auto& note : notes) {
             QCOMPARE(note.label->text(), note.text);
@@ -188,11 +192,12 @@ private slots:
                      qPrintable(note.text));
         }
 
-        QCOMPARE(d.btnClose->text(), QStringLiteral(" &OK"));
-        QCOMPARE(d.btnClose->geometry(), QRect(55, 149, 115, 25));
-        QCOMPARE(d.btnClose->statusTip(), QStringLiteral(" Close Disclaimer"));
-        QCOMPARE(d.btnClose->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
-        QVERIFY(!d.btnClose->icon().isNull());
+        auto* close = Child<QToolButton>(d, "btnClose");
+        QCOMPARE(close->text(), QStringLiteral(" &OK"));
+        QCOMPARE(close->geometry(), geometry::btnClose);
+        QCOMPARE(close->statusTip(), QStringLiteral(" Close Disclaimer"));
+        QCOMPARE(close->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+        QVERIFY(!close->icon().isNull());
     }
 
     void disclaimerClosesWithAltO() {
@@ -232,11 +237,13 @@ private slots:
         QCOMPARE(viewer->CurrentTopic(), topic);
         QCOMPARE(viewer->CurrentPage() == THelpViewer::Page::Index, index);
         if (topic == 35)
-            QVERIFY(viewer->Browser()->toPlainText().contains(QStringLiteral("Zoom Out")));
+            QVERIFY(Child<QTextBrowser>(viewer, "browser")
+                        ->toPlainText()
+                        .contains(QStringLiteral("Zoom Out")));
         if (index) {
-            QVERIFY(viewer->SearchField()->text().isEmpty());
+            QVERIFY(Child<QLineEdit>(viewer, "search")->text().isEmpty());
             QVERIFY(QTest::qWaitForWindowActive(viewer));
-            QCOMPARE(QApplication::focusWidget(), viewer->SearchField());
+            QCOMPARE(QApplication::focusWidget(), Child<QLineEdit>(viewer, "search"));
         }
 
         QVERIFY(help.HelpCommand(HELP_QUIT, 0));
@@ -252,22 +259,26 @@ private slots:
         QVERIFY(help.HelpCommand(HELP_PARTIALKEY, 0));
         QCOMPARE(help.viewer(), viewer); // one instance
 
-        viewer->SearchField()->setFocus();
-        QTest::keyClicks(viewer->SearchField(), QStringLiteral("PRINT P"));
-        QCOMPARE(viewer->KeywordList()->currentItem()->text(), QStringLiteral("Print Preview"));
-        QCOMPARE(viewer->TopicsFound()->count(), 2);
-        QTest::keyClick(viewer->SearchField(), Qt::Key_Return);
+        auto* search = Child<QLineEdit>(viewer, "search");
+        auto* keywords = Child<QListWidget>(viewer, "keywords");
+        auto* found = Child<QListWidget>(viewer, "topicsFound");
+        search->setFocus();
+        QTest::keyClicks(search, QStringLiteral("PRINT P"));
+        QCOMPARE(keywords->currentItem()->text(), QStringLiteral("Print Preview"));
+        QCOMPARE(found->count(), 2);
+        QTest::keyClick(search, Qt::Key_Return);
         QCOMPARE(viewer->CurrentTopic(), 20);
-        QTest::keyClick(viewer->SearchField(), Qt::Key_Down);
-        QCOMPARE(viewer->KeywordList()->currentItem()->text(), QStringLiteral("printer"));
+        QTest::keyClick(search, Qt::Key_Down);
+        QCOMPARE(keywords->currentItem()->text(), QStringLiteral("printer"));
 
-        QTest::keyClicks(viewer->SearchField(), QStringLiteral("qqq"));
-        QCOMPARE(viewer->KeywordList()->currentRow(), -1);
-        QCOMPARE(viewer->TopicsFound()->count(), 0);
-        QTest::keyClick(viewer->SearchField(), Qt::Key_Return);
+        QTest::keyClicks(search, QStringLiteral("qqq"));
+        QCOMPARE(keywords->currentRow(), -1);
+        QCOMPARE(found->count(), 0);
+        QTest::keyClick(search, Qt::Key_Return);
         QCOMPARE(viewer->CurrentTopic(), 20);
 
-        emit viewer->Browser()->anchorClicked(QUrl(QStringLiteral("topic:35")));
+        emit Child<QTextBrowser>(viewer, "browser")
+            ->anchorClicked(QUrl(QStringLiteral("topic:35")));
         QCOMPARE(viewer->CurrentTopic(), 35);
         viewer->Back();
         QCOMPARE(viewer->CurrentTopic(), 20);
@@ -278,7 +289,7 @@ private slots:
 
         const QByteArray keyword("tolva");
         QVERIFY(help.HelpCommand(HELP_PARTIALKEY, reinterpret_cast<quintptr>(keyword.constData())));
-        QCOMPARE(viewer->KeywordList()->currentItem()->text(), QStringLiteral("tolva.ini"));
+        QCOMPARE(keywords->currentItem()->text(), QStringLiteral("tolva.ini"));
     }
 
     void unusableHelpFilesAreReported() {

@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "FindChild.h"
 #include "Fonts.h"
 #include "HelpViewer.h"
 #include "Main.h"
@@ -43,14 +44,17 @@ class MainWindowOnX11Test : public QObject {
         form_->move(440, 300);
         form_->show();
         form_->activateWindow();
-        if (!QTest::qWaitForWindowActive(form_.get()) ||
-            !QTest::qWaitFor([this] { return QApplication::focusWidget() == form_->edtLoan; }))
+        if (!QTest::qWaitForWindowActive(form_.get()) || !QTest::qWaitFor([this] {
+                return QApplication::focusWidget() == Child<TNumEdit>(form_, "edtLoan");
+            }))
             return false;
-        QTest::keyClick(form_->edtLoan, Qt::Key_Tab);
-        if (QApplication::focusWidget() != form_->edtTerm)
+        QTest::keyClick(Child<TNumEdit>(form_, "edtLoan"), Qt::Key_Tab);
+        if (QApplication::focusWidget() != Child<TNumEdit>(form_, "edtTerm"))
             return false;
         const std::pair<TNumEdit*, const char*> fields[] = {
-            {form_->edtLoan, "loan"}, {form_->edtTerm, "term"}, {form_->edtInterest, "rate"}};
+            {Child<TNumEdit>(form_, "edtLoan"), "loan"},
+            {Child<TNumEdit>(form_, "edtTerm"), "term"},
+            {Child<TNumEdit>(form_, "edtInterest"), "rate"}};
         for (const auto& [field, name] : fields) {
             const QString n = QString::fromLatin1(name);
             connect(field, &TNumEdit::exited, this, [this, n] { events_ << n + " exit"; });
@@ -90,17 +94,19 @@ private slots:
 
     void clickIntoTheInactiveWindowKeepsTheClickedField() {
         QVERIFY(StartInTermThenOpenHelp());
-        const QPoint rate = form_->edtInterest->mapToGlobal(form_->edtInterest->rect().center());
+        const QPoint rate =
+            Child<TNumEdit>(form_, "edtInterest")
+                ->mapToGlobal(Child<TNumEdit>(form_, "edtInterest")->rect().center());
         QVERIFY(Xdotool(
             {"mousemove", QString::number(rate.x()), QString::number(rate.y()), "click", "1"}));
         QVERIFY(Settled());
         // Activation takes the focus to the loan field, then the click moves it on.
         QCOMPARE(events_.join(", "), "term exit, loan enter, loan exit, rate enter");
-        QCOMPARE(QApplication::focusWidget(), form_->edtInterest);
+        QCOMPARE(QApplication::focusWidget(), Child<TNumEdit>(form_, "edtInterest"));
 
         QVERIFY(Xdotool({"type", "77"}));
-        QTRY_VERIFY(form_->edtInterest->text().contains(QStringLiteral("77")));
-        QCOMPARE(form_->edtLoan->text(), QStringLiteral("$100,000.00"));
+        QTRY_VERIFY(Child<TNumEdit>(form_, "edtInterest")->text().contains(QStringLiteral("77")));
+        QCOMPARE(Child<TNumEdit>(form_, "edtLoan")->text(), QStringLiteral("$100,000.00"));
     }
 
     void activationWithoutAClickGoesToTheLoanField() {
@@ -108,10 +114,10 @@ private slots:
         QVERIFY(Xdotool({"windowfocus", QString::number(form_->winId())}));
         QVERIFY(Settled());
         QCOMPARE(events_.join(", "), "term exit, loan enter");
-        QCOMPARE(QApplication::focusWidget(), form_->edtLoan);
+        QCOMPARE(QApplication::focusWidget(), Child<TNumEdit>(form_, "edtLoan"));
 
         QVERIFY(Xdotool({"type", "77"}));
-        QTRY_COMPARE(form_->edtLoan->text(), QStringLiteral("77"));
+        QTRY_COMPARE(Child<TNumEdit>(form_, "edtLoan")->text(), QStringLiteral("77"));
     }
 };
 

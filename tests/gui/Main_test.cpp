@@ -5,6 +5,7 @@
 #include "Disclaim.h"
 #include "EuroSettings.h"
 #include "ExplorerButton.h"
+#include "FindChild.h"
 #include "Fonts.h"
 #include "HelpViewer.h"
 #include "Main.h"
@@ -140,8 +141,9 @@ class MainWindowTest : public QObject {
         Help().HelpCommand(kNoHelpCommand, 0);
         form_->show();
         form_->activateWindow();
-        return QTest::qWaitForWindowActive(form_.get()) &&
-               QTest::qWaitFor([this] { return QApplication::focusWidget() == form_->edtLoan; });
+        return QTest::qWaitForWindowActive(form_.get()) && QTest::qWaitFor([this] {
+                   return QApplication::focusWidget() == Child<TNumEdit>(form_, "edtLoan");
+               });
     }
 
     QStringList Texts() const {
@@ -152,9 +154,9 @@ class MainWindowTest : public QObject {
     }
 
     bool PrintEnabled(bool enabled) const {
-        return form_->btnPrint->isEnabled() == enabled &&
-               form_->mnuFilePrint->isEnabled() == enabled &&
-               form_->mnuPopPrint->isEnabled() == enabled;
+        return Child<TExplorerButton>(form_, "btnPrint")->isEnabled() == enabled &&
+               Child<QAction>(form_, "mnuFilePrint")->isEnabled() == enabled &&
+               Child<QAction>(form_, "mnuPopPrint")->isEnabled() == enabled;
     }
 
     static void Tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
@@ -198,15 +200,19 @@ private slots:
         // A display name would be appended to every caption ("Disclaimer - Quorbel, 2.3").
         QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
         QVERIFY(!form_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-        QCOMPARE(form_->Panel2->geometry().top(), 0);
-        QCOMPARE(form_->Panel2->height(), 32);
-        QCOMPARE(form_->Panel1->geometry().top(), 32);
-        QCOMPARE(form_->Panel1->height(), 97);
-        QCOMPARE(form_->grdPayment->y(), 129);
-        QCOMPARE(form_->NStatusLine1->height(), 22);
-        QCOMPARE(form_->NStatusLine1->geometry().bottom(), form_->centralWidget()->height() - 1);
+        namespace geometry = main_geometry;
+        const auto* toolbar = Child<QFrame>(form_, "Panel2");
+        const auto* inputs = Child<QFrame>(form_, "Panel1");
+        const auto* statusLine = Child<TNStatusLine>(form_, "NStatusLine1");
+        TStringAlignGrid* grid = Child<TStringAlignGrid>(form_, "grdPayment");
+        QCOMPARE(toolbar->geometry().top(), 0);
+        QCOMPARE(toolbar->height(), geometry::toolbarHeight);
+        QCOMPARE(inputs->geometry().top(), geometry::toolbarHeight);
+        QCOMPARE(inputs->height(), geometry::inputsHeight);
+        QCOMPARE(grid->y(), geometry::toolbarHeight + geometry::inputsHeight);
+        QCOMPARE(statusLine->height(), geometry::statusLineHeight);
+        QCOMPARE(statusLine->geometry().bottom(), form_->centralWidget()->height() - 1);
 
-        TStringAlignGrid* grid = form_->grdPayment;
         QCOMPARE(grid->columnCount(), 8);
         QCOMPARE(grid->rowCount(), 12);
         QCOMPARE(grid->cell(0, 0), QStringLiteral(" Loan / Rate"));
@@ -224,30 +230,32 @@ private slots:
         QVERIFY(grid->cellColor(4, 0) != kYellow);
 
         QVERIFY(PrintEnabled(false));
-        QCOMPARE(QApplication::focusWidget(), form_->edtLoan);
-        QCOMPARE(form_->edtLoan->text(), QStringLiteral("100,000.00")); // being edited
-        QCOMPARE(form_->edtTerm->text(), QStringLiteral("30"));
-        QCOMPARE(form_->edtInterest->text(), QStringLiteral("8.750"));
-        QCOMPARE(form_->rgLoan->itemIndex(), 3);
-        QCOMPARE(form_->rgInterest->itemIndex(), 3);
-        QCOMPARE(form_->NStatusLine1->caption(),
+        QCOMPARE(QApplication::focusWidget(), Child<TNumEdit>(form_, "edtLoan"));
+        QCOMPARE(Child<TNumEdit>(form_, "edtLoan")->text(),
+                 QStringLiteral("100,000.00")); // being edited
+        QCOMPARE(Child<TNumEdit>(form_, "edtTerm")->text(), QStringLiteral("30"));
+        QCOMPARE(Child<TNumEdit>(form_, "edtInterest")->text(), QStringLiteral("8.750"));
+        QCOMPARE(Child<TRadioGroup>(form_, "rgLoan")->itemIndex(), 3);
+        QCOMPARE(Child<TRadioGroup>(form_, "rgInterest")->itemIndex(), 3);
+        QCOMPARE(Child<TNStatusLine>(form_, "NStatusLine1")->caption(),
                  QStringLiteral("        Welcome to Corvella Software's Quorbel"));
         QVERIFY(shown_.isEmpty());
     }
 
     void savedValuesFillTheFieldsButNotTheGrid() {
         QVERIFY(Start("[LastValues]\r\nLoan=250000\r\nInterest=6\r\nTerm=15\r\n"));
-        QCOMPARE(form_->edtLoan->value(), Extended(250000));
-        QCOMPARE(form_->edtTerm->text(), QStringLiteral("15"));
-        QCOMPARE(form_->edtInterest->text(), QStringLiteral("6.000"));
-        QCOMPARE(form_->grdPayment->cell(0, 6), QStringLiteral(" $100,000.00"));
-        QCOMPARE(form_->grdPayment->cell(4, 0), QStringLiteral("8.75%"));
-        QVERIFY(form_->grdPayment->cell(4, 6).isEmpty());
+        QCOMPARE(Child<TNumEdit>(form_, "edtLoan")->value(), Extended(250000));
+        QCOMPARE(Child<TNumEdit>(form_, "edtTerm")->text(), QStringLiteral("15"));
+        QCOMPARE(Child<TNumEdit>(form_, "edtInterest")->text(), QStringLiteral("6.000"));
+        QCOMPARE(Child<TStringAlignGrid>(form_, "grdPayment")->cell(0, 6),
+                 QStringLiteral(" $100,000.00"));
+        QCOMPARE(Child<TStringAlignGrid>(form_, "grdPayment")->cell(4, 0), QStringLiteral("8.75%"));
+        QVERIFY(Child<TStringAlignGrid>(form_, "grdPayment")->cell(4, 6).isEmpty());
 
         Tab();
-        QCOMPARE(QApplication::focusWidget(), form_->edtTerm);
-        QCOMPARE(form_->edtLoan->text(), QStringLiteral("$250,000.00"));
-        TStringAlignGrid* grid = form_->grdPayment;
+        QCOMPARE(QApplication::focusWidget(), Child<TNumEdit>(form_, "edtTerm"));
+        QCOMPARE(Child<TNumEdit>(form_, "edtLoan")->text(), QStringLiteral("$250,000.00"));
+        TStringAlignGrid* grid = Child<TStringAlignGrid>(form_, "grdPayment");
         QCOMPARE(grid->cell(0, 0), QStringLiteral(" Loan / Rate"));
         QCOMPARE(grid->cell(0, 1), QStringLiteral(" $245,000.00"));
         QCOMPARE(grid->cell(0, 11), QStringLiteral(" $255,000.00"));
@@ -261,8 +269,8 @@ private slots:
     void tabBuildsTheTableAndGoesRound() {
         QVERIFY(Start());
         Tab();
-        TStringAlignGrid* grid = form_->grdPayment;
-        QCOMPARE(QApplication::focusWidget(), form_->edtTerm);
+        TStringAlignGrid* grid = Child<TStringAlignGrid>(form_, "grdPayment");
+        QCOMPARE(QApplication::focusWidget(), Child<TNumEdit>(form_, "edtTerm"));
         QCOMPARE(grid->cell(4, 6), QStringLiteral(" $786.70"));
         QCOMPARE(grid->cell(1, 1), QStringLiteral(" $697.08"));
         QCOMPARE(grid->cell(7, 11), QStringLiteral(" $882.90"));
@@ -274,30 +282,30 @@ private slots:
         QVERIFY(PrintEnabled(true));
 
         Tab();
-        QCOMPARE(QApplication::focusWidget(), form_->edtInterest);
+        QCOMPARE(QApplication::focusWidget(), Child<TNumEdit>(form_, "edtInterest"));
         Tab();
-        QCOMPARE(QApplication::focusWidget(), form_->rgInterest->item(3));
+        QCOMPARE(QApplication::focusWidget(), Child<TRadioGroup>(form_, "rgInterest")->item(3));
         QVERIFY(shown_.isEmpty());
     }
 
     void clicksRebuild() {
         QVERIFY(Start());
-        TStringAlignGrid* grid = form_->grdPayment;
+        TStringAlignGrid* grid = Child<TStringAlignGrid>(form_, "grdPayment");
 
-        ClickItem(form_->rgInterest->item(4)); // one third
-        QCOMPARE(form_->rgInterest->itemIndex(), 4);
+        ClickItem(Child<TRadioGroup>(form_, "rgInterest")->item(4)); // one third
+        QCOMPARE(Child<TRadioGroup>(form_, "rgInterest")->itemIndex(), 4);
         const QStringList thirds = {"  7.75%",   "  8.0833%", "  8.4167%", "  8.75%",
                                     "  9.0833%", "  9.4167%", "  9.75%"};
         for (int column = 1; column < 8; ++column)
             QCOMPARE(grid->cell(column, 0), thirds[column - 1]);
         QVERIFY(PrintEnabled(true));
 
-        ClickItem(form_->rgLoan->item(8)); // 5000
+        ClickItem(Child<TRadioGroup>(form_, "rgLoan")->item(8)); // 5000
         QCOMPARE(grid->cell(0, 1), QStringLiteral(" $75,000.00"));
         QCOMPARE(grid->cell(0, 11), QStringLiteral(" $125,000.00"));
 
         // The grid reads the fields as they are now, and the selection comes back.
-        form_->edtLoan->setValue(200000);
+        Child<TNumEdit>(form_, "edtLoan")->setValue(200000);
         grid->setCell(4, 6, QStringLiteral("stale"));
         ClickCell(grid, 2, 9);
         QCOMPARE(grid->selectedCell(), QPoint(4, 6));
@@ -343,7 +351,8 @@ private slots:
         QFETCH(int, to);
         QFETCH(QString, heading);
         QVERIFY(Start());
-        TRadioGroup* group = loanGroup ? form_->rgLoan : form_->rgInterest;
+        TRadioGroup* group = loanGroup ? Child<TRadioGroup>(form_, "rgLoan")
+                                       : Child<TRadioGroup>(form_, "rgInterest");
         group->setItemIndex(from);
         group->item(from)->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), group->item(from));
@@ -351,15 +360,16 @@ private slots:
         QTest::keyClick(group->item(from), Qt::Key(key));
         QCOMPARE(group->itemIndex(), to);
         QCOMPARE(QApplication::focusWidget(), group->item(to));
-        TStringAlignGrid* grid = form_->grdPayment;
+        TStringAlignGrid* grid = Child<TStringAlignGrid>(form_, "grdPayment");
         QCOMPARE(loanGroup ? grid->cell(0, 1) : grid->cell(1, 0), heading);
         QVERIFY(PrintEnabled(true));
     }
 
     void captionsSitByTheirOwnCircles() {
         QVERIFY(Start());
-        for (TRadioGroup* group : {form_->rgLoan, form_->rgInterest}) {
-            QCOMPARE(group->size(), QSize(159, 66));
+        for (TRadioGroup* group :
+             {Child<TRadioGroup>(form_, "rgLoan"), Child<TRadioGroup>(form_, "rgInterest")}) {
+            QCOMPARE(group->size(), main_geometry::rgLoan.size());
             struct Item {
                 QRect circle, caption;
             };
@@ -417,11 +427,11 @@ private slots:
             SetRegionalSettings(EuroSettings());
         QVERIFY(Start());
         if (german)
-            form_->edtLoan->setValue(1229567);
+            Child<TNumEdit>(form_, "edtLoan")->setValue(1229567);
         else
             form_->Reset();
         Tab();
-        TStringAlignGrid* grid = form_->grdPayment;
+        TStringAlignGrid* grid = Child<TStringAlignGrid>(form_, "grdPayment");
         QCOMPARE(grid->cell(0, 6), widest);
 
         // The ink of every text keeps clear of its cell's edges.
@@ -459,9 +469,9 @@ private slots:
 
     void mathErrorResetsAndSaves() {
         QVERIFY(Start());
-        ClickItem(form_->rgInterest->item(0)); // .10
-        QTest::mouseClick(form_->edtInterest, Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), form_->edtInterest);
+        ClickItem(Child<TRadioGroup>(form_, "rgInterest")->item(0)); // .10
+        QTest::mouseClick(Child<TNumEdit>(form_, "edtInterest"), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), Child<TNumEdit>(form_, "edtInterest"));
         Type(QStringLiteral("0.3"));
         Tab();
 
@@ -472,20 +482,21 @@ private slots:
         QCOMPARE(shown_[0].buttons, messages::Buttons::Ok);
 
         const Grid empty(8, QStringList(12, QString()));
-        QCOMPARE(Contents(form_->grdPayment), empty);
+        QCOMPARE(Contents(Child<TStringAlignGrid>(form_, "grdPayment")), empty);
         QVERIFY(PrintEnabled(false));
-        QCOMPARE(form_->edtLoan->value(), Extended(1000000));
-        QCOMPARE(form_->edtTerm->value(), Extended(30));
-        QCOMPARE(form_->edtInterest->value(), Extended(8.75L));
-        QCOMPARE(form_->edtTerm->text(), QStringLiteral("30"));
-        QCOMPARE(form_->edtInterest->text(), QStringLiteral("8.750"));
-        QCOMPARE(QApplication::focusWidget(), form_->edtLoan);
+        QCOMPARE(Child<TNumEdit>(form_, "edtLoan")->value(), Extended(1000000));
+        QCOMPARE(Child<TNumEdit>(form_, "edtTerm")->value(), Extended(30));
+        QCOMPARE(Child<TNumEdit>(form_, "edtInterest")->value(), Extended(8.75L));
+        QCOMPARE(Child<TNumEdit>(form_, "edtTerm")->text(), QStringLiteral("30"));
+        QCOMPARE(Child<TNumEdit>(form_, "edtInterest")->text(), QStringLiteral("8.750"));
+        QCOMPARE(QApplication::focusWidget(), Child<TNumEdit>(form_, "edtLoan"));
         QCOMPARE(SavedKeys(IniPath()), Keys("1000000", "8.75", "30"));
 
         // The next build fills everything but the corner.
         Tab();
-        QCOMPARE(form_->grdPayment->cell(0, 6), QStringLiteral(" $1,000,000.00"));
-        QVERIFY(form_->grdPayment->cell(0, 0).isEmpty());
+        QCOMPARE(Child<TStringAlignGrid>(form_, "grdPayment")->cell(0, 6),
+                 QStringLiteral(" $1,000,000.00"));
+        QVERIFY(Child<TStringAlignGrid>(form_, "grdPayment")->cell(0, 0).isEmpty());
         QVERIFY(PrintEnabled(true));
         QCOMPARE(shown_.size(), 1);
     }
@@ -505,12 +516,13 @@ private slots:
         } else {
             QVERIFY(Start("[LastValues]\nTerm=30.5\n"));
         }
-        QCOMPARE(QApplication::focusWidget(), tableFirst ? form_->edtTerm : form_->edtLoan);
-        const Grid before = Contents(form_->grdPayment);
+        QCOMPARE(QApplication::focusWidget(), tableFirst ? Child<TNumEdit>(form_, "edtTerm")
+                                                         : Child<TNumEdit>(form_, "edtLoan"));
+        const Grid before = Contents(Child<TStringAlignGrid>(form_, "grdPayment"));
         Tab();
         QCOMPARE(Texts(), QStringList{kCaughtError});
         QCOMPARE(shown_[0].caption, QStringLiteral("Information"));
-        QCOMPARE(Contents(form_->grdPayment), before);
+        QCOMPARE(Contents(Child<TStringAlignGrid>(form_, "grdPayment")), before);
         QVERIFY(PrintEnabled(tableFirst));
 
         // What was last used for a table is what is kept.
@@ -529,21 +541,22 @@ private slots:
     void closingSavesTheLastTable() {
         QFETCH(QString, route);
         QVERIFY(Start());
-        QTest::mouseClick(form_->edtInterest, Qt::LeftButton);
+        QTest::mouseClick(Child<TNumEdit>(form_, "edtInterest"), Qt::LeftButton);
         Type(QStringLiteral("8.1"));
         Tab();
-        QCOMPARE(form_->grdPayment->cell(4, 0), QStringLiteral("  8.1%"));
+        QCOMPARE(Child<TStringAlignGrid>(form_, "grdPayment")->cell(4, 0),
+                 QStringLiteral("  8.1%"));
         // Typed but never used for a table.
-        QTest::mouseClick(form_->edtLoan, Qt::LeftButton);
+        QTest::mouseClick(Child<TNumEdit>(form_, "edtLoan"), Qt::LeftButton);
         Type(QStringLiteral("250000"));
-        QCOMPARE(QApplication::focusWidget(), form_->edtLoan);
+        QCOMPARE(QApplication::focusWidget(), Child<TNumEdit>(form_, "edtLoan"));
 
         if (route == "file")
-            form_->mnuFileExit->trigger();
+            Child<QAction>(form_, "mnuFileExit")->trigger();
         else if (route == "toolbar")
-            QTest::mouseClick(form_->btnExit, Qt::LeftButton);
+            QTest::mouseClick(Child<TExplorerButton>(form_, "btnExit"), Qt::LeftButton);
         else if (route == "popup")
-            form_->mnuPopExit->trigger();
+            Child<QAction>(form_, "mnuPopExit")->trigger();
         else
             form_->close();
 
@@ -566,18 +579,21 @@ private slots:
         QCOMPARE(shown_[0].caption, QStringLiteral("Quorbel, 2.3"));
         QCOMPARE(shown_[0].icon, messages::Icon::Stop);
 
-        QCOMPARE(form_->edtLoan->value(), Extended(100000));
-        QCOMPARE(form_->edtTerm->value(), Extended(30));
-        QCOMPARE(form_->edtInterest->value(), Extended(8.75L));
-        QCOMPARE(form_->grdPayment->cell(0, 0), QStringLiteral(" Loan / Rate"));
-        QCOMPARE(form_->grdPayment->cell(0, 11), QStringLiteral(" $105,000.00"));
-        QCOMPARE(form_->grdPayment->cell(7, 0), QStringLiteral("9.50%"));
-        QCOMPARE(form_->grdPayment->cellColor(4, 2), kYellow);
-        QCOMPARE(QApplication::focusWidget(), form_->edtLoan);
+        QCOMPARE(Child<TNumEdit>(form_, "edtLoan")->value(), Extended(100000));
+        QCOMPARE(Child<TNumEdit>(form_, "edtTerm")->value(), Extended(30));
+        QCOMPARE(Child<TNumEdit>(form_, "edtInterest")->value(), Extended(8.75L));
+        QCOMPARE(Child<TStringAlignGrid>(form_, "grdPayment")->cell(0, 0),
+                 QStringLiteral(" Loan / Rate"));
+        QCOMPARE(Child<TStringAlignGrid>(form_, "grdPayment")->cell(0, 11),
+                 QStringLiteral(" $105,000.00"));
+        QCOMPARE(Child<TStringAlignGrid>(form_, "grdPayment")->cell(7, 0), QStringLiteral("9.50%"));
+        QCOMPARE(Child<TStringAlignGrid>(form_, "grdPayment")->cellColor(4, 2), kYellow);
+        QCOMPARE(QApplication::focusWidget(), Child<TNumEdit>(form_, "edtLoan"));
 
         // The error handler is in place: a later failure gets its own message.
         Tab();
-        QCOMPARE(form_->grdPayment->cell(4, 6), QStringLiteral(" $786.70"));
+        QCOMPARE(Child<TStringAlignGrid>(form_, "grdPayment")->cell(4, 6),
+                 QStringLiteral(" $786.70"));
         Type(QStringLiteral("30.5"));
         Tab();
         QCOMPARE(shown_.size(), 2);
@@ -611,31 +627,34 @@ private slots:
 
         form_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        QTest::mouseClick(form_->btnHelp, Qt::LeftButton);
+        QTest::mouseClick(Child<TExplorerButton>(form_, "btnHelp"), Qt::LeftButton);
         QCOMPARE(Help().lastCommand(), help::HELP_CONTENTS);
 
-        form_->mnuHelpSearch->trigger();
+        Child<QAction>(form_, "mnuHelpSearch")->trigger();
         QCOMPARE(Help().lastCommand(), help::HELP_PARTIALKEY);
         QCOMPARE(Help().lastData(), quintptr(0));
         QCOMPARE(Help().viewer()->CurrentPage(), THelpViewer::Page::Index);
-        form_->mnuHelpHow->trigger();
+        Child<QAction>(form_, "mnuHelpHow")->trigger();
         QCOMPARE(Help().lastCommand(), help::HELP_HELPONHELP);
         QVERIFY(shown_.isEmpty());
     }
 
     void internetCommandsOpenTheirTargets() {
         QVERIFY(Start());
-        for (QAction* item : {form_->mnuInternetWebHome, form_->mnuInternetFreeware,
-                              form_->mnuInternetApplicationPage, form_->mnuInternetWebSuggest,
-                              form_->mnuInternetEmailSuggest, form_->mnuInternetEmailSupport,
-                              form_->mnuHelpSupport})
+        for (QAction* item : {Child<QAction>(form_, "mnuInternetWebHome"),
+                              Child<QAction>(form_, "mnuInternetFreeware"),
+                              Child<QAction>(form_, "mnuInternetApplicationPage"),
+                              Child<QAction>(form_, "mnuInternetWebSuggest"),
+                              Child<QAction>(form_, "mnuInternetEmailSuggest"),
+                              Child<QAction>(form_, "mnuInternetEmailSupport"),
+                              Child<QAction>(form_, "mnuHelpSupport")})
             item->trigger();
         const QString mailSupport = QStringLiteral("mailto:") + build::EmailSupport;
         QCOMPARE(opened_,
                  (QStringList{build::UrlHome, build::UrlFreeware, build::UrlApplication,
                               build::UrlSuggest, QStringLiteral("mailto:") + build::EmailSuggest,
                               mailSupport, mailSupport}));
-        QCOMPARE(form_->mnuHelpSupport->text().replace("&&", "&"),
+        QCOMPARE(Child<QAction>(form_, "mnuHelpSupport")->text().replace("&&", "&"),
                  QString::fromUtf8(build::EmailSupport));
     }
 
@@ -657,32 +676,30 @@ private slots:
         QFETCH(QString, title);
         QVERIFY(Start());
         Tab(); // the focus is elsewhere when the box opens
-        QCOMPARE(QApplication::focusWidget(), form_->edtTerm);
+        QCOMPARE(QApplication::focusWidget(), Child<TNumEdit>(form_, "edtTerm"));
 
         QString shownTitle;
         QPointer<QWidget> dialog;
         OnModal([&](QWidget* modal) {
             shownTitle = modal->windowTitle();
             dialog = modal;
-            if (auto* about = qobject_cast<TAboutBox*>(modal))
-                about->btnClose->click();
-            else if (auto* disclaimer = qobject_cast<TfrmDisclaim*>(modal))
-                disclaimer->btnClose->click();
+            if (qobject_cast<TAboutBox*>(modal) || qobject_cast<TfrmDisclaim*>(modal))
+                Child<QAbstractButton>(modal, "btnClose")->click();
         });
         if (entry == "label")
-            QTest::mouseClick(form_->Label6, Qt::LeftButton);
+            QTest::mouseClick(Child<QLabel>(form_, "Label6"), Qt::LeftButton);
         else if (entry == "help")
-            form_->mnuHelpAbout->trigger();
+            Child<QAction>(form_, "mnuHelpAbout")->trigger();
         else if (entry == "popup")
-            form_->mnuPopAbout->trigger();
+            Child<QAction>(form_, "mnuPopAbout")->trigger();
         else
-            QTest::mouseClick(form_->btnDisclaimer, Qt::LeftButton);
+            QTest::mouseClick(Child<TExplorerButton>(form_, "btnDisclaimer"), Qt::LeftButton);
 
         QCOMPARE(shownTitle, title);
         QVERIFY(dialog.isNull());
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        QTRY_COMPARE(QApplication::focusWidget(), form_->edtLoan);
+        QTRY_COMPARE(QApplication::focusWidget(), Child<TNumEdit>(form_, "edtLoan"));
         QVERIFY(opened_.isEmpty());
         QVERIFY(shown_.isEmpty());
     }
@@ -712,8 +729,9 @@ private slots:
         QFETCH(QString, focus);
         QVERIFY(Start());
         Tab();
-        const QMap<QString, TNumEdit*> fields = {
-            {"loan", form_->edtLoan}, {"term", form_->edtTerm}, {"rate", form_->edtInterest}};
+        const QMap<QString, TNumEdit*> fields = {{"loan", Child<TNumEdit>(form_, "edtLoan")},
+                                                 {"term", Child<TNumEdit>(form_, "edtTerm")},
+                                                 {"rate", Child<TNumEdit>(form_, "edtInterest")}};
         QStringList seen;
         for (auto it = fields.begin(); it != fields.end(); ++it) {
             const QString name = it.key();
@@ -726,8 +744,9 @@ private slots:
 
         // Qt delivers the click first and activates the window after it.
         if (route != "keyboard") {
-            QWidget* target = route == "grid" ? form_->grdPayment->viewport()
-                                              : static_cast<QWidget*>(fields.value(route));
+            QWidget* target = route == "grid"
+                                  ? Child<TStringAlignGrid>(form_, "grdPayment")->viewport()
+                                  : static_cast<QWidget*>(fields.value(route));
             QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
                               target->mapTo(form_.get(), target->rect().center()));
         }
@@ -741,8 +760,8 @@ private slots:
 
     void activationReportsAFailingTable() {
         QVERIFY(Start());
-        ClickItem(form_->rgInterest->item(0)); // .10
-        QTest::mouseClick(form_->edtInterest, Qt::LeftButton);
+        ClickItem(Child<TRadioGroup>(form_, "rgInterest")->item(0)); // .10
+        QTest::mouseClick(Child<TNumEdit>(form_, "edtInterest"), Qt::LeftButton);
         Type(QStringLiteral("0.3"));
         form_->mnuHelpContentsClick();
         QVERIFY(QTest::qWaitForWindowActive(Help().viewer()));
@@ -751,22 +770,22 @@ private slots:
         form_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         QTRY_COMPARE(Texts(), QStringList{kMathError});
-        QCOMPARE(QApplication::focusWidget(), form_->edtLoan);
-        QCOMPARE(form_->edtLoan->value(), Extended(1000000));
+        QCOMPARE(QApplication::focusWidget(), Child<TNumEdit>(form_, "edtLoan"));
+        QCOMPARE(Child<TNumEdit>(form_, "edtLoan")->value(), Extended(1000000));
         QVERIFY(PrintEnabled(false));
     }
 
     void hintsReachTheStatusLine() {
         QVERIFY(Start());
-        QLabel* pane = form_->NStatusLine1->CaptionPane();
+        QLabel* pane = Child<TNStatusLine>(form_, "NStatusLine1")->CaptionPane();
         QCOMPARE(pane->text(), QStringLiteral("        Welcome to Corvella Software's Quorbel"));
 
-        QTest::mouseMove(form_->btnHelp);
+        QTest::mouseMove(Child<TExplorerButton>(form_, "btnHelp"));
         QTRY_COMPARE(pane->text(), QStringLiteral("Help ..."));
-        QStatusTipEvent tip(form_->btnPrint->statusTip());
-        QApplication::sendEvent(form_->btnPrint, &tip);
+        QStatusTipEvent tip(Child<TExplorerButton>(form_, "btnPrint")->statusTip());
+        QApplication::sendEvent(Child<TExplorerButton>(form_, "btnPrint"), &tip);
         QCOMPARE(pane->text(), QStringLiteral("Print Preview ..."));
-        QVERIFY(form_->btnPrint->toolTip().isEmpty());
+        QVERIFY(Child<TExplorerButton>(form_, "btnPrint")->toolTip().isEmpty());
     }
 
     void toolTipsWaitForTheHintPause() {
@@ -778,15 +797,16 @@ private slots:
         OnModal([&](QWidget* modal) {
             auto* about = qobject_cast<TAboutBox*>(modal);
             QVERIFY(about);
-            delays << wakeUpDelay(about->UrlLabel1) << wakeUpDelay(about->UrlLabel2);
-            about->btnClose->click();
+            delays << wakeUpDelay(Child<TUrlLabel>(about, "UrlLabel1"))
+                   << wakeUpDelay(Child<TUrlLabel>(about, "UrlLabel2"));
+            Child<QPushButton>(about, "btnClose")->click();
         });
         form_->ShowAbout();
         QCOMPARE(delays, (QList<int>{200, 200}));
-        QCOMPARE(wakeUpDelay(form_->grdPayment), 200);
+        QCOMPARE(wakeUpDelay(Child<TStringAlignGrid>(form_, "grdPayment")), 200);
 
         TApplication::Instance()->setHintPause(50);
-        QCOMPARE(wakeUpDelay(form_->grdPayment), 50);
+        QCOMPARE(wakeUpDelay(Child<TStringAlignGrid>(form_, "grdPayment")), 50);
     }
 };
 

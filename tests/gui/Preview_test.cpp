@@ -1,3 +1,4 @@
+#include "FindChild.h"
 #include "HelpCall.h"
 #include "Messages.h"
 #include "PageView.h"
@@ -31,7 +32,9 @@ struct State {
 };
 
 State Now(const TfrmPreview& p) {
-    return {p.QRPreview1->PageNumber(), p.bbPrev->isEnabled(), p.bbNext->isEnabled()};
+    return {Child<TQRPreview>(p, "QRPreview1")->PageNumber(),
+            Child<QToolButton>(p, "bbPrev")->isEnabled(),
+            Child<QToolButton>(p, "bbNext")->isEnabled()};
 }
 
 QString PdfText(const QString& file) {
@@ -96,6 +99,7 @@ private slots:
     }
 
     void windowAndToolbar() {
+        namespace geometry = preview_geometry;
         TfrmPreview& p = Open(3);
         QCOMPARE(p.windowTitle(), QStringLiteral("Print Preview - Quorbel"));
         QVERIFY(!(p.windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -107,29 +111,34 @@ private slots:
             const char* caption;
             const char* hint;
         } buttons[] = {
-            {p.bbPrev, 113, "", "Displays previous page"},
-            {p.bbNext, 155, "", "Displays next page"},
-            {p.bbZoomOut, 241, " Zoom &Out", "Fits the full page into the window"},
-            {p.bbZoomIn, 326, " &100%", "Displays page at actual size"},
-            {p.bbZoomW, 410, " Zoom &in", "Fits the width of the page into the window"},
+            {Child<QToolButton>(p, "bbPrev"), geometry::bbPrev.x(), "", "Displays previous page"},
+            {Child<QToolButton>(p, "bbNext"), geometry::bbNext.x(), "", "Displays next page"},
+            {Child<QToolButton>(p, "bbZoomOut"), geometry::bbZoomOut.x(), " Zoom &Out",
+             "Fits the full page into the window"},
+            {Child<QToolButton>(p, "bbZoomIn"), geometry::bbZoomIn.x(), " &100%",
+             "Displays page at actual size"},
+            {Child<QToolButton>(p, "bbZoomW"), geometry::bbZoomW.x(), " Zoom &in",
+             "Fits the width of the page into the window"},
         };
         for (const auto& b : buttons) {
             QCOMPARE(b.button->x(), b.x);
             QCOMPARE(b.button->text(), QString::fromLatin1(b.caption));
             QCOMPARE(b.button->toolTip(), QString::fromLatin1(b.hint));
         }
-        QCOMPARE(p.bbPrint->text(), QStringLiteral(" &Print"));
-        QCOMPARE(p.bbClose->toolTip(), QStringLiteral("Exit print preview"));
-        QCOMPARE(p.bbPdf->text(), QStringLiteral(" PD&F"));
-        QCOMPARE(p.bbPdf->toolTip(), QStringLiteral("Saves the chart as a PDF file"));
+        QCOMPARE(Child<QToolButton>(p, "bbPrint")->text(), QStringLiteral(" &Print"));
+        QCOMPARE(Child<QToolButton>(p, "bbClose")->toolTip(), QStringLiteral("Exit print preview"));
+        QCOMPARE(Child<QToolButton>(p, "bbPdf")->text(), QStringLiteral(" PD&F"));
+        QCOMPARE(Child<QToolButton>(p, "bbPdf")->toolTip(),
+                 QStringLiteral("Saves the chart as a PDF file"));
 
         // Activation fills the work area (maximized here: the screen has no taskbar) and
         // moves Print and Close to the right end, the PDF button left of Print.
         const int width = p.frameGeometry().width();
         QCOMPARE(p.frameGeometry(), p.screen()->availableGeometry());
-        QCOMPARE(p.bbClose->x(), width - 76);
-        QCOMPARE(p.bbPrint->x(), width - 144);
-        QVERIFY(p.bbPdf->geometry().right() < p.bbPrint->x());
+        QCOMPARE(Child<QToolButton>(p, "bbClose")->x(), width - geometry::bbCloseFromRight);
+        QCOMPARE(Child<QToolButton>(p, "bbPrint")->x(), width - geometry::bbPrintFromRight);
+        QVERIFY(Child<QToolButton>(p, "bbPdf")->geometry().right() <
+                Child<QToolButton>(p, "bbPrint")->x());
 
         // Re-applied on every activation, also after the user moved it.
         p.setWindowState(Qt::WindowNoState);
@@ -137,30 +146,31 @@ private slots:
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(&p, &activate);
         QCOMPARE(p.frameGeometry(), p.screen()->availableGeometry());
-        QCOMPARE(p.bbClose->x(), p.frameGeometry().width() - 76);
+        QCOMPARE(Child<QToolButton>(p, "bbClose")->x(),
+                 p.frameGeometry().width() - geometry::bbCloseFromRight);
     }
 
     void onePageHasNothingToPage() {
         TfrmPreview& p = Open(3);
         QCOMPARE(QRPrinter().PageCount(), 1);
-        QCOMPARE(p.Label1->text(), QStringLiteral("Page 1 of 1"));
+        QCOMPARE(Child<QLabel>(p, "Label1")->text(), QStringLiteral("Page 1 of 1"));
         for (auto [key, mods] : {std::pair{Qt::Key_End, Qt::NoModifier},
                                  {Qt::Key_Home, Qt::NoModifier},
                                  {Qt::Key_PageDown, Qt::NoModifier},
                                  {Qt::Key_PageUp, Qt::NoModifier},
                                  {Qt::Key_PageDown, Qt::ControlModifier}}) {
             QTest::keyClick(&p, key, mods);
-            QCOMPARE(p.QRPreview1->PageNumber(), 1);
-            QVERIFY(!p.bbPrev->isEnabled());
-            QVERIFY(!p.bbNext->isEnabled());
-            QCOMPARE(p.Label1->text(), QStringLiteral("Page 1 of 1"));
+            QCOMPARE(Child<TQRPreview>(p, "QRPreview1")->PageNumber(), 1);
+            QVERIFY(!Child<QToolButton>(p, "bbPrev")->isEnabled());
+            QVERIFY(!Child<QToolButton>(p, "bbNext")->isEnabled());
+            QCOMPARE(Child<QLabel>(p, "Label1")->text(), QStringLiteral("Page 1 of 1"));
         }
     }
 
     void pagingKeysAndButtons() {
         TfrmPreview& p = Open(25);
         QCOMPARE(QRPrinter().PageCount(), 3);
-        QCOMPARE(p.Label1->text(), QStringLiteral("Page 1 of 3"));
+        QCOMPARE(Child<QLabel>(p, "Label1")->text(), QStringLiteral("Page 1 of 3"));
         const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
         const struct {
             Qt::Key key;
@@ -184,61 +194,66 @@ private slots:
             QCOMPARE(now.page, s.after.page);
             QCOMPARE(now.prev, s.after.prev);
             QCOMPARE(now.next, s.after.next);
-            QCOMPARE(p.Label1->text(), QStringLiteral("Page %1 of 3").arg(s.after.page));
+            QCOMPARE(Child<QLabel>(p, "Label1")->text(),
+                     QStringLiteral("Page %1 of 3").arg(s.after.page));
         }
         p.bbNextClick();
         QCOMPARE(Now(p).page, 3);
-        QVERIFY(!p.bbNext->isEnabled());
+        QVERIFY(!Child<QToolButton>(p, "bbNext")->isEnabled());
         p.bbPrevClick();
         p.bbPrevClick();
         QCOMPARE(Now(p).page, 1);
-        QVERIFY(!p.bbPrev->isEnabled());
-        QCOMPARE(p.Label1->text(), QStringLiteral("Page 1 of 3"));
+        QVERIFY(!Child<QToolButton>(p, "bbPrev")->isEnabled());
+        QCOMPARE(Child<QLabel>(p, "Label1")->text(), QStringLiteral("Page 1 of 3"));
     }
 
     void zoomButtons() {
         TfrmPreview& p = Open(25);
         const auto disabled = [&] {
             QList<QToolButton*> off;
-            for (QToolButton* b : {p.bbZoomOut, p.bbZoomIn, p.bbZoomW})
+            for (QToolButton* b :
+                 {Child<QToolButton>(p, "bbZoomOut"), Child<QToolButton>(p, "bbZoomIn"),
+                  Child<QToolButton>(p, "bbZoomW")})
                 if (!b->isEnabled())
                     off << b;
             return off;
         };
-        QCOMPARE(p.QRPreview1->Zoom(), 100);
-        QCOMPARE(disabled(), QList<QToolButton*>{p.bbZoomIn});
+        QCOMPARE(Child<TQRPreview>(p, "QRPreview1")->Zoom(), 100);
+        QCOMPARE(disabled(), QList<QToolButton*>{Child<QToolButton>(p, "bbZoomIn")});
 
-        p.bbZoomOut->click();
-        QCOMPARE(disabled(), QList<QToolButton*>{p.bbZoomOut});
-        QCOMPARE(p.QRPreview1->Mode(), TQRPreview::zmWholePage);
-        QCOMPARE(p.QRPreview1->verticalScrollBar()->maximum(), 0);
-        QCOMPARE(p.QRPreview1->horizontalScrollBar()->maximum(), 0);
-        const int fitted = p.QRPreview1->Zoom();
+        Child<QToolButton>(p, "bbZoomOut")->click();
+        QCOMPARE(disabled(), QList<QToolButton*>{Child<QToolButton>(p, "bbZoomOut")});
+        QCOMPARE(Child<TQRPreview>(p, "QRPreview1")->Mode(), TQRPreview::zmWholePage);
+        QCOMPARE(Child<TQRPreview>(p, "QRPreview1")->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(Child<TQRPreview>(p, "QRPreview1")->horizontalScrollBar()->maximum(), 0);
+        const int fitted = Child<TQRPreview>(p, "QRPreview1")->Zoom();
         p.resize(p.width() / 2, p.height() / 2);
-        QVERIFY(p.QRPreview1->Zoom() < fitted); // fitted again to the smaller view
+        QVERIFY(Child<TQRPreview>(p, "QRPreview1")->Zoom() <
+                fitted); // fitted again to the smaller view
 
-        p.bbZoomW->click();
-        QCOMPARE(disabled(), QList<QToolButton*>{p.bbZoomW});
-        QCOMPARE(p.QRPreview1->horizontalScrollBar()->maximum(), 0);
-        QVERIFY(p.QRPreview1->widget()->width() > p.QRPreview1->viewport()->width() - 30);
+        Child<QToolButton>(p, "bbZoomW")->click();
+        QCOMPARE(disabled(), QList<QToolButton*>{Child<QToolButton>(p, "bbZoomW")});
+        QCOMPARE(Child<TQRPreview>(p, "QRPreview1")->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(Child<TQRPreview>(p, "QRPreview1")->widget()->width() >
+                Child<TQRPreview>(p, "QRPreview1")->viewport()->width() - 30);
 
-        p.bbZoomIn->click();
-        QCOMPARE(p.QRPreview1->Zoom(), 100);
-        QCOMPARE(disabled(), QList<QToolButton*>{p.bbZoomIn});
+        Child<QToolButton>(p, "bbZoomIn")->click();
+        QCOMPARE(Child<TQRPreview>(p, "QRPreview1")->Zoom(), 100);
+        QCOMPARE(disabled(), QList<QToolButton*>{Child<QToolButton>(p, "bbZoomIn")});
 
         // The next showing starts at 100% again.
-        p.bbZoomOut->click();
+        Child<QToolButton>(p, "bbZoomOut")->click();
         p.close();
         p.show();
-        QCOMPARE(p.QRPreview1->Zoom(), 100);
-        QCOMPARE(disabled(), QList<QToolButton*>{p.bbZoomIn});
+        QCOMPARE(Child<TQRPreview>(p, "QRPreview1")->Zoom(), 100);
+        QCOMPARE(disabled(), QList<QToolButton*>{Child<QToolButton>(p, "bbZoomIn")});
     }
 
     void arrowsScrollWithinTheRange() {
         TfrmPreview& p = Open(3);
-        p.QRPreview1->SetZoom(400);
-        QScrollBar* h = p.QRPreview1->horizontalScrollBar();
-        QScrollBar* v = p.QRPreview1->verticalScrollBar();
+        Child<TQRPreview>(p, "QRPreview1")->SetZoom(400);
+        QScrollBar* h = Child<TQRPreview>(p, "QRPreview1")->horizontalScrollBar();
+        QScrollBar* v = Child<TQRPreview>(p, "QRPreview1")->verticalScrollBar();
         QVERIFY(h->maximum() > 100);
         QTest::keyClick(&p, Qt::Key_Right);
         QTest::keyClick(&p, Qt::Key_Down);
@@ -260,24 +275,24 @@ private slots:
     void closingResetsPageAndScroll() {
         TfrmPreview& p = Open(25);
         QTest::keyClick(&p, Qt::Key_End);
-        p.QRPreview1->SetZoom(400);
-        p.QRPreview1->horizontalScrollBar()->setValue(120);
-        p.QRPreview1->verticalScrollBar()->setValue(80);
-        p.bbClose->click();
+        Child<TQRPreview>(p, "QRPreview1")->SetZoom(400);
+        Child<TQRPreview>(p, "QRPreview1")->horizontalScrollBar()->setValue(120);
+        Child<TQRPreview>(p, "QRPreview1")->verticalScrollBar()->setValue(80);
+        Child<QToolButton>(p, "bbClose")->click();
         QVERIFY(!p.isVisible());
-        QCOMPARE(p.QRPreview1->PageNumber(), 1);
-        QVERIFY(!p.bbPrev->isEnabled());
-        QCOMPARE(p.QRPreview1->horizontalScrollBar()->value(), 0);
-        QCOMPARE(p.QRPreview1->verticalScrollBar()->value(), 0);
+        QCOMPARE(Child<TQRPreview>(p, "QRPreview1")->PageNumber(), 1);
+        QVERIFY(!Child<QToolButton>(p, "bbPrev")->isEnabled());
+        QCOMPARE(Child<TQRPreview>(p, "QRPreview1")->horizontalScrollBar()->value(), 0);
+        QCOMPARE(Child<TQRPreview>(p, "QRPreview1")->verticalScrollBar()->value(), 0);
         p.show();
         QCOMPARE(Now(p).page, 1);
-        QVERIFY(p.bbNext->isEnabled());
-        QCOMPARE(p.Label1->text(), QStringLiteral("Page 1 of 3"));
+        QVERIFY(Child<QToolButton>(p, "bbNext")->isEnabled());
+        QCOMPARE(Child<QLabel>(p, "Label1")->text(), QStringLiteral("Page 1 of 3"));
     }
 
     void printWithoutPrinterSaysSoAndStaysOpen() {
         TfrmPreview& p = Open(3);
-        p.bbPrint->click();
+        Child<QToolButton>(p, "bbPrint")->click();
         QCOMPARE(messages_.size(), 1);
         QVERIFY2(messages_[0].contains(QStringLiteral("No printer is set up")),
                  qPrintable(messages_[0]));
@@ -298,7 +313,7 @@ private slots:
             dialog->selectFile(file);
             QMetaObject::invokeMethod(dialog, "accept");
         });
-        p.bbPdf->click();
+        Child<QToolButton>(p, "bbPdf")->click();
         QCOMPARE(filter, QStringLiteral("PDF files (*.pdf)"));
         QVERIFY2(proposed.endsWith(QStringLiteral("/Mortgage Payment Chart.pdf")),
                  qPrintable(proposed));

@@ -1,3 +1,4 @@
+#include "FindChild.h"
 #include "PaymentTable.h"
 #include "Preview.h"
 #include "Qrchart.h"
@@ -133,7 +134,7 @@ private slots:
         QVERIFY(chart.Rep.Prepare(DefaultPaper()));
         TfrmPreview preview;
         preview.show();
-        preview.bbPrint->click();
+        Child<QToolButton>(preview, "bbPrint")->click();
         QVERIFY(!preview.isVisible());
 
         const QString dir = folder_->path();

@@ -2,6 +2,7 @@
 #include "Application.h"
 #include "EuroSettings.h"
 #include "ExplorerButton.h"
+#include "FindChild.h"
 #include "Fonts.h"
 #include "Main.h"
 #include "Messages.h"
@@ -121,9 +122,9 @@ class ChartTest : public QObject {
         chart_ = std::make_unique<TQRPaymentChart>();
         form_->frmPreview = preview_.get();
         form_->QRPaymentChart = chart_.get();
-        form_->edtLoan->setValue(loan);
-        form_->edtInterest->setValue(interest);
-        form_->edtTerm->setValue(term);
+        Child<TNumEdit>(form_, "edtLoan")->setValue(loan);
+        Child<TNumEdit>(form_, "edtInterest")->setValue(interest);
+        Child<TNumEdit>(form_, "edtTerm")->setValue(term);
         form_->CalculatePaymentTable();
         TQRLabel* const columns[] = {chart_->lblColumn1, chart_->lblColumn2, chart_->lblColumn3,
                                      chart_->lblColumn4, chart_->lblColumn5, chart_->lblColumn6,
@@ -179,15 +180,15 @@ private slots:
         const std::pair<const char*, std::function<void()>> commands[] = {
             {"toolbar",
              [this] {
-                 form_->btnPrint->click();
+                 Child<TExplorerButton>(form_, "btnPrint")->click();
              }},
             {"File > Print",
              [this] {
-                 form_->mnuFilePrint->trigger();
+                 Child<QAction>(form_, "mnuFilePrint")->trigger();
              }},
             {"pop-up",
              [this] {
-                 form_->mnuPopPrint->trigger();
+                 Child<QAction>(form_, "mnuPopPrint")->trigger();
              }},
         };
         for (const auto& [name, command] : commands) {
@@ -195,9 +196,9 @@ private slots:
             int pages = 0;
             WhenShown(preview_.get(), [&] {
                 QCOMPARE(QApplication::activeModalWidget(), preview_.get());
-                label = preview_->Label1->text();
+                label = Child<QLabel>(preview_, "Label1")->text();
                 pages = QRPrinter().PageCount();
-                preview_->bbClose->click();
+                Child<QToolButton>(preview_, "bbClose")->click();
             });
             command();
             QVERIFY2(!preview_->isVisible(), name);
@@ -218,7 +219,7 @@ private slots:
             QCOMPARE(calls_[i].moreOut, i < 12);
         }
         // Row 0 first: the corner and the rate headings; the last row the highest loan.
-        const TStringAlignGrid* grid = form_->grdPayment;
+        const TStringAlignGrid* grid = Child<TStringAlignGrid>(form_, "grdPayment");
         for (int row : {0, 11})
             for (int column = 0; column < 8; ++column)
                 QCOMPARE(calls_[row].row[column], grid->cell(column, row));

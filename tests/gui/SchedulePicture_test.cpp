@@ -1,3 +1,4 @@
+#include "Parts.h"
 #include "SchedulePicture.h"
 
 #include <QApplication>
@@ -16,7 +17,8 @@ std::size_t HeapInUse() {
 
 // Makes, draws and destroys one picture as a schedule window does.
 void OpenAndClose() {
-    const schedule_picture::Api& api = schedule_picture::Linked();
+    static const schedule_picture::Api& api = *parts::Load<schedule_picture::Entry>(
+        schedule_picture::kFileName, schedule_picture::kEntry)();
     QChartView* view = api.create(nullptr);
     std::vector<ScheduleYear> years(30);
     for (int i = 0; i < 30; ++i)

@@ -2,6 +2,7 @@
 #include "Application.h"
 #include "EuroSettings.h"
 #include "ExplorerButton.h"
+#include "FindChild.h"
 #include "Fonts.h"
 #include "Main.h"
 #include "Messages.h"
@@ -10,7 +11,6 @@
 #include "Qrchart.h"
 #include "RegionalState.h"
 #include "ScheduleCommand.h"
-#include "SchedulePicture.h"
 #include "ScheduleReport.h"
 #include "ScheduleWindow.h"
 #include "SettingsPath.h"
@@ -33,8 +33,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-
-#include <dlfcn.h>
 
 #include <memory>
 
@@ -125,7 +123,7 @@ class ScheduleWindowTest : public QObject {
     void DoubleClick(int column, int row) {
         // Through the window, which sends the press, release, press, double click and release
         // a user's double click makes.
-        TStringAlignGrid* grid = form_->grdPayment;
+        TStringAlignGrid* grid = Child<TStringAlignGrid>(form_, "grdPayment");
         QTest::mouseDClick(form_->windowHandle(), Qt::LeftButton, {},
                            grid->viewport()->mapTo(form_.get(), CellCentre(grid, column, row)));
         QCoreApplication::processEvents();
@@ -144,15 +142,14 @@ class ScheduleWindowTest : public QObject {
     }
 
     static void TypeExtra(TfrmSchedule* window, const QString& text) {
-        window->edtExtra->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(window->edtExtra, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(window->edtExtra, text);
-        QTest::keyClick(window->edtExtra, Qt::Key_Return);
+        auto* extra = Child<TNumEdit>(window, "edtExtra");
+        extra->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(extra, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(extra, text);
+        QTest::keyClick(extra, Qt::Key_Return);
     }
 
 private slots:
-    void initTestCase() { TfrmSchedule::SetPictureSource(schedule_picture::Linked); }
-
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
@@ -174,16 +171,16 @@ private slots:
 
     void doubleClickOpensTheCellsSchedule() {
         QVERIFY(Start());
-        TStringAlignGrid* grid = form_->grdPayment;
+        TStringAlignGrid* grid = Child<TStringAlignGrid>(form_, "grdPayment");
         DoubleClick(2, 9);
         QTRY_VERIFY(Opened());
         TfrmSchedule* window = Opened();
         QCOMPARE(window->windowTitle(), QStringLiteral("Amortization Schedule"));
         // The window shows the cell's own loan and payment, as the table does.
-        QCOMPARE(" " + window->lblLoan->text(), grid->cell(0, 9));
-        QCOMPARE(" " + window->lblPayment->text(), grid->cell(2, 9));
-        QCOMPARE(window->lblRate->text(), grid->cell(2, 0).trimmed());
-        QCOMPARE(window->lblTerm->text(), QStringLiteral("30 years"));
+        QCOMPARE(" " + Child<QLabel>(window, "lblLoan")->text(), grid->cell(0, 9));
+        QCOMPARE(" " + Child<QLabel>(window, "lblPayment")->text(), grid->cell(2, 9));
+        QCOMPARE(Child<QLabel>(window, "lblRate")->text(), grid->cell(2, 0).trimmed());
+        QCOMPARE(Child<QLabel>(window, "lblTerm")->text(), QStringLiteral("30 years"));
         // The clicks still rebuild the table and bring the mark back.
         QCOMPARE(grid->selectedCell(), QPoint(4, 6));
         window->close();
@@ -199,33 +196,34 @@ private slots:
 
     void popUpItemFollowsPrinting() {
         QVERIFY(Start());
-        const QList<QAction*> items = form_->mnuPop->actions();
-        const qsizetype print = items.indexOf(form_->mnuPopPrint);
-        QCOMPARE(items.value(print + 1), form_->mnuPopSchedule);
-        QCOMPARE(form_->mnuPopSchedule->text(), QStringLiteral("Amortization &Schedule ..."));
-        QVERIFY(!form_->mnuPopSchedule->isEnabled());
+        const QList<QAction*> items = Child<QMenu>(form_, "mnuPop")->actions();
+        const qsizetype print = items.indexOf(Child<QAction>(form_, "mnuPopPrint"));
+        QCOMPARE(items.value(print + 1), Child<QAction>(form_, "mnuPopSchedule"));
+        QCOMPARE(Child<QAction>(form_, "mnuPopSchedule")->text(),
+                 QStringLiteral("Amortization &Schedule ..."));
+        QVERIFY(!Child<QAction>(form_, "mnuPopSchedule")->isEnabled());
         // Before a table is built nothing opens, not even by a double click's handler.
         form_->ShowSchedule(4, 6);
         QCoreApplication::processEvents();
         QVERIFY(!Opened());
 
         form_->CalculatePaymentTable();
-        QVERIFY(form_->mnuPopSchedule->isEnabled());
-        form_->mnuPopSchedule->trigger();
+        QVERIFY(Child<QAction>(form_, "mnuPopSchedule")->isEnabled());
+        Child<QAction>(form_, "mnuPopSchedule")->trigger();
         QTRY_VERIFY(Opened());
-        QCOMPARE(Opened()->lblPayment->text(), QStringLiteral("$786.70"));
+        QCOMPARE(Child<QLabel>(Opened(), "lblPayment")->text(), QStringLiteral("$786.70"));
         Opened()->close();
         QTRY_VERIFY(!Opened());
 
         form_->DisallowPrinting();
-        QVERIFY(!form_->mnuPopSchedule->isEnabled());
+        QVERIFY(!Child<QAction>(form_, "mnuPopSchedule")->isEnabled());
         form_->AllowPrinting();
-        QVERIFY(form_->mnuPopSchedule->isEnabled());
+        QVERIFY(Child<QAction>(form_, "mnuPopSchedule")->isEnabled());
     }
 
     void cellsWithoutScheduleSayWhy() {
         QVERIFY(Start());
-        form_->edtTerm->setValue(0);
+        Child<TNumEdit>(form_, "edtTerm")->setValue(0);
         form_->CalculatePaymentTable();
         DoubleClick(4, 6);
         QTRY_COMPARE(shown_.size(), 1);
@@ -234,21 +232,12 @@ private slots:
         QVERIFY(!Opened());
     }
 
-    // The program takes the picture from its own library, which must draw the same chart.
-    void pictureLibraryDrawsTheChart() {
-        void* handle = dlopen(QUORBEL_SCHEDULE_CHART, RTLD_LAZY | RTLD_LOCAL);
-        QVERIFY2(handle, dlerror());
-        const auto entry =
-            reinterpret_cast<schedule_picture::Entry>(dlsym(handle, schedule_picture::kEntry));
-        QVERIFY(entry);
-        const schedule_picture::Api* loaded = entry();
-        QVERIFY(loaded && loaded != &schedule_picture::Linked());
-        TfrmSchedule::SetPictureSource(
-            [loaded]() -> const schedule_picture::Api& { return *loaded; });
+    // The picture comes from its own part, loaded with the first window.
+    void pictureFromItsPartDrawsTheChart() {
         const auto window = Window();
-        TfrmSchedule::SetPictureSource(schedule_picture::Linked);
         QVERIFY(window);
-        const auto* balance = window->chtSchedule->chart()->findChild<QLineSeries*>();
+        const auto* balance =
+            Child<QChartView>(window, "chtSchedule")->chart()->findChild<QLineSeries*>();
         QVERIFY(balance);
         QCOMPARE(balance->count(), 30);
         QCOMPARE(balance->at(29).y(), 0.0);
@@ -257,10 +246,12 @@ private slots:
     void extraAmountRedrawsTableSummaryAndPicture() {
         const auto window = Window();
         QVERIFY(window);
-        QCOMPARE(window->grdSchedule->model()->rowCount(), 360);
-        QVERIFY(window->lblSavings->isHidden());
-        const auto* bars = window->chtSchedule->chart()->findChild<QStackedBarSeries*>();
-        const auto* balance = window->chtSchedule->chart()->findChild<QLineSeries*>();
+        QCOMPARE(Child<QTableView>(window, "grdSchedule")->model()->rowCount(), 360);
+        QVERIFY(Child<QLabel>(window, "lblSavings")->isHidden());
+        const auto* bars =
+            Child<QChartView>(window, "chtSchedule")->chart()->findChild<QStackedBarSeries*>();
+        const auto* balance =
+            Child<QChartView>(window, "chtSchedule")->chart()->findChild<QLineSeries*>();
         QVERIFY(bars && balance);
         QCOMPARE(bars->barSets().front()->count(), 30);
         QCOMPARE(balance->count(), 30);
@@ -269,16 +260,16 @@ private slots:
         const Schedule& s = window->CurrentSchedule();
         QCOMPARE(s.inputs.extra, 10000);
         QCOMPARE(s.totals.payments, 238);
-        QCOMPARE(window->grdSchedule->model()->rowCount(), 238);
-        QCOMPARE(window->edtExtra->text(), QStringLiteral("$100.00"));
-        QCOMPARE(window->lblSummary->text(),
+        QCOMPARE(Child<QTableView>(window, "grdSchedule")->model()->rowCount(), 238);
+        QCOMPARE(Child<TNumEdit>(window, "edtExtra")->text(), QStringLiteral("$100.00"));
+        QCOMPARE(Child<QLabel>(window, "lblSummary")->text(),
                  QStringLiteral("Payments: 238    Total paid: $210,882.68    Total interest: "
                                 "$110,882.68    Paid off in 19 years 10 months"));
-        QVERIFY(!window->lblSavings->isHidden());
-        QCOMPARE(window->lblSavings->text(),
+        QVERIFY(!Child<QLabel>(window, "lblSavings")->isHidden());
+        QCOMPARE(Child<QLabel>(window, "lblSavings")->text(),
                  QStringLiteral("The extra amount saves 10 years 2 months and $72,330.29 of "
                                 "interest"));
-        bars = window->chtSchedule->chart()->findChild<QStackedBarSeries*>();
+        bars = Child<QChartView>(window, "chtSchedule")->chart()->findChild<QStackedBarSeries*>();
         QCOMPARE(bars->barSets().front()->count(), 20);
         QCOMPARE(balance->count(), 20);
         QCOMPARE(balance->at(19).y(), 0.0);
@@ -297,28 +288,28 @@ private slots:
         SetRegionalSettings(EuroSettings());
         const auto window = Window();
         QVERIFY(window);
-        const QAbstractItemModel* model = window->grdSchedule->model();
+        const QAbstractItemModel* model = Child<QTableView>(window, "grdSchedule")->model();
         QCOMPARE(model->columnCount(), 6);
         QCOMPARE(model->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Balance"));
         QCOMPARE(model->index(0, 2).data().toString(), QStringLiteral("729,17 \u20AC"));
-        QCOMPARE(window->lblLoan->text(), QStringLiteral("100.000,00 \u20AC"));
-        QCOMPARE(window->lblRate->text(), QStringLiteral("8,75%"));
+        QCOMPARE(Child<QLabel>(window, "lblLoan")->text(), QStringLiteral("100.000,00 \u20AC"));
+        QCOMPARE(Child<QLabel>(window, "lblRate")->text(), QStringLiteral("8,75%"));
 
-        window->rbByYear->click();
+        Child<QRadioButton>(window, "rbByYear")->click();
         QCOMPARE(model->columnCount(), 5);
         QCOMPARE(model->rowCount(), 30);
         QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Year"));
         const ScheduleYear first = window->CurrentSchedule().ByYear().front();
         QCOMPARE(model->index(0, 1).data().toString(), Money(first.interest));
         QCOMPARE(model->index(29, 4).data().toString(), QStringLiteral("0,00 \u20AC"));
-        window->rbByMonth->click();
+        Child<QRadioButton>(window, "rbByMonth")->click();
         QCOMPARE(model->rowCount(), 360);
     }
 
     void saveAsCsv() {
         const auto window = Window();
         QVERIFY(window);
-        window->rbByYear->click();
+        Child<QRadioButton>(window, "rbByYear")->click();
         const QString fileName = dir_->filePath(QStringLiteral("schedule.csv"));
         QVERIFY(window->SaveCsv(fileName));
         QFile file(fileName);
@@ -352,15 +343,15 @@ private slots:
             shownPages = QRPrinter().PageCount();
             document = QRPrinter().DocumentName();
             pdfName = QRPrinter().PdfName();
-            label = p->Label1->text();
+            label = Child<QLabel>(p, "Label1")->text();
             for (int i = 1; i < shownPages; ++i)
-                p->bbNext->click();
-            lastLabel = p->Label1->text();
+                Child<QToolButton>(p, "bbNext")->click();
+            lastLabel = Child<QLabel>(p, "Label1")->text();
             // The pages as the PDF button saves them.
             QRPrinter().WritePdf(file, QRPrinter().Paper().pageSize);
-            p->bbClose->click();
+            Child<QToolButton>(p, "bbClose")->click();
         });
-        window->btnPrint->click();
+        Child<QPushButton>(window, "btnPrint")->click();
         QCOMPARE(shownPages, pages);
         QCOMPARE(document, QStringLiteral("Amortization Schedule"));
         QCOMPARE(pdfName, QStringLiteral("Amortization Schedule"));
@@ -376,13 +367,13 @@ private slots:
                                QStringLiteral("Page %1").arg(pages)}));
 
         // By year, as the window shows it: one page.
-        window->rbByYear->click();
+        Child<QRadioButton>(window, "rbByYear")->click();
         int yearPages = 0;
         WhenShown<TfrmPreview>([&](TfrmPreview* p) {
             yearPages = QRPrinter().PageCount();
-            p->bbClose->click();
+            Child<QToolButton>(p, "bbClose")->click();
         });
-        window->btnPrint->click();
+        Child<QPushButton>(window, "btnPrint")->click();
         QCOMPARE(yearPages, 1);
     }
 
@@ -408,16 +399,17 @@ private slots:
         const auto printed = [&](QAbstractButton* button) {
             QString label;
             WhenShown<TfrmPreview>([&](TfrmPreview* p) {
-                label = p->Label1->text();
-                p->bbClose->click();
+                label = Child<QLabel>(p, "Label1")->text();
+                Child<QToolButton>(p, "bbClose")->click();
             });
             button->click();
             return label;
         };
-        QVERIFY(printed(window->btnPrint).startsWith(QStringLiteral("Page 1 of ")));
+        QVERIFY(printed(Child<QPushButton>(window, "btnPrint"))
+                    .startsWith(QStringLiteral("Page 1 of ")));
         QCOMPARE(made, 1);
         window->close();
-        QCOMPARE(printed(form_->btnPrint), QStringLiteral("Page 1 of 1"));
+        QCOMPARE(printed(Child<TExplorerButton>(form_, "btnPrint")), QStringLiteral("Page 1 of 1"));
         QCOMPARE(made, 1);
         QVERIFY(shown_.isEmpty());
         form_.reset(); // before the preview and the chart it refers to

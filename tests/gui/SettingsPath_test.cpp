@@ -79,16 +79,11 @@ private slots:
         qunsetenv(kConfigDirVariable);
     }
 
-    void helpFileFoundInTheDataFolder() {
-        QVERIFY(!QFileInfo::exists(AppDir() + "tolva.hlp"));
-        QCOMPARE(HelpFileName(), AppDir() + "tolva.hlp");
-        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        QVERIFY(QDir().mkpath(data));
-        QFile file(data + "/tolva.hlp");
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
-        QCOMPARE(HelpFileName(), data + "/tolva.hlp");
-        QVERIFY(file.remove());
+    void helpFileInTheDataFolderOfTheLayout() {
+        const QFileInfo help(HelpFileName());
+        QCOMPARE(help.fileName(), QStringLiteral("tolva.hlp"));
+        QCOMPARE(help.dir().dirName(), QStringLiteral("quorbel"));
+        QVERIFY2(help.isFile(), qPrintable(help.filePath()));
     }
 };
 

@@ -69,6 +69,18 @@ private slots:
         QCOMPARE(run.out, QString::fromStdString(out.str()));
     }
 
+    // Money follows the monetary category as a whole, the rest of the table the others.
+    void tableHasTheMoneyOfTheMonetaryLocale() {
+        const Run run = Start(
+            {"--table"}, {"LC_ALL=", "LC_MONETARY=de_DE.UTF-8", "LC_NUMERIC=", "LANG=en_US.UTF-8"});
+        QCOMPARE(run.exitCode, 0);
+        const QStringList lines = run.out.split('\n');
+        QCOMPARE(lines.value(0).simplified(),
+                 QStringLiteral("Loan / Rate 8% 8.25% 8.5% 8.75% 9% 9.25% 9.5%"));
+        QVERIFY2(lines.value(6).startsWith(QStringLiteral(" 100.000,00 €  733,76 €  751,27 €")),
+                 qPrintable(run.out));
+    }
+
     void tableLoadsNoWindowLibraries() {
         const Run run = Start({"--table"}, {"LD_DEBUG=files"});
         QCOMPARE(run.exitCode, 0);

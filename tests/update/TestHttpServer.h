@@ -124,9 +124,13 @@ private:
     static void SendForEver(QTcpSocket* socket) {
         auto* timer = new QTimer(socket);
         const QByteArray piece(64 * 1024, 'e');
-        connect(timer, &QTimer::timeout, socket, [socket, piece] {
-            while (socket->bytesToWrite() < 1024 * 1024)
-                socket->write(piece);
+        connect(timer, &QTimer::timeout, socket, [socket, timer, piece] {
+            while (socket->state() == QAbstractSocket::ConnectedState &&
+                   socket->bytesToWrite() < 1024 * 1024)
+                if (socket->write(piece) < 0)
+                    break;
+            if (socket->state() != QAbstractSocket::ConnectedState)
+                timer->stop();
         });
         timer->start(1);
     }

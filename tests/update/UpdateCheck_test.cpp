@@ -25,7 +25,6 @@ struct Check {
     TUpdateCheck check;
 
     Check() {
-        THttpClient::SetImplementation(THttpCli::Make);
         check.settings.homeUrl = server.Url("/info.html");
         check.settings.tags = ProgramUpdateTags();
     }
@@ -84,6 +83,16 @@ private slots:
         QVERIFY(!c.Info());
         QVERIFY(c.server.Requests("/next") > 1);
         QCOMPARE(c.check.LastError(), QStringLiteral("No complete answer within 0.5 seconds"));
+    }
+
+    void oneOperationAtATime() {
+        Check c;
+        c.server.SetPage("/info.html", Meta("version", QStringLiteral("9")));
+        QVERIFY(c.Run([&] {
+            c.check.StartInfo();
+            QVERIFY_THROWS_EXCEPTION(EHttpException, c.check.StartInfo());
+        }));
+        QCOMPARE(c.server.AllRequests(), 1);
     }
 
     void pageAddressesOtherThanTheWebAreRefusedUnfetched() {

@@ -22,7 +22,6 @@ struct UpdateFixture {
     int endProgram = 0;
 
     UpdateFixture() {
-        quorbel::THttpClient::SetImplementation(quorbel::THttpCli::Make);
         info.setCurrentVersion(QStringLiteral("2.3.00"));
         info.InfoTags() = quorbel::ProgramUpdateTags();
         info.setHomeUrl(server.Url("/info.html"));

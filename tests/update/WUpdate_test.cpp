@@ -1,10 +1,13 @@
 #include "ExplorerButton.h"
+#include "FindChild.h"
 #include "UpdateFixture.h"
 #include "WUpdate.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+
+#include <utility>
 
 using namespace quorbel;
 
@@ -32,36 +35,51 @@ private slots:
         UpdateFixture f;
         TfrmUpdate window(&f.info);
         QCOMPARE(window.windowTitle(), QStringLiteral("Corvella Software Update Center"));
-        QCOMPARE(window.size(), QSize(411, 223));
+        namespace geometry = update_center_geometry;
+        QCOMPARE(window.size(), geometry::window);
         QCOMPARE(window.minimumSize(), window.maximumSize());
-        QCOMPARE(window.Panel1->geometry(), QRect(6, 6, 399, 186));
-        QCOMPARE(window.Image1->geometry(), QRect(238, 25, 144, 155));
-        QCOMPARE(window.lblCurrentVersion->text(), QStringLiteral("2.3.00"));
-        QCOMPARE(window.lblCurrentCompileDate->text(), QStringLiteral("April 19, 1999"));
-        QCOMPARE(TextColour(window.lblCurrentVersion), QColor(0, 128, 0));
-        QCOMPARE(window.lblApplicationName->text(), QStringLiteral("Quorbel"));
-        QCOMPARE(window.lblDeveloper->text(), QStringLiteral(" Corvella Software"));
-        QCOMPARE(window.lblUpdateStatus->text(), QStringLiteral("Update Status:  Unknown"));
-        QVERIFY(window.lblUpdateStatus->font().bold());
-        QCOMPARE(window.lblVersion->text(), QStringLiteral("Status Unknown"));
-        QCOMPARE(TextColour(window.lblVersion), QColor(192, 192, 192));
-        QCOMPARE(window.lblVersion->pos(), QPoint(157, 153));
-        QCOMPARE(window.lblURL->geometry(), QRect(339, 115, 250, 14));
-        for (QLabel* hidden : {window.Label5, window.lblReadMe, window.Label6, window.lblURL,
-                               window.Label3, window.lblDate})
+        QCOMPARE(Child<QWidget>(window, "Panel1")->geometry(), geometry::panel);
+        QCOMPARE(Child<QLabel>(window, "Image1")->geometry(),
+                 QRect(geometry::picture, QSize(144, 155)));
+        QCOMPARE(Child<QLabel>(window, "lblCurrentVersion")->text(), QStringLiteral("2.3.00"));
+        QCOMPARE(Child<QLabel>(window, "lblCurrentCompileDate")->text(),
+                 QStringLiteral("April 19, 1999"));
+        QCOMPARE(TextColour(Child<QLabel>(window, "lblCurrentVersion")), QColor(0, 128, 0));
+        QCOMPARE(Child<QLabel>(window, "lblApplicationName")->text(), QStringLiteral("Quorbel"));
+        QCOMPARE(Child<QLabel>(window, "lblDeveloper")->text(),
+                 QStringLiteral(" Corvella Software"));
+        QCOMPARE(Child<QLabel>(window, "lblUpdateStatus")->text(),
+                 QStringLiteral("Update Status:  Unknown"));
+        QVERIFY(Child<QLabel>(window, "lblUpdateStatus")->font().bold());
+        QCOMPARE(Child<QLabel>(window, "lblVersion")->text(), QStringLiteral("Status Unknown"));
+        QCOMPARE(TextColour(Child<QLabel>(window, "lblVersion")), QColor(192, 192, 192));
+        QCOMPARE(Child<QLabel>(window, "lblVersion")->pos(), geometry::lblVersion.topLeft());
+        QCOMPARE(Child<QLabel>(window, "lblURL")->geometry(), geometry::lblURL);
+        for (QLabel* hidden : {Child<QLabel>(window, "Label5"), Child<QLabel>(window, "lblReadMe"),
+                               Child<QLabel>(window, "Label6"), Child<QLabel>(window, "lblURL"),
+                               Child<QLabel>(window, "Label3"), Child<QLabel>(window, "lblDate")})
             QVERIFY(hidden->isHidden());
         // The captions keep their right edges and are never cut off.
-        for (QLabel* caption :
-             {window.Label1, window.Label2, window.Label8, window.Label10, window.Label4}) {
-            QCOMPARE(caption->geometry().right(), 149);
+        const std::pair<const char*, QRect> captions[] = {
+            {"Label1", geometry::nameCaption},    {"Label2", geometry::developerCaption},
+            {"Label8", geometry::versionCaption}, {"Label10", geometry::compileDateCaption},
+            {"Label4", geometry::newestCaption},
+        };
+        for (const auto& [name, design] : captions) {
+            const auto* caption = Child<QLabel>(window, name);
+            QCOMPARE(caption->geometry().right(), design.right());
             QVERIFY2(caption->fontMetrics().horizontalAdvance(caption->text()) <= caption->width(),
                      qPrintable(caption->text()));
         }
-        QCOMPARE(window.btnClose->geometry(), QRect(274, 196, 131, 25));
-        QCOMPARE(window.btnClose->text(), QStringLiteral(" &Close Update Center"));
-        QCOMPARE(window.btnRetrieveUpdate->text(), QStringLiteral(" &Retrieve Update"));
-        QVERIFY(window.btnRetrieveUpdate->isHidden());
-        QVERIFY(window.btnCheckForUpdate->isHidden());
+        QCOMPARE(Child<TExplorerButton>(window, "btnClose")->geometry(),
+                 QRect(geometry::btnCloseLeft, geometry::buttonTop, geometry::button.width(),
+                       geometry::button.height()));
+        QCOMPARE(Child<TExplorerButton>(window, "btnClose")->text(),
+                 QStringLiteral(" &Close Update Center"));
+        QCOMPARE(Child<TExplorerButton>(window, "btnRetrieveUpdate")->text(),
+                 QStringLiteral(" &Retrieve Update"));
+        QVERIFY(Child<TExplorerButton>(window, "btnRetrieveUpdate")->isHidden());
+        QVERIFY(Child<TExplorerButton>(window, "btnCheckForUpdate")->isHidden());
         QVERIFY(f.server.AllRequests() == 0);
     }
 
@@ -86,12 +104,12 @@ private slots:
             f.server.SetPage("/info.html", c.page);
             TfrmUpdate window(&f.info);
             ShowAndSettle(window, f, 1);
-            QVERIFY2(window.lblUpdateStatus->text() == c.status, c.what);
-            QCOMPARE(TextColour(window.lblUpdateStatus), QColor(255, 0, 0));
-            QCOMPARE(window.lblVersion->text(), c.version);
-            QCOMPARE(TextColour(window.lblVersion), QColor(0, 0, 255));
-            QCOMPARE(window.btnRetrieveUpdate->isVisible(), c.retrieve);
-            QVERIFY(window.lblURL->isHidden());
+            QVERIFY2(Child<QLabel>(window, "lblUpdateStatus")->text() == c.status, c.what);
+            QCOMPARE(TextColour(Child<QLabel>(window, "lblUpdateStatus")), QColor(255, 0, 0));
+            QCOMPARE(Child<QLabel>(window, "lblVersion")->text(), c.version);
+            QCOMPARE(TextColour(Child<QLabel>(window, "lblVersion")), QColor(0, 0, 255));
+            QCOMPARE(Child<TExplorerButton>(window, "btnRetrieveUpdate")->isVisible(), c.retrieve);
+            QVERIFY(Child<QLabel>(window, "lblURL")->isHidden());
             QVERIFY(f.boxes.empty());
             QCOMPARE(QApplication::overrideCursor(), nullptr);
             QTest::qWait(100);
@@ -116,7 +134,8 @@ private slots:
         probe.start(1);
         second.show();
         second.activateWindow();
-        QTRY_COMPARE(second.lblUpdateStatus->text(), QStringLiteral("Update Information"));
+        QTRY_COMPARE(Child<QLabel>(second, "lblUpdateStatus")->text(),
+                     QStringLiteral("Update Information"));
         QVERIFY(!waited);
         QCOMPARE(f.server.AllRequests(), 1);
     }
@@ -130,9 +149,10 @@ private slots:
         QCOMPARE(f.boxes[0].text, QStringLiteral("404"));
         QCOMPARE(f.boxes[1].text, QStringLiteral("Get Info failed due to:\r\nNot Found"));
         QCOMPARE(f.boxes[1].caption, QStringLiteral("Quorbel, 2.3"));
-        QCOMPARE(window.lblUpdateStatus->text(), QStringLiteral("Update Status:  Unknown"));
-        QCOMPARE(window.lblVersion->text(), QStringLiteral("Status Unknown"));
-        QVERIFY(window.btnRetrieveUpdate->isHidden());
+        QCOMPARE(Child<QLabel>(window, "lblUpdateStatus")->text(),
+                 QStringLiteral("Update Status:  Unknown"));
+        QCOMPARE(Child<QLabel>(window, "lblVersion")->text(), QStringLiteral("Status Unknown"));
+        QVERIFY(Child<TExplorerButton>(window, "btnRetrieveUpdate")->isHidden());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
 
         // A date the page gets wrong is named.
@@ -151,9 +171,11 @@ private slots:
         UpdateFixture f;
         f.server.SetPage("/info.html", Page(Meta("version", QStringLiteral("2.3.00"))));
         TfrmUpdate window(&f.info);
-        QTimer::singleShot(300, &window, [&] { window.btnClose->click(); });
+        QTimer::singleShot(300, &window,
+                           [&] { Child<TExplorerButton>(window, "btnClose")->click(); });
         QCOMPARE(window.exec(), int(QDialog::Rejected));
-        QCOMPARE(window.lblUpdateStatus->text(), QStringLiteral("No Update Available"));
+        QCOMPARE(Child<QLabel>(window, "lblUpdateStatus")->text(),
+                 QStringLiteral("No Update Available"));
     }
 };
 

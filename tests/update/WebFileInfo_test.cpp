@@ -236,19 +236,6 @@ private slots:
         QVERIFY(f.errors.isEmpty());
     }
 
-    void httpErrorsEndTheCheckWithTheirMessage() {
-        UpdateFixture f;
-        THttpClient::SetImplementation({});
-        QVERIFY(!f.info.Execute());
-        QCOMPARE(f.Captions(), QStringList{QStringLiteral("Connection Error")});
-        QCOMPARE(f.boxes[0].text, QStringLiteral("Could not retrieve version information from the "
-                                                 "Internet.\rError: \"No HTTP client is "
-                                                 "available.\""));
-        // Other errors go straight to the application's handler.
-        errors::Dispatch(std::make_exception_ptr(EConvertError("not ours")));
-        QCOMPARE(f.errors, QStringList{QStringLiteral("not ours")});
-    }
-
     void theWholeUpdateStartsTheVerifiedProgram() {
         UpdateFixture f;
         QTemporaryDir dir;

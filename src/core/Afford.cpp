@@ -1,0 +1,87 @@
+#include "Afford.h"
+
+#include "NumberFormat.h"
+#include "Payment.h"
+
+namespace quorbel {
+namespace {
+
+std::optional<Cents> Displayed(Real48 payment, const RegionalSettings& regional) {
+    try {
+        return DisplayedCents(payment.ToExtended(), regional);
+    } catch (const EScheduleError&) {
+        return std::nullopt;
+    }
+}
+
+Cents Largest(Cents budget, const LevelPayment& level, const RegionalSettings& regional) {
+    // The table's payment never falls as the loan grows: keep lo within the budget and hi
+    // beyond it (or at the limit) until they meet.
+    const auto within = [&](Cents loan) {
+        const std::optional<Cents> payment =
+            Displayed(level.For(Real48::FromExtended(static_cast<Extended>(loan) / 100)), regional);
+        return payment && *payment <= budget;
+    };
+    Cents lo = 0;
+    Cents hi = kScheduleLimit - 1;
+    if (within(hi))
+        return hi;
+    while (hi - lo > 1) {
+        const Cents mid = lo + (hi - lo) / 2;
+        (within(mid) ? lo : hi) = mid;
+    }
+    return lo;
+}
+
+} // namespace
+
+std::optional<Cents> TablePayment(Cents loan, std::int32_t months, Real48 rate,
+                                  const RegionalSettings& regional) {
+    return Displayed(LevelPayment(months, MonthlyRate(rate))
+                         .For(Real48::FromExtended(static_cast<Extended>(loan) / 100)),
+                     regional);
+}
+
+Cents LargestLoan(Cents budget, std::int32_t months, Real48 rate,
+                  const RegionalSettings& regional) {
+    return Largest(budget, LevelPayment(months, MonthlyRate(rate)), regional);
+}
+
+Affordability Afford(Extended budget, const TableInputs& table, const RegionalSettings& regional) {
+    Affordability a;
+    a.budget = DisplayedCents(budget, regional);
+    if (a.budget < 1)
+        throw EScheduleError("A payment of " + FormatCents(a.budget, regional) +
+                             " buys no loan: the payment must be at least " +
+                             FormatCents(1, regional) + ".");
+    const std::string term = FormatGeneral(table.term, 15, regional);
+    std::int32_t years = 0;
+    try {
+        years = TermYears(table.term, regional);
+    } catch (const EConvertError&) {
+    }
+    if (years < 1 || years > kMaxScheduleYears)
+        throw EScheduleError("There is no loan for a term of " + term +
+                             " years: the term must be a whole number of years from 1 to " +
+                             std::to_string(kMaxScheduleYears) + ".");
+    a.years = years;
+    const TableAxes axes = MakeTableAxes(table, regional);
+    a.rate = axes.rates[kRateColumn - 1];
+    a.rates = axes.rates;
+    a.loan = LargestLoan(a.budget, axes.months, a.rate, regional);
+    if (a.loan == 0)
+        throw EScheduleError(
+            "A payment of " + FormatCents(a.budget, regional) + " a month buys no loan at " +
+            FormatGeneral(a.rate.ToExtended(), 5, regional) + "% for " + term + " years.");
+    for (std::size_t t = 0; t < kAffordTerms.size(); ++t)
+        for (std::size_t r = 0; r < a.rates.size(); ++r) {
+            try {
+                a.loans[t][r] = LargestLoan(a.budget, kAffordTerms[t] * 12, a.rates[r], regional);
+            } catch (const EMathError&) {
+                a.loans[t][r] = std::nullopt;
+            }
+        }
+    return a;
+}
+
+} // namespace quorbel

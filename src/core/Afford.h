@@ -1,0 +1,42 @@
+#pragma once
+#include "PaymentTable.h"
+#include "Real48.h"
+#include "Regional.h"
+#include "Schedule.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace quorbel {
+
+// The terms in years of the table of what a budget buys, one row each.
+inline constexpr std::array<int, 5> kAffordTerms = {10, 15, 20, 25, 30};
+
+// The monthly payment the table shows for a loan of `loan` cents: the table's own
+// arithmetic and rounding. Empty when it reaches kScheduleLimit; math errors reach the caller.
+std::optional<Cents> TablePayment(Cents loan, std::int32_t months, Real48 rate,
+                                  const RegionalSettings& regional);
+
+// The largest loan in whole cents, below kScheduleLimit, whose payment as the table shows it
+// is at most `budget`: a bisection over whole cents on TablePayment. 0 when none is.
+Cents LargestLoan(Cents budget, std::int32_t months, Real48 rate, const RegionalSettings& regional);
+
+struct Affordability {
+    Cents budget = 0;
+    int years = 0;
+    Real48 rate;
+    Cents loan = 0;
+    std::array<Real48, 7> rates;                              // the table's columns
+    std::array<std::array<std::optional<Cents>, 7>, 5> loans; // [term][rate]; empty on a math error
+};
+
+// What `budget` buys for the term and rates of a table with these inputs (its loan is not
+// used): the largest loan at the entered rate and term, and at the seven column rates for
+// each of kAffordTerms. Raises EScheduleError for a budget below a cent, a term that is not
+// 1 to 100 whole years or a budget that buys nothing, and EMathError where the table's
+// arithmetic fails for the entered rate and term.
+Affordability Afford(Extended budget, const TableInputs& table, const RegionalSettings& regional);
+
+} // namespace quorbel

@@ -1,0 +1,125 @@
+#include "AffordCommand.h"
+
+#include "DecimalRate.h"
+#include "NumberFormat.h"
+
+#include <algorithm>
+
+namespace quorbel {
+namespace {
+
+std::string Years(int years) {
+    return std::to_string(years) + (years == 1 ? " year" : " years");
+}
+
+std::string Percent(Real48 rate, const RegionalSettings& regional) {
+    return FormatGeneral(rate.ToExtended(), 5, regional) + "%";
+}
+
+// The table as lines of cells: a heading line of rates, then a line per term.
+template <typename Heading, typename Amount>
+std::vector<std::vector<std::string>> Table(const Affordability& a, const std::string& corner,
+                                            Heading rate, Amount amount) {
+    std::vector<std::vector<std::string>> lines(1, {corner});
+    for (Real48 r : a.rates)
+        lines[0].push_back(rate(r));
+    for (std::size_t t = 0; t < kAffordTerms.size(); ++t) {
+        auto& line = lines.emplace_back();
+        line.push_back(std::to_string(kAffordTerms[t]));
+        for (const std::optional<Cents>& loan : a.loans[t])
+            line.push_back(loan ? amount(*loan) : std::string());
+    }
+    return lines;
+}
+
+// Display width of a UTF-8 text: its code points.
+std::size_t Width(const std::string& s) {
+    return static_cast<std::size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+} // namespace
+
+int RunAfford(const CommandLine& command, const RegionalSettings& regional, std::ostream& out,
+              std::ostream& err) {
+    Affordability a;
+    if (ReportingFailures([&] { a = Afford(command.budget.value_or(0), command.inputs, regional); },
+                          err))
+        return 1;
+    switch (command.format) {
+    case TableFormat::Csv:
+        out << RenderAffordCsv(a);
+        break;
+    case TableFormat::Json:
+        out << RenderAffordJson(a);
+        break;
+    case TableFormat::Text:
+        out << RenderAffordText(a, regional);
+        break;
+    }
+    return 0;
+}
+
+std::string AffordSentence(const Affordability& a, const RegionalSettings& regional) {
+    return "A monthly payment of " + FormatCents(a.budget, regional) + " for " + Years(a.years) +
+           " at " + Percent(a.rate, regional) + " buys a loan of up to " +
+           FormatCents(a.loan, regional);
+}
+
+std::string RenderAffordText(const Affordability& a, const RegionalSettings& regional) {
+    auto lines = Table(
+        a, "Term / Rate", [&](Real48 r) { return Percent(r, regional); },
+        [&](Cents c) { return FormatCents(c, regional); });
+    for (std::size_t t = 1; t < lines.size(); ++t)
+        lines[t][0] = Years(kAffordTerms[t - 1]);
+    std::vector<std::size_t> widths(lines[0].size());
+    for (const auto& line : lines)
+        for (std::size_t c = 0; c < line.size(); ++c)
+            widths[c] = std::max(widths[c], Width(line[c]));
+    std::string text = AffordSentence(a, regional) + "\n\n";
+    for (const auto& line : lines) {
+        for (std::size_t c = 0; c < line.size(); ++c) {
+            const std::string pad(widths[c] - Width(line[c]), ' ');
+            text += c == 0 ? line[c] + pad : "  " + pad + line[c];
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+std::string RenderAffordCsv(const Affordability& a) {
+    std::string text = "payment," + PlainCents(a.budget) + "\nyears," + std::to_string(a.years) +
+                       "\nrate," + DecimalRateText(a.rate) + "\nloan," + PlainCents(a.loan) +
+                       "\n\n";
+    for (const auto& line : Table(a, "years", DecimalRateText, PlainCents)) {
+        for (std::size_t c = 0; c < line.size(); ++c)
+            text += (c ? "," : "") + line[c];
+        text += "\n";
+    }
+    return text;
+}
+
+std::string RenderAffordJson(const Affordability& a) {
+    const auto quoted = [](const std::string& s) {
+        return "\"" + s + "\"";
+    };
+    std::string text = "{\"payment\":" + std::to_string(a.budget) +
+                       ",\"years\":" + std::to_string(a.years) +
+                       ",\"rate\":" + quoted(DecimalRateText(a.rate)) +
+                       ",\"loan\":" + std::to_string(a.loan) + ",\n\"table\":{\"rates\":[";
+    for (std::size_t r = 0; r < a.rates.size(); ++r)
+        text += (r ? "," : "") + quoted(DecimalRateText(a.rates[r]));
+    text += "],\n\"terms\":[";
+    for (std::size_t t = 0; t < kAffordTerms.size(); ++t)
+        text += (t ? "," : "") + std::to_string(kAffordTerms[t]);
+    text += "],\n\"loans\":[";
+    for (std::size_t t = 0; t < a.loans.size(); ++t) {
+        text += t ? ",\n  [" : "\n  [";
+        for (std::size_t r = 0; r < a.loans[t].size(); ++r)
+            text += (r ? "," : "") + (a.loans[t][r] ? std::to_string(*a.loans[t][r]) : "null");
+        text += "]";
+    }
+    return text + "\n]}}\n";
+}
+
+} // namespace quorbel

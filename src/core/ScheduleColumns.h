@@ -1,0 +1,51 @@
+#pragma once
+#include "Regional.h"
+#include "Schedule.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorbel {
+
+// The schedule's columns in the order every view shows them: the command line's text, CSV
+// and JSON, the window's table and the report.
+enum class ScheduleColumn { Number, Date, Payment, Interest, Principal, Extra, Balance };
+
+// By month: Month, Date (when dated), Payment, Interest, Principal, Extra, Balance.
+// By year: Year, Interest, Principal, Extra, Balance.
+std::vector<ScheduleColumn> ScheduleColumns(const Schedule& schedule, bool byYear);
+// The heading shown: "Month", "Date", "Payment", ...
+std::string ColumnHeading(ScheduleColumn column, bool byYear);
+// The name in CSV headings and JSON rows: "month", "date", "payment", ...
+std::string ColumnKey(ScheduleColumn column, bool byYear);
+
+// One line of the rows: a month, or a year with its payment the year's interest and principal.
+struct ScheduleLine {
+    int number = 0;
+    std::optional<YearMonth> date;
+    Cents payment = 0;
+    Cents interest = 0;
+    Cents principal = 0;
+    Cents extra = 0;
+    Cents balance = 0;
+};
+std::vector<ScheduleLine> ScheduleLines(const Schedule& schedule, bool byYear);
+
+// The amount a money column shows.
+Cents ColumnAmount(const ScheduleLine& line, ScheduleColumn column);
+
+// How a cell's text is made: amounts and dates by the view, the number as it is.
+struct CellForm {
+    std::string (*money)(Cents amount, const RegionalSettings& regional);
+    std::string (*date)(YearMonth date, const RegionalSettings& regional);
+};
+// Regional currency and the regional month and year, as shown on screen and paper.
+inline constexpr CellForm kShownCells{FormatCents, FormatYearMonth};
+// Plain decimals with "." and "2027-03", as in files.
+extern const CellForm kPlainCells;
+
+std::string CellText(const ScheduleLine& line, ScheduleColumn column, const CellForm& form,
+                     const RegionalSettings& regional);
+
+} // namespace quorbel

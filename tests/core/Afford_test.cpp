@@ -1,0 +1,132 @@
+#include "AffordCommand.h"
+#include "EuroSettings.h"
+#include "Payment.h"
+#include "UsageErrors.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+
+using namespace quorbel;
+
+namespace {
+
+const RegionalSettings kUs = RegionalSettings::UnitedStates();
+
+// The payment the entered cell of the table shows for a loan, read from a built table.
+Cents EnteredCellPayment(Cents loan, Extended years, Extended rate, int rateStep = 3) {
+    const PaymentGrid grid =
+        BuildPaymentGrid({static_cast<Extended>(loan) / 100, years, rate, 3, rateStep}, kUs);
+    return DisplayedCents(grid.payments[kLoanRow - 1][kRateColumn - 1].ToExtended(), kUs);
+}
+
+// For random budgets, terms and rates the loan's payment is within the budget and one cent
+// more is over it, in the table's own arithmetic.
+TEST(Afford, LargestLoanIsExactAgainstTheTable) {
+    std::mt19937_64 random(20261218);
+    std::uniform_int_distribution<Cents> budgets(1, 5'000'000);
+    std::uniform_int_distribution<int> years(1, 40);
+    std::uniform_int_distribution<int> rates(0, 2000); // 0% to 20% in steps of 0.01
+    for (int i = 0; i < 200; ++i) {
+        const Cents budget = budgets(random);
+        const int term = years(random);
+        const Extended rate = static_cast<Extended>(rates(random)) / 100;
+        const Real48 stored = Real48::FromExtended(rate);
+        SCOPED_TRACE(testing::Message() << budget << " cents, " << term << " years, "
+                                        << static_cast<double>(rate) << "%");
+        const Cents loan = LargestLoan(budget, term * 12, stored, kUs);
+        ASSERT_GT(loan, 0);
+        EXPECT_LE(TablePayment(loan, term * 12, stored, kUs).value(), budget);
+        EXPECT_GT(TablePayment(loan + 1, term * 12, stored, kUs).value(), budget);
+        if (i % 20 == 0) {
+            EXPECT_LE(EnteredCellPayment(loan, term, rate), budget);
+            EXPECT_GT(EnteredCellPayment(loan + 1, term, rate), budget);
+        }
+    }
+}
+
+TEST(Afford, TheTableCoversFiveTermsAndTheSevenRates) {
+    const Affordability a = Afford(786.70L, {0, 30, 8.75L, 3, 4}, kUs);
+    EXPECT_EQ(a.budget, 78670);
+    EXPECT_EQ(a.years, 30);
+    EXPECT_EQ(a.loan, 10000058);
+    const TableAxes axes = MakeTableAxes({100000, 30, 8.75L, 3, 4}, kUs);
+    EXPECT_EQ(a.rates, axes.rates);
+    for (std::size_t t = 0; t < kAffordTerms.size(); ++t)
+        for (std::size_t r = 0; r < 7; ++r) {
+            const Cents loan = a.loans[t][r].value();
+            const std::int32_t months = kAffordTerms[t] * 12;
+            EXPECT_LE(*TablePayment(loan, months, a.rates[r], kUs), 78670);
+            EXPECT_GT(*TablePayment(loan + 1, months, a.rates[r], kUs), 78670);
+        }
+    EXPECT_EQ(a.loans[4][3], a.loan);
+    // A budget beyond every loan gives the largest the table takes.
+    EXPECT_EQ(Afford(9999999999.0L, {0, 30, 0, 3, 3}, kUs).loan, kScheduleLimit - 1);
+    // The column the table cannot work out is empty; the others have their loans.
+    const Affordability zero = Afford(500, {0, 30, 0.3L, 3, 0}, kUs);
+    EXPECT_FALSE(zero.loans[0][0]);
+    EXPECT_TRUE(zero.loans[0][3]);
+}
+
+TEST(Afford, CommandLineAnswersInEveryFormat) {
+    const auto run = [](const std::vector<std::string>& args) {
+        std::ostringstream out, err;
+        const int status = RunAfford(ParseCommandLine(args), kUs, out, err);
+        return std::tuple{status, out.str(), err.str()};
+    };
+    auto [status, out, err] = run({"--afford", "--payment", "786.70", "--format", "json"});
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(out,
+              "{\"payment\":78670,\"years\":30,\"rate\":\"8.75\",\"loan\":10000058,\n"
+              "\"table\":{\"rates\":[\"8\",\"8.25\",\"8.5\",\"8.75\",\"9\",\"9.25\",\"9.5\"],\n"
+              "\"terms\":[10,15,20,25,30],\n"
+              "\"loans\":[\n"
+              "  [6484139,6414090,6345127,6277231,6210382,6144562,6079751],\n"
+              "  [8232127,8109187,7988965,7871389,7756392,7643906,7533867],\n"
+              "  [9405395,9232915,9065267,8902291,8743829,8589731,8439852],\n"
+              "  [10192905,9977866,9769976,9568948,9374504,9186381,9004326],\n"
+              "  [10721490,10471715,10231385,10000058,9777316,9562762,9356021]\n"
+              "]}}\n");
+    std::tie(status, out, err) =
+        run({"--afford", "--payment", "1500", "--years", "15", "--rate", "6", "--format", "csv"});
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(out.substr(0, out.find("\n\n")), "payment,1500.00\nyears,15\nrate,6\nloan,177755.86");
+    EXPECT_NE(out.find("\n\nyears,5.25,5.5,5.75,6,6.25,6.5,6.75\n10,"), std::string::npos);
+    std::tie(status, out, err) = run({"--afford", "--payment", "786.70"});
+    EXPECT_EQ(out.substr(0, out.find('\n')),
+              "A monthly payment of $786.70 for 30 years at 8.75% buys a loan of up to "
+              "$100,000.58");
+
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } refusals[] = {
+        {{"--afford", "--payment", "0.004"},
+         "A payment of $0.00 buys no loan: the payment must be at least $0.01.\n"},
+        {{"--afford", "--payment", "-5"},
+         "A payment of ($5.00) buys no loan: the payment must be at least $0.01.\n"},
+        {{"--afford", "--payment", "10", "--years", "0"},
+         "There is no loan for a term of 0 years: the term must be a whole number of years from 1 "
+         "to 100.\n"},
+        {{"--afford", "--payment", "0.01", "--rate", "2000"},
+         "A payment of $0.01 a month buys no loan at 2000% for 30 years.\n"},
+        {{"--afford", "--payment", "100", "--rate", "-1200"},
+         std::string(kCannotDetermine) + "\nFloating point division by zero\n"},
+    };
+    for (const auto& c : refusals) {
+        std::tie(status, out, err) = run(c.args);
+        EXPECT_EQ(status, 1);
+        EXPECT_TRUE(out.empty());
+        EXPECT_EQ(err, c.err);
+    }
+    ExpectUsageErrors({
+        {{"--afford"}, "--afford needs --payment"},
+        {{"--table", "--payment", "5"}, "--payment goes with --afford"},
+        {{"--afford", "--payment", "five"}, "--payment: 'five' is not a number"},
+        {{"--afford", "--schedule", "--payment", "5"},
+         "use only one of --table, --schedule, --afford and --check-update"},
+    });
+}
+
+} // namespace
