@@ -56,9 +56,10 @@ function(quorbel_add_test name)
     target_link_libraries(${name} PRIVATE ${ARG_LAYER} ${ARG_LIBS} Qt6::Test)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
+      # English whatever the desktop's language (LC_MESSAGES and LANGUAGE choose it too).
       # CUPS_SERVER points nowhere: no test reaches the system's printers unless it starts
       # a scheduler of its own.
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=en_US.UTF-8;LC_ALL=;TZ=UTC;CUPS_SERVER=${CMAKE_BINARY_DIR}/no-cups.sock"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=en_US.UTF-8;LC_ALL=;LC_MESSAGES=;LANGUAGE=;TZ=UTC;CUPS_SERVER=${CMAKE_BINARY_DIR}/no-cups.sock"
       TIMEOUT 120)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_LAYER} ${ARG_LIBS} GTest::gtest_main)

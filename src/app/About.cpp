@@ -24,7 +24,7 @@ QLabel* AddLine(QWidget* parent, const QString& text, int x, int y) {
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* parent) : TButtonClosedDialog(parent) {
-    setWindowTitle(QStringLiteral("About ") + QString::fromUtf8(build::ProductTitle));
+    setWindowTitle(tr("About ") + QString::fromUtf8(build::ProductTitle));
     setFont(DesignFont(QStringLiteral("Arial"), 11));
     namespace geometry = about_geometry;
     setFixedSize(geometry::window);
@@ -34,23 +34,21 @@ TAboutBox::TAboutBox(QWidget* parent) : TButtonClosedDialog(parent) {
     panel_ = panel.panel;
 
     constexpr int left = geometry::lineLeft;
-    AddLine(panel_, QStringLiteral("Corvella Software makes financial calculators that answer"),
-            left, 15);
-    AddLine(panel_, QStringLiteral("the everyday questions of home buyers, borrowers and"), left,
-            30);
-    AddLine(panel_, QStringLiteral("savers, quickly and without fuss."), left, 45);
-    AddLine(panel_, QStringLiteral("Please visit our Internet site at"), left, 75);
+    AddLine(panel_, tr("Corvella Software makes financial calculators that answer"), left, 15);
+    AddLine(panel_, tr("the everyday questions of home buyers, borrowers and"), left, 30);
+    AddLine(panel_, tr("savers, quickly and without fuss."), left, 45);
+    AddLine(panel_, tr("Please visit our Internet site at"), left, 75);
     webLink_ = new TUrlLabel(panel_);
     webLink_->setObjectName(QStringLiteral("UrlLabel1"));
     webLink_->setText(QString::fromUtf8(build::WebAddress));
     webLink_->setUrl(QString::fromUtf8(build::UrlHome));
     webLink_->move(geometry::webLink);
     webLink_->adjustSize();
-    AddLine(panel_, QStringLiteral("where more of our calculators are"), left, 90);
-    AddLine(panel_, QStringLiteral("waiting for you to download."), left, 105);
-    AddLine(panel_, QStringLiteral("Do you have a question or a suggestion"), left, 135);
-    AddLine(panel_, QStringLiteral("about Corvella Software or one of our"), left, 150);
-    AddLine(panel_, QStringLiteral("calculators? We would like to hear it:"), left, 165);
+    AddLine(panel_, tr("where more of our calculators are"), left, 90);
+    AddLine(panel_, tr("waiting for you to download."), left, 105);
+    AddLine(panel_, tr("Do you have a question or a suggestion"), left, 135);
+    AddLine(panel_, tr("about Corvella Software or one of our"), left, 150);
+    AddLine(panel_, tr("calculators? We would like to hear it:"), left, 165);
     mailLink_ = new TUrlLabel(panel_);
     mailLink_->setObjectName(QStringLiteral("UrlLabel2"));
     mailLink_->setText(QString::fromUtf8(build::EmailComments));
@@ -64,14 +62,14 @@ TAboutBox::TAboutBox(QWidget* parent) : TButtonClosedDialog(parent) {
     grey.setColor(QPalette::WindowText, QColor(128, 128, 128));
     lblLegalNotice->setPalette(grey);
 
-    const QString visitHint = QStringLiteral(" Click to visit our website ...");
+    const QString visitHint = tr(" Click to visit our website ...");
     webLink_->setToolTip(visitHint);
     webLink_->setStatusTip(visitHint);
-    const QString mailHint = QStringLiteral(" Click to send email ...");
+    const QString mailHint = tr(" Click to send email ...");
     mailLink_->setToolTip(mailHint);
     mailLink_->setStatusTip(mailHint);
 
-    btnClose = new QPushButton(QStringLiteral("&Close"), this);
+    btnClose = new QPushButton(tr("&Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setGeometry(geometry::btnClose);
     btnClose->setDefault(true);

@@ -4,6 +4,7 @@
 #include "Exceptions.h"
 #include "HelpViewer.h"
 #include "Messages.h"
+#include "Translations.h"
 
 #include <QProxyStyle>
 
@@ -30,6 +31,7 @@ private:
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv), help_(new HelpSystem(this)) {
+    InstallTranslations();
     // The windows below the application reach its error handler and help through these.
     errors::SetHandler([this](const std::exception_ptr& error) { HandleException(error); });
     help::SetHandler([this](int command, quintptr data) { return HelpCommand(command, data); });

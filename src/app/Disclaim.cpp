@@ -38,7 +38,7 @@ void FitToBox(QLabel* label) {
 } // namespace
 
 TfrmDisclaim::TfrmDisclaim(QWidget* parent) : TButtonClosedDialog(parent) {
-    setWindowTitle(QStringLiteral("Disclaimer"));
+    setWindowTitle(tr("Disclaimer"));
     setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
     namespace geometry = disclaim_geometry;
     setFixedSize(geometry::window);
@@ -48,31 +48,30 @@ TfrmDisclaim::TfrmDisclaim(QWidget* parent) : TButtonClosedDialog(parent) {
     panel_->setGeometry(geometry::panel);
     noteLabel_ =
         AddNote(panel_, "Label3",
-                QStringLiteral(
-                    "NOTE:  While effort was made to ensure the accuracy of these calculations,"),
+                tr("NOTE:  While effort was made to ensure the accuracy of these calculations,"),
                 geometry::note, Qt::black);
     warningLabel_ = AddNote(panel_, "Label10",
-                            QStringLiteral("there is  NO WARRANTY,  expressed or implied, for the "
-                                           "accuracy or applicability of this information to "
-                                           "your particular financial question."),
+                            tr("there is  NO WARRANTY,  expressed or implied, for the "
+                               "accuracy or applicability of this information to "
+                               "your particular financial question."),
                             geometry::warning, QColor(255, 0, 0));
     QFont bold = warningLabel_->font();
     bold.setBold(true);
     warningLabel_->setFont(bold);
     adviceLabel_ = AddNote(panel_, "Label12",
-                           QStringLiteral("Please consult your own financial advisor before "
-                                          "making any financial decision."),
+                           tr("Please consult your own financial advisor before "
+                              "making any financial decision."),
                            geometry::advice, Qt::black);
     for (QLabel* note : {noteLabel_, warningLabel_, adviceLabel_})
         FitToBox(note);
 
     btnClose = new QToolButton(this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setText(QStringLiteral(" &OK"));
+    btnClose->setText(tr(" &OK"));
     btnClose->setIcon(BundledIcon(QStringLiteral(":/dialogs/ok.png")));
     btnClose->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     btnClose->setGeometry(geometry::btnClose);
-    const QString hint = QStringLiteral(" Close Disclaimer");
+    const QString hint = tr(" Close Disclaimer");
     btnClose->setToolTip(hint);
     btnClose->setStatusTip(hint);
     btnClose->setFocusPolicy(Qt::StrongFocus);

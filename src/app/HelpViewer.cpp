@@ -31,16 +31,16 @@ constexpr int kTopicRole = Qt::UserRole;
 
 THelpViewer::THelpViewer(std::shared_ptr<const HelpFile> file, QWidget* parent)
     : QWidget(parent, Qt::Window), file_(std::move(file)) {
-    setWindowTitle(QStringLiteral("Quorbel Help"));
+    setWindowTitle(tr("Quorbel Help"));
     // The help window must never keep the program running on its own.
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(760, 540);
 
-    auto* contentsButton = new QPushButton(QStringLiteral("&Contents"), this);
-    auto* indexButton = new QPushButton(QStringLiteral("&Index"), this);
-    back_ = new QPushButton(QStringLiteral("&Back"), this);
+    auto* contentsButton = new QPushButton(tr("&Contents"), this);
+    auto* indexButton = new QPushButton(tr("&Index"), this);
+    back_ = new QPushButton(tr("&Back"), this);
     back_->setObjectName(QStringLiteral("back"));
-    forward_ = new QPushButton(QStringLiteral("&Forward"), this);
+    forward_ = new QPushButton(tr("&Forward"), this);
     forward_->setObjectName(QStringLiteral("forward"));
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {contentsButton, indexButton, back_, forward_}) {
@@ -59,20 +59,19 @@ THelpViewer::THelpViewer(std::shared_ptr<const HelpFile> file, QWidget* parent)
     auto* indexPage = new QWidget;
     search_ = new QLineEdit;
     search_->setObjectName(QStringLiteral("search"));
-    auto* searchLabel =
-        new QLabel(QStringLiteral("&Type the first letters of the word you are looking for:"));
+    auto* searchLabel = new QLabel(tr("&Type the first letters of the word you are looking for:"));
     searchLabel->setWordWrap(true);
     searchLabel->setBuddy(search_);
     keywords_ = new QListWidget;
     keywords_->setObjectName(QStringLiteral("keywords"));
     for (const HelpIndexEntry& entry : file_->Index())
         keywords_->addItem(FromUtf8(entry.keyword));
-    auto* foundLabel = new QLabel(QStringLiteral("Topics f&ound:"));
+    auto* foundLabel = new QLabel(tr("Topics f&ound:"));
     found_ = new QListWidget;
     found_->setObjectName(QStringLiteral("topicsFound"));
     found_->setMaximumHeight(110);
     foundLabel->setBuddy(found_);
-    auto* displayButton = new QPushButton(QStringLiteral("&Display"));
+    auto* displayButton = new QPushButton(tr("&Display"));
     displayButton->setAutoDefault(false);
     auto* indexLayout = new QVBoxLayout(indexPage);
     indexLayout->addWidget(searchLabel);
@@ -84,8 +83,8 @@ THelpViewer::THelpViewer(std::shared_ptr<const HelpFile> file, QWidget* parent)
 
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("tabs"));
-    tabs_->addTab(contents_, QStringLiteral("Contents"));
-    tabs_->addTab(indexPage, QStringLiteral("Index"));
+    tabs_->addTab(contents_, tr("Contents"));
+    tabs_->addTab(indexPage, tr("Index"));
 
     browser_ = new QTextBrowser;
     browser_->setObjectName(QStringLiteral("browser"));
@@ -192,7 +191,7 @@ void THelpViewer::Display(int contextId, bool record) {
         historyPos_ = history_.size() - 1;
     }
     browser_->setHtml(FromUtf8(file_->TopicHtml(contextId)));
-    setWindowTitle(QStringLiteral("Quorbel Help - ") + FromUtf8(topic->title));
+    setWindowTitle(tr("Quorbel Help - ") + FromUtf8(topic->title));
     for (int row = 0; row < contents_->count(); ++row)
         if (contents_->item(row)->data(kTopicRole).toInt() == contextId)
             contents_->setCurrentRow(row);
@@ -267,8 +266,7 @@ bool HelpSystem::HelpCommand(int command, quintptr data) {
         if (!Open())
             return false;
         if (!file_->HelpOnHelpId()) {
-            Complain(
-                QStringLiteral("The help file %1 has no topic on how to use help.").arg(fileName_));
+            Complain(tr("The help file %1 has no topic on how to use help.").arg(fileName_));
             return false;
         }
         viewer_->ShowTopic(*file_->HelpOnHelpId());
@@ -278,7 +276,7 @@ bool HelpSystem::HelpCommand(int command, quintptr data) {
             return false;
         if (data > static_cast<quintptr>(std::numeric_limits<std::int32_t>::max()) ||
             !file_->Find(static_cast<int>(data))) {
-            Complain(QStringLiteral("The help file %1 has no topic %2.").arg(fileName_).arg(data));
+            Complain(tr("The help file %1 has no topic %2.").arg(fileName_).arg(data));
             return false;
         }
         viewer_->ShowTopic(static_cast<int>(data));
@@ -293,7 +291,7 @@ bool HelpSystem::HelpCommand(int command, quintptr data) {
 bool HelpSystem::Open() {
     if (!file_) {
         if (fileName_.isEmpty()) {
-            Complain(QStringLiteral("No help file has been set."));
+            Complain(tr("No help file has been set."));
             return false;
         }
         try {

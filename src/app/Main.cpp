@@ -443,7 +443,7 @@ void TfrmMain::FormCreate() {
     // Column widths and the placeholder table.
     for (int column = 0; column < kGridColumns; ++column)
         grdPayment->setColWidth(column, geometry::columnWidth);
-    grdPayment->setCell(0, 0, QString::fromLatin1(kCornerLabel));
+    grdPayment->setCell(0, 0, QString::fromStdString(Translate("PaymentTable", kCornerLabel)));
     for (int row = 1; row < kGridRows; ++row)
         grdPayment->setCell(0, row, QString::fromLatin1(kPlaceholderLoans[row - 1]));
     for (int column = 1; column < kGridColumns; ++column)

@@ -1,6 +1,7 @@
 #include "SettingsPath.h"
 
 #include "Parts.h"
+#include "Translations.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,7 +48,13 @@ std::filesystem::path SettingsFileName() {
 }
 
 QString HelpFileName() {
-    return QFile::decodeName((parts::DataFolder() / "tolva.hlp").c_str());
+    // The help in the user's language where there is one, otherwise the English one.
+    const std::filesystem::path folder = parts::DataFolder();
+    for (const QString& suffix : LanguageSuffixes())
+        if (const auto name = folder / ("tolva" + suffix + ".hlp").toStdString();
+            std::filesystem::exists(name))
+            return QFile::decodeName(name.c_str());
+    return QFile::decodeName((folder / "tolva.hlp").c_str());
 }
 
 } // namespace quorbel

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "Text.h"
+#include "Translations.h"
 #include "UpdateCheck.h"
 #include "UpdatePage.h"
 #include "WebFileInfo.h"
@@ -44,6 +45,7 @@ int RunCheckUpdate(int& argc, char* argv[], const CommandLine& command) {
         return 2;
     }
     QCoreApplication app(argc, argv);
+    InstallTranslations();
     TUpdateCheck check;
     check.settings.homeUrl = url.url.value_or(QString::fromUtf8(build::UpdateHomeURL));
     check.settings.tags = ProgramUpdateTags();

@@ -10,6 +10,7 @@
 #include "ScheduleReport.h"
 #include "ScheduleWindow.h"
 #include "TableCommand.h"
+#include "Translations.h"
 #include "UpdateCommand.h"
 #include "WebFileInfo.h"
 
@@ -105,6 +106,7 @@ template <typename Write> bool WithoutDisplay(std::string& error, const Write& w
         char name[] = "quorbel";
         char* argv[] = {name, nullptr};
         const QGuiApplication app(argc, argv);
+        InstallTranslations();
         MapDesignFonts();
         write();
         return true;

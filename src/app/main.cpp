@@ -2,6 +2,7 @@
 #include "LocaleSettings.h"
 #include "Parts.h"
 #include "TableCommand.h"
+#include "Translations.h"
 #include "WindowPart.h"
 
 #include <cstdlib>
@@ -60,6 +61,7 @@ void WriteSchedule(const quorbel::Schedule& schedule, bool byYear, const std::st
 int main(int argc, char* argv[]) {
     namespace part = quorbel::window_part;
     const std::vector<std::string> args(argv + 1, argv + argc);
+    quorbel::UseTranslationsForText();
     const quorbel::RegionalSettings fromLocale = quorbel::RegionalFromEnvironment();
     const auto checkUpdate = [&](const quorbel::CommandLine&) {
         return RunPart(part::kCheckUpdateEntry, argc, argv, fromLocale);

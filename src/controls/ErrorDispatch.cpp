@@ -29,11 +29,11 @@ QString Text(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::bad_alloc&) {
-        return QStringLiteral("Out of memory.");
+        return QCoreApplication::translate("ErrorDispatch", "Out of memory.");
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
-        return QStringLiteral("Unknown error");
+        return QCoreApplication::translate("ErrorDispatch", "Unknown error");
     }
 }
 

@@ -65,7 +65,8 @@ Answer Show(const Request& request) {
 }
 
 void ShowInformation(const QString& text) {
-    Show({text, QStringLiteral("Information"), Icon::Information, Buttons::Ok});
+    Show({text, QCoreApplication::translate("Messages", "Information"), Icon::Information,
+          Buttons::Ok});
 }
 
 void SetHandler(Handler handler) {

@@ -80,7 +80,7 @@ TUrlLabel::~TUrlLabel() {
 QMenu* TUrlLabel::CopyMenu() {
     if (!copyMenu_) {
         copyMenu_ = new QMenu(this);
-        copyItem_ = new QAction(QStringLiteral("Copy"), copyMenu_);
+        copyItem_ = new QAction(tr("Copy"), copyMenu_);
         connect(copyItem_, &QAction::triggered, this, &TUrlLabel::CopyCaption);
         copyMenu_->addAction(copyItem_);
     }

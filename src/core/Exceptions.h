@@ -1,4 +1,6 @@
 #pragma once
+#include "Translate.h"
+
 #include <exception>
 #include <string>
 
@@ -23,17 +25,17 @@ public:
 
 class EInvalidOp : public EMathError {
 public:
-    EInvalidOp() : EMathError("Invalid floating point operation") {}
+    EInvalidOp() : EMathError(Translate("Exceptions", "Invalid floating point operation")) {}
 };
 
 class EZeroDivide : public EMathError {
 public:
-    EZeroDivide() : EMathError("Floating point division by zero") {}
+    EZeroDivide() : EMathError(Translate("Exceptions", "Floating point division by zero")) {}
 };
 
 class EOverflow : public EMathError {
 public:
-    EOverflow() : EMathError("Floating point overflow") {}
+    EOverflow() : EMathError(Translate("Exceptions", "Floating point overflow")) {}
 };
 
 // Text that is not a number of the expected kind.

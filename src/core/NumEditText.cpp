@@ -4,6 +4,7 @@
 #include "Exceptions.h"
 #include "NumberFormat.h"
 #include "Text.h"
+#include "Translate.h"
 
 #include <algorithm>
 #include <array>
@@ -150,9 +151,9 @@ bool InRange(Extended x, Extended min, Extended max) {
 }
 
 std::string RangeMessage(Extended min, Extended max, const RegionalSettings& regional) {
-    const std::string message = "Value must be between " +
-                                FormatGeneral(min, kGeneralPrecision, regional) + " and " +
-                                FormatGeneral(max, kGeneralPrecision, regional);
+    const std::string message = Arg(Translate("NumEdit", "Value must be between %1 and %2"),
+                                    {FormatGeneral(min, kGeneralPrecision, regional),
+                                     FormatGeneral(max, kGeneralPrecision, regional)});
     return std::string(FirstChars(message, kMaxMessageLength));
 }
 

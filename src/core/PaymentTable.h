@@ -2,6 +2,7 @@
 #include "Extended.h"
 #include "Real48.h"
 #include "Regional.h"
+#include "Translate.h"
 
 #include <array>
 #include <cstdint>
@@ -13,7 +14,9 @@ inline constexpr int kGridColumns = 8;
 inline constexpr int kGridRows = 12;
 inline constexpr int kRateColumn = 4; // the entered rate
 inline constexpr int kLoanRow = 6;    // the entered loan
-inline constexpr const char* kCornerLabel = " Loan / Rate";
+// The corner as the command line's csv and json give it; the window and the text show it in
+// the user's language.
+inline constexpr const char* kCornerLabel = QT_TRANSLATE_NOOP("PaymentTable", " Loan / Rate");
 
 // The loan, term and rate the fields show at first; also what the table command and the
 // settings file take when given none.

@@ -6,6 +6,7 @@
 #include "RegionalState.h"
 #include "ScheduleCommand.h"
 #include "Text.h"
+#include "Translate.h"
 #include "UpdatePage.h"
 
 #include <algorithm>
@@ -15,8 +16,9 @@
 
 namespace quorbel {
 
-const char* const kCannotDetermine =
-    "Results of this calculation cannot be determined using the values you have entered.";
+const char* const kCannotDetermine = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "Results of this calculation cannot be determined using the values you have entered.");
 
 namespace {
 
@@ -54,21 +56,22 @@ int StepIndex(const std::string& name, const std::string& value,
               const std::vector<std::string>& texts) {
     const auto found = std::find(texts.begin(), texts.end(), value);
     if (found == texts.end())
-        Refuse(name, value, "is not one of " + AllowedList(texts));
+        Refuse(name, value,
+               Arg(Translate("CommandLine", "is not one of %1"), {AllowedList(texts)}));
     return static_cast<int>(found - texts.begin());
 }
 
 Extended Number(const std::string& name, const std::string& value) {
     if (auto number = TryStrToFloat(value, "."))
         return *number;
-    Refuse(name, value, "is not a number");
+    Refuse(name, value, Translate("CommandLine", "is not a number"));
 }
 
 int FormatNumber(const std::string& name, const std::string& value) {
     int number = -1;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
     if (error != std::errc() || end != value.data() + value.size() || number < 0)
-        Refuse(name, value, "is not a whole number of 0 or more");
+        Refuse(name, value, Translate("CommandLine", "is not a whole number of 0 or more"));
     return number;
 }
 
@@ -79,7 +82,7 @@ TableFormat Format(const std::string& name, const std::string& value) {
         return TableFormat::Csv;
     if (value == "json")
         return TableFormat::Json;
-    Refuse(name, value, "is not one of text, csv, json");
+    Refuse(name, value, Arg(Translate("CommandLine", "is not one of %1"), {"text, csv, json"}));
 }
 
 std::string Separator(const std::string& name, const std::string& value) {
@@ -150,7 +153,7 @@ ChartPaper Paper(const std::string& name, const std::string& value) {
         return ChartPaper::A4;
     if (value == "letter")
         return ChartPaper::Letter;
-    throw UsageError(name + ": '" + text::Shown(value) + "' is not one of a4, letter");
+    Refuse(name, value, Arg(Translate("CommandLine", "is not one of %1"), {"a4, letter"}));
 }
 
 // A switch: an option without a value that sets its flag.
@@ -162,49 +165,62 @@ void Switch(CommandLine& command, const std::string&, const std::string&) {
 } // namespace
 
 const std::vector<CommandOption> kCommandOptions = {
-    {"--table", nullptr, "print the payment table instead of opening a window",
+    {"--table", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "print the payment table instead of opening a window"),
      Switch<&CommandLine::table>},
-    {"--schedule", nullptr, "print the amortization schedule of the entered cell instead",
+    {"--schedule", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "print the amortization schedule of the entered cell instead"),
      Switch<&CommandLine::schedule>},
-    {"--afford", nullptr, "print the largest loan a monthly payment buys instead",
+    {"--afford", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "print the largest loan a monthly payment buys instead"),
      Switch<&CommandLine::afford>},
-    {"--check-update", nullptr, "check for a newer version instead, without a window",
+    {"--check-update", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "check for a newer version instead, without a window"),
      Switch<&CommandLine::checkUpdate>},
-    {"--help", nullptr, "show this text", Switch<&CommandLine::help>},
-    {"-h", nullptr, "the same", Switch<&CommandLine::help>},
-    {"--loan", "TEXT", "the loan, with \".\" as decimal point",
+    {"--help", nullptr, QT_TRANSLATE_NOOP("CommandLine", "show this text"),
+     Switch<&CommandLine::help>},
+    {"-h", nullptr, QT_TRANSLATE_NOOP("CommandLine", "the same"), Switch<&CommandLine::help>},
+    {"--loan", "TEXT", QT_TRANSLATE_NOOP("CommandLine", "the loan, with \".\" as decimal point"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
          c.inputs.loan = Number(n, v);
      }},
-    {"--years", "TEXT", "the term in years",
+    {"--years", "TEXT", QT_TRANSLATE_NOOP("CommandLine", "the term in years"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
          c.inputs.term = Number(n, v);
      }},
-    {"--rate", "TEXT", "the annual rate in percent",
+    {"--rate", "TEXT", QT_TRANSLATE_NOOP("CommandLine", "the annual rate in percent"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
          c.inputs.interest = Number(n, v);
      }},
-    {"--loan-step", "N", "the loan step (default 1000)",
+    {"--loan-step", "N", QT_TRANSLATE_NOOP("CommandLine", "the loan step (default 1000)"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
          c.inputs.loanStepIndex = StepIndex(n, v, LoanStepTexts());
      }},
-    {"--rate-step", "TEXT", "the rate step (default .25; .333 is one third)",
+    {"--rate-step", "TEXT",
+     QT_TRANSLATE_NOOP("CommandLine", "the rate step (default .25; .333 is one third)"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
          c.inputs.rateStepIndex = StepIndex(n, v, RateStepTexts());
      }},
-    {"--extra", "TEXT", "schedule: an extra amount paid with every payment (default 0)",
+    {"--extra", "TEXT",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "schedule: an extra amount paid with every payment (default 0)"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
          c.extra = Number(n, v);
      }},
-    {"--by-year", nullptr, "schedule: one line per year instead of one per month",
+    {"--by-year", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "schedule: one line per year instead of one per month"),
      Switch<&CommandLine::byYear>},
-    {"--start", "YYYY-MM", "schedule: the month of the first payment",
+    {"--start", "YYYY-MM",
+     QT_TRANSLATE_NOOP("CommandLine", "schedule: the month of the first payment"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
          c.start = ParseYearMonth(v);
          if (!c.start)
-             Refuse(n, v, "is not a month written YYYY-MM");
+             Refuse(n, v, Translate("CommandLine", "is not a month written YYYY-MM"));
      }},
-    {"--lump", "MONTH:AMOUNT", "schedule: a one-time payment with payment MONTH (or YYYY-MM)",
+    {"--lump", "MONTH:AMOUNT",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "schedule: a one-time payment with payment MONTH (or YYYY-MM)"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
          const std::size_t colon = v.find(':');
          const std::string month = v.substr(0, colon);
@@ -212,55 +228,68 @@ const std::vector<CommandOption> kCommandOptions = {
              (!ParseYearMonth(month) &&
               (month.empty() || month.size() > 4 ||
                month.find_first_not_of("0123456789") != std::string::npos)))
-             Refuse(n, v, "is not a payment number or YYYY-MM, a colon and an amount");
+             Refuse(n, v,
+                    Translate("CommandLine",
+                              "is not a payment number or YYYY-MM, a colon and an amount"));
          c.lumps.push_back({month, Number(n, v.substr(colon + 1))});
      }},
-    {"--payment", "AMOUNT", "afford: the monthly payment to spend",
+    {"--payment", "AMOUNT",
+     QT_TRANSLATE_NOOP("CommandLine", "afford: the monthly payment to spend"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
          c.budget = Number(n, v);
      }},
-    {"--format", "text|csv|json", "how the table is printed (default text)",
+    {"--format", "text|csv|json",
+     QT_TRANSLATE_NOOP("CommandLine", "how the table is printed (default text)"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
          c.format = Format(n, v);
      }},
-    {"--update-url", "URL", "update check: the information page (http:// or https://)",
+    {"--update-url", "URL",
+     QT_TRANSLATE_NOOP("CommandLine", "update check: the information page (http:// or https://)"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
          if (!IsWebAddress(v))
-             Refuse(n, v, "does not begin with http:// or https://");
+             Refuse(n, v, Translate("CommandLine", "does not begin with http:// or https://"));
          c.updateUrl = v;
      }},
-    {"--timeout", "SECONDS", "update check: seconds without data before it gives up",
+    {"--timeout", "SECONDS",
+     QT_TRANSLATE_NOOP("CommandLine", "update check: seconds without data before it gives up"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
          const std::optional<Extended> seconds = TryStrToFloat(v, ".");
          if (!seconds || !(*seconds > 0 && *seconds <= 3600))
-             Refuse(n, v, "is not a number of seconds above 0 and up to 3600");
+             Refuse(n, v,
+                    Translate("CommandLine", "is not a number of seconds above 0 and up to 3600"));
          c.timeoutMs = static_cast<int>(*seconds * 1000);
      }},
-    {"--pdf", "FILE", "write the payment chart (with --schedule the schedule) to FILE as PDF",
+    {"--pdf", "FILE",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "write the payment chart (with --schedule the schedule) to FILE as PDF"),
      [](CommandLine& c, const std::string&, const std::string& v) {
          c.pdfFile = v;
      }},
-    {"--paper", "a4|letter", "the PDF's paper (default: the default printer's, or the locale's)",
+    {"--paper", "a4|letter",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "the PDF's paper (default: the default printer's, or the locale's)"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
          c.paper = Paper(n, v);
      }},
-    {"--currency-symbol", "S", "the currency symbol",
+    {"--currency-symbol", "S", QT_TRANSLATE_NOOP("CommandLine", "the currency symbol"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
          c.regional.currencySymbol = CurrencySymbol(n, v);
      }},
-    {"--currency-format", "N", "the positive currency pattern, 0..3",
+    {"--currency-format", "N",
+     QT_TRANSLATE_NOOP("CommandLine", "the positive currency pattern, 0..3"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
          c.regional.currencyFormat = FormatNumber(n, v);
      }},
-    {"--neg-currency-format", "N", "the negative currency pattern, 0..15",
+    {"--neg-currency-format", "N",
+     QT_TRANSLATE_NOOP("CommandLine", "the negative currency pattern, 0..15"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
          c.regional.negCurrencyFormat = FormatNumber(n, v);
      }},
-    {"--thousands-separator", "S", "the thousands separator",
+    {"--thousands-separator", "S", QT_TRANSLATE_NOOP("CommandLine", "the thousands separator"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
          c.regional.thousandSeparator = Separator(n, v);
      }},
-    {"--decimal-separator", "S", "the decimal separator",
+    {"--decimal-separator", "S", QT_TRANSLATE_NOOP("CommandLine", "the decimal separator"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
          c.regional.decimalSeparator = Separator(n, v);
      }},
@@ -295,63 +324,69 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UnknownArgume
         if (!option) {
             if (unknown == UnknownArguments::Skip)
                 continue;
-            throw UsageError("unknown option '" + text::Shown(argument) + "' (see --help)");
+            throw UsageError(Arg(Translate("CommandLine", "unknown option '%1' (see --help)"),
+                                 {text::Shown(argument)}));
         }
         std::string value;
         if (!option->value) {
             if (inlineValue)
-                throw UsageError(name + " takes no value");
+                throw UsageError(Arg(Translate("CommandLine", "%1 takes no value"), {name}));
         } else if (inlineValue) {
             value = *inlineValue;
         } else if (i + 1 < args.size()) {
             value = args[++i];
         } else {
-            throw UsageError(name + " needs a value");
+            throw UsageError(Arg(Translate("CommandLine", "%1 needs a value"), {name}));
         }
         if (!text::IsValidUtf8(value))
-            Refuse(name, value, "is not valid UTF-8");
+            Refuse(name, value, Translate("CommandLine", "is not valid UTF-8"));
         option->apply(command, name, value);
     }
     if ((command.table ? 1 : 0) + (command.schedule ? 1 : 0) + (command.afford ? 1 : 0) +
             (command.checkUpdate ? 1 : 0) >
         1)
-        throw UsageError("use only one of --table, --schedule, --afford and --check-update");
+        throw UsageError(Translate(
+            "CommandLine", "use only one of --table, --schedule, --afford and --check-update"));
     if ((command.start || !command.lumps.empty()) && !command.schedule && !command.help)
-        throw UsageError(std::string(command.start ? "--start" : "--lump") +
-                         " goes with --schedule");
+        throw UsageError(Arg(Translate("CommandLine", "%1 goes with --schedule"),
+                             {command.start ? "--start" : "--lump"}));
     for (const LumpOption& lump : command.lumps)
         if (ParseYearMonth(lump.month) && !command.start)
-            throw UsageError("--lump: '" + lump.month + "' names a month, which needs --start");
+            throw UsageError(
+                Arg(Translate("CommandLine", "--lump: '%1' names a month, which needs --start"),
+                    {lump.month}));
     if (command.budget && !command.afford && !command.help)
-        throw UsageError("--payment goes with --afford");
+        throw UsageError(Translate("CommandLine", "--payment goes with --afford"));
     if (command.afford && !command.budget && !command.help)
-        throw UsageError("--afford needs --payment");
+        throw UsageError(Translate("CommandLine", "--afford needs --payment"));
     if (command.pdfFile && !command.table && !command.schedule && !command.help)
-        throw UsageError("--pdf goes with --table or --schedule");
+        throw UsageError(Translate("CommandLine", "--pdf goes with --table or --schedule"));
     if (command.paper != ChartPaper::Default && !command.pdfFile)
-        throw UsageError("--paper goes with --pdf");
+        throw UsageError(Translate("CommandLine", "--paper goes with --pdf"));
     return command;
 }
 
 std::string UsageText() {
     std::string usage =
-        "Usage: quorbel [--table | --schedule | --afford | --check-update] [options]\n"
-        "\n"
-        "Without one of them, opens the Quorbel window; the regional options and "
-        "--update-url apply there too.\n";
+        Translate("CommandLine",
+                  "Usage: quorbel [--table | --schedule | --afford | --check-update] [options]\n"
+                  "\n"
+                  "Without one of them, opens the Quorbel window; the regional options and "
+                  "--update-url apply there too.\n");
     for (const CommandOption& option : kCommandOptions) {
         std::string left = std::string("  ") + option.name;
         if (option.value)
             left += std::string(" ") + option.value;
         left.resize(std::max<std::size_t>(left.size() + 1, 28), ' ');
-        usage += left + option.help + "\n";
+        usage += left + Translate("CommandLine", option.help) + "\n";
     }
     const RegionalSettings plain = RegionalSettings::UnitedStates();
-    usage += "Defaults: --loan " + FormatGeneral(kDesignLoan, 15, plain) + " --years " +
-             FormatGeneral(kDesignTerm, 15, plain) + " --rate " +
-             FormatGeneral(kDesignInterest, 15, plain) + "\n";
-    usage += "Loan steps: " + AllowedList(LoanStepTexts()) + "\n";
-    usage += "Rate steps: " + AllowedList(RateStepTexts()) + "\n";
+    usage += Arg(Translate("CommandLine", "Defaults: --loan %1 --years %2 --rate %3"),
+                 {FormatGeneral(kDesignLoan, 15, plain), FormatGeneral(kDesignTerm, 15, plain),
+                  FormatGeneral(kDesignInterest, 15, plain)}) +
+             "\n";
+    usage += Arg(Translate("CommandLine", "Loan steps: %1"), {AllowedList(LoanStepTexts())}) + "\n";
+    usage += Arg(Translate("CommandLine", "Rate steps: %1"), {AllowedList(RateStepTexts())}) + "\n";
     return usage;
 }
 
@@ -363,7 +398,10 @@ RegionalSettings ResolveRegional(const RegionalSettings& fromLocale,
                                  const RegionalOverrides& overrides, std::ostream& err) {
     RegionalSettings regional = fromLocale;
     if (const auto problem = RegionalProblem(regional)) {
-        err << "quorbel: the locale's " << *problem << "; using the United States conventions\n";
+        err << "quorbel: "
+            << Arg(Translate("CommandLine", "the locale's %1; using the United States conventions"),
+                   {*problem})
+            << "\n";
         regional = RegionalSettings::UnitedStates();
     }
     overrides.ApplyTo(regional);
@@ -371,14 +409,15 @@ RegionalSettings ResolveRegional(const RegionalSettings& fromLocale,
         regional.currencyThousandSeparator == regional.currencyDecimalSeparator) {
         if (overrides.decimalSeparator)
             Refuse("--decimal-separator", regional.decimalSeparator,
-                   "is also the thousands separator");
+                   Translate("CommandLine", "is also the thousands separator"));
         Refuse("--thousands-separator", regional.thousandSeparator,
-               "is also the decimal separator");
+               Translate("CommandLine", "is also the decimal separator"));
     }
     return regional;
 }
 
-std::string RenderText(const PaymentGrid& grid) {
+std::string RenderText(PaymentGrid grid) {
+    grid.cells[0][0] = Translate("PaymentTable", kCornerLabel);
     std::array<std::size_t, kGridColumns> widths{};
     for (const auto& row : grid.cells)
         for (std::size_t c = 0; c < row.size(); ++c)
@@ -431,7 +470,7 @@ int ReportingFailures(const std::function<void()>& work, std::ostream& err) {
     try {
         work();
     } catch (const EMathError& e) {
-        err << kCannotDetermine << "\n" << e.Message() << "\n";
+        err << Translate("CommandLine", kCannotDetermine) << "\n" << e.Message() << "\n";
         return 1;
     } catch (const Exception& e) {
         err << e.Message() << "\n";
@@ -504,7 +543,7 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args,
         ReportUsageError(e, err);
         return 2;
     } catch (const std::bad_alloc&) {
-        err << "quorbel: Out of memory.\n";
+        err << "quorbel: " << Translate("CommandLine", "Out of memory.") << "\n";
         return 1;
     }
 }

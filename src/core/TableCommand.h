@@ -134,7 +134,7 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args,
                                   const ChartWriter& writeChart = {},
                                   const ScheduleWriter& writeSchedule = {});
 
-std::string RenderText(const PaymentGrid& grid);
+std::string RenderText(PaymentGrid grid);
 std::string RenderCsv(const PaymentGrid& grid);
 std::string RenderJson(const PaymentGrid& grid);
 

@@ -10,7 +10,7 @@ namespace {
 // The row index of the chart being made: the next grid row to print.
 int rowIndex = 0;
 
-constexpr int kColumnLeft[kGridColumns] = {54, 142, 228, 314, 401, 487, 573, 659};
+namespace geometry = chart_geometry;
 
 QString General(Extended value) {
     return QString::fromStdString(FormatGeneral(value, 15, Regional()));
@@ -43,56 +43,63 @@ TQRPaymentChart::TQRPaymentChart(QObject* parent) : QObject(parent) {
         RepNeedData(moreData);
     };
 
-    Title = Rep.AddBand(rbTitle, 120);
-    lblTitle = Title->Add<TQRLabel>(32, 68, 520, 32, 27, true);
+    Title = Rep.AddBand(rbTitle, geometry::titleHeight);
+    lblTitle = Title->Add<TQRLabel>(geometry::title.x(), geometry::title.y(),
+                                    geometry::title.width(), geometry::title.height(), 27, true);
     lblTitle->SetCaption(QStringLiteral("Chart of Monthly Payments"));
-    QRDateTime = Title->Add<TQRSysData>(35, 97, 11);
+    QRDateTime = Title->Add<TQRSysData>(geometry::printedAt.x(), geometry::printedAt.y(), 11);
     QRDateTime->Text = QStringLiteral("Printed at ");
 
-    PageHeader = Rep.AddBand(rbPageHeader, 75);
+    PageHeader = Rep.AddBand(rbPageHeader, geometry::pageHeaderHeight);
     PageHeader->BeforePrint = [this](bool& printBand) {
         PageHeaderBeforePrint(printBand);
     };
-    QRShape3 = PageHeader->Add<TQRShape>(qrsHorLine, 30, 3, 735, 4);
-    lbl1 = RightLabel(PageHeader, 177, 17, QStringLiteral("Loan Amount:"));
-    lblOne = AutoLabel(PageHeader, 182, 17, 13, true, taLeftJustify, QString());
-    lbl2 = RightLabel(PageHeader, 425, 17, QStringLiteral("Interest Rate:"));
-    lblTwo = AutoLabel(PageHeader, 431, 17, 13, true, taLeftJustify, QString());
-    lbl3 = RightLabel(PageHeader, 620, 17, QStringLiteral("Term:"));
-    lblThree = AutoLabel(PageHeader, 626, 17, 13, true, taLeftJustify, QString());
-    QRShape4 = PageHeader->Add<TQRShape>(qrsHorLine, 30, 46, 735, 4);
-
-    Detail = Rep.AddBand(rbDetail, 24);
-    const auto box = [this](int left, int width) {
-        return Detail->Add<TQRShape>(qrsRectangle, left, 0, width, 22);
+    const auto rule = [](TQRBand* band, int top) {
+        return band->Add<TQRShape>(qrsHorLine, geometry::ruleLeft, top, geometry::ruleWidth, 4);
     };
-    QRShape1 = box(50, 90);
-    QRShape5 = box(141, 85);
-    QRShape6 = box(227, 85);
-    QRShape7 = box(313, 85);
-    QRShape10 = box(399, 85);
-    QRShape11 = box(485, 85);
-    QRShape8 = box(571, 85);
-    QRShape9 = box(657, 86);
+    const int top = geometry::headerTop;
+    QRShape3 = rule(PageHeader, geometry::headerUpperRule);
+    lbl1 = RightLabel(PageHeader, geometry::loanCaptionRight, top, QStringLiteral("Loan Amount:"));
+    lblOne = AutoLabel(PageHeader, geometry::loanLeft, top, 13, true, taLeftJustify, QString());
+    lbl2 =
+        RightLabel(PageHeader, geometry::rateCaptionRight, top, QStringLiteral("Interest Rate:"));
+    lblTwo = AutoLabel(PageHeader, geometry::rateLeft, top, 13, true, taLeftJustify, QString());
+    lbl3 = RightLabel(PageHeader, geometry::termCaptionRight, top, QStringLiteral("Term:"));
+    lblThree = AutoLabel(PageHeader, geometry::termLeft, top, 13, true, taLeftJustify, QString());
+    QRShape4 = rule(PageHeader, geometry::headerLowerRule);
+
+    Detail = Rep.AddBand(rbDetail, geometry::detailHeight);
+    // The boxes in the design's order of creation, left to right.
+    TQRShape** boxes[kGridColumns] = {&QRShape1,  &QRShape5,  &QRShape6, &QRShape7,
+                                      &QRShape10, &QRShape11, &QRShape8, &QRShape9};
     TQRLabel** columns[kGridColumns] = {&lblColumn1, &lblColumn2, &lblColumn3, &lblColumn4,
                                         &lblColumn5, &lblColumn6, &lblColumn7, &lblColumn8};
     for (int c = 0; c < kGridColumns; ++c) {
-        *columns[c] = Detail->Add<TQRLabel>(kColumnLeft[c], 3, 82, 15, 12);
+        const geometry::Column& column = geometry::columns[c];
+        *boxes[c] = Detail->Add<TQRShape>(qrsRectangle, column.boxLeft, 0, column.boxWidth,
+                                          geometry::boxHeight);
+    }
+    for (int c = 0; c < kGridColumns; ++c) {
+        *columns[c] = Detail->Add<TQRLabel>(geometry::columns[c].textLeft, geometry::textTop,
+                                            geometry::textWidth, geometry::textHeight, 12);
         (*columns[c])->Alignment = taCenter;
     }
 
-    PageFooter = Rep.AddBand(rbPageFooter, 109);
-    QRShape2 = PageFooter->Add<TQRShape>(qrsHorLine, 30, 2, 735, 4);
-    lblApplicationTitle = AutoLabel(PageFooter, 30, 4, 11, false, taLeftJustify,
-                                    QString::fromUtf8(build::ProductTitle));
-    QRLabel2 = AutoLabel(PageFooter, 765, 4, 11, false, taRightJustify,
-                         QString::fromUtf8(build::ChartWebAddress));
-    QRLabel34 = PageFooter->Add<TQRLabel>(41, 33, 713, 14, 11);
+    PageFooter = Rep.AddBand(rbPageFooter, geometry::pageFooterHeight);
+    QRShape2 = rule(PageFooter, geometry::footerRule);
+    lblApplicationTitle = AutoLabel(PageFooter, geometry::ruleLeft, geometry::footerTop, 11, false,
+                                    taLeftJustify, QString::fromUtf8(build::ProductTitle));
+    QRLabel2 = AutoLabel(PageFooter, geometry::addressRight, geometry::footerTop, 11, false,
+                         taRightJustify, QString::fromUtf8(build::ChartWebAddress));
+    const auto noteLine = [this](const QRect& line) {
+        return PageFooter->Add<TQRLabel>(line.x(), line.y(), line.width(), line.height(), 11);
+    };
+    QRLabel34 = noteLine(geometry::noteLine1);
     QRLabel34->SetCaption(
         QStringLiteral("NOTE:  While effort was made to ensure the accuracy of these "
                        "calculations, there is NO WARRANTY, expressed or implied, for the "
                        "accuracy or the"));
-    QRLabel36 = PageFooter->Add<TQRLabel>(41, 47, 713, 14, 11);
+    QRLabel36 = noteLine(geometry::noteLine2);
     QRLabel36->SetCaption(
         QStringLiteral("applicability of this information to your particular financial "
                        "situation.  Please consult your own qualified advisor before making "

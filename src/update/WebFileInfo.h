@@ -60,23 +60,6 @@ using TDownloadProgressEvent =
 // Errors take the route written down in UpdateCheck.h.
 class TWebFileInfo : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool Active READ active WRITE setActive)
-    Q_PROPERTY(QString CurrentVersion READ currentVersion WRITE setCurrentVersion)
-    Q_PROPERTY(QString DownloadURL READ downloadUrl)
-    Q_PROPERTY(QString HomeURL READ homeUrl WRITE setHomeUrl)
-    Q_PROPERTY(QString LastError READ lastError)
-    Q_PROPERTY(QString ProductName READ productName)
-    Q_PROPERTY(QString ProductAuthor READ productAuthor)
-    Q_PROPERTY(QString ProductAuthorEMail READ productAuthorEMail)
-    Q_PROPERTY(QString ProductDateStr READ productDateStr)
-    Q_PROPERTY(QString ProductReadMe READ productReadMe)
-    Q_PROPERTY(QString ProductReadMeExt READ productReadMeExt)
-    Q_PROPERTY(QString ProductVersion READ productVersion)
-    Q_PROPERTY(QString ProxyHost READ proxyHost WRITE setProxyHost)
-    Q_PROPERTY(int ProxyPort READ proxyPort WRITE setProxyPort)
-    Q_PROPERTY(QString RunParams READ runParams)
-    Q_PROPERTY(QFont UIFont READ uiFont WRITE setUiFont)
-    Q_PROPERTY(bool UIOwnerFont READ uiOwnerFont WRITE setUiOwnerFont)
 
 public:
     explicit TWebFileInfo(QWidget* owner);

@@ -262,9 +262,9 @@ private slots:
             QCOMPARE(chart_->lblThree->Caption(), QString::fromUtf8(c.termText));
             QVERIFY2(text.contains(QStringLiteral("Loan Amount: ") + c.loanText), c.name);
             // The labels' right edges stay where they were laid out.
-            QCOMPARE(chart_->lbl1->Left + chart_->lbl1->Width, 177);
-            QCOMPARE(chart_->lbl2->Left + chart_->lbl2->Width, 425);
-            QCOMPARE(chart_->lbl3->Left + chart_->lbl3->Width, 620);
+            QCOMPARE(chart_->lbl1->Left + chart_->lbl1->Width, chart_geometry::loanCaptionRight);
+            QCOMPARE(chart_->lbl2->Left + chart_->lbl2->Width, chart_geometry::rateCaptionRight);
+            QCOMPARE(chart_->lbl3->Left + chart_->lbl3->Width, chart_geometry::termCaptionRight);
         }
     }
 
@@ -289,26 +289,32 @@ private slots:
         const QString file = dir_->filePath(QStringLiteral("layout.pdf"));
         WriteChartPdf(form_->ChartData(), file, QPageSize(QPageSize::A4));
         const QList<Word> words = Words(file);
-        const double footerTop = 842 / kPointsPerUnit - 109; // A4 in design units
+        namespace geometry = chart_geometry;
+        // A4 in design units.
+        const double footerTop = 842 / kPointsPerUnit - geometry::pageFooterHeight;
 
         const Word title = Find(words, QStringLiteral("Chart"));
-        QVERIFY(std::abs(title.xMin - 32 * kPointsPerUnit) < 2);
-        QVERIFY(title.yMin > 68 * kPointsPerUnit - 2 && title.yMax < 100 * kPointsPerUnit + 2);
+        QVERIFY(std::abs(title.xMin - geometry::title.x() * kPointsPerUnit) < 2);
+        QVERIFY(title.yMin > geometry::title.y() * kPointsPerUnit - 2 &&
+                title.yMax < (geometry::title.y() + geometry::title.height()) * kPointsPerUnit + 2);
         // The first and the last column's texts are centred in their boxes.
+        const auto centre = [](const geometry::Column& column) {
+            return (column.boxLeft + column.boxWidth / 2) * kPointsPerUnit;
+        };
         QVERIFY(std::abs(Find(words, QStringLiteral("$95,000.00")).CentreX() -
-                         (50 + 45) * kPointsPerUnit) < 1.5);
+                         centre(geometry::columns[0])) < 1.5);
         QVERIFY(std::abs(Find(words, QStringLiteral("$798.81")).CentreX() -
-                         (657 + 43) * kPointsPerUnit) < 1.5);
+                         centre(geometry::columns[kGridColumns - 1])) < 1.5);
         // The footer stands at the foot of the page.
         const Word program = Find(words, QStringLiteral("Quorbel,"));
-        QVERIFY(std::abs(program.xMin - 30 * kPointsPerUnit) < 2);
-        QVERIFY(std::abs(program.yMin - (footerTop + 4) * kPointsPerUnit) < 3);
+        QVERIFY(std::abs(program.xMin - geometry::ruleLeft * kPointsPerUnit) < 2);
+        QVERIFY(std::abs(program.yMin - (footerTop + geometry::footerTop) * kPointsPerUnit) < 3);
         QVERIFY(std::abs(Find(words, QStringLiteral("NOTE:")).yMin -
-                         (footerTop + 33) * kPointsPerUnit) < 3);
+                         (footerTop + geometry::noteLine1.y()) * kPointsPerUnit) < 3);
         QVERIFY(std::abs(Find(words, QStringLiteral("applicability")).yMin -
-                         (footerTop + 47) * kPointsPerUnit) < 3);
+                         (footerTop + geometry::noteLine2.y()) * kPointsPerUnit) < 3);
         const Word address = Find(words, QStringLiteral("www.corvella.example"));
-        QVERIFY(std::abs(address.xMax - 765 * kPointsPerUnit) < 2);
+        QVERIFY(std::abs(address.xMax - geometry::addressRight * kPointsPerUnit) < 2);
 
         // The boxes, from the page drawn at 96 dots per inch: one design unit a pixel.
         Run(QStringLiteral("pdftoppm"),
@@ -320,12 +326,16 @@ private slots:
         const auto dark = [&](int x, int y) {
             return qGray(page.pixel(x, y)) < 160;
         };
-        const int middleOfFirstRow = 120 + 75 + 11;
-        QVERIFY(dark(50, middleOfFirstRow));  // left edge of the first box
-        QVERIFY(dark(742, middleOfFirstRow)); // right edge of the last box
-        QVERIFY(!dark(46, middleOfFirstRow));
-        QVERIFY(!dark(746, middleOfFirstRow));
-        QVERIFY(dark(400, 120 + 3 + 2)); // the header's upper rule
+        const int middleOfFirstRow =
+            geometry::titleHeight + geometry::pageHeaderHeight + geometry::boxHeight / 2;
+        const int firstBoxLeft = geometry::columns[0].boxLeft;
+        const geometry::Column& last = geometry::columns[kGridColumns - 1];
+        const int lastBoxRight = last.boxLeft + last.boxWidth - 1;
+        QVERIFY(dark(firstBoxLeft, middleOfFirstRow));
+        QVERIFY(dark(lastBoxRight, middleOfFirstRow));
+        QVERIFY(!dark(firstBoxLeft - 4, middleOfFirstRow));
+        QVERIFY(!dark(lastBoxRight + 4, middleOfFirstRow));
+        QVERIFY(dark(400, geometry::titleHeight + geometry::headerUpperRule + 2)); // upper rule
     }
 
     void commandLineWritesTheChart() {

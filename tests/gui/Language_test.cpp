@@ -1,0 +1,158 @@
+#include "About.h"
+#include "Application.h"
+#include "Disclaim.h"
+#include "Exceptions.h"
+#include "HelpFile.h"
+#include "Main.h"
+#include "Messages.h"
+#include "Preview.h"
+#include "SettingsPath.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTest>
+
+#include <memory>
+
+using namespace quorbel;
+
+// Run once for each language (LANG en_US, de_DE and fr_FR, see CMakeLists.txt): the windows
+// speak the desktop's language, and English exactly as the program has always spoken it.
+namespace {
+
+struct Expected {
+    QString stopBox; // a math error as the application's error box shows it
+    QString yes;     // Qt's own button
+    QString helpContents;
+    QString usageStart;
+};
+
+const Expected& ForLanguage() {
+    static const QMap<QString, Expected> expected = {
+        {"en",
+         {"Floating point division by zero.", "&Yes", "Quorbel Help Contents", "Usage: quorbel"}},
+        {"de",
+         {"Gleitkommadivision durch null.", "&Ja", "Inhalt der Hilfe zu Quorbel",
+          "Aufruf: quorbel"}},
+        {"fr",
+         {"Division par zéro en virgule flottante.", "&Oui", "Sommaire de l'aide de Quorbel",
+          "Usage : quorbel"}},
+    };
+    const QString language = QLocale::system().name().section(u'_', 0, 0);
+    if (!expected.contains(language))
+        qFatal("no expected texts for %s", qPrintable(language));
+    return *expected.find(language);
+}
+
+QStringList Texts(const QList<QAction*>& actions) {
+    QStringList texts;
+    for (const QAction* action : actions)
+        if (!action->isSeparator())
+            texts << action->text();
+    return texts;
+}
+
+// The access key of a caption ("E&xit": x), or nothing; "&&" is a plain "&".
+QChar AccessKey(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&')
+            continue;
+        if (text[i + 1] != u'&')
+            return text[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+// Every access key in `texts` once only; the texts that share one otherwise.
+QString SharedKeys(const QStringList& texts) {
+    QMap<QChar, QStringList> byKey;
+    for (const QString& text : texts)
+        if (const QChar key = AccessKey(text); !key.isNull())
+            byKey[key] << text;
+    QString shared;
+    for (const QStringList& same : byKey)
+        if (same.size() > 1)
+            shared += same.join(u'|') + u' ';
+    return shared;
+}
+
+// The captions a window's keys reach: its buttons, labels, group boxes and menu bar.
+QStringList WindowCaptions(const QWidget* window) {
+    QStringList texts;
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        texts << button->text();
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->textFormat() != Qt::RichText)
+            texts << label->text();
+    for (const QGroupBox* group : window->findChildren<QGroupBox*>())
+        texts << group->title();
+    for (const QMenuBar* bar : window->findChildren<QMenuBar*>())
+        texts << Texts(bar->actions());
+    return texts;
+}
+
+} // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void messageBoxes() {
+        QStringList shown;
+        messages::SetHandler([&shown](const messages::Request& request) {
+            shown << request.text;
+            return messages::Answer::Ok;
+        });
+        TApplication::Instance()->ShowException(std::make_exception_ptr(EZeroDivide()));
+        messages::SetHandler({});
+        QCOMPARE(shown, QStringList{ForLanguage().stopBox});
+
+        QMessageBox box(QMessageBox::Question, QString(), QString(),
+                        QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.button(QMessageBox::Yes)->text(), ForLanguage().yes);
+    }
+
+    void helpContents() {
+        const HelpFile help = HelpFile::Load(HelpFileName().toStdString());
+        QCOMPARE(QString::fromStdString(help.Contents().title), ForLanguage().helpContents);
+    }
+
+    void commandLineUsage() {
+        QProcess program;
+        program.start(QStringLiteral(QUORBEL_PROGRAM), {QStringLiteral("--help")});
+        QVERIFY(program.waitForFinished(30000));
+        const QString usage = QString::fromUtf8(program.readAllStandardOutput());
+        QVERIFY2(usage.startsWith(ForLanguage().usageStart), qPrintable(usage));
+    }
+
+    void accessKeysAreUniqueInEveryWindowAndMenu() {
+        TfrmMain main;
+        TfrmPreview preview;
+        TAboutBox about;
+        TfrmDisclaim disclaimer;
+        for (const QWidget* window :
+             std::initializer_list<const QWidget*>{&main, &preview, &about, &disclaimer}) {
+            const QString shared = SharedKeys(WindowCaptions(window));
+            QVERIFY2(shared.isEmpty(),
+                     qPrintable(window->objectName() + QStringLiteral(": ") + shared));
+        }
+        for (const QMenu* menu : main.findChildren<QMenu*>()) {
+            const QString shared = SharedKeys(Texts(menu->actions()));
+            QVERIFY2(shared.isEmpty(), qPrintable(menu->title() + QStringLiteral(": ") + shared));
+        }
+    }
+};
+
+int main(int argc, char** argv) {
+    TApplication app(argc, argv);
+    LanguageTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "Language_test.moc"

@@ -1,0 +1,478 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Results of this calculation cannot be determined using the values you have entered.</source>
+        <translation>Die Ergebnisse dieser Berechnung lassen sich mit den eingegebenen Werten nicht ermitteln.</translation>
+    </message>
+    <message>
+        <source>print the payment table instead of opening a window</source>
+        <translation>die Ratentabelle ausgeben, statt ein Fenster zu öffnen</translation>
+    </message>
+    <message>
+        <source>print the amortization schedule of the entered cell instead</source>
+        <translation>stattdessen den Tilgungsplan der eingegebenen Zelle ausgeben</translation>
+    </message>
+    <message>
+        <source>check for a newer version instead, without a window</source>
+        <translation>stattdessen ohne Fenster nach einer neueren Version suchen</translation>
+    </message>
+    <message>
+        <source>show this text</source>
+        <translation>diesen Text anzeigen</translation>
+    </message>
+    <message>
+        <source>the same</source>
+        <translation>dasselbe</translation>
+    </message>
+    <message>
+        <source>the loan, with &quot;.&quot; as decimal point</source>
+        <translation>das Darlehen, mit &quot;.&quot; als Dezimaltrennzeichen</translation>
+    </message>
+    <message>
+        <source>the term in years</source>
+        <translation>die Laufzeit in Jahren</translation>
+    </message>
+    <message>
+        <source>the annual rate in percent</source>
+        <translation>der jährliche Zinssatz in Prozent</translation>
+    </message>
+    <message>
+        <source>the loan step (default 1000)</source>
+        <translation>die Schrittweite der Darlehensbeträge (Vorgabe 1000)</translation>
+    </message>
+    <message>
+        <source>the rate step (default .25; .333 is one third)</source>
+        <translation>die Schrittweite der Zinssätze (Vorgabe .25; .333 ist ein Drittel)</translation>
+    </message>
+    <message>
+        <source>schedule: an extra amount paid with every payment (default 0)</source>
+        <translation>Tilgungsplan: eine Sondertilgung mit jeder Rate (Vorgabe 0)</translation>
+    </message>
+    <message>
+        <source>schedule: one line per year instead of one per month</source>
+        <translation>Tilgungsplan: eine Zeile je Jahr statt je Monat</translation>
+    </message>
+    <message>
+        <source>how the table is printed (default text)</source>
+        <translation>wie die Tabelle ausgegeben wird (Vorgabe text)</translation>
+    </message>
+    <message>
+        <source>update check: the information page (http:// or https://)</source>
+        <translation>Update-Suche: die Informationsseite (http:// oder https://)</translation>
+    </message>
+    <message>
+        <source>update check: seconds without data before it gives up</source>
+        <translation>Update-Suche: Sekunden ohne Daten, bis sie aufgibt</translation>
+    </message>
+    <message>
+        <source>write the payment chart (with --schedule the schedule) to FILE as PDF</source>
+        <translation>die Ratenübersicht (mit --schedule den Tilgungsplan) als PDF in FILE schreiben</translation>
+    </message>
+    <message>
+        <source>the PDF&apos;s paper (default: the default printer&apos;s, or the locale&apos;s)</source>
+        <translation>das Papier des PDF (Vorgabe: das des Standarddruckers oder der Ländereinstellung)</translation>
+    </message>
+    <message>
+        <source>the currency symbol</source>
+        <translation>das Währungssymbol</translation>
+    </message>
+    <message>
+        <source>the positive currency pattern, 0..3</source>
+        <translation>das Muster positiver Geldbeträge, 0..3</translation>
+    </message>
+    <message>
+        <source>the negative currency pattern, 0..15</source>
+        <translation>das Muster negativer Geldbeträge, 0..15</translation>
+    </message>
+    <message>
+        <source>the thousands separator</source>
+        <translation>das Tausendertrennzeichen</translation>
+    </message>
+    <message>
+        <source>the decimal separator</source>
+        <translation>das Dezimaltrennzeichen</translation>
+    </message>
+    <message>
+        <source>is not one of %1</source>
+        <translation>ist keiner der Werte %1</translation>
+    </message>
+    <message>
+        <source>is not a number</source>
+        <translation>ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>is not a whole number of 0 or more</source>
+        <translation>ist keine ganze Zahl ab 0</translation>
+    </message>
+    <message>
+        <source>does not begin with http:// or https://</source>
+        <translation>beginnt nicht mit http:// oder https://</translation>
+    </message>
+    <message>
+        <source>is not a number of seconds above 0 and up to 3600</source>
+        <translation>ist keine Zahl von Sekunden über 0 und bis 3600</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (see --help)</source>
+        <translation>unbekannte Option &apos;%1&apos; (siehe --help)</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nimmt keinen Wert an</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>is not valid UTF-8</source>
+        <translation>ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>--pdf goes with --table or --schedule</source>
+        <translation>--pdf gehört zu --table oder --schedule</translation>
+    </message>
+    <message>
+        <source>--paper goes with --pdf</source>
+        <translation>--paper gehört zu --pdf</translation>
+    </message>
+    <message>
+        <source>Defaults: --loan %1 --years %2 --rate %3</source>
+        <translation>Vorgaben: --loan %1 --years %2 --rate %3</translation>
+    </message>
+    <message>
+        <source>Loan steps: %1</source>
+        <translation>Schrittweiten der Darlehensbeträge: %1</translation>
+    </message>
+    <message>
+        <source>Rate steps: %1</source>
+        <translation>Schrittweiten der Zinssätze: %1</translation>
+    </message>
+    <message>
+        <source>the locale&apos;s %1; using the United States conventions</source>
+        <translation>Ländereinstellung: %1; es gelten die Konventionen der Vereinigten Staaten</translation>
+    </message>
+    <message>
+        <source>is also the thousands separator</source>
+        <translation>ist auch das Tausendertrennzeichen</translation>
+    </message>
+    <message>
+        <source>is also the decimal separator</source>
+        <translation>ist auch das Dezimaltrennzeichen</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Nicht genügend Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <source>print the largest loan a monthly payment buys instead</source>
+        <translation>stattdessen das größte Darlehen ausgeben, das eine Monatsrate trägt</translation>
+    </message>
+    <message>
+        <source>schedule: the month of the first payment</source>
+        <translation>Tilgungsplan: der Monat der ersten Rate</translation>
+    </message>
+    <message>
+        <source>is not a month written YYYY-MM</source>
+        <translation>ist kein Monat in der Form YYYY-MM</translation>
+    </message>
+    <message>
+        <source>schedule: a one-time payment with payment MONTH (or YYYY-MM)</source>
+        <translation>Tilgungsplan: eine Einmalzahlung mit der Rate MONTH (oder YYYY-MM)</translation>
+    </message>
+    <message>
+        <source>is not a payment number or YYYY-MM, a colon and an amount</source>
+        <translation>ist keine Ratennummer oder YYYY-MM, gefolgt von einem Doppelpunkt und einem Betrag</translation>
+    </message>
+    <message>
+        <source>afford: the monthly payment to spend</source>
+        <translation>Finanzierungsrahmen: die Monatsrate, die Sie aufbringen können</translation>
+    </message>
+    <message>
+        <source>use only one of --table, --schedule, --afford and --check-update</source>
+        <translation>nur eine der Optionen --table, --schedule, --afford und --check-update angeben</translation>
+    </message>
+    <message>
+        <source>%1 goes with --schedule</source>
+        <translation>%1 gehört zu --schedule</translation>
+    </message>
+    <message>
+        <source>--lump: &apos;%1&apos; names a month, which needs --start</source>
+        <translation>--lump: &apos;%1&apos; nennt einen Monat und braucht daher --start</translation>
+    </message>
+    <message>
+        <source>--payment goes with --afford</source>
+        <translation>--payment gehört zu --afford</translation>
+    </message>
+    <message>
+        <source>--afford needs --payment</source>
+        <translation>--afford braucht --payment</translation>
+    </message>
+    <message>
+        <source>Usage: quorbel [--table | --schedule | --afford | --check-update] [options]
+
+Without one of them, opens the Quorbel window; the regional options and --update-url apply there too.
+</source>
+        <translation>Aufruf: quorbel [--table | --schedule | --afford | --check-update] [Optionen]
+
+Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen und --update-url gelten auch dort.
+</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorDispatch</name>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Nicht genügend Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>Exceptions</name>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Ungültige Gleitkommaoperation</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Gleitkommadivision durch null</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Gleitkommaüberlauf</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>NumEdit</name>
+    <message>
+        <source>Value must be between %1 and %2</source>
+        <translation>Der Wert muss zwischen %1 und %2 liegen</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentTable</name>
+    <message>
+        <source> Loan / Rate</source>
+        <translation> Darlehen / Zins</translation>
+    </message>
+</context>
+<context>
+    <name>Regional</name>
+    <message>
+        <source>is empty</source>
+        <translation>ist leer</translation>
+    </message>
+    <message>
+        <source>holds a digit</source>
+        <translation>enthält eine Ziffer</translation>
+    </message>
+    <message>
+        <source>holds a sign</source>
+        <translation>enthält ein Vorzeichen</translation>
+    </message>
+    <message>
+        <source>holds an exponent letter</source>
+        <translation>enthält einen Exponentenbuchstaben</translation>
+    </message>
+    <message>
+        <source>holds a control character</source>
+        <translation>enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; %3</source>
+        <translation>%1 &apos;%2&apos; %3</translation>
+    </message>
+    <message>
+        <source>currency symbol</source>
+        <translation>Währungssymbol</translation>
+    </message>
+    <message>
+        <source>thousands separator</source>
+        <translation>Tausendertrennzeichen</translation>
+    </message>
+    <message>
+        <source>decimal separator</source>
+        <translation>Dezimaltrennzeichen</translation>
+    </message>
+    <message>
+        <source>is also the thousands separator</source>
+        <translation>ist auch das Tausendertrennzeichen</translation>
+    </message>
+    <message>
+        <source>monetary thousands separator</source>
+        <translation>Tausendertrennzeichen für Geldbeträge</translation>
+    </message>
+    <message>
+        <source>monetary decimal separator</source>
+        <translation>Dezimaltrennzeichen für Geldbeträge</translation>
+    </message>
+    <message>
+        <source>is also the monetary thousands separator</source>
+        <translation>ist auch das Tausendertrennzeichen für Geldbeträge</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::HelpSystem</name>
+    <message>
+        <source>The help file %1 has no topic on how to use help.</source>
+        <translation>Die Hilfedatei %1 enthält kein Thema zur Verwendung der Hilfe.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has no topic %2.</source>
+        <translation>Die Hilfedatei %1 enthält kein Thema %2.</translation>
+    </message>
+    <message>
+        <source>No help file has been set.</source>
+        <translation>Es wurde keine Hilfedatei festgelegt.</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TAboutBox</name>
+    <message>
+        <source>About </source>
+        <translation>Über </translation>
+    </message>
+    <message>
+        <source>Corvella Software makes financial calculators that answer</source>
+        <translation>Corvella Software entwickelt Finanzrechner, die die</translation>
+    </message>
+    <message>
+        <source>the everyday questions of home buyers, borrowers and</source>
+        <translation>alltäglichen Fragen von Käufern, Kreditnehmern und</translation>
+    </message>
+    <message>
+        <source>savers, quickly and without fuss.</source>
+        <translation>Sparern schnell und unkompliziert beantworten.</translation>
+    </message>
+    <message>
+        <source>Please visit our Internet site at</source>
+        <translation>Besuchen Sie unsere Website unter</translation>
+    </message>
+    <message>
+        <source>where more of our calculators are</source>
+        <translation>wo weitere unserer Rechner zum</translation>
+    </message>
+    <message>
+        <source>waiting for you to download.</source>
+        <translation>Herunterladen auf Sie warten.</translation>
+    </message>
+    <message>
+        <source>Do you have a question or a suggestion</source>
+        <translation>Haben Sie eine Frage oder einen Vorschlag</translation>
+    </message>
+    <message>
+        <source>about Corvella Software or one of our</source>
+        <translation>zu Corvella Software oder einem unserer</translation>
+    </message>
+    <message>
+        <source>calculators? We would like to hear it:</source>
+        <translation>Rechner? Wir freuen uns auf Ihre Nachricht:</translation>
+    </message>
+    <message>
+        <source> Click to visit our website ...</source>
+        <translation> Klicken Sie, um unsere Website zu besuchen ...</translation>
+    </message>
+    <message>
+        <source> Click to send email ...</source>
+        <translation> Klicken Sie, um eine E-Mail zu senden ...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::THelpViewer</name>
+    <message>
+        <source>Quorbel Help</source>
+        <translation>Hilfe zu Quorbel</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>Inde&amp;x</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>&amp;Type the first letters of the word you are looking for:</source>
+        <translation>&amp;Geben Sie die ersten Buchstaben des gesuchten Wortes ein:</translation>
+    </message>
+    <message>
+        <source>Topics f&amp;ound:</source>
+        <translation>Gefundene &amp;Themen:</translation>
+    </message>
+    <message>
+        <source>&amp;Display</source>
+        <translation>&amp;Anzeigen</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Quorbel Help - </source>
+        <translation>Hilfe zu Quorbel - </translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TUrlLabel</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TfrmDisclaim</name>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Haftungsausschluss</translation>
+    </message>
+    <message>
+        <source>NOTE:  While effort was made to ensure the accuracy of these calculations,</source>
+        <translation>HINWEIS:  Obwohl auf die Genauigkeit dieser Berechnungen geachtet wurde,</translation>
+    </message>
+    <message>
+        <source>there is  NO WARRANTY,  expressed or implied, for the accuracy or applicability of this information to your particular financial question.</source>
+        <translation>gibt es  KEINE GEWÄHR,  weder ausdrücklich noch stillschweigend, für die Richtigkeit dieser Angaben oder ihre Eignung für Ihre persönliche finanzielle Frage.</translation>
+    </message>
+    <message>
+        <source>Please consult your own financial advisor before making any financial decision.</source>
+        <translation>Bitte ziehen Sie vor jeder finanziellen Entscheidung Ihren eigenen Finanzberater zu Rate.</translation>
+    </message>
+    <message>
+        <source> &amp;OK</source>
+        <translation> &amp;OK</translation>
+    </message>
+    <message>
+        <source> Close Disclaimer</source>
+        <translation> Haftungsausschluss schließen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,478 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Results of this calculation cannot be determined using the values you have entered.</source>
+        <translation>Les résultats de ce calcul ne peuvent pas être déterminés avec les valeurs que vous avez saisies.</translation>
+    </message>
+    <message>
+        <source>print the payment table instead of opening a window</source>
+        <translation>afficher le tableau des mensualités au lieu d&apos;ouvrir une fenêtre</translation>
+    </message>
+    <message>
+        <source>print the amortization schedule of the entered cell instead</source>
+        <translation>afficher plutôt le tableau d&apos;amortissement de la cellule saisie</translation>
+    </message>
+    <message>
+        <source>check for a newer version instead, without a window</source>
+        <translation>rechercher plutôt une version plus récente, sans fenêtre</translation>
+    </message>
+    <message>
+        <source>show this text</source>
+        <translation>afficher ce texte</translation>
+    </message>
+    <message>
+        <source>the same</source>
+        <translation>idem</translation>
+    </message>
+    <message>
+        <source>the loan, with &quot;.&quot; as decimal point</source>
+        <translation>le montant du prêt, avec &quot;.&quot; comme séparateur décimal</translation>
+    </message>
+    <message>
+        <source>the term in years</source>
+        <translation>la durée en années</translation>
+    </message>
+    <message>
+        <source>the annual rate in percent</source>
+        <translation>le taux annuel en pour cent</translation>
+    </message>
+    <message>
+        <source>the loan step (default 1000)</source>
+        <translation>le pas des montants (par défaut 1000)</translation>
+    </message>
+    <message>
+        <source>the rate step (default .25; .333 is one third)</source>
+        <translation>le pas des taux (par défaut .25 ; .333 vaut un tiers)</translation>
+    </message>
+    <message>
+        <source>schedule: an extra amount paid with every payment (default 0)</source>
+        <translation>amortissement : un versement supplémentaire à chaque échéance (par défaut 0)</translation>
+    </message>
+    <message>
+        <source>schedule: one line per year instead of one per month</source>
+        <translation>amortissement : une ligne par année au lieu d&apos;une par mois</translation>
+    </message>
+    <message>
+        <source>how the table is printed (default text)</source>
+        <translation>la forme du tableau affiché (par défaut text)</translation>
+    </message>
+    <message>
+        <source>update check: the information page (http:// or https://)</source>
+        <translation>mise à jour : la page d&apos;information (http:// ou https://)</translation>
+    </message>
+    <message>
+        <source>update check: seconds without data before it gives up</source>
+        <translation>mise à jour : secondes sans données avant abandon</translation>
+    </message>
+    <message>
+        <source>write the payment chart (with --schedule the schedule) to FILE as PDF</source>
+        <translation>écrire le tableau des mensualités (avec --schedule l&apos;amortissement) dans FILE au format PDF</translation>
+    </message>
+    <message>
+        <source>the PDF&apos;s paper (default: the default printer&apos;s, or the locale&apos;s)</source>
+        <translation>le papier du PDF (par défaut : celui de l&apos;imprimante par défaut, ou des paramètres régionaux)</translation>
+    </message>
+    <message>
+        <source>the currency symbol</source>
+        <translation>le symbole monétaire</translation>
+    </message>
+    <message>
+        <source>the positive currency pattern, 0..3</source>
+        <translation>le modèle des montants positifs, 0..3</translation>
+    </message>
+    <message>
+        <source>the negative currency pattern, 0..15</source>
+        <translation>le modèle des montants négatifs, 0..15</translation>
+    </message>
+    <message>
+        <source>the thousands separator</source>
+        <translation>le séparateur des milliers</translation>
+    </message>
+    <message>
+        <source>the decimal separator</source>
+        <translation>le séparateur décimal</translation>
+    </message>
+    <message>
+        <source>is not one of %1</source>
+        <translation>n&apos;est pas l&apos;une des valeurs %1</translation>
+    </message>
+    <message>
+        <source>is not a number</source>
+        <translation>n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>is not a whole number of 0 or more</source>
+        <translation>n&apos;est pas un nombre entier positif ou nul</translation>
+    </message>
+    <message>
+        <source>does not begin with http:// or https://</source>
+        <translation>ne commence pas par http:// ou https://</translation>
+    </message>
+    <message>
+        <source>is not a number of seconds above 0 and up to 3600</source>
+        <translation>n&apos;est pas un nombre de secondes supérieur à 0 et au plus égal à 3600</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (see --help)</source>
+        <translation>option inconnue &apos;%1&apos; (voir --help)</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 n&apos;accepte pas de valeur</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 exige une valeur</translation>
+    </message>
+    <message>
+        <source>is not valid UTF-8</source>
+        <translation>n&apos;est pas de l&apos;UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>--pdf goes with --table or --schedule</source>
+        <translation>--pdf s&apos;emploie avec --table ou --schedule</translation>
+    </message>
+    <message>
+        <source>--paper goes with --pdf</source>
+        <translation>--paper s&apos;emploie avec --pdf</translation>
+    </message>
+    <message>
+        <source>Defaults: --loan %1 --years %2 --rate %3</source>
+        <translation>Par défaut : --loan %1 --years %2 --rate %3</translation>
+    </message>
+    <message>
+        <source>Loan steps: %1</source>
+        <translation>Pas des montants : %1</translation>
+    </message>
+    <message>
+        <source>Rate steps: %1</source>
+        <translation>Pas des taux : %1</translation>
+    </message>
+    <message>
+        <source>the locale&apos;s %1; using the United States conventions</source>
+        <translation>paramètres régionaux : %1 ; les conventions des États-Unis sont appliquées</translation>
+    </message>
+    <message>
+        <source>is also the thousands separator</source>
+        <translation>est aussi le séparateur des milliers</translation>
+    </message>
+    <message>
+        <source>is also the decimal separator</source>
+        <translation>est aussi le séparateur décimal</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>print the largest loan a monthly payment buys instead</source>
+        <translation>afficher plutôt le plus gros prêt que permet une mensualité</translation>
+    </message>
+    <message>
+        <source>schedule: the month of the first payment</source>
+        <translation>amortissement : le mois de la première échéance</translation>
+    </message>
+    <message>
+        <source>is not a month written YYYY-MM</source>
+        <translation>n&apos;est pas un mois écrit YYYY-MM</translation>
+    </message>
+    <message>
+        <source>schedule: a one-time payment with payment MONTH (or YYYY-MM)</source>
+        <translation>amortissement : un versement unique avec l&apos;échéance MONTH (ou YYYY-MM)</translation>
+    </message>
+    <message>
+        <source>is not a payment number or YYYY-MM, a colon and an amount</source>
+        <translation>n&apos;est pas un numéro d&apos;échéance ou YYYY-MM suivi de deux-points et d&apos;un montant</translation>
+    </message>
+    <message>
+        <source>afford: the monthly payment to spend</source>
+        <translation>capacité d&apos;emprunt : la mensualité à consacrer</translation>
+    </message>
+    <message>
+        <source>use only one of --table, --schedule, --afford and --check-update</source>
+        <translation>n&apos;utilisez qu&apos;une seule des options --table, --schedule, --afford et --check-update</translation>
+    </message>
+    <message>
+        <source>%1 goes with --schedule</source>
+        <translation>%1 s&apos;emploie avec --schedule</translation>
+    </message>
+    <message>
+        <source>--lump: &apos;%1&apos; names a month, which needs --start</source>
+        <translation>--lump : &apos;%1&apos; désigne un mois, ce qui exige --start</translation>
+    </message>
+    <message>
+        <source>--payment goes with --afford</source>
+        <translation>--payment s&apos;emploie avec --afford</translation>
+    </message>
+    <message>
+        <source>--afford needs --payment</source>
+        <translation>--afford exige --payment</translation>
+    </message>
+    <message>
+        <source>Usage: quorbel [--table | --schedule | --afford | --check-update] [options]
+
+Without one of them, opens the Quorbel window; the regional options and --update-url apply there too.
+</source>
+        <translation>Usage : quorbel [--table | --schedule | --afford | --check-update] [options]
+
+Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options régionales et --update-url s&apos;y appliquent aussi.
+</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorDispatch</name>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>Exceptions</name>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Opération en virgule flottante non valide</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Division par zéro en virgule flottante</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Dépassement de capacité en virgule flottante</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>NumEdit</name>
+    <message>
+        <source>Value must be between %1 and %2</source>
+        <translation>La valeur doit être comprise entre %1 et %2</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentTable</name>
+    <message>
+        <source> Loan / Rate</source>
+        <translation> Prêt / Taux</translation>
+    </message>
+</context>
+<context>
+    <name>Regional</name>
+    <message>
+        <source>is empty</source>
+        <translation>est vide</translation>
+    </message>
+    <message>
+        <source>holds a digit</source>
+        <translation>contient un chiffre</translation>
+    </message>
+    <message>
+        <source>holds a sign</source>
+        <translation>contient un signe</translation>
+    </message>
+    <message>
+        <source>holds an exponent letter</source>
+        <translation>contient une lettre d&apos;exposant</translation>
+    </message>
+    <message>
+        <source>holds a control character</source>
+        <translation>contient un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; %3</source>
+        <translation>%1 &apos;%2&apos; %3</translation>
+    </message>
+    <message>
+        <source>currency symbol</source>
+        <translation>symbole monétaire</translation>
+    </message>
+    <message>
+        <source>thousands separator</source>
+        <translation>séparateur des milliers</translation>
+    </message>
+    <message>
+        <source>decimal separator</source>
+        <translation>séparateur décimal</translation>
+    </message>
+    <message>
+        <source>is also the thousands separator</source>
+        <translation>est aussi le séparateur des milliers</translation>
+    </message>
+    <message>
+        <source>monetary thousands separator</source>
+        <translation>séparateur des milliers monétaire</translation>
+    </message>
+    <message>
+        <source>monetary decimal separator</source>
+        <translation>séparateur décimal monétaire</translation>
+    </message>
+    <message>
+        <source>is also the monetary thousands separator</source>
+        <translation>est aussi le séparateur des milliers monétaire</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::HelpSystem</name>
+    <message>
+        <source>The help file %1 has no topic on how to use help.</source>
+        <translation>Le fichier d&apos;aide %1 ne contient pas de rubrique sur l&apos;utilisation de l&apos;aide.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has no topic %2.</source>
+        <translation>Le fichier d&apos;aide %1 ne contient pas de rubrique %2.</translation>
+    </message>
+    <message>
+        <source>No help file has been set.</source>
+        <translation>Aucun fichier d&apos;aide n&apos;a été défini.</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TAboutBox</name>
+    <message>
+        <source>About </source>
+        <translation>À propos de </translation>
+    </message>
+    <message>
+        <source>Corvella Software makes financial calculators that answer</source>
+        <translation>Corvella Software conçoit des calculatrices financières</translation>
+    </message>
+    <message>
+        <source>the everyday questions of home buyers, borrowers and</source>
+        <translation>qui répondent aux questions quotidiennes des acheteurs,</translation>
+    </message>
+    <message>
+        <source>savers, quickly and without fuss.</source>
+        <translation>emprunteurs et épargnants, vite et simplement.</translation>
+    </message>
+    <message>
+        <source>Please visit our Internet site at</source>
+        <translation>Visitez notre site Internet à l&apos;adresse</translation>
+    </message>
+    <message>
+        <source>where more of our calculators are</source>
+        <translation>où d&apos;autres calculatrices vous attendent</translation>
+    </message>
+    <message>
+        <source>waiting for you to download.</source>
+        <translation>en téléchargement.</translation>
+    </message>
+    <message>
+        <source>Do you have a question or a suggestion</source>
+        <translation>Vous avez une question ou une suggestion</translation>
+    </message>
+    <message>
+        <source>about Corvella Software or one of our</source>
+        <translation>à propos de Corvella Software ou de l&apos;une de</translation>
+    </message>
+    <message>
+        <source>calculators? We would like to hear it:</source>
+        <translation>nos calculatrices ? Écrivez-nous :</translation>
+    </message>
+    <message>
+        <source> Click to visit our website ...</source>
+        <translation> Cliquez pour visiter notre site web ...</translation>
+    </message>
+    <message>
+        <source> Click to send email ...</source>
+        <translation> Cliquez pour envoyer un e-mail ...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::THelpViewer</name>
+    <message>
+        <source>Quorbel Help</source>
+        <translation>Aide de Quorbel</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Index</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>Sui&amp;vant</translation>
+    </message>
+    <message>
+        <source>&amp;Type the first letters of the word you are looking for:</source>
+        <translation>&amp;Tapez les premières lettres du mot recherché :</translation>
+    </message>
+    <message>
+        <source>Topics f&amp;ound:</source>
+        <translation>&amp;Rubriques trouvées :</translation>
+    </message>
+    <message>
+        <source>&amp;Display</source>
+        <translation>&amp;Afficher</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Quorbel Help - </source>
+        <translation>Aide de Quorbel - </translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TUrlLabel</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TfrmDisclaim</name>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>NOTE:  While effort was made to ensure the accuracy of these calculations,</source>
+        <translation>REMARQUE :  Bien que tout ait été fait pour garantir l&apos;exactitude de ces calculs,</translation>
+    </message>
+    <message>
+        <source>there is  NO WARRANTY,  expressed or implied, for the accuracy or applicability of this information to your particular financial question.</source>
+        <translation>il n&apos;existe  AUCUNE GARANTIE,  expresse ou implicite, quant à l&apos;exactitude de ces informations ou à leur application à votre situation financière.</translation>
+    </message>
+    <message>
+        <source>Please consult your own financial advisor before making any financial decision.</source>
+        <translation>Consultez votre conseiller financier avant de prendre toute décision financière.</translation>
+    </message>
+    <message>
+        <source> &amp;OK</source>
+        <translation> &amp;OK</translation>
+    </message>
+    <message>
+        <source> Close Disclaimer</source>
+        <translation> Fermer l&apos;avertissement</translation>
+    </message>
+</context>
+</TS>
