@@ -325,6 +325,37 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen u
     </message>
 </context>
 <context>
+    <name>ReportEngine</name>
+    <message>
+        <source>No printer is set up on this computer, so the chart cannot be printed.
+Use the PDF button to save the chart as a PDF file instead.</source>
+        <translation>Auf diesem Computer ist kein Drucker eingerichtet, daher kann die Übersicht nicht gedruckt werden.
+Speichern Sie sie stattdessen mit der Schaltfläche PDF als PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the chart.
+Use the PDF button to save the chart as a PDF file instead.</source>
+        <translation>Der Drucker &quot;%1&quot; hat die Übersicht nicht angenommen.
+Speichern Sie sie stattdessen mit der Schaltfläche PDF als PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Printing report </source>
+        <translation>Drucke Bericht </translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Die Datei %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Preparing report </source>
+        <translation>Bereite Bericht vor: </translation>
+    </message>
+</context>
+<context>
     <name>quorbel::HelpSystem</name>
     <message>
         <source>The help file %1 has no topic on how to use help.</source>
@@ -439,6 +470,49 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen u
     <message>
         <source>Quorbel Help - </source>
         <translation>Hilfe zu Quorbel - </translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TQRPaymentChart</name>
+    <message>
+        <source>of Results</source>
+        <translation>der Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Mortgage Payment Chart</source>
+        <translation>Übersicht der Darlehensraten</translation>
+    </message>
+    <message>
+        <source>Chart of Monthly Payments</source>
+        <translation>Übersicht der Monatsraten</translation>
+    </message>
+    <message>
+        <source>Printed at </source>
+        <translation>Gedruckt am </translation>
+    </message>
+    <message>
+        <source>Loan Amount:</source>
+        <translation>Darlehensbetrag:</translation>
+    </message>
+    <message>
+        <source>Interest Rate:</source>
+        <translation>Zinssatz:</translation>
+    </message>
+    <message>
+        <source>Term:</source>
+        <translation>Laufzeit:</translation>
+    </message>
+    <message>
+        <source>NOTE:  While effort was made to ensure the accuracy of these calculations, there is NO WARRANTY, expressed or implied, for the accuracy or the</source>
+        <translation>HINWEIS:  Trotz aller Sorgfalt gibt es KEINE GEWÄHR, weder ausdrücklich noch stillschweigend, für die Richtigkeit oder die</translation>
+    </message>
+    <message>
+        <source>applicability of this information to your particular financial situation.  Please consult your own qualified advisor before making any financial decisions.</source>
+        <translation>Eignung dieser Angaben für Ihre Lage.  Bitte fragen Sie vor finanziellen Entscheidungen Ihren eigenen fachkundigen Berater.</translation>
+    </message>
+    <message>
+        <source> years</source>
+        <translation> Jahre</translation>
     </message>
 </context>
 <context>

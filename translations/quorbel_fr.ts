@@ -325,6 +325,37 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     </message>
 </context>
 <context>
+    <name>ReportEngine</name>
+    <message>
+        <source>No printer is set up on this computer, so the chart cannot be printed.
+Use the PDF button to save the chart as a PDF file instead.</source>
+        <translation>Aucune imprimante n&apos;est configurée sur cet ordinateur : le tableau ne peut pas être imprimé.
+Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the chart.
+Use the PDF button to save the chart as a PDF file instead.</source>
+        <translation>L&apos;imprimante &quot;%1&quot; n&apos;a pas accepté le tableau.
+Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Printing report </source>
+        <translation>Impression du rapport </translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Impossible de créer le fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>Preparing report </source>
+        <translation>Préparation du rapport </translation>
+    </message>
+</context>
+<context>
     <name>quorbel::HelpSystem</name>
     <message>
         <source>The help file %1 has no topic on how to use help.</source>
@@ -439,6 +470,49 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     <message>
         <source>Quorbel Help - </source>
         <translation>Aide de Quorbel - </translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TQRPaymentChart</name>
+    <message>
+        <source>of Results</source>
+        <translation>des résultats</translation>
+    </message>
+    <message>
+        <source>Mortgage Payment Chart</source>
+        <translation>Tableau des mensualités du prêt</translation>
+    </message>
+    <message>
+        <source>Chart of Monthly Payments</source>
+        <translation>Tableau des mensualités</translation>
+    </message>
+    <message>
+        <source>Printed at </source>
+        <translation>Imprimé le </translation>
+    </message>
+    <message>
+        <source>Loan Amount:</source>
+        <translation>Montant du prêt :</translation>
+    </message>
+    <message>
+        <source>Interest Rate:</source>
+        <translation>Taux d&apos;intérêt :</translation>
+    </message>
+    <message>
+        <source>Term:</source>
+        <translation>Durée :</translation>
+    </message>
+    <message>
+        <source>NOTE:  While effort was made to ensure the accuracy of these calculations, there is NO WARRANTY, expressed or implied, for the accuracy or the</source>
+        <translation>REMARQUE :  Malgré tout le soin apporté à ces calculs, il n&apos;existe AUCUNE GARANTIE, expresse ou implicite, de leur exactitude ou de</translation>
+    </message>
+    <message>
+        <source>applicability of this information to your particular financial situation.  Please consult your own qualified advisor before making any financial decisions.</source>
+        <translation>leur application à votre situation financière.  Consultez votre conseiller qualifié avant toute décision financière.</translation>
+    </message>
+    <message>
+        <source> years</source>
+        <translation> ans</translation>
     </message>
 </context>
 <context>

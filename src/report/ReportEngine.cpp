@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -20,13 +19,14 @@
 namespace quorbel {
 namespace {
 
-const QString kNoPrinter =
-    QStringLiteral("No printer is set up on this computer, so the chart cannot be printed.\n"
-                   "Use the PDF button to save the chart as a PDF file instead.");
+const QString kNoPrinter = QCoreApplication::translate(
+    "ReportEngine", "No printer is set up on this computer, so the chart cannot be printed.\n"
+                    "Use the PDF button to save the chart as a PDF file instead.");
 
 QString PrinterRefused(const QString& printer) {
-    return QStringLiteral("The printer \"%1\" did not accept the chart.\n"
-                          "Use the PDF button to save the chart as a PDF file instead.")
+    return QCoreApplication::translate(
+               "ReportEngine", "The printer \"%1\" did not accept the chart.\n"
+                               "Use the PDF button to save the chart as a PDF file instead.")
         .arg(printer);
 }
 
@@ -58,7 +58,7 @@ public:
         dialog_ = std::make_unique<QProgressDialog>();
         dialog_->setWindowTitle(title);
         dialog_->setLabelText(text);
-        dialog_->setCancelButtonText(QStringLiteral("Cancel"));
+        dialog_->setCancelButtonText(QCoreApplication::translate("ReportEngine", "Cancel"));
         dialog_->setWindowModality(Qt::ApplicationModal);
         dialog_->setAutoClose(false);
         dialog_->setAutoReset(false);
@@ -198,8 +198,9 @@ void TQRPrinter::Print() {
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setDocName(documentName_);
     printer.setCreator(QString::fromUtf8(build::ProductTitle));
-    ReportProgress progress(Title, QStringLiteral("Printing report ") + documentName_, PageCount(),
-                            true);
+    ReportProgress progress(
+        Title, QCoreApplication::translate("ReportEngine", "Printing report ") + documentName_,
+        PageCount(), true);
     QPainter painter;
     // Qt says nothing when the job cannot start; the user must not think it printed.
     if (!painter.begin(&printer))
@@ -224,13 +225,16 @@ void TQRPrinter::WritePdf(const QString& fileName, const QPageSize& pageSize) co
     // write cut short leaves the old file as it was and no broken one.
     QSaveFile file(fileName);
     const auto cannotCreate = [&](const QString& reason) {
-        return EFileError(
-            QStringLiteral("Cannot create file %1: %2").arg(fileName, reason).toStdString());
+        return EFileError(QCoreApplication::translate("ReportEngine", "Cannot create file %1: %2")
+                              .arg(fileName, reason)
+                              .toStdString());
     };
     // A pipe would block for ever and a device or folder cannot be replaced.
     if (const QFileInfo target(fileName); target.exists() && !target.isFile())
-        throw cannotCreate(target.isDir() ? QStringLiteral("It is a folder")
-                                          : QStringLiteral("It is not a regular file"));
+        throw cannotCreate(
+            target.isDir()
+                ? QCoreApplication::translate("ReportEngine", "It is a folder")
+                : QCoreApplication::translate("ReportEngine", "It is not a regular file"));
     if (!file.open(QIODevice::WriteOnly))
         throw cannotCreate(file.errorString());
     {
@@ -367,8 +371,10 @@ void TQuickReport::Preview() {
     } discard;
     bool made = false;
     {
-        ReportProgress progress(printer.Title, QStringLiteral("Preparing report ") + ReportTitle, 0,
-                                true);
+        ReportProgress progress(printer.Title,
+                                QCoreApplication::translate("ReportEngine", "Preparing report ") +
+                                    ReportTitle,
+                                0, true);
         made = LayOut(paper, progress);
     }
     if (made && printer.PreviewHook)
