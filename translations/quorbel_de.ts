@@ -354,6 +354,14 @@ Speichern Sie sie stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <source>Preparing report </source>
         <translation>Bereite Bericht vor: </translation>
     </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>Es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Es ist keine gewöhnliche Datei</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::HelpSystem</name>

@@ -354,6 +354,14 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <source>Preparing report </source>
         <translation>Préparation du rapport </translation>
     </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>C&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::HelpSystem</name>
