@@ -32,6 +32,16 @@ else()
 endif()
 set(QUORBEL_CURRENT_VERSION
     "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${QUORBEL_VERSION_PATCH}")
+# The application id: the maker's domain reversed, then the program's name
+# (example.corvella.Quorbel). It names the desktop entry, the icon and the metainfo.
+string(REGEX REPLACE "^www\\." "" maker_domain "${QUORBEL_WEB_ADDRESS}")
+string(REPLACE "." ";" maker_domain "${maker_domain}")
+list(REVERSE maker_domain)
+list(JOIN maker_domain "." maker_domain)
+set(QUORBEL_APP_ID "${maker_domain}.${PROJECT_NAME}")
+set(QUORBEL_MAKER "Corvella Software")
+set(QUORBEL_RELEASE_DATE "2026-12-18" CACHE STRING "The release date of this version (YYYY-MM-DD)")
+
 # The install layout, as paths relative to the program and to its libraries' folder.
 file(RELATIVE_PATH QUORBEL_PARTS_FROM_PROGRAM ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
      ${CMAKE_INSTALL_PREFIX}/${QUORBEL_INSTALL_PARTDIR})

@@ -221,6 +221,14 @@ Without one of them, opens the Quorbel window; the regional options and --update
 Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen und --update-url gelten auch dort.
 </translation>
     </message>
+    <message>
+        <source>print the program&apos;s name and version</source>
+        <translation>Namen und Version des Programms ausgeben</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos; (see --help)</source>
+        <translation>unerwartetes Argument &apos;%1&apos; (siehe --help)</translation>
+    </message>
 </context>
 <context>
     <name>ErrorDispatch</name>
@@ -246,6 +254,84 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen u
     <message>
         <source>Floating point overflow</source>
         <translation>Gleitkommaüberlauf</translation>
+    </message>
+</context>
+<context>
+    <name>HelpFile</name>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>the context id must be a whole number from 0 to 2147483647</source>
+        <translation>die Kontextnummer muss eine ganze Zahl von 0 bis 2147483647 sein</translation>
+    </message>
+    <message>
+        <source>a link &quot;[[&quot; is not closed by &quot;]]&quot;</source>
+        <translation>ein Verweis &quot;[[&quot; wird nicht mit &quot;]]&quot; geschlossen</translation>
+    </message>
+    <message>
+        <source>a link must start with a context id</source>
+        <translation>ein Verweis muss mit einer Kontextnummer beginnen</translation>
+    </message>
+    <message>
+        <source>a link has an empty text</source>
+        <translation>ein Verweis hat einen leeren Text</translation>
+    </message>
+    <message>
+        <source>Cannot open the help file %1.</source>
+        <translation>Die Hilfedatei %1 kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Cannot read the help file %1.</source>
+        <translation>Die Hilfedatei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>text before the first topic</source>
+        <translation>Text vor dem ersten Thema</translation>
+    </message>
+    <message>
+        <source>@%1 belongs before the first topic</source>
+        <translation>@%1 gehört vor das erste Thema</translation>
+    </message>
+    <message>
+        <source>@%1 is given twice</source>
+        <translation>@%1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>topic %1 is defined twice</source>
+        <translation>Thema %1 ist zweimal definiert</translation>
+    </message>
+    <message>
+        <source>@%1 outside a topic</source>
+        <translation>@%1 außerhalb eines Themas</translation>
+    </message>
+    <message>
+        <source>the topic has a second title</source>
+        <translation>das Thema hat einen zweiten Titel</translation>
+    </message>
+    <message>
+        <source>the title is empty</source>
+        <translation>der Titel ist leer</translation>
+    </message>
+    <message>
+        <source>unknown directive @%1</source>
+        <translation>unbekannte Anweisung @%1</translation>
+    </message>
+    <message>
+        <source>the topic has no @title</source>
+        <translation>das Thema hat keinen @title</translation>
+    </message>
+    <message>
+        <source>the link names topic %1, which does not exist</source>
+        <translation>der Verweis nennt das Thema %1, das es nicht gibt</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>In %1 kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>

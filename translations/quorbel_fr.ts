@@ -221,6 +221,14 @@ Without one of them, opens the Quorbel window; the regional options and --update
 Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options régionales et --update-url s&apos;y appliquent aussi.
 </translation>
     </message>
+    <message>
+        <source>print the program&apos;s name and version</source>
+        <translation>afficher le nom et la version du programme</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos; (see --help)</source>
+        <translation>argument inattendu &apos;%1&apos; (voir --help)</translation>
+    </message>
 </context>
 <context>
     <name>ErrorDispatch</name>
@@ -246,6 +254,84 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     <message>
         <source>Floating point overflow</source>
         <translation>Dépassement de capacité en virgule flottante</translation>
+    </message>
+</context>
+<context>
+    <name>HelpFile</name>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, ligne %2 : %3</translation>
+    </message>
+    <message>
+        <source>the context id must be a whole number from 0 to 2147483647</source>
+        <translation>le numéro de contexte doit être un nombre entier de 0 à 2147483647</translation>
+    </message>
+    <message>
+        <source>a link &quot;[[&quot; is not closed by &quot;]]&quot;</source>
+        <translation>un lien &quot;[[&quot; n&apos;est pas fermé par &quot;]]&quot;</translation>
+    </message>
+    <message>
+        <source>a link must start with a context id</source>
+        <translation>un lien doit commencer par un numéro de contexte</translation>
+    </message>
+    <message>
+        <source>a link has an empty text</source>
+        <translation>un lien a un texte vide</translation>
+    </message>
+    <message>
+        <source>Cannot open the help file %1.</source>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide %1.</translation>
+    </message>
+    <message>
+        <source>Cannot read the help file %1.</source>
+        <translation>Impossible de lire le fichier d&apos;aide %1.</translation>
+    </message>
+    <message>
+        <source>text before the first topic</source>
+        <translation>texte avant la première rubrique</translation>
+    </message>
+    <message>
+        <source>@%1 belongs before the first topic</source>
+        <translation>@%1 doit précéder la première rubrique</translation>
+    </message>
+    <message>
+        <source>@%1 is given twice</source>
+        <translation>@%1 est indiqué deux fois</translation>
+    </message>
+    <message>
+        <source>topic %1 is defined twice</source>
+        <translation>la rubrique %1 est définie deux fois</translation>
+    </message>
+    <message>
+        <source>@%1 outside a topic</source>
+        <translation>@%1 en dehors d&apos;une rubrique</translation>
+    </message>
+    <message>
+        <source>the topic has a second title</source>
+        <translation>la rubrique a un second titre</translation>
+    </message>
+    <message>
+        <source>the title is empty</source>
+        <translation>le titre est vide</translation>
+    </message>
+    <message>
+        <source>unknown directive @%1</source>
+        <translation>directive inconnue @%1</translation>
+    </message>
+    <message>
+        <source>the topic has no @title</source>
+        <translation>la rubrique n&apos;a pas de @title</translation>
+    </message>
+    <message>
+        <source>the link names topic %1, which does not exist</source>
+        <translation>le lien désigne la rubrique %1, qui n&apos;existe pas</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d&apos;écrire dans %1</translation>
     </message>
 </context>
 <context>

@@ -6,10 +6,26 @@
 #include "Messages.h"
 #include "Translations.h"
 
+#include "BuildSettings.h"
+
+#include <QIcon>
 #include <QProxyStyle>
+
+// The program's icon is a resource of a static library; it is registered by hand.
+static void InitProgramResources() {
+    Q_INIT_RESOURCE(program);
+}
 
 namespace quorbel {
 namespace {
+
+// The program's icon in every size drawn, for the title bars and the task switcher.
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/program/icon-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
 
 // Tool tips wait for the application's hint pause instead of the style's own delay.
 class HintPauseStyle : public QProxyStyle {
@@ -36,6 +52,11 @@ TApplication::TApplication(int& argc, char** argv)
     errors::SetHandler([this](const std::exception_ptr& error) { HandleException(error); });
     help::SetHandler([this](int command, quintptr data) { return HelpCommand(command, data); });
     setStyle(new HintPauseStyle(this));
+    // Every window and dialog shows the program's icon; the desktop entry's name is also the
+    // Wayland application id.
+    InitProgramResources();
+    setWindowIcon(ProgramIcon());
+    setDesktopFileName(QString::fromUtf8(build::AppId));
 }
 
 TApplication::~TApplication() {

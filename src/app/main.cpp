@@ -5,7 +5,11 @@
 #include "Translations.h"
 #include "WindowPart.h"
 
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 // Each mode starts with no more than it needs, so the program itself links only the core and
@@ -56,6 +60,16 @@ void WriteSchedule(const quorbel::Schedule& schedule, bool byYear, const std::st
         throw quorbel::Exception(error);
 }
 
+// The exit status once standard output is written out: a full disk or a closed pipe shows
+// only when the output is flushed, and must not pass as success.
+int AfterOutput(int status) {
+    if (std::cout.flush() && std::fflush(stdout) == 0)
+        return status;
+    std::cerr << "quorbel: cannot write to standard output: " << std::strerror(errno ? errno : EIO)
+              << "\n";
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -66,11 +80,22 @@ int main(int argc, char* argv[]) {
     const auto checkUpdate = [&](const quorbel::CommandLine&) {
         return RunPart(part::kCheckUpdateEntry, argc, argv, fromLocale);
     };
+    // A closed pipe is an error to report, not a signal that ends the program.
+    std::signal(SIGPIPE, SIG_IGN);
     if (const auto status = quorbel::RunCommandLine(args, fromLocale, std::cout, std::cerr,
                                                     checkUpdate, WriteChart, WriteSchedule))
-        return *status;
+        return AfterOutput(*status);
+    std::signal(SIGPIPE, SIG_DFL); // the window starts other programs, which inherit it
 
     if (!HasDisplay()) {
+        // Qt takes its own options only with a display, so without one every option must be
+        // the program's.
+        try {
+            quorbel::ParseCommandLine(args);
+        } catch (const quorbel::UsageError& e) {
+            quorbel::ReportUsageError(e, std::cerr);
+            return 2;
+        }
         std::cerr << "quorbel: no display to open the window on; use --table to print the "
                      "payment table instead\n";
         return 1;

@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "Text.h"
+#include "Translate.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -580,7 +581,8 @@ void IniFile::WriteStrings(std::string_view section, const std::vector<Entry>& e
     if (ec)
         fullName = fileName_;
     const auto fail = [&](int error) {
-        throw EFileError("Unable to write to " + text::Shown(fullName.string(), std::string::npos) +
+        throw EFileError(Arg(Translate("IniFile", "Unable to write to %1"),
+                             {text::Shown(fullName.string(), std::string::npos)}) +
                          ": " + Reason(error));
     };
 

@@ -1,6 +1,7 @@
 #include "TableCommand.h"
 
 #include "AffordCommand.h"
+#include "BuildSettings.h"
 #include "Convert.h"
 #include "NumberFormat.h"
 #include "RegionalState.h"
@@ -181,6 +182,8 @@ const std::vector<CommandOption> kCommandOptions = {
     {"--help", nullptr, QT_TRANSLATE_NOOP("CommandLine", "show this text"),
      Switch<&CommandLine::help>},
     {"-h", nullptr, QT_TRANSLATE_NOOP("CommandLine", "the same"), Switch<&CommandLine::help>},
+    {"--version", nullptr, QT_TRANSLATE_NOOP("CommandLine", "print the program's name and version"),
+     Switch<&CommandLine::version>},
     {"--loan", "TEXT", QT_TRANSLATE_NOOP("CommandLine", "the loan, with \".\" as decimal point"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
          c.inputs.loan = Number(n, v);
@@ -313,6 +316,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UnknownArgume
     CommandLine command;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& argument = args[i];
+        if (argument == "--") {
+            if (unknown == UnknownArguments::Refuse && i + 1 < args.size())
+                throw UsageError(
+                    Arg(Translate("CommandLine", "unexpected argument '%1' (see --help)"),
+                        {text::Shown(args[i + 1])}));
+            break;
+        }
         std::string name = argument;
         std::optional<std::string> inlineValue;
         if (const auto equals = argument.find('=');
@@ -520,11 +530,15 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args,
         // Qt's own options may still be among them when the window is wanted.
         const CommandLine scanned = ParseCommandLine(args, UnknownArguments::Skip);
         if (!scanned.table && !scanned.schedule && !scanned.afford && !scanned.checkUpdate &&
-            !scanned.help && !scanned.pdfFile)
+            !scanned.help && !scanned.version && !scanned.pdfFile)
             return std::nullopt;
         const CommandLine command = ParseCommandLine(args);
         if (command.help) {
             out << UsageText();
+            return 0;
+        }
+        if (command.version) {
+            out << "quorbel " << build::Version << "\n";
             return 0;
         }
         if (command.checkUpdate)

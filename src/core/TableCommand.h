@@ -55,6 +55,7 @@ struct CommandLine {
     bool schedule = false;
     bool afford = false;
     bool help = false;
+    bool version = false;
     TableInputs inputs;
     Extended extra = 0;             // paid with every payment of the schedule
     bool byYear = false;            // the schedule one line per year
@@ -87,7 +88,8 @@ enum class UnknownArguments { Refuse, Skip };
 
 // Parses the arguments after the program name; raises UsageError. An option's value is the
 // argument after it (or the text after "="), whatever it looks like; so "--table" as the
-// value of another option does not ask for the table.
+// value of another option does not ask for the table. "--" ends the options; the program
+// takes no other arguments, so any after it are refused (passed over with Skip).
 CommandLine ParseCommandLine(const std::vector<std::string>& args,
                              UnknownArguments unknown = UnknownArguments::Refuse);
 
@@ -122,7 +124,8 @@ int RunChart(const CommandLine& command, const RegionalSettings& regional, std::
 using ScheduleWriter = std::function<void(const Schedule& schedule, bool byYear,
                                           const std::string& fileName, ChartPaper paper)>;
 
-// Carries out a command line that asks for the table, the schedule or the usage. Returns the exit
+// Carries out a command line that asks for the table, the schedule, the usage or the version.
+// Returns the exit
 // status (0 done, 1 the calculation failed, 2 a usage error reported on one line), or
 // nothing when the command line asks for the window.
 // `writeChart` writes the chart for --pdf, `writeSchedule` the schedule for --schedule --pdf. The

@@ -59,25 +59,22 @@ TQRPaymentChart::TQRPaymentChart(QObject* parent) : QObject(parent) {
         return band->Add<TQRShape>(qrsHorLine, geometry::ruleLeft, top, geometry::ruleWidth, 4);
     };
     const int top = geometry::headerTop;
-    QRShape3 = rule(PageHeader, geometry::headerUpperRule);
+    rule(PageHeader, geometry::headerUpperRule);
     lbl1 = RightLabel(PageHeader, geometry::loanCaptionRight, top, tr("Loan Amount:"));
     lblOne = AutoLabel(PageHeader, geometry::loanLeft, top, 13, true, taLeftJustify, QString());
     lbl2 = RightLabel(PageHeader, geometry::rateCaptionRight, top, tr("Interest Rate:"));
     lblTwo = AutoLabel(PageHeader, geometry::rateLeft, top, 13, true, taLeftJustify, QString());
     lbl3 = RightLabel(PageHeader, geometry::termCaptionRight, top, tr("Term:"));
     lblThree = AutoLabel(PageHeader, geometry::termLeft, top, 13, true, taLeftJustify, QString());
-    QRShape4 = rule(PageHeader, geometry::headerLowerRule);
+    rule(PageHeader, geometry::headerLowerRule);
 
     Detail = Rep.AddBand(rbDetail, geometry::detailHeight);
-    // The boxes in the design's order of creation, left to right.
-    TQRShape** boxes[kGridColumns] = {&QRShape1,  &QRShape5,  &QRShape6, &QRShape7,
-                                      &QRShape10, &QRShape11, &QRShape8, &QRShape9};
     TQRLabel** columns[kGridColumns] = {&lblColumn1, &lblColumn2, &lblColumn3, &lblColumn4,
                                         &lblColumn5, &lblColumn6, &lblColumn7, &lblColumn8};
     for (int c = 0; c < kGridColumns; ++c) {
         const geometry::Column& column = geometry::columns[c];
-        *boxes[c] = Detail->Add<TQRShape>(qrsRectangle, column.boxLeft, 0, column.boxWidth,
-                                          geometry::boxHeight);
+        Detail->Add<TQRShape>(qrsRectangle, column.boxLeft, 0, column.boxWidth,
+                              geometry::boxHeight);
     }
     for (int c = 0; c < kGridColumns; ++c) {
         *columns[c] = Detail->Add<TQRLabel>(geometry::columns[c].textLeft, geometry::textTop,
@@ -86,22 +83,22 @@ TQRPaymentChart::TQRPaymentChart(QObject* parent) : QObject(parent) {
     }
 
     PageFooter = Rep.AddBand(rbPageFooter, geometry::pageFooterHeight);
-    QRShape2 = rule(PageFooter, geometry::footerRule);
+    rule(PageFooter, geometry::footerRule);
     lblApplicationTitle = AutoLabel(PageFooter, geometry::ruleLeft, geometry::footerTop, 11, false,
                                     taLeftJustify, QString::fromUtf8(build::ProductTitle));
-    QRLabel2 = AutoLabel(PageFooter, geometry::addressRight, geometry::footerTop, 11, false,
-                         taRightJustify, QString::fromUtf8(build::ChartWebAddress));
+    AutoLabel(PageFooter, geometry::addressRight, geometry::footerTop, 11, false, taRightJustify,
+              QString::fromUtf8(build::ChartWebAddress));
     const auto noteLine = [this](const QRect& line) {
         return PageFooter->Add<TQRLabel>(line.x(), line.y(), line.width(), line.height(), 11);
     };
-    QRLabel34 = noteLine(geometry::noteLine1);
-    QRLabel34->SetCaption(tr("NOTE:  While effort was made to ensure the accuracy of these "
-                             "calculations, there is NO WARRANTY, expressed or implied, for the "
-                             "accuracy or the"));
-    QRLabel36 = noteLine(geometry::noteLine2);
-    QRLabel36->SetCaption(tr("applicability of this information to your particular financial "
-                             "situation.  Please consult your own qualified advisor before making "
-                             "any financial decisions."));
+    noteLine(geometry::noteLine1)
+        ->SetCaption(tr("NOTE:  While effort was made to ensure the accuracy of these "
+                        "calculations, there is NO WARRANTY, expressed or implied, for the "
+                        "accuracy or the"));
+    noteLine(geometry::noteLine2)
+        ->SetCaption(tr("applicability of this information to your particular financial "
+                        "situation.  Please consult your own qualified advisor before making "
+                        "any financial decisions."));
 }
 
 int TQRPaymentChart::RowIndex() const {

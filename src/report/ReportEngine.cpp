@@ -16,6 +16,8 @@
 #include <QProgressDialog>
 #include <QSaveFile>
 
+#include <future>
+
 namespace quorbel {
 namespace {
 
@@ -37,6 +39,11 @@ constexpr double kPointsPerInch = 72.0;
 QRectF PointsToDesign(const QRectF& points) {
     const double f = kDesignDpi / kPointsPerInch;
     return {points.x() * f, points.y() * f, points.width() * f, points.height() * f};
+}
+
+std::future<QPrinterInfo>& EarlyDefaultPrinter() {
+    static std::future<QPrinterInfo> printer;
+    return printer;
 }
 
 QPageSize LocalePageSize() {
@@ -172,8 +179,14 @@ ReportPaper PaperOf(const QPageSize& pageSize) {
     return paper;
 }
 
+void AskDefaultPrinterEarly() {
+    EarlyDefaultPrinter() =
+        std::async(std::launch::async, [] { return QPrinterInfo::defaultPrinter(); });
+}
+
 ReportPaper DefaultPaper() {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    std::future<QPrinterInfo>& early = EarlyDefaultPrinter();
+    const QPrinterInfo info = early.valid() ? early.get() : QPrinterInfo::defaultPrinter();
     if (info.isNull())
         return PaperOf(LocalePageSize());
     QPrinter printer(info, QPrinter::HighResolution);

@@ -90,6 +90,9 @@ TEST(TableCommand, UsageErrorsNameTheProblem) {
         {{"--table", "--format", std::string(200, 'x')},
          "--format: '" + std::string(60, 'x') + "...' is not one of text, csv, json"},
         {{"--table", "--bogus\nline"}, "unknown option '--bogus\\nline' (see --help)"},
+        // "--" ends the options, and the program takes no other arguments.
+        {{"--table", "--", "--loan"}, "unexpected argument '--loan' (see --help)"},
+        {{"--", "report.txt"}, "unexpected argument 'report.txt' (see --help)"},
         {{"--table", "--currency-symbol", "\xff"}, "--currency-symbol: '\\xff' is not valid UTF-8"},
         // Separators and symbols that would change what a number means.
         {{"--table", "--decimal-separator", ""}, "--decimal-separator: '' is empty"},
@@ -154,6 +157,17 @@ TEST(TableCommand, AValueBelongsToItsOption) {
     EXPECT_EQ(qtInTable.err, "quorbel: unknown option '-platform' (see --help)\n");
     // Values are checked before any window would open.
     EXPECT_EQ(RunWith({"--decimal-separator", ""}).status, 2);
+
+    // After "--" nothing asks for a mode (the window's parse then refuses it), and "--" last
+    // changes nothing.
+    EXPECT_EQ(RunWith({"--", "--table"}).status, std::nullopt);
+    EXPECT_EQ(RunWith({"--table", "--"}).status, 0);
+    EXPECT_EQ(RunWith({"--currency-symbol", "--", "--table"}).status, 0);
+
+    const Ran version = RunWith({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "quorbel 2.3.0\n");
+    EXPECT_NE(UsageText().find("--version"), std::string::npos);
 
     const Ran help = RunWith({"--currency-symbol", "-h", "-h"});
     EXPECT_EQ(help.status, 0);

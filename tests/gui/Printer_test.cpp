@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,16 +40,11 @@ ChartSource DefaultChart() {
     return {grid.cells, inputs.loan, inputs.interest, inputs.term};
 }
 
-// The PDF files the cups-pdf backend has written for the job's owner.
-QStringList PrintedFiles() {
-    return QDir(QDir::homePath() + QStringLiteral("/PDF"))
-        .entryList({QStringLiteral("of_Results*.pdf")}, QDir::Files);
-}
-
 } // namespace
 
 // Prints through a CUPS scheduler of the test's own, listening on a socket in a temporary
-// folder with one PDF queue; the system's printing service is never touched.
+// folder with one PDF queue that prints into a file in that folder; the system's printing
+// service and the home folder are never touched, and nothing of an earlier run is seen.
 class PrinterTest : public QObject {
     Q_OBJECT
 
@@ -101,7 +95,7 @@ private slots:
                                      "CacheDir %1/cache\nStateDir %1/state\nTempDir %1/tmp\n"
                                      "AccessLog %1/log/access_log\nErrorLog %1/log/error_log\n"
                                      "PageLog %1/log/page_log\nServerBin /usr/lib/cups\n"
-                                     "DataDir /usr/share/cups\n")
+                                     "DataDir /usr/share/cups\nFileDevice Yes\n")
                           .arg(dir)));
 
         cupsd_ = std::make_unique<QProcess>();
@@ -116,8 +110,8 @@ private slots:
         qputenv("CUPS_SERVER", QFile::encodeName(socket));
         Run(QStringLiteral("lpadmin"),
             {QStringLiteral("-p"), QStringLiteral("TestPDF"), QStringLiteral("-E"),
-             QStringLiteral("-v"), QStringLiteral("cups-pdf:/"), QStringLiteral("-P"),
-             QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd")});
+             QStringLiteral("-v"), QStringLiteral("file://") + dir + QStringLiteral("/printed.ps"),
+             QStringLiteral("-P"), QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd")});
         Run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("TestPDF")});
         QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), QStringLiteral("TestPDF"));
     }
@@ -125,7 +119,6 @@ private slots:
     void cleanupTestCase() { StopScheduler(); }
 
     void printGoesToTheDefaultPrinterAndCloses() {
-        const QStringList before = PrintedFiles();
         TQRPaymentChart chart;
         const ChartSource source = DefaultChart();
         chart.DataSource = [&] {
@@ -150,20 +143,15 @@ private slots:
         const QString log = QString::fromUtf8(pageLog.readAll());
         QVERIFY2(log.contains(QStringLiteral("of Results")), qPrintable(log));
 
-        QStringList printed;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !(printed = PrintedFiles()).isEmpty() && printed.size() > before.size(), 10000);
-        QString file;
-        for (const QString& name : printed)
-            if (!before.contains(name))
-                file = QDir::homePath() + QStringLiteral("/PDF/") + name;
-        const QString info = Run(QStringLiteral("pdfinfo"), {file});
-        QFile::remove(file);
-        QVERIFY2(info.contains(QStringLiteral("of Results")), qPrintable(info));
-        QVERIFY(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+        // The queue's driver turns the job into PostScript for the printer: one page.
+        QFile printed(dir + QStringLiteral("/printed.ps"));
+        QTRY_VERIFY_WITH_TIMEOUT(printed.size() > 0, 10000);
+        QVERIFY(printed.open(QIODevice::ReadOnly));
+        const QByteArray postScript = printed.readAll();
+        QVERIFY2(postScript.startsWith("%!PS"), postScript.left(40).constData());
+        QVERIFY(postScript.contains("\n%%Pages: 1\n"));
 
-        // The backend redraws the text with fonts of its own that no tool can read back, so
-        // the chart's texts are read from the document the job carried.
+        // The chart's texts are read from the document the job carried.
         const QStringList documents =
             QDir(dir + "/spool").entryList({QStringLiteral("d*")}, QDir::Files);
         QCOMPARE(documents.size(), 1);

@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# Installs the build into a prefix of its own and uses it as an installed program is used:
+# the layout, the command-line modes before and after the prefix is moved, the desktop
+# entry, the metainfo and the man page, and a window session (as the user running the test,
+# root on the build machines) that must keep its settings out of the prefix.
+# Usage: install_test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+# Nothing of the test's user: its own home and configuration folders.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset QUORBEL_CONFIG_DIR
+app_id=example.corvella.Quorbel
+
+cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" || fail "install failed"
+cd "$work/prefix"
+for file in bin/quorbel lib/quorbel/libquorbel_core.so lib/quorbel/libquorbel_window.so \
+  share/quorbel/tolva.hlp share/doc/quorbel/README.md share/applications/$app_id.desktop \
+  share/metainfo/$app_id.metainfo.xml share/man/man1/quorbel.1 \
+  share/icons/hicolor/scalable/apps/$app_id.svg; do
+  [ -f "$file" ] || fail "$file is not installed"
+done
+for size in 16 24 32 48 64 128 256; do
+  [ -f "share/icons/hicolor/${size}x${size}/apps/$app_id.png" ] || fail "no ${size}px icon"
+done
+
+expected_table=$("$build/src/app/quorbel" --table)
+# The command-line modes of the program in PREFIX.
+modes() {
+  local prefix=$1
+  [ "$("$prefix/bin/quorbel" --version)" = "quorbel 2.3.0" ] || fail "--version in $prefix"
+  [ "$("$prefix/bin/quorbel" --table)" = "$expected_table" ] || fail "--table in $prefix"
+  QT_QPA_PLATFORM=offscreen "$prefix/bin/quorbel" --table --pdf "$work/chart.pdf" 2>"$work/pdf.log" ||
+    fail "--pdf in $prefix: $(cat "$work/pdf.log")"
+  [ "$(head -c 5 "$work/chart.pdf")" = "%PDF-" ] || fail "--pdf in $prefix wrote no PDF"
+  rm "$work/chart.pdf"
+}
+modes "$work/prefix"
+cd "$work"
+mv prefix moved
+modes "$work/moved"
+prefix="$work/moved"
+
+desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "desktop entry"
+appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" >"$work/as.log" ||
+  fail "metainfo: $(cat "$work/as.log")"
+man_page="$prefix/share/man/man1/quorbel.1"
+warnings=$(groff -man -ww -z "$man_page" 2>&1)
+[ -z "$warnings" ] || fail "the man page renders with warnings: $warnings"
+MANWIDTH=80 man -l "$man_page" >"$work/man.txt" 2>/dev/null || fail "man cannot render the page"
+grep -q "EXIT STATUS" "$work/man.txt" || fail "the man page has no exit statuses"
+# The man page names exactly the options that --help lists.
+options() { grep -oE -- '(^|[][ (|,"])--?[a-z][a-z-]*' | grep -oE -- '--?[a-z][a-z-]*' | sort -u; }
+help_options=$("$prefix/bin/quorbel" --help | options)
+man_options=$(sed 's/\\-/-/g' "$man_page" | options)
+[ "$help_options" = "$man_options" ] || fail "the man page and --help differ:
+$(diff <(echo "$help_options") <(echo "$man_options"))"
+
+# A window session on an X server of its own: the icon on the window, help with F1, and
+# the settings in the user's folder, none in the prefix.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.05
+done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n 1 "$work/display")"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+LANG=en_US.UTF-8 LC_ALL= "$prefix/bin/quorbel" >"$work/app.log" 2>&1 &
+app_pid=$!
+# wait_window PATTERN: the id of the first visible window whose name matches.
+wait_window() {
+  local id=""
+  for _ in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && break
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended early: $(cat "$work/app.log")"
+    sleep 0.05
+  done
+  [ -n "$id" ] || fail "no window named $1 appeared"
+  echo "$id"
+}
+# has_icon ID: the window shows the program's icon (set as the window maps, so waited for).
+has_icon() {
+  for _ in $(seq 40); do
+    xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -q "Icon (16 x 16)" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+window=$(wait_window '^Quorbel, ')
+has_icon "$window" || fail "the window has no icon"
+xdotool windowfocus --sync "$window"
+sleep 0.3
+xdotool key F1
+help=$(wait_window '^Quorbel Help')
+has_icon "$help" || fail "the help window has no icon"
+xdotool windowclose "$help"
+xdotool windowfocus --sync "$window"
+sleep 0.3
+xdotool key --delay 100 alt+f x
+for _ in $(seq 100); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.05
+done
+kill -0 "$app_pid" 2>/dev/null && fail "File > Exit did not end the program"
+wait "$app_pid" || fail "the program ended with status $?: $(cat "$work/app.log")"
+app_pid=""
+found=$(find "$prefix" -name tolva.ini)
+[ -z "$found" ] || fail "the window wrote $found into the prefix (as user $(id -un))"
+[ -f "$XDG_CONFIG_HOME/Corvella Software/Quorbel/tolva.ini" ] ||
+  fail "no tolva.ini in the user's configuration folder"
+echo "install_test: installed, moved, validated, and run as $(id -un)"
