@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE">
 <context>
     <name>CommandLine</name>
@@ -28,8 +27,8 @@
         <translation>dasselbe</translation>
     </message>
     <message>
-        <source>the loan, with &quot;.&quot; as decimal point</source>
-        <translation>das Darlehen, mit &quot;.&quot; als Dezimaltrennzeichen</translation>
+        <source>the loan, with "." as decimal point</source>
+        <translation>das Darlehen, mit "." als Dezimaltrennzeichen</translation>
     </message>
     <message>
         <source>the term in years</source>
@@ -72,7 +71,7 @@
         <translation>die Ratenübersicht (mit --schedule den Tilgungsplan) als PDF in FILE schreiben</translation>
     </message>
     <message>
-        <source>the PDF&apos;s paper (default: the default printer&apos;s, or the locale&apos;s)</source>
+        <source>the PDF's paper (default: the default printer's, or the locale's)</source>
         <translation>das Papier des PDF (Vorgabe: das des Standarddruckers oder der Ländereinstellung)</translation>
     </message>
     <message>
@@ -116,8 +115,8 @@
         <translation>ist keine Zahl von Sekunden über 0 und bis 3600</translation>
     </message>
     <message>
-        <source>unknown option &apos;%1&apos; (see --help)</source>
-        <translation>unbekannte Option &apos;%1&apos; (siehe --help)</translation>
+        <source>unknown option '%1' (see --help)</source>
+        <translation>unbekannte Option '%1' (siehe --help)</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
@@ -152,7 +151,7 @@
         <translation>Schrittweiten der Zinssätze: %1</translation>
     </message>
     <message>
-        <source>the locale&apos;s %1; using the United States conventions</source>
+        <source>the locale's %1; using the United States conventions</source>
         <translation>Ländereinstellung: %1; es gelten die Konventionen der Vereinigten Staaten</translation>
     </message>
     <message>
@@ -200,8 +199,8 @@
         <translation>%1 gehört zu --schedule</translation>
     </message>
     <message>
-        <source>--lump: &apos;%1&apos; names a month, which needs --start</source>
-        <translation>--lump: &apos;%1&apos; nennt einen Monat und braucht daher --start</translation>
+        <source>--lump: '%1' names a month, which needs --start</source>
+        <translation>--lump: '%1' nennt einen Monat und braucht daher --start</translation>
     </message>
     <message>
         <source>--payment goes with --afford</source>
@@ -222,12 +221,12 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen u
 </translation>
     </message>
     <message>
-        <source>print the program&apos;s name and version</source>
+        <source>print the program's name and version</source>
         <translation>Namen und Version des Programms ausgeben</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos; (see --help)</source>
-        <translation>unerwartetes Argument &apos;%1&apos; (siehe --help)</translation>
+        <source>unexpected argument '%1' (see --help)</source>
+        <translation>unerwartetes Argument '%1' (siehe --help)</translation>
     </message>
 </context>
 <context>
@@ -267,8 +266,8 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen u
         <translation>die Kontextnummer muss eine ganze Zahl von 0 bis 2147483647 sein</translation>
     </message>
     <message>
-        <source>a link &quot;[[&quot; is not closed by &quot;]]&quot;</source>
-        <translation>ein Verweis &quot;[[&quot; wird nicht mit &quot;]]&quot; geschlossen</translation>
+        <source>a link "[[" is not closed by "]]"</source>
+        <translation>ein Verweis "[[" wird nicht mit "]]" geschlossen</translation>
     </message>
     <message>
         <source>a link must start with a context id</source>
@@ -378,8 +377,8 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen u
         <translation>enthält ein Steuerzeichen</translation>
     </message>
     <message>
-        <source>%1 &apos;%2&apos; %3</source>
-        <translation>%1 &apos;%2&apos; %3</translation>
+        <source>%1 '%2' %3</source>
+        <translation>%1 '%2' %3</translation>
     </message>
     <message>
         <source>currency symbol</source>
@@ -419,9 +418,9 @@ Use the PDF button to save the chart as a PDF file instead.</source>
 Speichern Sie sie stattdessen mit der Schaltfläche PDF als PDF-Datei.</translation>
     </message>
     <message>
-        <source>The printer &quot;%1&quot; did not accept the chart.
+        <source>The printer "%1" did not accept the chart.
 Use the PDF button to save the chart as a PDF file instead.</source>
-        <translation>Der Drucker &quot;%1&quot; hat die Übersicht nicht angenommen.
+        <translation>Der Drucker "%1" hat die Übersicht nicht angenommen.
 Speichern Sie sie stattdessen mit der Schaltfläche PDF als PDF-Datei.</translation>
     </message>
     <message>
@@ -641,6 +640,230 @@ Speichern Sie sie stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source> Close Disclaimer</source>
         <translation> Haftungsausschluss schließen</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TfrmMain</name>
+    <message>
+        <source>Print Preview ...</source>
+        <translation>Druckvorschau ...</translation>
+    </message>
+    <message>
+        <source>Show Disclaimer ...</source>
+        <translation>Haftungsausschluss anzeigen ...</translation>
+    </message>
+    <message>
+        <source>Check for update ...</source>
+        <translation>Nach Updates suchen ...</translation>
+    </message>
+    <message>
+        <source>Help ...</source>
+        <translation>Hilfe ...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Increment Loan Amounts By:</source>
+        <translation>Schrittweite der Darlehensbeträge:</translation>
+    </message>
+    <message>
+        <source>Loan:</source>
+        <translation>Darlehen:</translation>
+    </message>
+    <message>
+        <source>Years:</source>
+        <translation>Jahre:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Zinssatz:</translation>
+    </message>
+    <message>
+        <source>Increment Interest Rates By:</source>
+        <translation>Schrittweite der Zinssätze:</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Internet</source>
+        <translation>&amp;Internet</translation>
+    </message>
+    <message>
+        <source>&amp;Corvella on the Web</source>
+        <translation>Corvella im &amp;Web</translation>
+    </message>
+    <message>
+        <source>&amp;Home Page</source>
+        <translation>&amp;Startseite</translation>
+    </message>
+    <message>
+        <source>&amp;Freeware Library</source>
+        <translation>&amp;Freeware-Bibliothek</translation>
+    </message>
+    <message>
+        <source>&amp;Quorbel Page</source>
+        <translation>&amp;Quorbel-Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Suggestion Box</source>
+        <translation>&amp;Vorschläge</translation>
+    </message>
+    <message>
+        <source>Contact Corvella by &amp;Email</source>
+        <translation>Corvella per &amp;E-Mail</translation>
+    </message>
+    <message>
+        <source>&amp;Send Suggestions</source>
+        <translation>&amp;Vorschläge senden</translation>
+    </message>
+    <message>
+        <source>Contact &amp;Tech Support</source>
+        <translation>&amp;Technischen Support kontaktieren</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Search for Help On...</source>
+        <translation>Hilfe &amp;suchen nach...</translation>
+    </message>
+    <message>
+        <source>&amp;How to Use Help</source>
+        <translation>&amp;Hilfe verwenden</translation>
+    </message>
+    <message>
+        <source>Contact Tech Support by &amp;Email</source>
+        <translation>Technischer Support per &amp;E-Mail</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Update ...</source>
+        <translation>Nach &amp;Updates suchen ...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Über...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Preview</source>
+        <translation>&amp;Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Amortization &amp;Schedule ...</source>
+        <translation>&amp;Tilgungsplan ...</translation>
+    </message>
+    <message>
+        <source>Results of this calculation cannot be determined
+<byte value="xd" />using the values you have entered.
+<byte value="xd" />
+<byte value="xd" />Please try again with different values.</source>
+        <translation>Die Ergebnisse dieser Berechnung lassen sich
+<byte value="xd" />mit den eingegebenen Werten nicht ermitteln.
+<byte value="xd" />
+<byte value="xd" />Bitte versuchen Sie es mit anderen Werten.</translation>
+    </message>
+    <message>
+        <source>An unidentified error has occurred.</source>
+        <translation>Ein nicht näher bestimmter Fehler ist aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Preparing Mortgage Payment Chart</source>
+        <translation>Übersicht der Darlehensraten wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>       Welcome to Corvella Software's Quorbel</source>
+        <translation>       Willkommen bei Quorbel von Corvella Software</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TfrmPreview</name>
+    <message>
+        <source>Print Preview - </source>
+        <translation>Druckvorschau - </translation>
+    </message>
+    <message>
+        <source>Page 1 of 1</source>
+        <translation>Seite 1 von 1</translation>
+    </message>
+    <message>
+        <source>Displays previous page</source>
+        <translation>Zeigt die vorige Seite</translation>
+    </message>
+    <message>
+        <source>Displays next page</source>
+        <translation>Zeigt die nächste Seite</translation>
+    </message>
+    <message>
+        <source> Zoom &amp;Out</source>
+        <translation> Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>Fits the full page into the window</source>
+        <translation>Passt die ganze Seite in das Fenster ein</translation>
+    </message>
+    <message>
+        <source>Displays page at actual size</source>
+        <translation>Zeigt die Seite in Originalgröße</translation>
+    </message>
+    <message>
+        <source> Zoom &amp;in</source>
+        <translation> Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Fits the width of the page into the window</source>
+        <translation>Passt die Seitenbreite in das Fenster ein</translation>
+    </message>
+    <message>
+        <source> PD&amp;F</source>
+        <translation> &amp;PDF</translation>
+    </message>
+    <message>
+        <source>Saves the chart as a PDF file</source>
+        <translation>Speichert die Übersicht als PDF-Datei</translation>
+    </message>
+    <message>
+        <source> &amp;Print</source>
+        <translation> &amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Prints the document</source>
+        <translation>Druckt das Dokument</translation>
+    </message>
+    <message>
+        <source> &amp;Close</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Exit print preview</source>
+        <translation>Druckvorschau beenden</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
 </context>
 </TS>

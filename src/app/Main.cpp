@@ -39,7 +39,8 @@ namespace quorbel {
 namespace {
 
 const QString kTitle = QString::fromUtf8(build::ProductTitle);
-const QString kWelcome = QStringLiteral("       Welcome to Corvella Software's Quorbel");
+const char* const kWelcome =
+    QT_TRANSLATE_NOOP("quorbel::TfrmMain", "       Welcome to Corvella Software's Quorbel");
 const QColor kYellow(255, 255, 0);
 
 // What the grid shows before the first table is built.
@@ -163,7 +164,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     statusLine_->setVertMargin(1);
     statusLine_->setHorizMargin(1);
     statusLine_->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
-    statusLine_->setCaption(kWelcome);
+    statusLine_->setCaption(tr(kWelcome));
 
     layout->addWidget(inputs_);
     layout->addWidget(toolbar_);
@@ -218,16 +219,16 @@ void TfrmMain::BuildToolbar() {
         connect(b, &QToolButton::clicked, this, handler);
         return b;
     };
-    btnPrint = button("btnPrint", "print.png", QStringLiteral("Print Preview ..."),
-                      geometry::btnPrintLeft, &TfrmMain::btnPrintClick);
+    btnPrint = button("btnPrint", "print.png", tr("Print Preview ..."), geometry::btnPrintLeft,
+                      &TfrmMain::btnPrintClick);
     btnPrint->setEnabled(false);
-    btnDisclaimer = button("btnDisclaimer", "disclaimer.png", QStringLiteral("Show Disclaimer ..."),
+    btnDisclaimer = button("btnDisclaimer", "disclaimer.png", tr("Show Disclaimer ..."),
                            geometry::btnDisclaimerLeft, &TfrmMain::ShowDisclaimer);
-    btnUpdate = button("btnUpdate", "update.png", QStringLiteral("Check for update ..."),
+    btnUpdate = button("btnUpdate", "update.png", tr("Check for update ..."),
                        geometry::btnUpdateLeft, &TfrmMain::ShowUpdate);
-    btnHelp = button("btnHelp", "help.png", QStringLiteral("Help ..."), geometry::btnHelpLeft,
+    btnHelp = button("btnHelp", "help.png", tr("Help ..."), geometry::btnHelpLeft,
                      &TfrmMain::mnuHelpContentsClick);
-    btnExit = button("btnExit", "exit.png", QStringLiteral("Exit"), geometry::btnExitLeft,
+    btnExit = button("btnExit", "exit.png", tr("Exit"), geometry::btnExitLeft,
                      &TfrmMain::ExitApplication);
 
     // The maker's name opens the about box.
@@ -256,10 +257,10 @@ void TfrmMain::BuildInputs() {
     inputs_->setFixedHeight(geometry::inputsHeight);
     inputs_->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-    loanStepLabel_ = MakeLabel("Label4", QStringLiteral("Increment Loan Amounts By:"),
-                               geometry::loanStepLabel, inputs_);
+    loanStepLabel_ =
+        MakeLabel("Label4", tr("Increment Loan Amounts By:"), geometry::loanStepLabel, inputs_);
     rgLoan = MakeStepGroup("rgLoan", kLoanStepCaptions, geometry::rgLoan, inputs_);
-    loanLabel_ = MakeFieldLabel("Label1", QStringLiteral("Loan:"), geometry::loanLabelTop, inputs_);
+    loanLabel_ = MakeFieldLabel("Label1", tr("Loan:"), geometry::loanLabelTop, inputs_);
     edtLoan = MakeField("edtLoan", geometry::edtLoan, inputs_);
     edtLoan->setDecimals(2);
     edtLoan->setDigits(12);
@@ -269,8 +270,7 @@ void TfrmMain::BuildInputs() {
     edtLoan->setValue(kDesignLoan);
     edtLoan->setValidate(false);
 
-    termLabel_ =
-        MakeFieldLabel("Label3", QStringLiteral("Years:"), geometry::termLabelTop, inputs_);
+    termLabel_ = MakeFieldLabel("Label3", tr("Years:"), geometry::termLabelTop, inputs_);
     edtTerm = MakeField("edtTerm", geometry::edtTerm, inputs_);
     edtTerm->setDecimals(0);
     edtTerm->setDigits(12);
@@ -280,7 +280,7 @@ void TfrmMain::BuildInputs() {
     edtTerm->setValue(kDesignTerm);
     edtTerm->setValidate(false);
 
-    rateLabel_ = MakeFieldLabel("Label2", QStringLiteral("Rate:"), geometry::rateLabelTop, inputs_);
+    rateLabel_ = MakeFieldLabel("Label2", tr("Rate:"), geometry::rateLabelTop, inputs_);
     edtInterest = MakeField("edtInterest", geometry::edtInterest, inputs_);
     edtInterest->setDecimals(3);
     edtInterest->setDigits(12);
@@ -290,8 +290,8 @@ void TfrmMain::BuildInputs() {
     edtInterest->setValue(kDesignInterest);
     edtInterest->setValidate(false);
 
-    rateStepLabel_ = MakeLabel("Label5", QStringLiteral("Increment Interest Rates By:"),
-                               geometry::rateStepLabel, inputs_);
+    rateStepLabel_ =
+        MakeLabel("Label5", tr("Increment Interest Rates By:"), geometry::rateStepLabel, inputs_);
     rgInterest = MakeStepGroup("rgInterest", kRateStepCaptions, geometry::rgInterest, inputs_);
 
     for (TNumEdit* field : {edtLoan, edtTerm, edtInterest})
@@ -331,64 +331,58 @@ void TfrmMain::BuildMenus() {
         return action;
     };
 
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    mnuFilePrint = item(file, "mnuFilePrint", QStringLiteral("&Print"), &TfrmMain::btnPrintClick);
+    QMenu* file = bar->addMenu(tr("&File"));
+    mnuFilePrint = item(file, "mnuFilePrint", tr("&Print"), &TfrmMain::btnPrintClick);
     mnuFilePrint->setEnabled(false);
     file->addSeparator();
-    mnuFileExit = item(file, "mnuFileExit", QStringLiteral("E&xit"), &TfrmMain::ExitApplication);
+    mnuFileExit = item(file, "mnuFileExit", tr("E&xit"), &TfrmMain::ExitApplication);
 
-    QMenu* internet = bar->addMenu(QStringLiteral("&Internet"));
-    QMenu* web = internet->addMenu(QStringLiteral("&Corvella on the Web"));
-    mnuInternetWebHome = item(web, "mnuInternetWebHome", QStringLiteral("&Home Page"),
-                              &TfrmMain::mnuInternetWebHomeClick);
-    mnuInternetFreeware = item(web, "mnuInternetFreeware", QStringLiteral("&Freeware Library"),
+    QMenu* internet = bar->addMenu(tr("&Internet"));
+    QMenu* web = internet->addMenu(tr("&Corvella on the Web"));
+    mnuInternetWebHome =
+        item(web, "mnuInternetWebHome", tr("&Home Page"), &TfrmMain::mnuInternetWebHomeClick);
+    mnuInternetFreeware = item(web, "mnuInternetFreeware", tr("&Freeware Library"),
                                &TfrmMain::mnuInternetFreewareClick);
-    mnuInternetApplicationPage =
-        item(web, "mnuInternetApplicationPage", QStringLiteral("&Quorbel Page"),
-             &TfrmMain::mnuInternetApplicationPageClick);
+    mnuInternetApplicationPage = item(web, "mnuInternetApplicationPage", tr("&Quorbel Page"),
+                                      &TfrmMain::mnuInternetApplicationPageClick);
     web->addSeparator();
-    mnuInternetWebSuggest = item(web, "mnuInternetWebSuggest", QStringLiteral("&Suggestion Box"),
+    mnuInternetWebSuggest = item(web, "mnuInternetWebSuggest", tr("&Suggestion Box"),
                                  &TfrmMain::mnuInternetWebSuggestClick);
-    QMenu* email = internet->addMenu(QStringLiteral("Contact Corvella by &Email"));
-    mnuInternetEmailSuggest =
-        item(email, "mnuInternetEmailSuggest", QStringLiteral("&Send Suggestions"),
-             &TfrmMain::mnuInternetEmailSuggestClick);
-    mnuInternetEmailSupport =
-        item(email, "mnuInternetEmailSupport", QStringLiteral("Contact &Tech Support"),
-             &TfrmMain::mnuInternetEmailSupportClick);
+    QMenu* email = internet->addMenu(tr("Contact Corvella by &Email"));
+    mnuInternetEmailSuggest = item(email, "mnuInternetEmailSuggest", tr("&Send Suggestions"),
+                                   &TfrmMain::mnuInternetEmailSuggestClick);
+    mnuInternetEmailSupport = item(email, "mnuInternetEmailSupport", tr("Contact &Tech Support"),
+                                   &TfrmMain::mnuInternetEmailSupportClick);
 
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu* help = bar->addMenu(tr("&Help"));
     mnuHelpContents =
-        item(help, "mnuHelpContents", QStringLiteral("&Contents"), &TfrmMain::mnuHelpContentsClick);
+        item(help, "mnuHelpContents", tr("&Contents"), &TfrmMain::mnuHelpContentsClick);
     mnuHelpContents->setShortcut(QKeySequence(Qt::Key_F1));
     help->addSeparator();
-    mnuHelpSearch = item(help, "mnuHelpSearch", QStringLiteral("&Search for Help On..."),
-                         &TfrmMain::mnuHelpSearchClick);
-    mnuHelpHow =
-        item(help, "mnuHelpHow", QStringLiteral("&How to Use Help"), &TfrmMain::mnuHelpHowClick);
+    mnuHelpSearch =
+        item(help, "mnuHelpSearch", tr("&Search for Help On..."), &TfrmMain::mnuHelpSearchClick);
+    mnuHelpHow = item(help, "mnuHelpHow", tr("&How to Use Help"), &TfrmMain::mnuHelpHowClick);
     help->addSeparator();
-    QMenu* support = help->addMenu(QStringLiteral("Contact Tech Support by &Email"));
+    QMenu* support = help->addMenu(tr("Contact Tech Support by &Email"));
     // The address is shown as it is; a "&" in it must not become an access key.
     mnuHelpSupport =
         item(support, "mnuHelpSupport", QString::fromUtf8(build::EmailSupport).replace("&", "&&"),
              &TfrmMain::mnuInternetEmailSupportClick);
     help->addSeparator();
-    mnuHelpUpdate =
-        item(help, "mnuHelpUpdate", QStringLiteral("Check for &Update ..."), &TfrmMain::ShowUpdate);
+    mnuHelpUpdate = item(help, "mnuHelpUpdate", tr("Check for &Update ..."), &TfrmMain::ShowUpdate);
     help->addSeparator();
-    mnuHelpAbout = item(help, "mnuHelpAbout", QStringLiteral("&About..."), &TfrmMain::ShowAbout);
+    mnuHelpAbout = item(help, "mnuHelpAbout", tr("&About..."), &TfrmMain::ShowAbout);
 
     mnuPop = new QMenu(this);
     mnuPop->setObjectName(QStringLiteral("mnuPop"));
-    mnuPopPrint =
-        item(mnuPop, "mnuPopPrint", QStringLiteral("&Print Preview"), &TfrmMain::btnPrintClick);
+    mnuPopPrint = item(mnuPop, "mnuPopPrint", tr("&Print Preview"), &TfrmMain::btnPrintClick);
     mnuPopPrint->setEnabled(false);
-    mnuPopSchedule = item(mnuPop, "mnuPopSchedule", QStringLiteral("Amortization &Schedule ..."),
+    mnuPopSchedule = item(mnuPop, "mnuPopSchedule", tr("Amortization &Schedule ..."),
                           &TfrmMain::mnuPopScheduleClick);
     mnuPopSchedule->setEnabled(false);
-    mnuPopAbout = item(mnuPop, "mnuPopAbout", QStringLiteral("&About..."), &TfrmMain::ShowAbout);
+    mnuPopAbout = item(mnuPop, "mnuPopAbout", tr("&About..."), &TfrmMain::ShowAbout);
     mnuPop->addSeparator();
-    mnuPopExit = item(mnuPop, "mnuPopExit", QStringLiteral("E&xit"), &TfrmMain::ExitApplication);
+    mnuPopExit = item(mnuPop, "mnuPopExit", tr("E&xit"), &TfrmMain::ExitApplication);
 }
 
 void TfrmMain::SetKeyboardOrder() {
@@ -575,10 +569,9 @@ void TfrmMain::AppOnException(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const EMathError&) {
-        messages::ShowInformation(
-            QStringLiteral("Results of this calculation cannot be determined\n\r"
-                           "using the values you have entered.\n\r\n\r"
-                           "Please try again with different values."));
+        messages::ShowInformation(tr("Results of this calculation cannot be determined\n\r"
+                                     "using the values you have entered.\n\r\n\r"
+                                     "Please try again with different values."));
         Reset();
         TakeLastFromFields();
         SaveIniValues();
@@ -586,7 +579,7 @@ void TfrmMain::AppOnException(const std::exception_ptr& error) {
         // Names the file and what stopped the write.
         messages::ShowInformation(QString::fromUtf8(e.what()));
     } catch (...) {
-        messages::ShowInformation(QStringLiteral("An unidentified error has occurred."));
+        messages::ShowInformation(tr("An unidentified error has occurred."));
     }
 }
 
@@ -620,7 +613,7 @@ void TfrmMain::btnPrintClick() {
     EnsureReports();
     if (!QRPaymentChart)
         return;
-    QRPrinter().Title = QStringLiteral("Preparing Mortgage Payment Chart");
+    QRPrinter().Title = tr("Preparing Mortgage Payment Chart");
     QRPaymentChart->DataSource = [this] {
         return ChartData();
     };

@@ -140,7 +140,7 @@ struct WaitCursor {
 TfrmPreview::TfrmPreview(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(QStringLiteral("Print Preview - ") + QString::fromUtf8(build::ProductName));
+    setWindowTitle(tr("Print Preview - ") + QString::fromUtf8(build::ProductName));
     setFont(DesignFont(QStringLiteral("Arial"), 11));
     QPalette silver = palette();
     silver.setColor(QPalette::Window, kSilver);
@@ -163,7 +163,7 @@ TfrmPreview::TfrmPreview(QWidget* parent)
     toolbar_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     layout->addWidget(toolbar_);
 
-    pageLabel_ = new QLabel(QStringLiteral("Page 1 of 1"), toolbar_);
+    pageLabel_ = new QLabel(tr("Page 1 of 1"), toolbar_);
     pageLabel_->setObjectName(QStringLiteral("Label1"));
     pageLabel_->setFont(DesignFont(QStringLiteral("Arial"), 11, true));
     QPalette black = pageLabel_->palette();
@@ -171,24 +171,22 @@ TfrmPreview::TfrmPreview(QWidget* parent)
     pageLabel_->setPalette(black);
     pageLabel_->setGeometry(geometry::pageLabel);
 
-    bbPrev = MakeButton(toolbar_, "bbPrev", Picture::Prev, {},
-                        QStringLiteral("Displays previous page"), geometry::bbPrev, false);
-    bbNext = MakeButton(toolbar_, "bbNext", Picture::Next, {}, QStringLiteral("Displays next page"),
+    bbPrev = MakeButton(toolbar_, "bbPrev", Picture::Prev, {}, tr("Displays previous page"),
+                        geometry::bbPrev, false);
+    bbNext = MakeButton(toolbar_, "bbNext", Picture::Next, {}, tr("Displays next page"),
                         geometry::bbNext, true);
-    bbZoomOut =
-        MakeButton(toolbar_, "bbZoomOut", Picture::WholePage, QStringLiteral(" Zoom &Out"),
-                   QStringLiteral("Fits the full page into the window"), geometry::bbZoomOut, true);
+    bbZoomOut = MakeButton(toolbar_, "bbZoomOut", Picture::WholePage, tr(" Zoom &Out"),
+                           tr("Fits the full page into the window"), geometry::bbZoomOut, true);
     bbZoomIn = MakeButton(toolbar_, "bbZoomIn", Picture::ActualSize, QStringLiteral(" &100%"),
-                          QStringLiteral("Displays page at actual size"), geometry::bbZoomIn, true);
-    bbZoomW = MakeButton(toolbar_, "bbZoomW", Picture::PageWidth, QStringLiteral(" Zoom &in"),
-                         QStringLiteral("Fits the width of the page into the window"),
-                         geometry::bbZoomW, true);
-    bbPdf = MakeButton(toolbar_, "bbPdf", Picture::Pdf, QStringLiteral(" PD&F"),
-                       QStringLiteral("Saves the chart as a PDF file"), geometry::bbPdf, true);
-    bbPrint = MakeButton(toolbar_, "bbPrint", Picture::Print, QStringLiteral(" &Print"),
-                         QStringLiteral("Prints the document"), geometry::bbPrint, true);
-    bbClose = MakeButton(toolbar_, "bbClose", Picture::Close, QStringLiteral(" &Close"),
-                         QStringLiteral("Exit print preview"), geometry::bbClose, true);
+                          tr("Displays page at actual size"), geometry::bbZoomIn, true);
+    bbZoomW = MakeButton(toolbar_, "bbZoomW", Picture::PageWidth, tr(" Zoom &in"),
+                         tr("Fits the width of the page into the window"), geometry::bbZoomW, true);
+    bbPdf = MakeButton(toolbar_, "bbPdf", Picture::Pdf, tr(" PD&F"),
+                       tr("Saves the chart as a PDF file"), geometry::bbPdf, true);
+    bbPrint = MakeButton(toolbar_, "bbPrint", Picture::Print, tr(" &Print"),
+                         tr("Prints the document"), geometry::bbPrint, true);
+    bbClose = MakeButton(toolbar_, "bbClose", Picture::Close, tr(" &Close"),
+                         tr("Exit print preview"), geometry::bbClose, true);
 
     pageView_ = new TQRPreview(QRPrinter(), this);
     pageView_->setObjectName(QStringLiteral("QRPreview1"));
@@ -210,7 +208,7 @@ TfrmPreview::TfrmPreview(QWidget* parent)
 }
 
 void TfrmPreview::ShowPosition(int page) {
-    pageLabel_->setText(QStringLiteral("Page %1 of %2").arg(page).arg(QRPrinter().PageCount()));
+    pageLabel_->setText(tr("Page %1 of %2").arg(page).arg(QRPrinter().PageCount()));
 }
 
 void TfrmPreview::SetZoomButtons(QToolButton* inForce) {
@@ -366,9 +364,9 @@ void TfrmPreview::bbZoomWClick() {
 }
 
 void TfrmPreview::bbPdfClick() {
-    QFileDialog dialog(this, QStringLiteral("Save as PDF"));
+    QFileDialog dialog(this, tr("Save as PDF"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("PDF files (*.pdf)"));
+    dialog.setNameFilter(tr("PDF files (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QDir(folder).exists())
