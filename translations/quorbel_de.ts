@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>CommandLine</name>
@@ -27,8 +28,8 @@
         <translation>dasselbe</translation>
     </message>
     <message>
-        <source>the loan, with "." as decimal point</source>
-        <translation>das Darlehen, mit "." als Dezimaltrennzeichen</translation>
+        <source>the loan, with &quot;.&quot; as decimal point</source>
+        <translation>das Darlehen, mit &quot;.&quot; als Dezimaltrennzeichen</translation>
     </message>
     <message>
         <source>the term in years</source>
@@ -71,7 +72,7 @@
         <translation>die Ratenübersicht (mit --schedule den Tilgungsplan) als PDF in FILE schreiben</translation>
     </message>
     <message>
-        <source>the PDF's paper (default: the default printer's, or the locale's)</source>
+        <source>the PDF&apos;s paper (default: the default printer&apos;s, or the locale&apos;s)</source>
         <translation>das Papier des PDF (Vorgabe: das des Standarddruckers oder der Ländereinstellung)</translation>
     </message>
     <message>
@@ -115,8 +116,8 @@
         <translation>ist keine Zahl von Sekunden über 0 und bis 3600</translation>
     </message>
     <message>
-        <source>unknown option '%1' (see --help)</source>
-        <translation>unbekannte Option '%1' (siehe --help)</translation>
+        <source>unknown option &apos;%1&apos; (see --help)</source>
+        <translation>unbekannte Option &apos;%1&apos; (siehe --help)</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
@@ -151,7 +152,7 @@
         <translation>Schrittweiten der Zinssätze: %1</translation>
     </message>
     <message>
-        <source>the locale's %1; using the United States conventions</source>
+        <source>the locale&apos;s %1; using the United States conventions</source>
         <translation>Ländereinstellung: %1; es gelten die Konventionen der Vereinigten Staaten</translation>
     </message>
     <message>
@@ -199,8 +200,8 @@
         <translation>%1 gehört zu --schedule</translation>
     </message>
     <message>
-        <source>--lump: '%1' names a month, which needs --start</source>
-        <translation>--lump: '%1' nennt einen Monat und braucht daher --start</translation>
+        <source>--lump: &apos;%1&apos; names a month, which needs --start</source>
+        <translation>--lump: &apos;%1&apos; nennt einen Monat und braucht daher --start</translation>
     </message>
     <message>
         <source>--payment goes with --afford</source>
@@ -221,12 +222,12 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen u
 </translation>
     </message>
     <message>
-        <source>print the program's name and version</source>
+        <source>print the program&apos;s name and version</source>
         <translation>Namen und Version des Programms ausgeben</translation>
     </message>
     <message>
-        <source>unexpected argument '%1' (see --help)</source>
-        <translation>unerwartetes Argument '%1' (siehe --help)</translation>
+        <source>unexpected argument &apos;%1&apos; (see --help)</source>
+        <translation>unerwartetes Argument &apos;%1&apos; (siehe --help)</translation>
     </message>
 </context>
 <context>
@@ -266,8 +267,8 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen u
         <translation>die Kontextnummer muss eine ganze Zahl von 0 bis 2147483647 sein</translation>
     </message>
     <message>
-        <source>a link "[[" is not closed by "]]"</source>
-        <translation>ein Verweis "[[" wird nicht mit "]]" geschlossen</translation>
+        <source>a link &quot;[[&quot; is not closed by &quot;]]&quot;</source>
+        <translation>ein Verweis &quot;[[&quot; wird nicht mit &quot;]]&quot; geschlossen</translation>
     </message>
     <message>
         <source>a link must start with a context id</source>
@@ -377,8 +378,8 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen u
         <translation>enthält ein Steuerzeichen</translation>
     </message>
     <message>
-        <source>%1 '%2' %3</source>
-        <translation>%1 '%2' %3</translation>
+        <source>%1 &apos;%2&apos; %3</source>
+        <translation>%1 &apos;%2&apos; %3</translation>
     </message>
     <message>
         <source>currency symbol</source>
@@ -418,9 +419,9 @@ Use the PDF button to save the chart as a PDF file instead.</source>
 Speichern Sie sie stattdessen mit der Schaltfläche PDF als PDF-Datei.</translation>
     </message>
     <message>
-        <source>The printer "%1" did not accept the chart.
+        <source>The printer &quot;%1&quot; did not accept the chart.
 Use the PDF button to save the chart as a PDF file instead.</source>
-        <translation>Der Drucker "%1" hat die Übersicht nicht angenommen.
+        <translation>Der Drucker &quot;%1&quot; hat die Übersicht nicht angenommen.
 Speichern Sie sie stattdessen mit der Schaltfläche PDF als PDF-Datei.</translation>
     </message>
     <message>
@@ -446,6 +447,18 @@ Speichern Sie sie stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>It is not a regular file</source>
         <translation>Es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer, so the schedule cannot be printed.
+Use the PDF button to save the schedule as a PDF file instead.</source>
+        <translation>Auf diesem Computer ist kein Drucker eingerichtet, daher kann der Tilgungsplan nicht gedruckt werden.
+Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the schedule.
+Use the PDF button to save the schedule as a PDF file instead.</source>
+        <translation>Der Drucker &quot;%1&quot; hat den Tilgungsplan nicht angenommen.
+Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translation>
     </message>
 </context>
 <context>
@@ -770,13 +783,13 @@ Speichern Sie sie stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>Results of this calculation cannot be determined
-<byte value="xd" />using the values you have entered.
-<byte value="xd" />
-<byte value="xd" />Please try again with different values.</source>
+<byte value="xd"/>using the values you have entered.
+<byte value="xd"/>
+<byte value="xd"/>Please try again with different values.</source>
         <translation>Die Ergebnisse dieser Berechnung lassen sich
-<byte value="xd" />mit den eingegebenen Werten nicht ermitteln.
-<byte value="xd" />
-<byte value="xd" />Bitte versuchen Sie es mit anderen Werten.</translation>
+<byte value="xd"/>mit den eingegebenen Werten nicht ermitteln.
+<byte value="xd"/>
+<byte value="xd"/>Bitte versuchen Sie es mit anderen Werten.</translation>
     </message>
     <message>
         <source>An unidentified error has occurred.</source>
@@ -787,8 +800,24 @@ Speichern Sie sie stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <translation>Übersicht der Darlehensraten wird vorbereitet</translation>
     </message>
     <message>
-        <source>       Welcome to Corvella Software's Quorbel</source>
+        <source>       Welcome to Corvella Software&apos;s Quorbel</source>
         <translation>       Willkommen bei Quorbel von Corvella Software</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Statuszeile</translation>
+    </message>
+    <message>
+        <source>Payment table</source>
+        <translation>Ratentabelle</translation>
+    </message>
+    <message>
+        <source>payment at %1 and %2</source>
+        <translation>Rate bei %1 und %2</translation>
+    </message>
+    <message>
+        <source>&amp;Disclaimer ...</source>
+        <translation>Haftungs&amp;ausschluss ...</translation>
     </message>
 </context>
 <context>
@@ -864,6 +893,10 @@ Speichern Sie sie stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saves the schedule as a PDF file</source>
+        <translation>Speichert den Tilgungsplan als PDF-Datei</translation>
     </message>
 </context>
 </TS>

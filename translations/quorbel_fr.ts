@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
     <name>CommandLine</name>
@@ -8,11 +9,11 @@
     </message>
     <message>
         <source>print the payment table instead of opening a window</source>
-        <translation>afficher le tableau des mensualités au lieu d'ouvrir une fenêtre</translation>
+        <translation>afficher le tableau des mensualités au lieu d&apos;ouvrir une fenêtre</translation>
     </message>
     <message>
         <source>print the amortization schedule of the entered cell instead</source>
-        <translation>afficher plutôt le tableau d'amortissement de la cellule saisie</translation>
+        <translation>afficher plutôt le tableau d&apos;amortissement de la cellule saisie</translation>
     </message>
     <message>
         <source>check for a newer version instead, without a window</source>
@@ -27,8 +28,8 @@
         <translation>idem</translation>
     </message>
     <message>
-        <source>the loan, with "." as decimal point</source>
-        <translation>le montant du prêt, avec "." comme séparateur décimal</translation>
+        <source>the loan, with &quot;.&quot; as decimal point</source>
+        <translation>le montant du prêt, avec &quot;.&quot; comme séparateur décimal</translation>
     </message>
     <message>
         <source>the term in years</source>
@@ -52,7 +53,7 @@
     </message>
     <message>
         <source>schedule: one line per year instead of one per month</source>
-        <translation>amortissement : une ligne par année au lieu d'une par mois</translation>
+        <translation>amortissement : une ligne par année au lieu d&apos;une par mois</translation>
     </message>
     <message>
         <source>how the table is printed (default text)</source>
@@ -60,7 +61,7 @@
     </message>
     <message>
         <source>update check: the information page (http:// or https://)</source>
-        <translation>mise à jour : la page d'information (http:// ou https://)</translation>
+        <translation>mise à jour : la page d&apos;information (http:// ou https://)</translation>
     </message>
     <message>
         <source>update check: seconds without data before it gives up</source>
@@ -68,11 +69,11 @@
     </message>
     <message>
         <source>write the payment chart (with --schedule the schedule) to FILE as PDF</source>
-        <translation>écrire le tableau des mensualités (avec --schedule l'amortissement) dans FILE au format PDF</translation>
+        <translation>écrire le tableau des mensualités (avec --schedule l&apos;amortissement) dans FILE au format PDF</translation>
     </message>
     <message>
-        <source>the PDF's paper (default: the default printer's, or the locale's)</source>
-        <translation>le papier du PDF (par défaut : celui de l'imprimante par défaut, ou des paramètres régionaux)</translation>
+        <source>the PDF&apos;s paper (default: the default printer&apos;s, or the locale&apos;s)</source>
+        <translation>le papier du PDF (par défaut : celui de l&apos;imprimante par défaut, ou des paramètres régionaux)</translation>
     </message>
     <message>
         <source>the currency symbol</source>
@@ -96,15 +97,15 @@
     </message>
     <message>
         <source>is not one of %1</source>
-        <translation>n'est pas l'une des valeurs %1</translation>
+        <translation>n&apos;est pas l&apos;une des valeurs %1</translation>
     </message>
     <message>
         <source>is not a number</source>
-        <translation>n'est pas un nombre</translation>
+        <translation>n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>is not a whole number of 0 or more</source>
-        <translation>n'est pas un nombre entier positif ou nul</translation>
+        <translation>n&apos;est pas un nombre entier positif ou nul</translation>
     </message>
     <message>
         <source>does not begin with http:// or https://</source>
@@ -112,15 +113,15 @@
     </message>
     <message>
         <source>is not a number of seconds above 0 and up to 3600</source>
-        <translation>n'est pas un nombre de secondes supérieur à 0 et au plus égal à 3600</translation>
+        <translation>n&apos;est pas un nombre de secondes supérieur à 0 et au plus égal à 3600</translation>
     </message>
     <message>
-        <source>unknown option '%1' (see --help)</source>
-        <translation>option inconnue '%1' (voir --help)</translation>
+        <source>unknown option &apos;%1&apos; (see --help)</source>
+        <translation>option inconnue &apos;%1&apos; (voir --help)</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation>%1 n'accepte pas de valeur</translation>
+        <translation>%1 n&apos;accepte pas de valeur</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
@@ -128,15 +129,15 @@
     </message>
     <message>
         <source>is not valid UTF-8</source>
-        <translation>n'est pas de l'UTF-8 valide</translation>
+        <translation>n&apos;est pas de l&apos;UTF-8 valide</translation>
     </message>
     <message>
         <source>--pdf goes with --table or --schedule</source>
-        <translation>--pdf s'emploie avec --table ou --schedule</translation>
+        <translation>--pdf s&apos;emploie avec --table ou --schedule</translation>
     </message>
     <message>
         <source>--paper goes with --pdf</source>
-        <translation>--paper s'emploie avec --pdf</translation>
+        <translation>--paper s&apos;emploie avec --pdf</translation>
     </message>
     <message>
         <source>Defaults: --loan %1 --years %2 --rate %3</source>
@@ -151,7 +152,7 @@
         <translation>Pas des taux : %1</translation>
     </message>
     <message>
-        <source>the locale's %1; using the United States conventions</source>
+        <source>the locale&apos;s %1; using the United States conventions</source>
         <translation>paramètres régionaux : %1 ; les conventions des États-Unis sont appliquées</translation>
     </message>
     <message>
@@ -176,35 +177,35 @@
     </message>
     <message>
         <source>is not a month written YYYY-MM</source>
-        <translation>n'est pas un mois écrit YYYY-MM</translation>
+        <translation>n&apos;est pas un mois écrit YYYY-MM</translation>
     </message>
     <message>
         <source>schedule: a one-time payment with payment MONTH (or YYYY-MM)</source>
-        <translation>amortissement : un versement unique avec l'échéance MONTH (ou YYYY-MM)</translation>
+        <translation>amortissement : un versement unique avec l&apos;échéance MONTH (ou YYYY-MM)</translation>
     </message>
     <message>
         <source>is not a payment number or YYYY-MM, a colon and an amount</source>
-        <translation>n'est pas un numéro d'échéance ou YYYY-MM suivi de deux-points et d'un montant</translation>
+        <translation>n&apos;est pas un numéro d&apos;échéance ou YYYY-MM suivi de deux-points et d&apos;un montant</translation>
     </message>
     <message>
         <source>afford: the monthly payment to spend</source>
-        <translation>capacité d'emprunt : la mensualité à consacrer</translation>
+        <translation>capacité d&apos;emprunt : la mensualité à consacrer</translation>
     </message>
     <message>
         <source>use only one of --table, --schedule, --afford and --check-update</source>
-        <translation>n'utilisez qu'une seule des options --table, --schedule, --afford et --check-update</translation>
+        <translation>n&apos;utilisez qu&apos;une seule des options --table, --schedule, --afford et --check-update</translation>
     </message>
     <message>
         <source>%1 goes with --schedule</source>
-        <translation>%1 s'emploie avec --schedule</translation>
+        <translation>%1 s&apos;emploie avec --schedule</translation>
     </message>
     <message>
-        <source>--lump: '%1' names a month, which needs --start</source>
-        <translation>--lump : '%1' désigne un mois, ce qui exige --start</translation>
+        <source>--lump: &apos;%1&apos; names a month, which needs --start</source>
+        <translation>--lump : &apos;%1&apos; désigne un mois, ce qui exige --start</translation>
     </message>
     <message>
         <source>--payment goes with --afford</source>
-        <translation>--payment s'emploie avec --afford</translation>
+        <translation>--payment s&apos;emploie avec --afford</translation>
     </message>
     <message>
         <source>--afford needs --payment</source>
@@ -217,16 +218,16 @@ Without one of them, opens the Quorbel window; the regional options and --update
 </source>
         <translation>Usage : quorbel [--table | --schedule | --afford | --check-update] [options]
 
-Sans l'une d'elles, ouvre la fenêtre de Quorbel ; les options régionales et --update-url s'y appliquent aussi.
+Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options régionales et --update-url s&apos;y appliquent aussi.
 </translation>
     </message>
     <message>
-        <source>print the program's name and version</source>
+        <source>print the program&apos;s name and version</source>
         <translation>afficher le nom et la version du programme</translation>
     </message>
     <message>
-        <source>unexpected argument '%1' (see --help)</source>
-        <translation>argument inattendu '%1' (voir --help)</translation>
+        <source>unexpected argument &apos;%1&apos; (see --help)</source>
+        <translation>argument inattendu &apos;%1&apos; (voir --help)</translation>
     </message>
 </context>
 <context>
@@ -266,8 +267,8 @@ Sans l'une d'elles, ouvre la fenêtre de Quorbel ; les options régionales et --
         <translation>le numéro de contexte doit être un nombre entier de 0 à 2147483647</translation>
     </message>
     <message>
-        <source>a link "[[" is not closed by "]]"</source>
-        <translation>un lien "[[" n'est pas fermé par "]]"</translation>
+        <source>a link &quot;[[&quot; is not closed by &quot;]]&quot;</source>
+        <translation>un lien &quot;[[&quot; n&apos;est pas fermé par &quot;]]&quot;</translation>
     </message>
     <message>
         <source>a link must start with a context id</source>
@@ -279,11 +280,11 @@ Sans l'une d'elles, ouvre la fenêtre de Quorbel ; les options régionales et --
     </message>
     <message>
         <source>Cannot open the help file %1.</source>
-        <translation>Impossible d'ouvrir le fichier d'aide %1.</translation>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide %1.</translation>
     </message>
     <message>
         <source>Cannot read the help file %1.</source>
-        <translation>Impossible de lire le fichier d'aide %1.</translation>
+        <translation>Impossible de lire le fichier d&apos;aide %1.</translation>
     </message>
     <message>
         <source>text before the first topic</source>
@@ -303,7 +304,7 @@ Sans l'une d'elles, ouvre la fenêtre de Quorbel ; les options régionales et --
     </message>
     <message>
         <source>@%1 outside a topic</source>
-        <translation>@%1 en dehors d'une rubrique</translation>
+        <translation>@%1 en dehors d&apos;une rubrique</translation>
     </message>
     <message>
         <source>the topic has a second title</source>
@@ -319,18 +320,18 @@ Sans l'une d'elles, ouvre la fenêtre de Quorbel ; les options régionales et --
     </message>
     <message>
         <source>the topic has no @title</source>
-        <translation>la rubrique n'a pas de @title</translation>
+        <translation>la rubrique n&apos;a pas de @title</translation>
     </message>
     <message>
         <source>the link names topic %1, which does not exist</source>
-        <translation>le lien désigne la rubrique %1, qui n'existe pas</translation>
+        <translation>le lien désigne la rubrique %1, qui n&apos;existe pas</translation>
     </message>
 </context>
 <context>
     <name>IniFile</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation>Impossible d'écrire dans %1</translation>
+        <translation>Impossible d&apos;écrire dans %1</translation>
     </message>
 </context>
 <context>
@@ -370,15 +371,15 @@ Sans l'une d'elles, ouvre la fenêtre de Quorbel ; les options régionales et --
     </message>
     <message>
         <source>holds an exponent letter</source>
-        <translation>contient une lettre d'exposant</translation>
+        <translation>contient une lettre d&apos;exposant</translation>
     </message>
     <message>
         <source>holds a control character</source>
         <translation>contient un caractère de contrôle</translation>
     </message>
     <message>
-        <source>%1 '%2' %3</source>
-        <translation>%1 '%2' %3</translation>
+        <source>%1 &apos;%2&apos; %3</source>
+        <translation>%1 &apos;%2&apos; %3</translation>
     </message>
     <message>
         <source>currency symbol</source>
@@ -414,14 +415,14 @@ Sans l'une d'elles, ouvre la fenêtre de Quorbel ; les options régionales et --
     <message>
         <source>No printer is set up on this computer, so the chart cannot be printed.
 Use the PDF button to save the chart as a PDF file instead.</source>
-        <translation>Aucune imprimante n'est configurée sur cet ordinateur : le tableau ne peut pas être imprimé.
-Utilisez plutôt le bouton PDF pour l'enregistrer dans un fichier PDF.</translation>
+        <translation>Aucune imprimante n&apos;est configurée sur cet ordinateur : le tableau ne peut pas être imprimé.
+Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</translation>
     </message>
     <message>
-        <source>The printer "%1" did not accept the chart.
+        <source>The printer &quot;%1&quot; did not accept the chart.
 Use the PDF button to save the chart as a PDF file instead.</source>
-        <translation>L'imprimante "%1" n'a pas accepté le tableau.
-Utilisez plutôt le bouton PDF pour l'enregistrer dans un fichier PDF.</translation>
+        <translation>L&apos;imprimante &quot;%1&quot; n&apos;a pas accepté le tableau.
+Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -447,20 +448,32 @@ Utilisez plutôt le bouton PDF pour l'enregistrer dans un fichier PDF.</translat
         <source>It is not a regular file</source>
         <translation>Ce n&apos;est pas un fichier ordinaire</translation>
     </message>
+    <message>
+        <source>No printer is set up on this computer, so the schedule cannot be printed.
+Use the PDF button to save the schedule as a PDF file instead.</source>
+        <translation>Aucune imprimante n&apos;est installée sur cet ordinateur : le tableau d&apos;amortissement ne peut donc pas être imprimé.
+Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the schedule.
+Use the PDF button to save the schedule as a PDF file instead.</source>
+        <translation>L&apos;imprimante &quot;%1&quot; n&apos;a pas accepté le tableau d&apos;amortissement.
+Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::HelpSystem</name>
     <message>
         <source>The help file %1 has no topic on how to use help.</source>
-        <translation>Le fichier d'aide %1 ne contient pas de rubrique sur l'utilisation de l'aide.</translation>
+        <translation>Le fichier d&apos;aide %1 ne contient pas de rubrique sur l&apos;utilisation de l&apos;aide.</translation>
     </message>
     <message>
         <source>The help file %1 has no topic %2.</source>
-        <translation>Le fichier d'aide %1 ne contient pas de rubrique %2.</translation>
+        <translation>Le fichier d&apos;aide %1 ne contient pas de rubrique %2.</translation>
     </message>
     <message>
         <source>No help file has been set.</source>
-        <translation>Aucun fichier d'aide n'a été défini.</translation>
+        <translation>Aucun fichier d&apos;aide n&apos;a été défini.</translation>
     </message>
 </context>
 <context>
@@ -483,11 +496,11 @@ Utilisez plutôt le bouton PDF pour l'enregistrer dans un fichier PDF.</translat
     </message>
     <message>
         <source>Please visit our Internet site at</source>
-        <translation>Visitez notre site Internet à l'adresse</translation>
+        <translation>Visitez notre site Internet à l&apos;adresse</translation>
     </message>
     <message>
         <source>where more of our calculators are</source>
-        <translation>où d'autres calculatrices vous attendent</translation>
+        <translation>où d&apos;autres calculatrices vous attendent</translation>
     </message>
     <message>
         <source>waiting for you to download.</source>
@@ -499,7 +512,7 @@ Utilisez plutôt le bouton PDF pour l'enregistrer dans un fichier PDF.</translat
     </message>
     <message>
         <source>about Corvella Software or one of our</source>
-        <translation>à propos de Corvella Software ou de l'une de</translation>
+        <translation>à propos de Corvella Software ou de l&apos;une de</translation>
     </message>
     <message>
         <source>calculators? We would like to hear it:</source>
@@ -589,7 +602,7 @@ Utilisez plutôt le bouton PDF pour l'enregistrer dans un fichier PDF.</translat
     </message>
     <message>
         <source>Interest Rate:</source>
-        <translation>Taux d'intérêt :</translation>
+        <translation>Taux d&apos;intérêt :</translation>
     </message>
     <message>
         <source>Term:</source>
@@ -597,7 +610,7 @@ Utilisez plutôt le bouton PDF pour l'enregistrer dans un fichier PDF.</translat
     </message>
     <message>
         <source>NOTE:  While effort was made to ensure the accuracy of these calculations, there is NO WARRANTY, expressed or implied, for the accuracy or the</source>
-        <translation>REMARQUE :  Malgré tout le soin apporté à ces calculs, il n'existe AUCUNE GARANTIE, expresse ou implicite, de leur exactitude ou de</translation>
+        <translation>REMARQUE :  Malgré tout le soin apporté à ces calculs, il n&apos;existe AUCUNE GARANTIE, expresse ou implicite, de leur exactitude ou de</translation>
     </message>
     <message>
         <source>applicability of this information to your particular financial situation.  Please consult your own qualified advisor before making any financial decisions.</source>
@@ -623,11 +636,11 @@ Utilisez plutôt le bouton PDF pour l'enregistrer dans un fichier PDF.</translat
     </message>
     <message>
         <source>NOTE:  While effort was made to ensure the accuracy of these calculations,</source>
-        <translation>REMARQUE :  Bien que tout ait été fait pour garantir l'exactitude de ces calculs,</translation>
+        <translation>REMARQUE :  Bien que tout ait été fait pour garantir l&apos;exactitude de ces calculs,</translation>
     </message>
     <message>
         <source>there is  NO WARRANTY,  expressed or implied, for the accuracy or applicability of this information to your particular financial question.</source>
-        <translation>il n'existe  AUCUNE GARANTIE,  expresse ou implicite, quant à l'exactitude de ces informations ou à leur application à votre situation financière.</translation>
+        <translation>il n&apos;existe  AUCUNE GARANTIE,  expresse ou implicite, quant à l&apos;exactitude de ces informations ou à leur application à votre situation financière.</translation>
     </message>
     <message>
         <source>Please consult your own financial advisor before making any financial decision.</source>
@@ -639,7 +652,7 @@ Utilisez plutôt le bouton PDF pour l'enregistrer dans un fichier PDF.</translat
     </message>
     <message>
         <source> Close Disclaimer</source>
-        <translation> Fermer l'avertissement</translation>
+        <translation> Fermer l&apos;avertissement</translation>
     </message>
 </context>
 <context>
@@ -650,7 +663,7 @@ Utilisez plutôt le bouton PDF pour l'enregistrer dans un fichier PDF.</translat
     </message>
     <message>
         <source>Show Disclaimer ...</source>
-        <translation>Afficher l'avertissement ...</translation>
+        <translation>Afficher l&apos;avertissement ...</translation>
     </message>
     <message>
         <source>Check for update ...</source>
@@ -682,7 +695,7 @@ Utilisez plutôt le bouton PDF pour l'enregistrer dans un fichier PDF.</translat
     </message>
     <message>
         <source>Increment Interest Rates By:</source>
-        <translation>Pas des taux d'intérêt :</translation>
+        <translation>Pas des taux d&apos;intérêt :</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -706,7 +719,7 @@ Utilisez plutôt le bouton PDF pour l'enregistrer dans un fichier PDF.</translat
     </message>
     <message>
         <source>&amp;Home Page</source>
-        <translation>Page d'&amp;accueil</translation>
+        <translation>Page d&apos;&amp;accueil</translation>
     </message>
     <message>
         <source>&amp;Freeware Library</source>
@@ -742,11 +755,11 @@ Utilisez plutôt le bouton PDF pour l'enregistrer dans un fichier PDF.</translat
     </message>
     <message>
         <source>&amp;Search for Help On...</source>
-        <translation>&amp;Rechercher dans l'aide...</translation>
+        <translation>&amp;Rechercher dans l&apos;aide...</translation>
     </message>
     <message>
         <source>&amp;How to Use Help</source>
-        <translation>&amp;Utilisation de l'aide</translation>
+        <translation>&amp;Utilisation de l&apos;aide</translation>
     </message>
     <message>
         <source>Contact Tech Support by &amp;Email</source>
@@ -766,29 +779,45 @@ Utilisez plutôt le bouton PDF pour l'enregistrer dans un fichier PDF.</translat
     </message>
     <message>
         <source>Amortization &amp;Schedule ...</source>
-        <translation>&amp;Tableau d'amortissement ...</translation>
+        <translation>&amp;Tableau d&apos;amortissement ...</translation>
     </message>
     <message>
         <source>Results of this calculation cannot be determined
-<byte value="xd" />using the values you have entered.
-<byte value="xd" />
-<byte value="xd" />Please try again with different values.</source>
+<byte value="xd"/>using the values you have entered.
+<byte value="xd"/>
+<byte value="xd"/>Please try again with different values.</source>
         <translation>Les résultats de ce calcul ne peuvent pas être déterminés
-<byte value="xd" />avec les valeurs que vous avez saisies.
-<byte value="xd" />
-<byte value="xd" />Veuillez réessayer avec d'autres valeurs.</translation>
+<byte value="xd"/>avec les valeurs que vous avez saisies.
+<byte value="xd"/>
+<byte value="xd"/>Veuillez réessayer avec d&apos;autres valeurs.</translation>
     </message>
     <message>
         <source>An unidentified error has occurred.</source>
-        <translation>Une erreur non identifiée s'est produite.</translation>
+        <translation>Une erreur non identifiée s&apos;est produite.</translation>
     </message>
     <message>
         <source>Preparing Mortgage Payment Chart</source>
         <translation>Préparation du tableau des mensualités</translation>
     </message>
     <message>
-        <source>       Welcome to Corvella Software's Quorbel</source>
+        <source>       Welcome to Corvella Software&apos;s Quorbel</source>
         <translation>       Bienvenue dans Quorbel de Corvella Software</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Barre d&apos;état</translation>
+    </message>
+    <message>
+        <source>Payment table</source>
+        <translation>Tableau des mensualités</translation>
+    </message>
+    <message>
+        <source>payment at %1 and %2</source>
+        <translation>mensualité pour %1 à %2</translation>
+    </message>
+    <message>
+        <source>&amp;Disclaimer ...</source>
+        <translation>&amp;Avertissement ...</translation>
     </message>
 </context>
 <context>
@@ -851,7 +880,7 @@ Utilisez plutôt le bouton PDF pour l'enregistrer dans un fichier PDF.</translat
     </message>
     <message>
         <source>Exit print preview</source>
-        <translation>Quitte l'aperçu avant impression</translation>
+        <translation>Quitte l&apos;aperçu avant impression</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
@@ -864,6 +893,10 @@ Utilisez plutôt le bouton PDF pour l'enregistrer dans un fichier PDF.</translat
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saves the schedule as a PDF file</source>
+        <translation>Enregistre le tableau d&apos;amortissement dans un fichier PDF</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "AlignGrid.h"
 #include "Application.h"
 #include "BuildSettings.h"
+#include "Dialogs.h"
 #include "Disclaim.h"
 #include "ErrorDispatch.h"
 #include "Exceptions.h"
@@ -13,6 +14,7 @@
 #include "Messages.h"
 #include "Nstatln.h"
 #include "NumCtrl.h"
+#include "Palette.h"
 #include "Pictures.h"
 #include "Preview.h"
 #include "Qrchart.h"
@@ -30,6 +32,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -42,6 +45,8 @@ const QString kTitle = QString::fromUtf8(build::ProductTitle);
 const char* const kWelcome =
     QT_TRANSLATE_NOOP("quorbel::TfrmMain", "       Welcome to Corvella Software's Quorbel");
 const QColor kYellow(255, 255, 0);
+// The selected payment's red, dark enough for 4.5:1 on the yellow (pure red gives 4:1).
+const QColor kSelectedRed(192, 0, 0);
 
 // What the grid shows before the first table is built.
 const char* const kPlaceholderLoans[] = {
@@ -80,6 +85,15 @@ QLabel* MakeLabel(const char* name, const QString& text, QPoint at, QWidget* par
 }
 
 // A label whose right edge is just left of its field.
+// The label names the control for a screen reader, without its colon.
+void NameByLabel(QLabel* label, QWidget* control) {
+    label->setBuddy(control);
+    QString name = label->text();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    control->setAccessibleName(name);
+}
+
 QLabel* MakeFieldLabel(const char* name, const QString& text, int y, QWidget* parent) {
     QLabel* label = MakeLabel(name, text, {0, y}, parent);
     label->move(geometry::fieldLabelRight - label->width(), y);
@@ -105,7 +119,8 @@ TRadioGroup* MakeStepGroup(const char* name, const std::array<const char*, kStep
     group->setGeometry(at);
     group->setFont(DesignFont(QStringLiteral("Arial"), 11));
     group->setAutoFillBackground(true);
-    QPalette palette = group->palette();
+    // Silver with black captions, and the circles of the light palette that go with them.
+    QPalette palette = PaletteOnLight(group);
     palette.setColor(QPalette::Window, QColor(192, 192, 192));
     palette.setColor(QPalette::WindowText, Qt::black);
     group->setPalette(palette);
@@ -165,6 +180,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     statusLine_->setHorizMargin(1);
     statusLine_->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
     statusLine_->setCaption(tr(kWelcome));
+    statusLine_->setAccessibleName(tr("Status line"));
 
     layout->addWidget(inputs_);
     layout->addWidget(toolbar_);
@@ -173,6 +189,18 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     // The toolbar is on top, the inputs below it; the keyboard visits the inputs first.
     layout->removeWidget(toolbar_);
     layout->insertWidget(0, toolbar_);
+
+    // A window smaller than the design, as on a small screen at a large scale, scrolls the
+    // design instead of squeezing it.
+    client->setMinimumSize(geometry::client);
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("clientScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(takeCentralWidget());
+    setCentralWidget(scroller);
+    setMinimumSize(geometry::minimum);
 
     BuildMenus();
     SetKeyboardOrder();
@@ -193,6 +221,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     resize(geometry::client.width(), geometry::client.height() + menuBar()->sizeHint().height());
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    FitOnScreen(this);
 
     FormCreate();
 }
@@ -235,9 +264,12 @@ void TfrmMain::BuildToolbar() {
     makerLabel_ = new QLabel(QStringLiteral("Corvella Software"), toolbar_);
     makerLabel_->setObjectName(QStringLiteral("Label6"));
     makerLabel_->setFont(DesignFont(QStringLiteral("Arial"), 16, true));
-    QPalette black = makerLabel_->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    makerLabel_->setPalette(black);
+    // Black as designed, on a dark toolbar in the light text of the desktop.
+    if (!IsDark(makerLabel_->palette())) {
+        QPalette black = makerLabel_->palette();
+        black.setColor(QPalette::WindowText, Qt::black);
+        makerLabel_->setPalette(black);
+    }
     makerLabel_->adjustSize();
     makerLabel_->move(geometry::makerLabel);
     makerLabel_->installEventFilter(this);
@@ -294,6 +326,12 @@ void TfrmMain::BuildInputs() {
         MakeLabel("Label5", tr("Increment Interest Rates By:"), geometry::rateStepLabel, inputs_);
     rgInterest = MakeStepGroup("rgInterest", kRateStepCaptions, geometry::rgInterest, inputs_);
 
+    NameByLabel(loanStepLabel_, rgLoan);
+    NameByLabel(loanLabel_, edtLoan);
+    NameByLabel(termLabel_, edtTerm);
+    NameByLabel(rateLabel_, edtInterest);
+    NameByLabel(rateStepLabel_, rgInterest);
+
     for (TNumEdit* field : {edtLoan, edtTerm, edtInterest})
         connect(field, &TNumEdit::exited, this, &TfrmMain::CalculatePaymentTable);
     connect(rgLoan, &TRadioGroup::clicked, this, &TfrmMain::CalculatePaymentTable);
@@ -307,12 +345,20 @@ void TfrmMain::BuildGrid() {
     grdPayment->setDefaultColWidth(geometry::columnWidth);
     grdPayment->setDefaultRowHeight(geometry::rowHeight);
     grdPayment->setFixed(1, 1);
-    grdPayment->setSelectionColors(kYellow, Qt::red);
-    QPalette palette = grdPayment->palette();
+    grdPayment->setSelectionColors(kYellow, kSelectedRed);
+    // White paper with yellow marks, also on a dark desktop: the headings keep the light
+    // palette's face so that the black text stays readable against all of it.
+    QPalette palette = PaletteOnLight(grdPayment);
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
     grdPayment->setPalette(palette);
+    grdPayment->setAccessibleName(tr("Payment table"));
+    grdPayment->setCellNamePattern(tr("payment at %1 and %2"));
+    // The keyboard reaches the table too; moving in it only moves the selection. A click
+    // leaves the focus where it was, so the field it was in is not left by it.
+    grdPayment->setFocusPolicy(Qt::TabFocus);
     connect(grdPayment, &TStringAlignGrid::clicked, this, &TfrmMain::CalculatePaymentTable);
+    connect(grdPayment, &TStringAlignGrid::cellChosen, this, &TfrmMain::ShowSchedule);
     connect(grdPayment, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
         // Opened once the click that ends the double click has rebuilt the table.
         if (column >= grdPayment->fixedCols() && row >= grdPayment->fixedRows())
@@ -371,6 +417,9 @@ void TfrmMain::BuildMenus() {
     help->addSeparator();
     mnuHelpUpdate = item(help, "mnuHelpUpdate", tr("Check for &Update ..."), &TfrmMain::ShowUpdate);
     help->addSeparator();
+    // The toolbar's button takes no focus: the keyboard opens the disclaimer from here.
+    mnuHelpDisclaimer =
+        item(help, "mnuHelpDisclaimer", tr("&Disclaimer ..."), &TfrmMain::ShowDisclaimer);
     mnuHelpAbout = item(help, "mnuHelpAbout", tr("&About..."), &TfrmMain::ShowAbout);
 
     mnuPop = new QMenu(this);
@@ -391,7 +440,7 @@ void TfrmMain::SetKeyboardOrder() {
     for (TRadioGroup* group : {rgInterest, rgLoan})
         for (int i = 0; i < group->count(); ++i)
             order << group->item(i);
-    order << edtLoan << edtTerm << edtInterest;
+    order << grdPayment << edtLoan << edtTerm << edtInterest;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -511,7 +560,22 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmMain::contextMenuEvent(QContextMenuEvent* event) {
-    mnuPop->exec(event->globalPos());
+    // The schedule item takes the cell the menu was opened on, kept here because a table
+    // build on the way (the click that leaves a field) selects the entered cell again.
+    QPoint at = event->globalPos();
+    popupCell_ = grdPayment->selectedCell();
+    if (event->reason() == QContextMenuEvent::Keyboard && grdPayment->hasFocus()) {
+        const QRect cell = grdPayment->visualRect(grdPayment->currentIndex());
+        at = grdPayment->viewport()->mapToGlobal(cell.center());
+        if (mnuPopSchedule->isEnabled())
+            mnuPop->setActiveAction(mnuPopSchedule);
+    } else {
+        const QPoint local = grdPayment->viewport()->mapFromGlobal(at);
+        const QModelIndex index = grdPayment->indexAt(local);
+        if (grdPayment->viewport()->rect().contains(local) && index.isValid())
+            popupCell_ = {index.column(), index.row()};
+    }
+    mnuPop->exec(at);
 }
 
 void TfrmMain::CalculatePaymentTable() {
@@ -627,7 +691,7 @@ void TfrmMain::MyPreview() {
 }
 
 void TfrmMain::mnuPopScheduleClick() {
-    const QPoint cell = grdPayment->selectedCell();
+    const QPoint cell = popupCell_;
     if (cell.x() >= grdPayment->fixedCols() && cell.y() >= grdPayment->fixedRows())
         ShowSchedule(cell.x(), cell.y());
     else
