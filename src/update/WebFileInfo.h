@@ -78,6 +78,8 @@ public:
     void setHomeUrl(const QString& url);
     TWfiTags& InfoTags() { return check_->settings.tags; }
     QString lastError() const { return lastError_; }
+    // Whether the user cancelled the last request; nothing more need be said then.
+    bool cancelled() const { return check_->Cancelled(); }
     TWfiOptions options() const { return options_; }
     void setOptions(TWfiOptions options) { options_ = options.With(wfioDisplayUI); }
     QString productName() const { return Text(Items().ProductName); }

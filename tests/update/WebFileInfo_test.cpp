@@ -216,6 +216,29 @@ private slots:
         QCOMPARE(f.info.productAuthorEMail(), QString());
     }
 
+    void pleaseWaitCancelsTheRequest() {
+        // The Cancel button, Escape and Close all end a request that would never end.
+        const std::function<void(QWidget*)> cancels[] = {
+            [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click(); },
+            [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); },
+            [](QWidget* w) { w->close(); },
+        };
+        for (const auto& cancel : cancels) {
+            UpdateFixture f;
+            TestHttpServer::Route silent;
+            silent.silent = true;
+            f.server.Set("/info.html", silent);
+            ModalWatcher watcher([&](QWidget* modal) {
+                if (modal->windowTitle() == QStringLiteral("Please Wait"))
+                    cancel(modal);
+            });
+            QVERIFY(!f.info.Execute());
+            QVERIFY(f.info.cancelled());
+            QVERIFY(f.boxes.empty());
+            QVERIFY(!f.info.WaitForm());
+        }
+    }
+
     void pageWithoutItemsIsASuccessWithNothing() {
         UpdateFixture f;
         f.server.SetPage("/info.html", Page("<META NAME=\"x\" CONTENT=\"y\">\r\n"));
@@ -445,6 +468,40 @@ private slots:
         g.server.SetPage("/info.html", NewerPage(Meta("url", g.server.Url("/x"))));
         QVERIFY(g.info.DownloadUpdate(dir.path() + u'/'));
         QCOMPARE(g.info.DownloadedFile(), dir.filePath(QStringLiteral("x")));
+    }
+
+    void saveDialogOffersTheFilesOwnType() {
+        QTemporaryDir dir;
+        const struct {
+            int filter;
+            QString saved;
+        } cases[] = {{1, QStringLiteral("tool.sh")}, {2, QStringLiteral("tool")}};
+        for (const auto& c : cases) {
+            UpdateFixture f;
+            f.server.SetPage("/files/tool.sh", "#!/bin/sh\n");
+            f.server.SetPage("/info.html", NewerPage(Meta("url", f.server.Url("/files/tool.sh"))));
+            f.answers[QStringLiteral("Update Available")] = Answer::Yes;
+            SaveDialogRequest asked;
+            f.info.SetSaveDialog([&](const SaveDialogRequest& request) {
+                asked = request;
+                return SaveDialogAnswer{dir.filePath(QStringLiteral("tool")), c.filter};
+            });
+            QVERIFY(f.info.Execute());
+            QCOMPARE(asked.fileName, QStringLiteral("tool.sh"));
+            QCOMPARE(asked.filters, (QStringList{QStringLiteral("SH files (*.sh)"),
+                                                 QStringLiteral("All files (*)")}));
+            QCOMPARE(f.info.DownloadedFile(), dir.filePath(c.saved));
+            QVERIFY(QFileInfo::exists(dir.filePath(c.saved)));
+        }
+    }
+
+    void failedReadMeSaysSo() {
+        UpdateFixture f;
+        f.server.SetPage("/info.html", NewerPage(Meta("readme", f.server.Url("/gone.txt"))));
+        QVERIFY(f.info.ShowReadMe(false));
+        QCOMPARE(f.Captions(), QStringList{QStringLiteral("Read Me")});
+        QCOMPARE(f.boxes[0].text,
+                 QStringLiteral("The ReadMe file could not be retrieved: Not Found."));
     }
 
     void externalReadMeOpensFromAPrivateFolder() {
