@@ -15,14 +15,6 @@
 #include <cstring>
 
 namespace quorbel {
-namespace {
-
-QString Text(const std::string& s) {
-    return FromUtf8(s);
-}
-
-} // namespace
-
 TUpdateCheck::TUpdateCheck(QObject* owner) : QObject(owner) {
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, [this] {
@@ -102,7 +94,7 @@ void TUpdateCheck::FetchPage(const QString& url) {
 }
 
 void TUpdateCheck::StartReadMe() {
-    const QString url = Text(items_.ProductReadMe);
+    const QString url = FromUtf8(items_.ProductReadMe);
     Begin(Kind::ReadMe);
     readMe_.clear();
     if (!IsWebAddress(items_.ProductReadMe)) {
@@ -199,7 +191,7 @@ void TUpdateCheck::PageDone() {
             productDate_ = ParseProductDate(items_.ProductDateStr);
         } catch (const EConvertError&) {
             Fail(QStringLiteral("The date \"%1\" on the information page cannot be read")
-                     .arg(Escaped(Text(items_.ProductDateStr))));
+                     .arg(Escaped(FromUtf8(items_.ProductDateStr))));
             return;
         }
     }
@@ -209,11 +201,11 @@ void TUpdateCheck::PageDone() {
                                        &items_.ProductReadMe, &items_.ProductReadMeExt})
         if (!address->empty())
             if (const std::string refused = RefusedPageAddress(page, *address); !refused.empty()) {
-                Fail(Text(refused));
+                Fail(FromUtf8(refused));
                 return;
             }
     downloadFileName_ =
-        Text(SafeFileName(DownloadFileNameOf(items_.DownloadURL)).value_or(std::string()));
+        FromUtf8(SafeFileName(DownloadFileNameOf(items_.DownloadURL)).value_or(std::string()));
     if (items_.RedirectURL.empty()) {
         active_ = true;
         Finish(true);
@@ -225,7 +217,7 @@ void TUpdateCheck::PageDone() {
         return;
     }
     ++pageRedirects_;
-    const QString next = Text(items_.RedirectURL);
+    const QString next = FromUtf8(items_.RedirectURL);
     items_ = PageItems{};
     productDate_ = 0;
     downloadFileName_.clear();

@@ -1,6 +1,7 @@
 #include "UpdateWindows.h"
 
 #include "Dialogs.h"
+#include "TextConvert.h"
 #include "UpdatePage.h"
 
 #include <QApplication>
@@ -16,10 +17,6 @@
 
 namespace quorbel {
 namespace {
-
-QString Text(const std::string& s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 QPushButton* AddCancel(QDialog* form, const QRect& geometry) {
     auto* cancel = new QPushButton(QStringLiteral("&Cancel"), form);
@@ -109,8 +106,9 @@ void TWebDlProgress::btnCancelClick() {
 void TWebDlProgress::ShowProgress(std::int32_t received, std::int32_t size) {
     if (cancelled_)
         return;
-    lblProgress_->setText(QStringLiteral("%1 of %2 bytes received.")
-                              .arg(Text(FormatThousands(received)), Text(FormatThousands(size))));
+    lblProgress_->setText(
+        QStringLiteral("%1 of %2 bytes received.")
+            .arg(FromUtf8(FormatThousands(received)), FromUtf8(FormatThousands(size))));
     if (const std::optional<int> percent = ProgressPercent(received, size))
         if (pbarProgress_->value() < *percent)
             pbarProgress_->setValue(std::min(*percent, 100));
@@ -150,7 +148,7 @@ std::unique_ptr<QDialog> BuildReadMeWindow(const QFont& font, const QByteArray& 
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Broken into lines of a fixed width first: the view lays out only the lines it
     // shows, but each line whole.
-    memo->setPlainText(Text(ReadMeText(std::string_view(text.constData(), text.size()))));
+    memo->setPlainText(FromUtf8(ReadMeText(std::string_view(text.constData(), text.size()))));
 
     auto* ok = new QPushButton(QStringLiteral("&Ok"), window.get());
     ok->setObjectName(QStringLiteral("btnOk"));
@@ -162,7 +160,7 @@ std::unique_ptr<QDialog> BuildReadMeWindow(const QFont& font, const QByteArray& 
 
 QStringList SaveFilters(const QString& fileName) {
     QStringList filters;
-    const QString extension = Text(ExtensionOf(fileName.toStdString()));
+    const QString extension = FromUtf8(ExtensionOf(fileName.toStdString()));
     if (!extension.isEmpty())
         filters << QStringLiteral("%1 files (*.%2)").arg(extension.toUpper(), extension);
     filters << QStringLiteral("All files (*)");

@@ -9,11 +9,9 @@
 #include <QString>
 
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <initializer_list>
 #include <memory>
-#include <optional>
 
 class QTemporaryDir;
 
