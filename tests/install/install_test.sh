@@ -32,7 +32,7 @@ cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" || fail "i
 cd "$work/prefix"
 for file in bin/quorbel lib/quorbel/libquorbel_core.so lib/quorbel/libquorbel_window.so \
   share/quorbel/tolva.hlp share/doc/quorbel/README.md share/applications/$app_id.desktop \
-  share/metainfo/$app_id.metainfo.xml share/man/man1/quorbel.1 \
+  share/metainfo/$app_id.metainfo.xml share/man/man1/quorbel.1.gz \
   share/icons/hicolor/scalable/apps/$app_id.svg; do
   [ -f "$file" ] || fail "$file is not installed"
 done
@@ -60,10 +60,11 @@ prefix="$work/moved"
 desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" >"$work/as.log" ||
   fail "metainfo: $(cat "$work/as.log")"
-man_page="$prefix/share/man/man1/quorbel.1"
+man_page="$work/quorbel.1"
+gunzip -c "$prefix/share/man/man1/quorbel.1.gz" >"$man_page"
 warnings=$(groff -man -ww -z "$man_page" 2>&1)
 [ -z "$warnings" ] || fail "the man page renders with warnings: $warnings"
-MANWIDTH=80 man -l "$man_page" >"$work/man.txt" 2>/dev/null || fail "man cannot render the page"
+MANWIDTH=80 man -l "$prefix/share/man/man1/quorbel.1.gz" >"$work/man.txt" 2>/dev/null || fail "man cannot render the page"
 grep -q "EXIT STATUS" "$work/man.txt" || fail "the man page has no exit statuses"
 # The man page names exactly the options that --help lists.
 options() { grep -oE -- '(^|[][ (|,"])--?[a-z][a-z-]*' | grep -oE -- '--?[a-z][a-z-]*' | sort -u; }
