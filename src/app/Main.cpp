@@ -21,10 +21,12 @@
 #include "SavedValues.h"
 #include "ScheduleWindow.h"
 #include "SettingsPath.h"
-#include "UpdateCommand.h"
 #include "UrlLabel.h"
+#if QUORBEL_UPDATE_CHECK
+#include "UpdateCommand.h"
 #include "WUpdate.h"
 #include "WebFileInfo.h"
+#endif
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -176,6 +178,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     BuildMenus();
     SetKeyboardOrder();
 
+#if QUORBEL_UPDATE_CHECK
     WebFileInfo = new TWebFileInfo(this);
     ApplyUpdateSettings(*WebFileInfo);
     WebFileInfo->setUiFont(DesignFont(QStringLiteral("Arial"), 11));
@@ -188,6 +191,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
         }
         QCoreApplication::exit(0);
     });
+#endif
 
     resize(geometry::client.width(), geometry::client.height() + menuBar()->sizeHint().height());
     if (const QScreen* screen = this->screen())
@@ -223,8 +227,10 @@ void TfrmMain::BuildToolbar() {
     btnPrint->setEnabled(false);
     btnDisclaimer = button("btnDisclaimer", "disclaimer.png", QStringLiteral("Show Disclaimer ..."),
                            geometry::btnDisclaimerLeft, &TfrmMain::ShowDisclaimer);
+#if QUORBEL_UPDATE_CHECK
     btnUpdate = button("btnUpdate", "update.png", QStringLiteral("Check for update ..."),
                        geometry::btnUpdateLeft, &TfrmMain::ShowUpdate);
+#endif
     btnHelp = button("btnHelp", "help.png", QStringLiteral("Help ..."), geometry::btnHelpLeft,
                      &TfrmMain::mnuHelpContentsClick);
     btnExit = button("btnExit", "exit.png", QStringLiteral("Exit"), geometry::btnExitLeft,
@@ -372,9 +378,11 @@ void TfrmMain::BuildMenus() {
     mnuHelpSupport =
         item(support, "mnuHelpSupport", QString::fromUtf8(build::EmailSupport).replace("&", "&&"),
              &TfrmMain::mnuInternetEmailSupportClick);
+#if QUORBEL_UPDATE_CHECK
     help->addSeparator();
     mnuHelpUpdate =
         item(help, "mnuHelpUpdate", QStringLiteral("Check for &Update ..."), &TfrmMain::ShowUpdate);
+#endif
     help->addSeparator();
     mnuHelpAbout = item(help, "mnuHelpAbout", QStringLiteral("&About..."), &TfrmMain::ShowAbout);
 
@@ -639,9 +647,11 @@ void TfrmMain::ShowSchedule(int column, int row) {
         TfrmSchedule::Open(tableInputs_, column, row, this);
 }
 
+#if QUORBEL_UPDATE_CHECK
 void TfrmMain::ShowUpdate() {
     ShowModalFresh<TfrmUpdate>(this, WebFileInfo);
 }
+#endif
 
 void TfrmMain::ShowAbout() {
     ShowModalFresh<TAboutBox>(this);

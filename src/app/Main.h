@@ -1,4 +1,5 @@
 #pragma once
+#include "BuildSettings.h"
 #include "PaymentTable.h"
 
 #include <QMainWindow>
@@ -71,8 +72,11 @@ public:
     // The loan, rate and term last taken for a table, loaded at start or reset.
     LastValues Last{};
 
+#if QUORBEL_UPDATE_CHECK
     // Reads the maker's information page for the Update Center.
     TWebFileInfo* WebFileInfo = nullptr;
+    void ShowUpdate();
+#endif
 
     // The print preview and the payment chart. When they are not set, MakeReports is asked
     // to set them the first time a chart is printed or a preview shown.
@@ -99,7 +103,6 @@ public slots:
     void btnPrintClick();
     void mnuPopScheduleClick();
     void ShowDisclaimer();
-    void ShowUpdate();
     void ShowAbout();
     void ExitApplication();
     void mnuHelpContentsClick();
@@ -139,7 +142,9 @@ private:
 
     TExplorerButton* btnPrint = nullptr;
     TExplorerButton* btnDisclaimer = nullptr;
+#if QUORBEL_UPDATE_CHECK
     TExplorerButton* btnUpdate = nullptr;
+#endif
     TExplorerButton* btnHelp = nullptr;
     TExplorerButton* btnExit = nullptr;
 
@@ -156,7 +161,9 @@ private:
     QAction* mnuHelpSearch = nullptr;
     QAction* mnuHelpHow = nullptr;
     QAction* mnuHelpSupport = nullptr;
+#if QUORBEL_UPDATE_CHECK
     QAction* mnuHelpUpdate = nullptr;
+#endif
     QAction* mnuHelpAbout = nullptr;
     QAction* mnuInternetWebHome = nullptr;
     QAction* mnuInternetFreeware = nullptr;
