@@ -150,8 +150,8 @@ TEST(TableCommand, AValueBelongsToItsOption) {
     EXPECT_EQ(RunWith({"--check-update", "--update-url", "file:///etc/passwd"}).status, 2);
     EXPECT_EQ(RunWith({"--check-update", "--timeout", "0"}).status, 2);
 #else
-    // Left out of the build, the update check is no mode at all.
-    EXPECT_EQ(RunWith({"--check-update"}).status, 2);
+    // Left out of the build, the update check is no option at all.
+    EXPECT_THROW(ParseCommandLine({"--check-update"}), UsageError);
 #endif
     EXPECT_EQ(ParseCommandLine({"--table", "--currency-symbol", "--loan"})
                   .regional.currencySymbol.value_or(""),
