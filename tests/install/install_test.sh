@@ -85,8 +85,6 @@ done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -n 1 "$work/display")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-LANG=en_US.UTF-8 LC_ALL= "$prefix/bin/quorbel" >"$work/app.log" 2>&1 &
-app_pid=$!
 # wait_window PATTERN: the id of the first visible window whose name matches.
 wait_window() {
   local id=""
@@ -107,26 +105,40 @@ has_icon() {
   done
   return 1
 }
-window=$(wait_window '^Quorbel, ')
-has_icon "$window" || fail "the window has no icon"
-xdotool windowfocus --sync "$window"
-sleep 0.3
-xdotool key F1
-help=$(wait_window '^Quorbel Help')
-has_icon "$help" || fail "the help window has no icon"
-xdotool windowclose "$help"
-xdotool windowfocus --sync "$window"
-sleep 0.3
-xdotool key --delay 100 alt+f x
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.05
-done
-kill -0 "$app_pid" 2>/dev/null && fail "File > Exit did not end the program"
-wait "$app_pid" || fail "the program ended with status $?: $(cat "$work/app.log")"
-app_pid=""
+# session: starts the installed window, checks the icons and F1, and ends it with File > Exit.
+session() {
+  LANG=en_US.UTF-8 LC_ALL= "$prefix/bin/quorbel" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  window=$(wait_window '^Quorbel, ')
+  has_icon "$window" || fail "the window has no icon"
+  xdotool windowfocus --sync "$window"
+  sleep 0.3
+  xdotool key F1
+  help=$(wait_window '^Quorbel Help')
+  has_icon "$help" || fail "the help window has no icon"
+  xdotool windowclose "$help"
+  xdotool windowfocus --sync "$window"
+  sleep 0.3
+  xdotool key --delay 100 alt+f x
+  for _ in $(seq 100); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$app_pid" 2>/dev/null && fail "File > Exit did not end the program"
+  wait "$app_pid" || fail "the program ended with status $?: $(cat "$work/app.log")"
+  app_pid=""
+}
+session
 found=$(find "$prefix" -name tolva.ini)
 [ -z "$found" ] || fail "the window wrote $found into the prefix (as user $(id -un))"
-[ -f "$XDG_CONFIG_HOME/Corvella Software/Quorbel/tolva.ini" ] ||
-  fail "no tolva.ini in the user's configuration folder"
+user_ini="$XDG_CONFIG_HOME/Corvella Software/Quorbel/tolva.ini"
+[ -f "$user_ini" ] || fail "no tolva.ini in the user's configuration folder"
+
+# A portable copy, whose program folder holds a tolva.ini already, keeps using that one.
+rm "$user_ini"
+printf '[LastValues]\nLoan=123456\n' >"$prefix/bin/tolva.ini"
+session
+grep -q '^Term=' "$prefix/bin/tolva.ini" || fail "the portable copy's tolva.ini was not written"
+grep -q '^Loan=123456' "$prefix/bin/tolva.ini" || fail "the portable copy's tolva.ini was not read"
+[ ! -e "$user_ini" ] || fail "the portable copy wrote into the user's folder"
 echo "install_test: installed, moved, validated, and run as $(id -un)"
