@@ -271,6 +271,84 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen g
     </message>
 </context>
 <context>
+    <name>HelpFile</name>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>the context id must be a whole number from 0 to 2147483647</source>
+        <translation>die Kontextnummer muss eine ganze Zahl von 0 bis 2147483647 sein</translation>
+    </message>
+    <message>
+        <source>a link &quot;[[&quot; is not closed by &quot;]]&quot;</source>
+        <translation>ein Verweis &quot;[[&quot; wird nicht mit &quot;]]&quot; geschlossen</translation>
+    </message>
+    <message>
+        <source>a link must start with a context id</source>
+        <translation>ein Verweis muss mit einer Kontextnummer beginnen</translation>
+    </message>
+    <message>
+        <source>a link has an empty text</source>
+        <translation>ein Verweis hat einen leeren Text</translation>
+    </message>
+    <message>
+        <source>Cannot open the help file %1.</source>
+        <translation>Die Hilfedatei %1 kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Cannot read the help file %1.</source>
+        <translation>Die Hilfedatei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>text before the first topic</source>
+        <translation>Text vor dem ersten Thema</translation>
+    </message>
+    <message>
+        <source>@%1 belongs before the first topic</source>
+        <translation>@%1 gehört vor das erste Thema</translation>
+    </message>
+    <message>
+        <source>@%1 is given twice</source>
+        <translation>@%1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>topic %1 is defined twice</source>
+        <translation>Thema %1 ist zweimal definiert</translation>
+    </message>
+    <message>
+        <source>@%1 outside a topic</source>
+        <translation>@%1 außerhalb eines Themas</translation>
+    </message>
+    <message>
+        <source>the topic has a second title</source>
+        <translation>das Thema hat einen zweiten Titel</translation>
+    </message>
+    <message>
+        <source>the title is empty</source>
+        <translation>der Titel ist leer</translation>
+    </message>
+    <message>
+        <source>unknown directive @%1</source>
+        <translation>unbekannte Anweisung @%1</translation>
+    </message>
+    <message>
+        <source>the topic has no @title</source>
+        <translation>das Thema hat keinen @title</translation>
+    </message>
+    <message>
+        <source>the link names topic %1, which does not exist</source>
+        <translation>der Verweis nennt das Thema %1, das es nicht gibt</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>In %1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Information</source>
@@ -344,6 +422,37 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen g
     <message>
         <source>is also the monetary thousands separator</source>
         <translation>ist auch das Tausendertrennzeichen für Geldbeträge</translation>
+    </message>
+</context>
+<context>
+    <name>ReportEngine</name>
+    <message>
+        <source>No printer is set up on this computer, so the chart cannot be printed.
+Use the PDF button to save the chart as a PDF file instead.</source>
+        <translation>Auf diesem Computer ist kein Drucker eingerichtet, daher kann die Übersicht nicht gedruckt werden.
+Speichern Sie sie stattdessen mit der Schaltfläche PDF als PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the chart.
+Use the PDF button to save the chart as a PDF file instead.</source>
+        <translation>Der Drucker &quot;%1&quot; hat die Übersicht nicht angenommen.
+Speichern Sie sie stattdessen mit der Schaltfläche PDF als PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Printing report </source>
+        <translation>Drucke Bericht </translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Die Datei %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Preparing report </source>
+        <translation>Bereite Bericht vor: </translation>
     </message>
 </context>
 <context>
@@ -461,6 +570,49 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen g
     <message>
         <source>Quorbel Help - </source>
         <translation>Hilfe zu Quorbel - </translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TQRPaymentChart</name>
+    <message>
+        <source>of Results</source>
+        <translation>der Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Mortgage Payment Chart</source>
+        <translation>Übersicht der Darlehensraten</translation>
+    </message>
+    <message>
+        <source>Chart of Monthly Payments</source>
+        <translation>Übersicht der Monatsraten</translation>
+    </message>
+    <message>
+        <source>Printed at </source>
+        <translation>Gedruckt am </translation>
+    </message>
+    <message>
+        <source>Loan Amount:</source>
+        <translation>Darlehensbetrag:</translation>
+    </message>
+    <message>
+        <source>Interest Rate:</source>
+        <translation>Zinssatz:</translation>
+    </message>
+    <message>
+        <source>Term:</source>
+        <translation>Laufzeit:</translation>
+    </message>
+    <message>
+        <source>NOTE:  While effort was made to ensure the accuracy of these calculations, there is NO WARRANTY, expressed or implied, for the accuracy or the</source>
+        <translation>HINWEIS:  Trotz aller Sorgfalt gibt es KEINE GEWÄHR, weder ausdrücklich noch stillschweigend, für die Richtigkeit oder die</translation>
+    </message>
+    <message>
+        <source>applicability of this information to your particular financial situation.  Please consult your own qualified advisor before making any financial decisions.</source>
+        <translation>Eignung dieser Angaben für Ihre Lage.  Bitte fragen Sie vor finanziellen Entscheidungen Ihren eigenen fachkundigen Berater.</translation>
+    </message>
+    <message>
+        <source> years</source>
+        <translation> Jahre</translation>
     </message>
 </context>
 <context>

@@ -271,6 +271,84 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     </message>
 </context>
 <context>
+    <name>HelpFile</name>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, ligne %2 : %3</translation>
+    </message>
+    <message>
+        <source>the context id must be a whole number from 0 to 2147483647</source>
+        <translation>le numéro de contexte doit être un nombre entier de 0 à 2147483647</translation>
+    </message>
+    <message>
+        <source>a link &quot;[[&quot; is not closed by &quot;]]&quot;</source>
+        <translation>un lien &quot;[[&quot; n&apos;est pas fermé par &quot;]]&quot;</translation>
+    </message>
+    <message>
+        <source>a link must start with a context id</source>
+        <translation>un lien doit commencer par un numéro de contexte</translation>
+    </message>
+    <message>
+        <source>a link has an empty text</source>
+        <translation>un lien a un texte vide</translation>
+    </message>
+    <message>
+        <source>Cannot open the help file %1.</source>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide %1.</translation>
+    </message>
+    <message>
+        <source>Cannot read the help file %1.</source>
+        <translation>Impossible de lire le fichier d&apos;aide %1.</translation>
+    </message>
+    <message>
+        <source>text before the first topic</source>
+        <translation>texte avant la première rubrique</translation>
+    </message>
+    <message>
+        <source>@%1 belongs before the first topic</source>
+        <translation>@%1 doit précéder la première rubrique</translation>
+    </message>
+    <message>
+        <source>@%1 is given twice</source>
+        <translation>@%1 est indiqué deux fois</translation>
+    </message>
+    <message>
+        <source>topic %1 is defined twice</source>
+        <translation>la rubrique %1 est définie deux fois</translation>
+    </message>
+    <message>
+        <source>@%1 outside a topic</source>
+        <translation>@%1 en dehors d&apos;une rubrique</translation>
+    </message>
+    <message>
+        <source>the topic has a second title</source>
+        <translation>la rubrique a un second titre</translation>
+    </message>
+    <message>
+        <source>the title is empty</source>
+        <translation>le titre est vide</translation>
+    </message>
+    <message>
+        <source>unknown directive @%1</source>
+        <translation>directive inconnue @%1</translation>
+    </message>
+    <message>
+        <source>the topic has no @title</source>
+        <translation>la rubrique n&apos;a pas de @title</translation>
+    </message>
+    <message>
+        <source>the link names topic %1, which does not exist</source>
+        <translation>le lien désigne la rubrique %1, qui n&apos;existe pas</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d&apos;écrire dans %1</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Information</source>
@@ -344,6 +422,37 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     <message>
         <source>is also the monetary thousands separator</source>
         <translation>est aussi le séparateur des milliers monétaire</translation>
+    </message>
+</context>
+<context>
+    <name>ReportEngine</name>
+    <message>
+        <source>No printer is set up on this computer, so the chart cannot be printed.
+Use the PDF button to save the chart as a PDF file instead.</source>
+        <translation>Aucune imprimante n&apos;est configurée sur cet ordinateur : le tableau ne peut pas être imprimé.
+Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the chart.
+Use the PDF button to save the chart as a PDF file instead.</source>
+        <translation>L&apos;imprimante &quot;%1&quot; n&apos;a pas accepté le tableau.
+Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Printing report </source>
+        <translation>Impression du rapport </translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Impossible de créer le fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>Preparing report </source>
+        <translation>Préparation du rapport </translation>
     </message>
 </context>
 <context>
@@ -461,6 +570,49 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     <message>
         <source>Quorbel Help - </source>
         <translation>Aide de Quorbel - </translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TQRPaymentChart</name>
+    <message>
+        <source>of Results</source>
+        <translation>des résultats</translation>
+    </message>
+    <message>
+        <source>Mortgage Payment Chart</source>
+        <translation>Tableau des mensualités du prêt</translation>
+    </message>
+    <message>
+        <source>Chart of Monthly Payments</source>
+        <translation>Tableau des mensualités</translation>
+    </message>
+    <message>
+        <source>Printed at </source>
+        <translation>Imprimé le </translation>
+    </message>
+    <message>
+        <source>Loan Amount:</source>
+        <translation>Montant du prêt :</translation>
+    </message>
+    <message>
+        <source>Interest Rate:</source>
+        <translation>Taux d&apos;intérêt :</translation>
+    </message>
+    <message>
+        <source>Term:</source>
+        <translation>Durée :</translation>
+    </message>
+    <message>
+        <source>NOTE:  While effort was made to ensure the accuracy of these calculations, there is NO WARRANTY, expressed or implied, for the accuracy or the</source>
+        <translation>REMARQUE :  Malgré tout le soin apporté à ces calculs, il n&apos;existe AUCUNE GARANTIE, expresse ou implicite, de leur exactitude ou de</translation>
+    </message>
+    <message>
+        <source>applicability of this information to your particular financial situation.  Please consult your own qualified advisor before making any financial decisions.</source>
+        <translation>leur application à votre situation financière.  Consultez votre conseiller qualifié avant toute décision financière.</translation>
+    </message>
+    <message>
+        <source> years</source>
+        <translation> ans</translation>
     </message>
 </context>
 <context>

@@ -611,9 +611,14 @@ ChartSource TfrmMain::ChartData() const {
     return source;
 }
 
+void TfrmMain::SetReports(TfrmPreview* preview, TQRPaymentChart* chart) {
+    frmPreview = preview;
+    QRPaymentChart = chart;
+}
+
 void TfrmMain::EnsureReports() {
-    if ((!frmPreview || !QRPaymentChart) && MakeReports)
-        std::exchange(MakeReports, {})();
+    if ((!frmPreview || !QRPaymentChart) && makeReports_)
+        std::exchange(makeReports_, {})();
 }
 
 void TfrmMain::btnPrintClick() {

@@ -67,22 +67,17 @@ public:
     explicit TfrmMain(QWidget* parent = nullptr);
     ~TfrmMain() override;
 
-    // The folder of the program, ending in "/".
-    QString AppDir;
-    // The loan, rate and term last taken for a table, loaded at start or reset.
-    LastValues Last{};
-
 #if QUORBEL_UPDATE_CHECK
     // Reads the maker's information page for the Update Center.
     TWebFileInfo* WebFileInfo = nullptr;
     void ShowUpdate();
 #endif
 
-    // The print preview and the payment chart. When they are not set, MakeReports is asked
-    // to set them the first time a chart is printed or a preview shown.
-    TfrmPreview* frmPreview = nullptr;
-    TQRPaymentChart* QRPaymentChart = nullptr;
-    std::function<void()> MakeReports;
+    // The print preview and the payment chart the window prints through. When one of them
+    // is not set, the maker is asked once to set them, the first time a chart is printed or
+    // a preview shown.
+    void SetReports(TfrmPreview* preview, TQRPaymentChart* chart);
+    void SetReportMaker(std::function<void()> make) { makeReports_ = std::move(make); }
 
     // The table builder: reads the three fields and the two steps and fills the grid.
     void CalculatePaymentTable();
@@ -190,6 +185,14 @@ private:
     void EnsureReports();
     void FormActivate();
     void ApplicationActivate();
+
+    // The folder of the program, ending in "/".
+    QString AppDir;
+    // The loan, rate and term last taken for a table, loaded at start or reset.
+    LastValues Last{};
+    TfrmPreview* frmPreview = nullptr;
+    TQRPaymentChart* QRPaymentChart = nullptr;
+    std::function<void()> makeReports_;
 
     std::filesystem::path iniFileName_;
     // What the table on show was built from.

@@ -77,10 +77,8 @@ int RunWindow(int& argc, char* argv[], const RegionalSettings& fromLocale) {
     // The preview and the chart are made when first printed, not to slow the start.
     std::optional<TfrmPreview> frmPreview;
     std::optional<TQRPaymentChart> paymentChart;
-    frmMain.MakeReports = [&] {
-        frmMain.frmPreview = &frmPreview.emplace();
-        frmMain.QRPaymentChart = &paymentChart.emplace();
-    };
+    frmMain.SetReportMaker(
+        [&] { frmMain.SetReports(&frmPreview.emplace(), &paymentChart.emplace()); });
     frmMain.show();
     frmMain.activateWindow();
     return app.exec();
@@ -106,14 +104,18 @@ QPageSize PageSizeOf(ChartPaper paper) {
     return {};
 }
 
-// A PDF needs fonts and painting but no window: no display is asked for.
-template <typename Write> bool WithoutDisplay(std::string& error, const Write& write) {
+// A PDF needs fonts and painting but no window: no display is asked for. Without a paper
+// named, the default printer is asked for its paper while the fonts are read.
+template <typename Write>
+bool WithoutDisplay(ChartPaper paper, std::string& error, const Write& write) {
     try {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         int argc = 1;
         char name[] = "quorbel";
         char* argv[] = {name, nullptr};
         const QGuiApplication app(argc, argv);
+        if (paper == ChartPaper::Default)
+            AskDefaultPrinterEarly();
         InstallTranslations();
         MapDesignFonts();
         write();
@@ -126,13 +128,14 @@ template <typename Write> bool WithoutDisplay(std::string& error, const Write& w
 
 bool WriteChart(const ChartSource& source, const std::string& fileName, ChartPaper paper,
                 std::string& error) {
-    return WithoutDisplay(
-        error, [&] { WriteChartPdf(source, QString::fromStdString(fileName), PageSizeOf(paper)); });
+    return WithoutDisplay(paper, error, [&] {
+        WriteChartPdf(source, QString::fromStdString(fileName), PageSizeOf(paper));
+    });
 }
 
 bool WriteSchedule(const Schedule& schedule, bool byYear, const std::string& fileName,
                    ChartPaper paper, std::string& error) {
-    return WithoutDisplay(error, [&] {
+    return WithoutDisplay(paper, error, [&] {
         WriteSchedulePdf(schedule, byYear, QString::fromStdString(fileName), PageSizeOf(paper));
     });
 }

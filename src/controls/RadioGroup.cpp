@@ -46,7 +46,6 @@ TRadioGroup::TRadioGroup(const QStringList& items, int columns, QWidget* parent)
     });
     for (QAbstractButton* button : buttons_->buttons())
         button->setFocusPolicy(Qt::ClickFocus);
-    Arrange();
 }
 
 void TRadioGroup::setItemIndex(int index) {
@@ -58,7 +57,7 @@ bool TRadioGroup::event(QEvent* event) {
     const bool handled = QGroupBox::event(event);
     // A caption that changed its size, a new font or style.
     if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::FontChange ||
-        event->type() == QEvent::StyleChange || event->type() == QEvent::Polish)
+        event->type() == QEvent::StyleChange || event->type() == QEvent::Show)
         Arrange();
     return handled;
 }
@@ -98,7 +97,7 @@ void TRadioGroup::resizeEvent(QResizeEvent* event) {
 
 void TRadioGroup::Arrange() {
     const int count = this->count();
-    if (count == 0)
+    if (count == 0 || !isVisible())
         return;
     QStyleOptionGroupBox option;
     initStyleOption(&option);

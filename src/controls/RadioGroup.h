@@ -28,7 +28,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Each caption right after its circle, the columns evenly spaced across the group.
+    // Each caption right after its circle, the columns evenly spaced across the group. Not
+    // before the group is first shown: the captions are measured once, in their final font.
     void Arrange();
 
     QButtonGroup* buttons_;

@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "Text.h"
+#include "Translate.h"
 
 #include <algorithm>
 #include <charconv>
@@ -65,13 +66,15 @@ public:
     explicit Parser(const std::string& sourceName) : source_(sourceName) {}
 
     [[noreturn]] void Fail(std::size_t line, const std::string& what) const {
-        throw EFileError(source_ + ", line " + std::to_string(line) + ": " + what);
+        throw EFileError(
+            Arg(Translate("HelpFile", "%1, line %2: %3"), {source_, std::to_string(line), what}));
     }
 
     std::int32_t Id(std::string_view text, std::size_t line) const {
         const auto id = ParseId(text);
         if (!id)
-            Fail(line, "the context id must be a whole number from 0 to 2147483647");
+            Fail(line, Translate("HelpFile",
+                                 "the context id must be a whole number from 0 to 2147483647"));
         return *id;
     }
 
@@ -81,14 +84,14 @@ public:
              open = line.find("[[", open)) {
             const auto close = line.find("]]", open + 2);
             if (close == std::string_view::npos)
-                Fail(lineNumber, "a link \"[[\" is not closed by \"]]\"");
+                Fail(lineNumber, Translate("HelpFile", "a link \"[[\" is not closed by \"]]\""));
             std::string_view inner = line.substr(open + 2, close - open - 2);
             const auto bar = inner.find('|');
             const auto target = ParseId(inner.substr(0, bar));
             if (!target)
-                Fail(lineNumber, "a link must start with a context id");
+                Fail(lineNumber, Translate("HelpFile", "a link must start with a context id"));
             if (bar != std::string_view::npos && Trim(inner.substr(bar + 1)).empty())
-                Fail(lineNumber, "a link has an empty text");
+                Fail(lineNumber, Translate("HelpFile", "a link has an empty text"));
             links_.push_back({*target, lineNumber});
             open = close + 2;
         }
@@ -131,11 +134,11 @@ std::string Escape(std::string_view text) {
 HelpFile HelpFile::Load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw EFileError("Cannot open the help file " + path + ".");
+        throw EFileError(Arg(Translate("HelpFile", "Cannot open the help file %1."), {path}));
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad())
-        throw EFileError("Cannot read the help file " + path + ".");
+        throw EFileError(Arg(Translate("HelpFile", "Cannot read the help file %1."), {path}));
     return Parse(text.str(), path);
 }
 
@@ -160,7 +163,7 @@ HelpFile HelpFile::Parse(std::string_view text, const std::string& sourceName) {
         if (!line.starts_with('@')) {
             if (file.topics_.empty()) {
                 if (!IsBlank(line))
-                    parser.Fail(lineNumber, "text before the first topic");
+                    parser.Fail(lineNumber, Translate("HelpFile", "text before the first topic"));
                 continue;
             }
             parser.CollectLinks(line, lineNumber);
@@ -176,28 +179,30 @@ HelpFile HelpFile::Parse(std::string_view text, const std::string& sourceName) {
 
         if (name == "contents" || name == "helponhelp") {
             if (!file.topics_.empty())
-                parser.Fail(lineNumber,
-                            "@" + std::string(name) + " belongs before the first topic");
+                parser.Fail(
+                    lineNumber,
+                    Arg(Translate("HelpFile", "@%1 belongs before the first topic"), {name}));
             auto& target = name == "contents" ? contents : file.helpOnHelpId_;
             if (target)
-                parser.Fail(lineNumber, "@" + std::string(name) + " is given twice");
+                parser.Fail(lineNumber, Arg(Translate("HelpFile", "@%1 is given twice"), {name}));
             target = parser.Id(argument, lineNumber);
         } else if (name == "topic") {
             const std::int32_t id = parser.Id(argument, lineNumber);
             if (file.Find(id))
-                parser.Fail(lineNumber, "topic " + std::to_string(id) + " is defined twice");
+                parser.Fail(lineNumber, Arg(Translate("HelpFile", "topic %1 is defined twice"),
+                                            {std::to_string(id)}));
             file.topics_.push_back({id, {}, {}, {}});
             topicLines.push_back(lineNumber);
             bodies.emplace_back();
         } else if (name == "title" || name == "keywords") {
             if (file.topics_.empty())
-                parser.Fail(lineNumber, "@" + std::string(name) + " outside a topic");
+                parser.Fail(lineNumber, Arg(Translate("HelpFile", "@%1 outside a topic"), {name}));
             HelpTopic& topic = file.topics_.back();
             if (name == "title") {
                 if (!topic.title.empty())
-                    parser.Fail(lineNumber, "the topic has a second title");
+                    parser.Fail(lineNumber, Translate("HelpFile", "the topic has a second title"));
                 if (argument.empty())
-                    parser.Fail(lineNumber, "the title is empty");
+                    parser.Fail(lineNumber, Translate("HelpFile", "the title is empty"));
                 topic.title = argument;
                 continue;
             }
@@ -211,7 +216,7 @@ HelpFile HelpFile::Parse(std::string_view text, const std::string& sourceName) {
                                                            : rest.substr(semicolon + 1);
             }
         } else {
-            parser.Fail(lineNumber, "unknown directive @" + std::string(name));
+            parser.Fail(lineNumber, Arg(Translate("HelpFile", "unknown directive @%1"), {name}));
         }
     }
 
@@ -219,7 +224,7 @@ HelpFile HelpFile::Parse(std::string_view text, const std::string& sourceName) {
         throw EFileError(sourceName + " holds no topics.");
     for (std::size_t t = 0; t < file.topics_.size(); ++t) {
         if (file.topics_[t].title.empty())
-            parser.Fail(topicLines[t], "the topic has no @title");
+            parser.Fail(topicLines[t], Translate("HelpFile", "the topic has no @title"));
         auto& body = bodies[t];
         while (!body.empty() && IsBlank(body.back()))
             body.pop_back();
@@ -243,8 +248,9 @@ HelpFile HelpFile::Parse(std::string_view text, const std::string& sourceName) {
                          std::to_string(*file.helpOnHelpId_) + " does not exist.");
     for (const auto& link : parser.links_)
         if (!file.Find(link.target))
-            parser.Fail(link.line, "the link names topic " + std::to_string(link.target) +
-                                       ", which does not exist");
+            parser.Fail(link.line,
+                        Arg(Translate("HelpFile", "the link names topic %1, which does not exist"),
+                            {std::to_string(link.target)}));
 
     std::map<std::string, HelpIndexEntry> byKey;
     for (const HelpTopic& topic : file.topics_)

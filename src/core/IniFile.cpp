@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "Text.h"
+#include "Translate.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -547,7 +548,8 @@ void IniFile::WriteStrings(std::string_view section, const std::vector<Entry>& e
     if (ec)
         fullName = fileName_;
     const auto fail = [&]() {
-        throw EFileError("Unable to write to " + text::Shown(fullName.string(), std::string::npos));
+        throw EFileError(Arg(Translate("IniFile", "Unable to write to %1"),
+                             {text::Shown(fullName.string(), std::string::npos)}));
     };
 
     // Write through a link to the file it names, so the link stays.

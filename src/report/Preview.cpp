@@ -418,6 +418,12 @@ void TfrmPreview::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
+void TfrmPreview::setVisible(bool visible) {
+    if (visible && !isVisible())
+        FormActivate();
+    QDialog::setVisible(visible);
+}
+
 void TfrmPreview::done(int result) {
     FormClose();
     QDialog::done(result);

@@ -42,6 +42,8 @@ public:
     bool DialogKey(int key);
     // Every way of closing ends here: Close, Print, the close box and Escape.
     void done(int result) override;
+    // Placed before it is shown, so that it is laid out and drawn once, at its full size.
+    void setVisible(bool visible) override;
 
 public slots:
     void bbPrevClick();

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "NumberFormat.h"
+#include "PaymentTable.h"
 #include "RegionalState.h"
 
 namespace quorbel {
@@ -33,8 +34,8 @@ TQRLabel* RightLabel(TQRBand* band, int right, int top, const QString& caption) 
 } // namespace
 
 TQRPaymentChart::TQRPaymentChart(QObject* parent) : QObject(parent) {
-    Rep.ReportTitle = QStringLiteral("of Results");
-    Rep.PdfName = QStringLiteral("Mortgage Payment Chart");
+    Rep.ReportTitle = tr("of Results");
+    Rep.PdfName = tr("Mortgage Payment Chart");
     Rep.TitleBeforeHeader = true;
     Rep.BeforePrint = [this](bool& printReport) {
         RepBeforePrint(printReport);
@@ -46,9 +47,9 @@ TQRPaymentChart::TQRPaymentChart(QObject* parent) : QObject(parent) {
     Title = Rep.AddBand(rbTitle, geometry::titleHeight);
     lblTitle = Title->Add<TQRLabel>(geometry::title.x(), geometry::title.y(),
                                     geometry::title.width(), geometry::title.height(), 27, true);
-    lblTitle->SetCaption(QStringLiteral("Chart of Monthly Payments"));
+    lblTitle->SetCaption(tr("Chart of Monthly Payments"));
     QRDateTime = Title->Add<TQRSysData>(geometry::printedAt.x(), geometry::printedAt.y(), 11);
-    QRDateTime->Text = QStringLiteral("Printed at ");
+    QRDateTime->Text = tr("Printed at ");
 
     PageHeader = Rep.AddBand(rbPageHeader, geometry::pageHeaderHeight);
     PageHeader->BeforePrint = [this](bool& printBand) {
@@ -58,26 +59,22 @@ TQRPaymentChart::TQRPaymentChart(QObject* parent) : QObject(parent) {
         return band->Add<TQRShape>(qrsHorLine, geometry::ruleLeft, top, geometry::ruleWidth, 4);
     };
     const int top = geometry::headerTop;
-    QRShape3 = rule(PageHeader, geometry::headerUpperRule);
-    lbl1 = RightLabel(PageHeader, geometry::loanCaptionRight, top, QStringLiteral("Loan Amount:"));
+    rule(PageHeader, geometry::headerUpperRule);
+    lbl1 = RightLabel(PageHeader, geometry::loanCaptionRight, top, tr("Loan Amount:"));
     lblOne = AutoLabel(PageHeader, geometry::loanLeft, top, 13, true, taLeftJustify, QString());
-    lbl2 =
-        RightLabel(PageHeader, geometry::rateCaptionRight, top, QStringLiteral("Interest Rate:"));
+    lbl2 = RightLabel(PageHeader, geometry::rateCaptionRight, top, tr("Interest Rate:"));
     lblTwo = AutoLabel(PageHeader, geometry::rateLeft, top, 13, true, taLeftJustify, QString());
-    lbl3 = RightLabel(PageHeader, geometry::termCaptionRight, top, QStringLiteral("Term:"));
+    lbl3 = RightLabel(PageHeader, geometry::termCaptionRight, top, tr("Term:"));
     lblThree = AutoLabel(PageHeader, geometry::termLeft, top, 13, true, taLeftJustify, QString());
-    QRShape4 = rule(PageHeader, geometry::headerLowerRule);
+    rule(PageHeader, geometry::headerLowerRule);
 
     Detail = Rep.AddBand(rbDetail, geometry::detailHeight);
-    // The boxes in the design's order of creation, left to right.
-    TQRShape** boxes[kGridColumns] = {&QRShape1,  &QRShape5,  &QRShape6, &QRShape7,
-                                      &QRShape10, &QRShape11, &QRShape8, &QRShape9};
     TQRLabel** columns[kGridColumns] = {&lblColumn1, &lblColumn2, &lblColumn3, &lblColumn4,
                                         &lblColumn5, &lblColumn6, &lblColumn7, &lblColumn8};
     for (int c = 0; c < kGridColumns; ++c) {
         const geometry::Column& column = geometry::columns[c];
-        *boxes[c] = Detail->Add<TQRShape>(qrsRectangle, column.boxLeft, 0, column.boxWidth,
-                                          geometry::boxHeight);
+        Detail->Add<TQRShape>(qrsRectangle, column.boxLeft, 0, column.boxWidth,
+                              geometry::boxHeight);
     }
     for (int c = 0; c < kGridColumns; ++c) {
         *columns[c] = Detail->Add<TQRLabel>(geometry::columns[c].textLeft, geometry::textTop,
@@ -86,24 +83,22 @@ TQRPaymentChart::TQRPaymentChart(QObject* parent) : QObject(parent) {
     }
 
     PageFooter = Rep.AddBand(rbPageFooter, geometry::pageFooterHeight);
-    QRShape2 = rule(PageFooter, geometry::footerRule);
+    rule(PageFooter, geometry::footerRule);
     lblApplicationTitle = AutoLabel(PageFooter, geometry::ruleLeft, geometry::footerTop, 11, false,
                                     taLeftJustify, QString::fromUtf8(build::ProductTitle));
-    QRLabel2 = AutoLabel(PageFooter, geometry::addressRight, geometry::footerTop, 11, false,
-                         taRightJustify, QString::fromUtf8(build::ChartWebAddress));
+    AutoLabel(PageFooter, geometry::addressRight, geometry::footerTop, 11, false, taRightJustify,
+              QString::fromUtf8(build::ChartWebAddress));
     const auto noteLine = [this](const QRect& line) {
         return PageFooter->Add<TQRLabel>(line.x(), line.y(), line.width(), line.height(), 11);
     };
-    QRLabel34 = noteLine(geometry::noteLine1);
-    QRLabel34->SetCaption(
-        QStringLiteral("NOTE:  While effort was made to ensure the accuracy of these "
-                       "calculations, there is NO WARRANTY, expressed or implied, for the "
-                       "accuracy or the"));
-    QRLabel36 = noteLine(geometry::noteLine2);
-    QRLabel36->SetCaption(
-        QStringLiteral("applicability of this information to your particular financial "
-                       "situation.  Please consult your own qualified advisor before making "
-                       "any financial decisions."));
+    noteLine(geometry::noteLine1)
+        ->SetCaption(tr("NOTE:  While effort was made to ensure the accuracy of these "
+                        "calculations, there is NO WARRANTY, expressed or implied, for the "
+                        "accuracy or the"));
+    noteLine(geometry::noteLine2)
+        ->SetCaption(tr("applicability of this information to your particular financial "
+                        "situation.  Please consult your own qualified advisor before making "
+                        "any financial decisions."));
 }
 
 int TQRPaymentChart::RowIndex() const {
@@ -123,18 +118,22 @@ void TQRPaymentChart::RepNeedData(bool& moreData) {
     TQRLabel* const columns[kGridColumns] = {lblColumn1, lblColumn2, lblColumn3, lblColumn4,
                                              lblColumn5, lblColumn6, lblColumn7, lblColumn8};
     const auto& row = source_.cells[static_cast<std::size_t>(rowIndex)];
-    for (int c = 0; c < kGridColumns; ++c)
-        columns[c]->SetCaption(QString::fromStdString(row[static_cast<std::size_t>(c)]));
+    for (int c = 0; c < kGridColumns; ++c) {
+        // The corner in the reader's language, also when the table comes from the command line.
+        const std::string& cell = row[static_cast<std::size_t>(c)];
+        columns[c]->SetCaption(QString::fromStdString(
+            cell == kCornerLabel ? Translate("PaymentTable", kCornerLabel) : cell));
+    }
     ++rowIndex;
 }
 
 void TQRPaymentChart::PageHeaderBeforePrint(bool&) {
-    lbl1->SetCaption(QStringLiteral("Loan Amount:"));
+    lbl1->SetCaption(tr("Loan Amount:"));
     lblOne->SetCaption(u'$' + General(source_.loan));
-    lbl2->SetCaption(QStringLiteral("Interest Rate:"));
+    lbl2->SetCaption(tr("Interest Rate:"));
     lblTwo->SetCaption(General(source_.interest) + u'%');
-    lbl3->SetCaption(QStringLiteral("Term:"));
-    lblThree->SetCaption(General(source_.term) + QStringLiteral(" years"));
+    lbl3->SetCaption(tr("Term:"));
+    lblThree->SetCaption(General(source_.term) + tr(" years"));
 }
 
 void WriteChartPdf(const ChartSource& source, const QString& fileName, const QPageSize& pageSize) {

@@ -68,14 +68,12 @@ public:
     TQRBand* Title;
     TQRLabel* lblTitle;
     TQRBand* PageHeader;
-    TQRShape* QRShape3;
     TQRLabel* lbl1;
     TQRLabel* lbl2;
     TQRLabel* lbl3;
     TQRLabel* lblOne;
     TQRLabel* lblTwo;
     TQRLabel* lblThree;
-    TQRShape* QRShape4;
     TQRBand* Detail;
     TQRLabel* lblColumn1;
     TQRLabel* lblColumn2;
@@ -85,21 +83,9 @@ public:
     TQRLabel* lblColumn6;
     TQRLabel* lblColumn7;
     TQRBand* PageFooter;
-    TQRShape* QRShape2;
-    TQRLabel* QRLabel34;
-    TQRLabel* QRLabel36;
     TQRLabel* lblColumn8;
-    TQRShape* QRShape1;
-    TQRShape* QRShape5;
-    TQRShape* QRShape6;
-    TQRShape* QRShape7;
-    TQRShape* QRShape8;
-    TQRShape* QRShape9;
-    TQRShape* QRShape10;
-    TQRShape* QRShape11;
     TQuickReport Rep;
     TQRLabel* lblApplicationTitle;
-    TQRLabel* QRLabel2;
     TQRSysData* QRDateTime;
 
     void RepBeforePrint(bool& printReport);

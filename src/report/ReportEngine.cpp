@@ -15,16 +15,19 @@
 #include <QPrinterInfo>
 #include <QProgressDialog>
 
+#include <future>
+
 namespace quorbel {
 namespace {
 
-const QString kNoPrinter =
-    QStringLiteral("No printer is set up on this computer, so the chart cannot be printed.\n"
-                   "Use the PDF button to save the chart as a PDF file instead.");
+const QString kNoPrinter = QCoreApplication::translate(
+    "ReportEngine", "No printer is set up on this computer, so the chart cannot be printed.\n"
+                    "Use the PDF button to save the chart as a PDF file instead.");
 
 QString PrinterRefused(const QString& printer) {
-    return QStringLiteral("The printer \"%1\" did not accept the chart.\n"
-                          "Use the PDF button to save the chart as a PDF file instead.")
+    return QCoreApplication::translate(
+               "ReportEngine", "The printer \"%1\" did not accept the chart.\n"
+                               "Use the PDF button to save the chart as a PDF file instead.")
         .arg(printer);
 }
 
@@ -35,6 +38,11 @@ constexpr double kPointsPerInch = 72.0;
 QRectF PointsToDesign(const QRectF& points) {
     const double f = kDesignDpi / kPointsPerInch;
     return {points.x() * f, points.y() * f, points.width() * f, points.height() * f};
+}
+
+std::future<QPrinterInfo>& EarlyDefaultPrinter() {
+    static std::future<QPrinterInfo> printer;
+    return printer;
 }
 
 QPageSize LocalePageSize() {
@@ -56,7 +64,7 @@ public:
         dialog_ = std::make_unique<QProgressDialog>();
         dialog_->setWindowTitle(title);
         dialog_->setLabelText(text);
-        dialog_->setCancelButtonText(QStringLiteral("Cancel"));
+        dialog_->setCancelButtonText(QCoreApplication::translate("ReportEngine", "Cancel"));
         dialog_->setWindowModality(Qt::ApplicationModal);
         dialog_->setAutoClose(false);
         dialog_->setAutoReset(false);
@@ -170,8 +178,14 @@ ReportPaper PaperOf(const QPageSize& pageSize) {
     return paper;
 }
 
+void AskDefaultPrinterEarly() {
+    EarlyDefaultPrinter() =
+        std::async(std::launch::async, [] { return QPrinterInfo::defaultPrinter(); });
+}
+
 ReportPaper DefaultPaper() {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    std::future<QPrinterInfo>& early = EarlyDefaultPrinter();
+    const QPrinterInfo info = early.valid() ? early.get() : QPrinterInfo::defaultPrinter();
     if (info.isNull())
         return PaperOf(LocalePageSize());
     QPrinter printer(info, QPrinter::HighResolution);
@@ -196,8 +210,9 @@ void TQRPrinter::Print() {
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setDocName(documentName_);
     printer.setCreator(QString::fromUtf8(build::ProductTitle));
-    ReportProgress progress(Title, QStringLiteral("Printing report ") + documentName_, PageCount(),
-                            true);
+    ReportProgress progress(
+        Title, QCoreApplication::translate("ReportEngine", "Printing report ") + documentName_,
+        PageCount(), true);
     QPainter painter;
     // Qt says nothing when the job cannot start; the user must not think it printed.
     if (!painter.begin(&printer))
@@ -220,7 +235,7 @@ void TQRPrinter::Print() {
 void TQRPrinter::WritePdf(const QString& fileName, const QPageSize& pageSize) const {
     QFile file(fileName);
     const auto cannotCreate = [&] {
-        return EFileError(QStringLiteral("Cannot create file %1: %2")
+        return EFileError(QCoreApplication::translate("ReportEngine", "Cannot create file %1: %2")
                               .arg(fileName, file.errorString())
                               .toStdString());
     };
@@ -361,8 +376,10 @@ void TQuickReport::Preview() {
     } discard;
     bool made = false;
     {
-        ReportProgress progress(printer.Title, QStringLiteral("Preparing report ") + ReportTitle, 0,
-                                true);
+        ReportProgress progress(printer.Title,
+                                QCoreApplication::translate("ReportEngine", "Preparing report ") +
+                                    ReportTitle,
+                                0, true);
         made = LayOut(paper, progress);
     }
     if (made && printer.PreviewHook)

@@ -122,6 +122,10 @@ struct ReportPaper {
 // The paper of the default printer, or with none the locale's (Letter in the US, A4
 // elsewhere) printable to its edges.
 ReportPaper DefaultPaper();
+// Starts asking for the default printer on a thread of its own, so that the question, which
+// loads the printing system, overlaps the rest of the start; the next DefaultPaper() takes
+// the answer. Only with an application object in the main thread.
+void AskDefaultPrinterEarly();
 // The given paper size, printable to its edges.
 ReportPaper PaperOf(const QPageSize& pageSize);
 

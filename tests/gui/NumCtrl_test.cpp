@@ -117,6 +117,7 @@ private slots:
     void masksReformat();
     void drawsRightAlignedAtRest();
     void decimalCommaSettings();
+    void moneyHasSeparatorsOfItsOwn();
 
 private:
     TNumEdit& Loan() { return *loan_; }
@@ -568,6 +569,31 @@ void NumCtrlTest::decimalCommaSettings() {
     Tab();
     QVERIFY(loan_->value() == 2500.75L);
     QCOMPARE(loan_->text(), QString::fromUtf8("2.500,75 \xE2\x82\xAC"));
+}
+
+// Money typed and shown with the money's separators, the other fields with the numbers'.
+void NumCtrlTest::moneyHasSeparatorsOfItsOwn() {
+    RegionalSettings mixed = EuroSettings();
+    mixed.thousandSeparator = ",";
+    mixed.decimalSeparator = ".";
+    SetRegionalSettings(mixed);
+    loan_->setValue(1234.5L);
+    QCOMPARE(loan_->text(), QString::fromUtf8("1.234,50 \xE2\x82\xAC"));
+    EnterLoan();
+    QCOMPARE(loan_->text(), QString("1.234,50"));
+    loan_->selectAll();
+    QTest::keyClicks(loan_, "2.500,7,5");
+    QCOMPARE(loan_->text(), QString("2.500,75"));
+    Tab();
+    QVERIFY(loan_->value() == 2500.75L);
+    QTest::keyClicks(term_, "30");
+    Tab();
+    QVERIFY(interest_->hasFocus());
+    interest_->selectAll();
+    QTest::keyClicks(interest_, "8.7.5");
+    QCOMPARE(interest_->text(), QString("8.75"));
+    Tab();
+    QVERIFY(interest_->value() == 8.75L);
 }
 
 int main(int argc, char** argv) {

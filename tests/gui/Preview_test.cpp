@@ -56,6 +56,20 @@ void OnFileDialog(std::function<void(QFileDialog*)> act) {
     });
 }
 
+// Calls back when the watched window is shown.
+class ShowSpy : public QObject {
+public:
+    explicit ShowSpy(std::function<void()> onShow) : onShow_(std::move(onShow)) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            onShow_();
+        return false;
+    }
+
+private:
+    std::function<void()> onShow_;
+};
+
 } // namespace
 
 class PreviewTest : public QObject {
@@ -148,6 +162,18 @@ private slots:
         QCOMPARE(p.frameGeometry(), p.screen()->availableGeometry());
         QCOMPARE(Child<QToolButton>(p, "bbClose")->x(),
                  p.frameGeometry().width() - geometry::bbCloseFromRight);
+    }
+
+    void firstShownAtItsFullSize() {
+        // Placed before it is mapped: its first layout and paint are at the full size.
+        report_ = std::make_unique<TestReport>(3);
+        report_->report.Prepare(TestReport::Paper());
+        preview_ = std::make_unique<TfrmPreview>();
+        QSize shownAt;
+        ShowSpy spy([&] { shownAt = preview_->size(); });
+        preview_->installEventFilter(&spy);
+        preview_->show();
+        QCOMPARE(shownAt, preview_->screen()->availableGeometry().size());
     }
 
     void onePageHasNothingToPage() {

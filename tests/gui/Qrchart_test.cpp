@@ -115,8 +115,7 @@ class ChartTest : public QObject {
         form_ = std::make_unique<TfrmMain>();
         preview_ = std::make_unique<TfrmPreview>();
         chart_ = std::make_unique<TQRPaymentChart>();
-        form_->frmPreview = preview_.get();
-        form_->QRPaymentChart = chart_.get();
+        form_->SetReports(preview_.get(), chart_.get());
         Child<TNumEdit>(form_, "edtLoan")->setValue(loan);
         Child<TNumEdit>(form_, "edtInterest")->setValue(interest);
         Child<TNumEdit>(form_, "edtTerm")->setValue(term);

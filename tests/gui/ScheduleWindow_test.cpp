@@ -324,7 +324,7 @@ private slots:
     void printOpensThePreview() {
         QVERIFY(Start());
         TfrmPreview preview;
-        form_->frmPreview = &preview;
+        form_->SetReports(&preview, nullptr);
         DoubleClick(kRateColumn, kLoanRow);
         QTRY_VERIFY(Opened());
         TfrmSchedule* window = Opened();
@@ -384,13 +384,12 @@ private slots:
         std::unique_ptr<TfrmPreview> preview;
         std::unique_ptr<TQRPaymentChart> chart;
         int made = 0;
-        form_->MakeReports = [&] {
+        form_->SetReportMaker([&] {
             ++made;
             preview = std::make_unique<TfrmPreview>();
             chart = std::make_unique<TQRPaymentChart>();
-            form_->frmPreview = preview.get();
-            form_->QRPaymentChart = chart.get();
-        };
+            form_->SetReports(preview.get(), chart.get());
+        });
         DoubleClick(kRateColumn, kLoanRow);
         QTRY_VERIFY(Opened());
         TfrmSchedule* window = Opened();
