@@ -454,6 +454,18 @@ Speichern Sie sie stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <source>Preparing report </source>
         <translation>Bereite Bericht vor: </translation>
     </message>
+    <message>
+        <source>No printer is set up on this computer, so the schedule cannot be printed.
+Use the PDF button to save the schedule as a PDF file instead.</source>
+        <translation>Auf diesem Computer ist kein Drucker eingerichtet, daher kann der Tilgungsplan nicht gedruckt werden.
+Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the schedule.
+Use the PDF button to save the schedule as a PDF file instead.</source>
+        <translation>Der Drucker &quot;%1&quot; hat den Tilgungsplan nicht angenommen.
+Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::HelpSystem</name>
@@ -647,6 +659,250 @@ Speichern Sie sie stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source> Close Disclaimer</source>
         <translation> Haftungsausschluss schließen</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TfrmMain</name>
+    <message>
+        <source>Print Preview ...</source>
+        <translation>Druckvorschau ...</translation>
+    </message>
+    <message>
+        <source>Show Disclaimer ...</source>
+        <translation>Haftungsausschluss anzeigen ...</translation>
+    </message>
+    <message>
+        <source>Check for update ...</source>
+        <translation>Nach Updates suchen ...</translation>
+    </message>
+    <message>
+        <source>Help ...</source>
+        <translation>Hilfe ...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Increment Loan Amounts By:</source>
+        <translation>Schrittweite der Darlehensbeträge:</translation>
+    </message>
+    <message>
+        <source>Loan:</source>
+        <translation>Darlehen:</translation>
+    </message>
+    <message>
+        <source>Years:</source>
+        <translation>Jahre:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Zinssatz:</translation>
+    </message>
+    <message>
+        <source>Increment Interest Rates By:</source>
+        <translation>Schrittweite der Zinssätze:</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Internet</source>
+        <translation>&amp;Internet</translation>
+    </message>
+    <message>
+        <source>&amp;Corvella on the Web</source>
+        <translation>Corvella im &amp;Web</translation>
+    </message>
+    <message>
+        <source>&amp;Home Page</source>
+        <translation>&amp;Startseite</translation>
+    </message>
+    <message>
+        <source>&amp;Freeware Library</source>
+        <translation>&amp;Freeware-Bibliothek</translation>
+    </message>
+    <message>
+        <source>&amp;Quorbel Page</source>
+        <translation>&amp;Quorbel-Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Suggestion Box</source>
+        <translation>&amp;Vorschläge</translation>
+    </message>
+    <message>
+        <source>Contact Corvella by &amp;Email</source>
+        <translation>Corvella per &amp;E-Mail</translation>
+    </message>
+    <message>
+        <source>&amp;Send Suggestions</source>
+        <translation>&amp;Vorschläge senden</translation>
+    </message>
+    <message>
+        <source>Contact &amp;Tech Support</source>
+        <translation>&amp;Technischen Support kontaktieren</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Search for Help On...</source>
+        <translation>Hilfe &amp;suchen nach...</translation>
+    </message>
+    <message>
+        <source>&amp;How to Use Help</source>
+        <translation>&amp;Hilfe verwenden</translation>
+    </message>
+    <message>
+        <source>Contact Tech Support by &amp;Email</source>
+        <translation>Technischer Support per &amp;E-Mail</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Update ...</source>
+        <translation>Nach &amp;Updates suchen ...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Über...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Preview</source>
+        <translation>&amp;Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Amortization &amp;Schedule ...</source>
+        <translation>&amp;Tilgungsplan ...</translation>
+    </message>
+    <message>
+        <source>Results of this calculation cannot be determined
+<byte value="xd"/>using the values you have entered.
+<byte value="xd"/>
+<byte value="xd"/>Please try again with different values.</source>
+        <translation>Die Ergebnisse dieser Berechnung lassen sich
+<byte value="xd"/>mit den eingegebenen Werten nicht ermitteln.
+<byte value="xd"/>
+<byte value="xd"/>Bitte versuchen Sie es mit anderen Werten.</translation>
+    </message>
+    <message>
+        <source>An unidentified error has occurred.</source>
+        <translation>Ein nicht näher bestimmter Fehler ist aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Preparing Mortgage Payment Chart</source>
+        <translation>Übersicht der Darlehensraten wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>       Welcome to Corvella Software&apos;s Quorbel</source>
+        <translation>       Willkommen bei Quorbel von Corvella Software</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Statuszeile</translation>
+    </message>
+    <message>
+        <source>Payment table</source>
+        <translation>Ratentabelle</translation>
+    </message>
+    <message>
+        <source>payment at %1 and %2</source>
+        <translation>Rate bei %1 und %2</translation>
+    </message>
+    <message>
+        <source>&amp;Disclaimer ...</source>
+        <translation>Haftungs&amp;ausschluss ...</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TfrmPreview</name>
+    <message>
+        <source>Print Preview - </source>
+        <translation>Druckvorschau - </translation>
+    </message>
+    <message>
+        <source>Page 1 of 1</source>
+        <translation>Seite 1 von 1</translation>
+    </message>
+    <message>
+        <source>Displays previous page</source>
+        <translation>Zeigt die vorige Seite</translation>
+    </message>
+    <message>
+        <source>Displays next page</source>
+        <translation>Zeigt die nächste Seite</translation>
+    </message>
+    <message>
+        <source> Zoom &amp;Out</source>
+        <translation> Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>Fits the full page into the window</source>
+        <translation>Passt die ganze Seite in das Fenster ein</translation>
+    </message>
+    <message>
+        <source>Displays page at actual size</source>
+        <translation>Zeigt die Seite in Originalgröße</translation>
+    </message>
+    <message>
+        <source> Zoom &amp;in</source>
+        <translation> Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Fits the width of the page into the window</source>
+        <translation>Passt die Seitenbreite in das Fenster ein</translation>
+    </message>
+    <message>
+        <source> PD&amp;F</source>
+        <translation> &amp;PDF</translation>
+    </message>
+    <message>
+        <source>Saves the chart as a PDF file</source>
+        <translation>Speichert die Übersicht als PDF-Datei</translation>
+    </message>
+    <message>
+        <source> &amp;Print</source>
+        <translation> &amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Prints the document</source>
+        <translation>Druckt das Dokument</translation>
+    </message>
+    <message>
+        <source> &amp;Close</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Exit print preview</source>
+        <translation>Druckvorschau beenden</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saves the schedule as a PDF file</source>
+        <translation>Speichert den Tilgungsplan als PDF-Datei</translation>
     </message>
 </context>
 </TS>

@@ -454,6 +454,18 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <source>Preparing report </source>
         <translation>Préparation du rapport </translation>
     </message>
+    <message>
+        <source>No printer is set up on this computer, so the schedule cannot be printed.
+Use the PDF button to save the schedule as a PDF file instead.</source>
+        <translation>Aucune imprimante n&apos;est installée sur cet ordinateur : le tableau d&apos;amortissement ne peut donc pas être imprimé.
+Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the schedule.
+Use the PDF button to save the schedule as a PDF file instead.</source>
+        <translation>L&apos;imprimante &quot;%1&quot; n&apos;a pas accepté le tableau d&apos;amortissement.
+Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::HelpSystem</name>
@@ -647,6 +659,250 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <message>
         <source> Close Disclaimer</source>
         <translation> Fermer l&apos;avertissement</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TfrmMain</name>
+    <message>
+        <source>Print Preview ...</source>
+        <translation>Aperçu avant impression ...</translation>
+    </message>
+    <message>
+        <source>Show Disclaimer ...</source>
+        <translation>Afficher l&apos;avertissement ...</translation>
+    </message>
+    <message>
+        <source>Check for update ...</source>
+        <translation>Rechercher une mise à jour ...</translation>
+    </message>
+    <message>
+        <source>Help ...</source>
+        <translation>Aide ...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Increment Loan Amounts By:</source>
+        <translation>Pas des montants du prêt :</translation>
+    </message>
+    <message>
+        <source>Loan:</source>
+        <translation>Prêt :</translation>
+    </message>
+    <message>
+        <source>Years:</source>
+        <translation>Années :</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Taux :</translation>
+    </message>
+    <message>
+        <source>Increment Interest Rates By:</source>
+        <translation>Pas des taux d&apos;intérêt :</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Internet</source>
+        <translation>&amp;Internet</translation>
+    </message>
+    <message>
+        <source>&amp;Corvella on the Web</source>
+        <translation>Corvella sur le &amp;Web</translation>
+    </message>
+    <message>
+        <source>&amp;Home Page</source>
+        <translation>Page d&apos;&amp;accueil</translation>
+    </message>
+    <message>
+        <source>&amp;Freeware Library</source>
+        <translation>Bibliothèque de &amp;logiciels gratuits</translation>
+    </message>
+    <message>
+        <source>&amp;Quorbel Page</source>
+        <translation>Page &amp;Quorbel</translation>
+    </message>
+    <message>
+        <source>&amp;Suggestion Box</source>
+        <translation>Boîte à &amp;idées</translation>
+    </message>
+    <message>
+        <source>Contact Corvella by &amp;Email</source>
+        <translation>Écrire à Corvella par &amp;e-mail</translation>
+    </message>
+    <message>
+        <source>&amp;Send Suggestions</source>
+        <translation>Envoyer des &amp;suggestions</translation>
+    </message>
+    <message>
+        <source>Contact &amp;Tech Support</source>
+        <translation>Contacter le support &amp;technique</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Search for Help On...</source>
+        <translation>&amp;Rechercher dans l&apos;aide...</translation>
+    </message>
+    <message>
+        <source>&amp;How to Use Help</source>
+        <translation>&amp;Utilisation de l&apos;aide</translation>
+    </message>
+    <message>
+        <source>Contact Tech Support by &amp;Email</source>
+        <translation>Support technique par &amp;e-mail</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Update ...</source>
+        <translation>Rechercher une &amp;mise à jour ...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Preview</source>
+        <translation>&amp;Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Amortization &amp;Schedule ...</source>
+        <translation>&amp;Tableau d&apos;amortissement ...</translation>
+    </message>
+    <message>
+        <source>Results of this calculation cannot be determined
+<byte value="xd"/>using the values you have entered.
+<byte value="xd"/>
+<byte value="xd"/>Please try again with different values.</source>
+        <translation>Les résultats de ce calcul ne peuvent pas être déterminés
+<byte value="xd"/>avec les valeurs que vous avez saisies.
+<byte value="xd"/>
+<byte value="xd"/>Veuillez réessayer avec d&apos;autres valeurs.</translation>
+    </message>
+    <message>
+        <source>An unidentified error has occurred.</source>
+        <translation>Une erreur non identifiée s&apos;est produite.</translation>
+    </message>
+    <message>
+        <source>Preparing Mortgage Payment Chart</source>
+        <translation>Préparation du tableau des mensualités</translation>
+    </message>
+    <message>
+        <source>       Welcome to Corvella Software&apos;s Quorbel</source>
+        <translation>       Bienvenue dans Quorbel de Corvella Software</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Barre d&apos;état</translation>
+    </message>
+    <message>
+        <source>Payment table</source>
+        <translation>Tableau des mensualités</translation>
+    </message>
+    <message>
+        <source>payment at %1 and %2</source>
+        <translation>mensualité pour %1 à %2</translation>
+    </message>
+    <message>
+        <source>&amp;Disclaimer ...</source>
+        <translation>&amp;Avertissement ...</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TfrmPreview</name>
+    <message>
+        <source>Print Preview - </source>
+        <translation>Aperçu avant impression - </translation>
+    </message>
+    <message>
+        <source>Page 1 of 1</source>
+        <translation>Page 1 sur 1</translation>
+    </message>
+    <message>
+        <source>Displays previous page</source>
+        <translation>Affiche la page précédente</translation>
+    </message>
+    <message>
+        <source>Displays next page</source>
+        <translation>Affiche la page suivante</translation>
+    </message>
+    <message>
+        <source> Zoom &amp;Out</source>
+        <translation> &amp;Réduire</translation>
+    </message>
+    <message>
+        <source>Fits the full page into the window</source>
+        <translation>Fait tenir la page entière dans la fenêtre</translation>
+    </message>
+    <message>
+        <source>Displays page at actual size</source>
+        <translation>Affiche la page à sa taille réelle</translation>
+    </message>
+    <message>
+        <source> Zoom &amp;in</source>
+        <translation> A&amp;grandir</translation>
+    </message>
+    <message>
+        <source>Fits the width of the page into the window</source>
+        <translation>Fait tenir la largeur de la page dans la fenêtre</translation>
+    </message>
+    <message>
+        <source> PD&amp;F</source>
+        <translation> &amp;PDF</translation>
+    </message>
+    <message>
+        <source>Saves the chart as a PDF file</source>
+        <translation>Enregistre le tableau dans un fichier PDF</translation>
+    </message>
+    <message>
+        <source> &amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>Prints the document</source>
+        <translation>Imprime le document</translation>
+    </message>
+    <message>
+        <source> &amp;Close</source>
+        <translation> &amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Exit print preview</source>
+        <translation>Quitte l&apos;aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saves the schedule as a PDF file</source>
+        <translation>Enregistre le tableau d&apos;amortissement dans un fichier PDF</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "HelpViewer.h"
 
 #include "BuildSettings.h"
+#include "Dialogs.h"
 #include "Exceptions.h"
 #include "Messages.h"
 #include "TextConvert.h"
@@ -319,6 +320,7 @@ void HelpSystem::Present() {
         if (shown)
             viewer_->setGeometry(geometry);
     }
+    FitOnScreen(viewer_);
     viewer_->show();
     viewer_->raise();
     viewer_->activateWindow();

@@ -4,6 +4,7 @@
 #include "AlignGrid.h"
 #include "Application.h"
 #include "BuildSettings.h"
+#include "Dialogs.h"
 #include "Disclaim.h"
 #include "ErrorDispatch.h"
 #include "Exceptions.h"
@@ -13,6 +14,7 @@
 #include "Messages.h"
 #include "Nstatln.h"
 #include "NumCtrl.h"
+#include "Palette.h"
 #include "Pictures.h"
 #include "Preview.h"
 #include "Qrchart.h"
@@ -32,6 +34,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -41,8 +44,11 @@ namespace quorbel {
 namespace {
 
 const QString kTitle = QString::fromUtf8(build::ProductTitle);
-const QString kWelcome = QStringLiteral("       Welcome to Corvella Software's Quorbel");
+const char* const kWelcome =
+    QT_TRANSLATE_NOOP("quorbel::TfrmMain", "       Welcome to Corvella Software's Quorbel");
 const QColor kYellow(255, 255, 0);
+// The selected payment's red, dark enough for 4.5:1 on the yellow (pure red gives 4:1).
+const QColor kSelectedRed(192, 0, 0);
 
 // What the grid shows before the first table is built.
 const char* const kPlaceholderLoans[] = {
@@ -81,6 +87,15 @@ QLabel* MakeLabel(const char* name, const QString& text, QPoint at, QWidget* par
 }
 
 // A label whose right edge is just left of its field.
+// The label names the control for a screen reader, without its colon.
+void NameByLabel(QLabel* label, QWidget* control) {
+    label->setBuddy(control);
+    QString name = label->text();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    control->setAccessibleName(name);
+}
+
 QLabel* MakeFieldLabel(const char* name, const QString& text, int y, QWidget* parent) {
     QLabel* label = MakeLabel(name, text, {0, y}, parent);
     label->move(geometry::fieldLabelRight - label->width(), y);
@@ -106,7 +121,8 @@ TRadioGroup* MakeStepGroup(const char* name, const std::array<const char*, kStep
     group->setGeometry(at);
     group->setFont(DesignFont(QStringLiteral("Arial"), 11));
     group->setAutoFillBackground(true);
-    QPalette palette = group->palette();
+    // Silver with black captions, and the circles of the light palette that go with them.
+    QPalette palette = PaletteOnLight(group);
     palette.setColor(QPalette::Window, QColor(192, 192, 192));
     palette.setColor(QPalette::WindowText, Qt::black);
     group->setPalette(palette);
@@ -165,7 +181,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     statusLine_->setVertMargin(1);
     statusLine_->setHorizMargin(1);
     statusLine_->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
-    statusLine_->setCaption(kWelcome);
+    statusLine_->setCaption(tr(kWelcome));
+    statusLine_->setAccessibleName(tr("Status line"));
 
     layout->addWidget(inputs_);
     layout->addWidget(toolbar_);
@@ -174,6 +191,18 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     // The toolbar is on top, the inputs below it; the keyboard visits the inputs first.
     layout->removeWidget(toolbar_);
     layout->insertWidget(0, toolbar_);
+
+    // A window smaller than the design, as on a small screen at a large scale, scrolls the
+    // design instead of squeezing it.
+    client->setMinimumSize(geometry::client);
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("clientScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(takeCentralWidget());
+    setCentralWidget(scroller);
+    setMinimumSize(geometry::minimum);
 
     BuildMenus();
     SetKeyboardOrder();
@@ -196,6 +225,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     resize(geometry::client.width(), geometry::client.height() + menuBar()->sizeHint().height());
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    FitOnScreen(this);
 
     FormCreate();
 }
@@ -222,27 +252,30 @@ void TfrmMain::BuildToolbar() {
         connect(b, &QToolButton::clicked, this, handler);
         return b;
     };
-    btnPrint = button("btnPrint", "print.png", QStringLiteral("Print Preview ..."),
-                      geometry::btnPrintLeft, &TfrmMain::btnPrintClick);
+    btnPrint = button("btnPrint", "print.png", tr("Print Preview ..."), geometry::btnPrintLeft,
+                      &TfrmMain::btnPrintClick);
     btnPrint->setEnabled(false);
-    btnDisclaimer = button("btnDisclaimer", "disclaimer.png", QStringLiteral("Show Disclaimer ..."),
+    btnDisclaimer = button("btnDisclaimer", "disclaimer.png", tr("Show Disclaimer ..."),
                            geometry::btnDisclaimerLeft, &TfrmMain::ShowDisclaimer);
 #if QUORBEL_UPDATE_CHECK
-    btnUpdate = button("btnUpdate", "update.png", QStringLiteral("Check for update ..."),
+    btnUpdate = button("btnUpdate", "update.png", tr("Check for update ..."),
                        geometry::btnUpdateLeft, &TfrmMain::ShowUpdate);
 #endif
-    btnHelp = button("btnHelp", "help.png", QStringLiteral("Help ..."), geometry::btnHelpLeft,
+    btnHelp = button("btnHelp", "help.png", tr("Help ..."), geometry::btnHelpLeft,
                      &TfrmMain::mnuHelpContentsClick);
-    btnExit = button("btnExit", "exit.png", QStringLiteral("Exit"), geometry::btnExitLeft,
+    btnExit = button("btnExit", "exit.png", tr("Exit"), geometry::btnExitLeft,
                      &TfrmMain::ExitApplication);
 
     // The maker's name opens the about box.
     makerLabel_ = new QLabel(QStringLiteral("Corvella Software"), toolbar_);
     makerLabel_->setObjectName(QStringLiteral("Label6"));
     makerLabel_->setFont(DesignFont(QStringLiteral("Arial"), 16, true));
-    QPalette black = makerLabel_->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    makerLabel_->setPalette(black);
+    // Black as designed, on a dark toolbar in the light text of the desktop.
+    if (!IsDark(makerLabel_->palette())) {
+        QPalette black = makerLabel_->palette();
+        black.setColor(QPalette::WindowText, Qt::black);
+        makerLabel_->setPalette(black);
+    }
     makerLabel_->adjustSize();
     makerLabel_->move(geometry::makerLabel);
     makerLabel_->installEventFilter(this);
@@ -262,10 +295,10 @@ void TfrmMain::BuildInputs() {
     inputs_->setFixedHeight(geometry::inputsHeight);
     inputs_->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-    loanStepLabel_ = MakeLabel("Label4", QStringLiteral("Increment Loan Amounts By:"),
-                               geometry::loanStepLabel, inputs_);
+    loanStepLabel_ =
+        MakeLabel("Label4", tr("Increment Loan Amounts By:"), geometry::loanStepLabel, inputs_);
     rgLoan = MakeStepGroup("rgLoan", kLoanStepCaptions, geometry::rgLoan, inputs_);
-    loanLabel_ = MakeFieldLabel("Label1", QStringLiteral("Loan:"), geometry::loanLabelTop, inputs_);
+    loanLabel_ = MakeFieldLabel("Label1", tr("Loan:"), geometry::loanLabelTop, inputs_);
     edtLoan = MakeField("edtLoan", geometry::edtLoan, inputs_);
     edtLoan->setDecimals(2);
     edtLoan->setDigits(12);
@@ -275,8 +308,7 @@ void TfrmMain::BuildInputs() {
     edtLoan->setValue(kDesignLoan);
     edtLoan->setValidate(false);
 
-    termLabel_ =
-        MakeFieldLabel("Label3", QStringLiteral("Years:"), geometry::termLabelTop, inputs_);
+    termLabel_ = MakeFieldLabel("Label3", tr("Years:"), geometry::termLabelTop, inputs_);
     edtTerm = MakeField("edtTerm", geometry::edtTerm, inputs_);
     edtTerm->setDecimals(0);
     edtTerm->setDigits(12);
@@ -286,7 +318,7 @@ void TfrmMain::BuildInputs() {
     edtTerm->setValue(kDesignTerm);
     edtTerm->setValidate(false);
 
-    rateLabel_ = MakeFieldLabel("Label2", QStringLiteral("Rate:"), geometry::rateLabelTop, inputs_);
+    rateLabel_ = MakeFieldLabel("Label2", tr("Rate:"), geometry::rateLabelTop, inputs_);
     edtInterest = MakeField("edtInterest", geometry::edtInterest, inputs_);
     edtInterest->setDecimals(3);
     edtInterest->setDigits(12);
@@ -296,9 +328,15 @@ void TfrmMain::BuildInputs() {
     edtInterest->setValue(kDesignInterest);
     edtInterest->setValidate(false);
 
-    rateStepLabel_ = MakeLabel("Label5", QStringLiteral("Increment Interest Rates By:"),
-                               geometry::rateStepLabel, inputs_);
+    rateStepLabel_ =
+        MakeLabel("Label5", tr("Increment Interest Rates By:"), geometry::rateStepLabel, inputs_);
     rgInterest = MakeStepGroup("rgInterest", kRateStepCaptions, geometry::rgInterest, inputs_);
+
+    NameByLabel(loanStepLabel_, rgLoan);
+    NameByLabel(loanLabel_, edtLoan);
+    NameByLabel(termLabel_, edtTerm);
+    NameByLabel(rateLabel_, edtInterest);
+    NameByLabel(rateStepLabel_, rgInterest);
 
     for (TNumEdit* field : {edtLoan, edtTerm, edtInterest})
         connect(field, &TNumEdit::exited, this, &TfrmMain::CalculatePaymentTable);
@@ -313,12 +351,20 @@ void TfrmMain::BuildGrid() {
     grdPayment->setDefaultColWidth(geometry::columnWidth);
     grdPayment->setDefaultRowHeight(geometry::rowHeight);
     grdPayment->setFixed(1, 1);
-    grdPayment->setSelectionColors(kYellow, Qt::red);
-    QPalette palette = grdPayment->palette();
+    grdPayment->setSelectionColors(kYellow, kSelectedRed);
+    // White paper with yellow marks, also on a dark desktop: the headings keep the light
+    // palette's face so that the black text stays readable against all of it.
+    QPalette palette = PaletteOnLight(grdPayment);
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
     grdPayment->setPalette(palette);
+    grdPayment->setAccessibleName(tr("Payment table"));
+    grdPayment->setCellNamePattern(tr("payment at %1 and %2"));
+    // The keyboard reaches the table too; moving in it only moves the selection. A click
+    // leaves the focus where it was, so the field it was in is not left by it.
+    grdPayment->setFocusPolicy(Qt::TabFocus);
     connect(grdPayment, &TStringAlignGrid::clicked, this, &TfrmMain::CalculatePaymentTable);
+    connect(grdPayment, &TStringAlignGrid::cellChosen, this, &TfrmMain::ShowSchedule);
     connect(grdPayment, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
         // Opened once the click that ends the double click has rebuilt the table.
         if (column >= grdPayment->fixedCols() && row >= grdPayment->fixedRows())
@@ -337,66 +383,63 @@ void TfrmMain::BuildMenus() {
         return action;
     };
 
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    mnuFilePrint = item(file, "mnuFilePrint", QStringLiteral("&Print"), &TfrmMain::btnPrintClick);
+    QMenu* file = bar->addMenu(tr("&File"));
+    mnuFilePrint = item(file, "mnuFilePrint", tr("&Print"), &TfrmMain::btnPrintClick);
     mnuFilePrint->setEnabled(false);
     file->addSeparator();
-    mnuFileExit = item(file, "mnuFileExit", QStringLiteral("E&xit"), &TfrmMain::ExitApplication);
+    mnuFileExit = item(file, "mnuFileExit", tr("E&xit"), &TfrmMain::ExitApplication);
 
-    QMenu* internet = bar->addMenu(QStringLiteral("&Internet"));
-    QMenu* web = internet->addMenu(QStringLiteral("&Corvella on the Web"));
-    mnuInternetWebHome = item(web, "mnuInternetWebHome", QStringLiteral("&Home Page"),
-                              &TfrmMain::mnuInternetWebHomeClick);
-    mnuInternetFreeware = item(web, "mnuInternetFreeware", QStringLiteral("&Freeware Library"),
+    QMenu* internet = bar->addMenu(tr("&Internet"));
+    QMenu* web = internet->addMenu(tr("&Corvella on the Web"));
+    mnuInternetWebHome =
+        item(web, "mnuInternetWebHome", tr("&Home Page"), &TfrmMain::mnuInternetWebHomeClick);
+    mnuInternetFreeware = item(web, "mnuInternetFreeware", tr("&Freeware Library"),
                                &TfrmMain::mnuInternetFreewareClick);
-    mnuInternetApplicationPage =
-        item(web, "mnuInternetApplicationPage", QStringLiteral("&Quorbel Page"),
-             &TfrmMain::mnuInternetApplicationPageClick);
+    mnuInternetApplicationPage = item(web, "mnuInternetApplicationPage", tr("&Quorbel Page"),
+                                      &TfrmMain::mnuInternetApplicationPageClick);
     web->addSeparator();
-    mnuInternetWebSuggest = item(web, "mnuInternetWebSuggest", QStringLiteral("&Suggestion Box"),
+    mnuInternetWebSuggest = item(web, "mnuInternetWebSuggest", tr("&Suggestion Box"),
                                  &TfrmMain::mnuInternetWebSuggestClick);
-    QMenu* email = internet->addMenu(QStringLiteral("Contact Corvella by &Email"));
-    mnuInternetEmailSuggest =
-        item(email, "mnuInternetEmailSuggest", QStringLiteral("&Send Suggestions"),
-             &TfrmMain::mnuInternetEmailSuggestClick);
-    mnuInternetEmailSupport =
-        item(email, "mnuInternetEmailSupport", QStringLiteral("Contact &Tech Support"),
-             &TfrmMain::mnuInternetEmailSupportClick);
+    QMenu* email = internet->addMenu(tr("Contact Corvella by &Email"));
+    mnuInternetEmailSuggest = item(email, "mnuInternetEmailSuggest", tr("&Send Suggestions"),
+                                   &TfrmMain::mnuInternetEmailSuggestClick);
+    mnuInternetEmailSupport = item(email, "mnuInternetEmailSupport", tr("Contact &Tech Support"),
+                                   &TfrmMain::mnuInternetEmailSupportClick);
 
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu* help = bar->addMenu(tr("&Help"));
     mnuHelpContents =
-        item(help, "mnuHelpContents", QStringLiteral("&Contents"), &TfrmMain::mnuHelpContentsClick);
+        item(help, "mnuHelpContents", tr("&Contents"), &TfrmMain::mnuHelpContentsClick);
     mnuHelpContents->setShortcut(QKeySequence(Qt::Key_F1));
     help->addSeparator();
-    mnuHelpSearch = item(help, "mnuHelpSearch", QStringLiteral("&Search for Help On..."),
-                         &TfrmMain::mnuHelpSearchClick);
-    mnuHelpHow =
-        item(help, "mnuHelpHow", QStringLiteral("&How to Use Help"), &TfrmMain::mnuHelpHowClick);
+    mnuHelpSearch =
+        item(help, "mnuHelpSearch", tr("&Search for Help On..."), &TfrmMain::mnuHelpSearchClick);
+    mnuHelpHow = item(help, "mnuHelpHow", tr("&How to Use Help"), &TfrmMain::mnuHelpHowClick);
     help->addSeparator();
-    QMenu* support = help->addMenu(QStringLiteral("Contact Tech Support by &Email"));
+    QMenu* support = help->addMenu(tr("Contact Tech Support by &Email"));
     // The address is shown as it is; a "&" in it must not become an access key.
     mnuHelpSupport =
         item(support, "mnuHelpSupport", QString::fromUtf8(build::EmailSupport).replace("&", "&&"),
              &TfrmMain::mnuInternetEmailSupportClick);
 #if QUORBEL_UPDATE_CHECK
     help->addSeparator();
-    mnuHelpUpdate =
-        item(help, "mnuHelpUpdate", QStringLiteral("Check for &Update ..."), &TfrmMain::ShowUpdate);
+    mnuHelpUpdate = item(help, "mnuHelpUpdate", tr("Check for &Update ..."), &TfrmMain::ShowUpdate);
 #endif
     help->addSeparator();
-    mnuHelpAbout = item(help, "mnuHelpAbout", QStringLiteral("&About..."), &TfrmMain::ShowAbout);
+    // The toolbar's button takes no focus: the keyboard opens the disclaimer from here.
+    mnuHelpDisclaimer =
+        item(help, "mnuHelpDisclaimer", tr("&Disclaimer ..."), &TfrmMain::ShowDisclaimer);
+    mnuHelpAbout = item(help, "mnuHelpAbout", tr("&About..."), &TfrmMain::ShowAbout);
 
     mnuPop = new QMenu(this);
     mnuPop->setObjectName(QStringLiteral("mnuPop"));
-    mnuPopPrint =
-        item(mnuPop, "mnuPopPrint", QStringLiteral("&Print Preview"), &TfrmMain::btnPrintClick);
+    mnuPopPrint = item(mnuPop, "mnuPopPrint", tr("&Print Preview"), &TfrmMain::btnPrintClick);
     mnuPopPrint->setEnabled(false);
-    mnuPopSchedule = item(mnuPop, "mnuPopSchedule", QStringLiteral("Amortization &Schedule ..."),
+    mnuPopSchedule = item(mnuPop, "mnuPopSchedule", tr("Amortization &Schedule ..."),
                           &TfrmMain::mnuPopScheduleClick);
     mnuPopSchedule->setEnabled(false);
-    mnuPopAbout = item(mnuPop, "mnuPopAbout", QStringLiteral("&About..."), &TfrmMain::ShowAbout);
+    mnuPopAbout = item(mnuPop, "mnuPopAbout", tr("&About..."), &TfrmMain::ShowAbout);
     mnuPop->addSeparator();
-    mnuPopExit = item(mnuPop, "mnuPopExit", QStringLiteral("E&xit"), &TfrmMain::ExitApplication);
+    mnuPopExit = item(mnuPop, "mnuPopExit", tr("E&xit"), &TfrmMain::ExitApplication);
 }
 
 void TfrmMain::SetKeyboardOrder() {
@@ -405,7 +448,7 @@ void TfrmMain::SetKeyboardOrder() {
     for (TRadioGroup* group : {rgInterest, rgLoan})
         for (int i = 0; i < group->count(); ++i)
             order << group->item(i);
-    order << edtLoan << edtTerm << edtInterest;
+    order << grdPayment << edtLoan << edtTerm << edtInterest;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -525,7 +568,22 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmMain::contextMenuEvent(QContextMenuEvent* event) {
-    mnuPop->exec(event->globalPos());
+    // The schedule item takes the cell the menu was opened on, kept here because a table
+    // build on the way (the click that leaves a field) selects the entered cell again.
+    QPoint at = event->globalPos();
+    popupCell_ = grdPayment->selectedCell();
+    if (event->reason() == QContextMenuEvent::Keyboard && grdPayment->hasFocus()) {
+        const QRect cell = grdPayment->visualRect(grdPayment->currentIndex());
+        at = grdPayment->viewport()->mapToGlobal(cell.center());
+        if (mnuPopSchedule->isEnabled())
+            mnuPop->setActiveAction(mnuPopSchedule);
+    } else {
+        const QPoint local = grdPayment->viewport()->mapFromGlobal(at);
+        const QModelIndex index = grdPayment->indexAt(local);
+        if (grdPayment->viewport()->rect().contains(local) && index.isValid())
+            popupCell_ = {index.column(), index.row()};
+    }
+    mnuPop->exec(at);
 }
 
 void TfrmMain::CalculatePaymentTable() {
@@ -583,15 +641,14 @@ void TfrmMain::AppOnException(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const EMathError&) {
-        messages::ShowInformation(
-            QStringLiteral("Results of this calculation cannot be determined\n\r"
-                           "using the values you have entered.\n\r\n\r"
-                           "Please try again with different values."));
+        messages::ShowInformation(tr("Results of this calculation cannot be determined\n\r"
+                                     "using the values you have entered.\n\r\n\r"
+                                     "Please try again with different values."));
         Reset();
         TakeLastFromFields();
         SaveIniValues();
     } catch (...) {
-        messages::ShowInformation(QStringLiteral("An unidentified error has occurred."));
+        messages::ShowInformation(tr("An unidentified error has occurred."));
     }
 }
 
@@ -625,7 +682,7 @@ void TfrmMain::btnPrintClick() {
     EnsureReports();
     if (!QRPaymentChart)
         return;
-    QRPrinter().Title = QStringLiteral("Preparing Mortgage Payment Chart");
+    QRPrinter().Title = tr("Preparing Mortgage Payment Chart");
     QRPaymentChart->DataSource = [this] {
         return ChartData();
     };
@@ -639,7 +696,7 @@ void TfrmMain::MyPreview() {
 }
 
 void TfrmMain::mnuPopScheduleClick() {
-    const QPoint cell = grdPayment->selectedCell();
+    const QPoint cell = popupCell_;
     if (cell.x() >= grdPayment->fixedCols() && cell.y() >= grdPayment->fixedRows())
         ShowSchedule(cell.x(), cell.y());
     else

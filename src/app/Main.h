@@ -33,6 +33,8 @@ class TWebFileInfo;
 namespace main_geometry {
 // The client area below the menu bar.
 inline constexpr QSize client{564, 406};
+// The smallest the window gets; below the client's size its content scrolls.
+inline constexpr QSize minimum{320, 240};
 inline constexpr int toolbarHeight = 32;
 inline constexpr int inputsHeight = 97;
 inline constexpr int statusLineHeight = 22;
@@ -159,6 +161,7 @@ private:
 #if QUORBEL_UPDATE_CHECK
     QAction* mnuHelpUpdate = nullptr;
 #endif
+    QAction* mnuHelpDisclaimer = nullptr;
     QAction* mnuHelpAbout = nullptr;
     QAction* mnuInternetWebHome = nullptr;
     QAction* mnuInternetFreeware = nullptr;
@@ -197,6 +200,8 @@ private:
     std::filesystem::path iniFileName_;
     // What the table on show was built from.
     TableInputs tableInputs_;
+    // The cell the pop-up menu was opened on: (column, row).
+    QPoint popupCell_{-1, -1};
     // A click into the window while another one is active: the control that had the
     // focus before it, and the one the click gives the focus to once the window is active.
     struct ActivatingClick {

@@ -1,11 +1,14 @@
 #include "ScheduleWindow.h"
 
+#include "Dialogs.h"
 #include "Fonts.h"
+#include "HelpCall.h"
 #include "Messages.h"
 #include "NumCtrl.h"
 #include "NumberFormat.h"
 #include "Parts.h"
 #include "RegionalState.h"
+#include "SaveFolder.h"
 #include "ScheduleCommand.h"
 #include "SchedulePicture.h"
 #include "ScheduleReport.h"
@@ -32,6 +35,8 @@ namespace quorbel {
 namespace {
 
 const QString kTitle = QStringLiteral("Amortization Schedule");
+// The help file's topic on this window.
+constexpr int kHelpContext = 15;
 
 QString Money(Cents amount) {
     return QString::fromStdString(FormatCents(amount, Regional()));
@@ -103,6 +108,7 @@ TfrmSchedule* TfrmSchedule::Open(const TableInputs& table, int column, int row, 
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (parent)
         window->move(parent->frameGeometry().center() - window->rect().center());
+    FitOnScreen(window);
     window->show();
     window->activateWindow();
     return window;
@@ -144,6 +150,7 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
     edtExtra->setTextAlignment(taRightJustify);
     edtExtra->setFixedWidth(120);
     extraLabel->setBuddy(edtExtra);
+    edtExtra->setAccessibleName(QStringLiteral("Extra each month"));
     connect(edtExtra, &TNumEdit::exited, this, &TfrmSchedule::Recalculate);
 
     rbByMonth = new QRadioButton(QStringLiteral("By &month"), this);
@@ -175,9 +182,13 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
     grdSchedule->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdSchedule->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grdSchedule->verticalHeader()->setDefaultSectionSize(20);
+    // Tab goes on to the buttons instead of through every cell.
+    grdSchedule->setTabKeyNavigation(false);
+    grdSchedule->setAccessibleName(QStringLiteral("Schedule"));
 
     chtSchedule = Picture().create(this);
     chtSchedule->setObjectName(QStringLiteral("chtSchedule"));
+    chtSchedule->setAccessibleName(QStringLiteral("Balance and yearly interest and principal"));
 
     auto* splitter = new QSplitter(this);
     splitter->addWidget(grdSchedule);
@@ -209,6 +220,9 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
     layout->addLayout(buttons);
 
     resize(940, 600);
+    // Small enough for a 1280 x 1024 screen at twice the size, large enough to read the
+    // table and the picture.
+    setMinimumSize(600, 420);
     Recalculate();
 }
 
@@ -260,10 +274,11 @@ bool TfrmSchedule::SaveCsv(const QString& fileName) {
 
 void TfrmSchedule::btnSaveCsvClick() {
     const QString fileName = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Save as CSV"), QStringLiteral("schedule.csv"),
+        this, QStringLiteral("Save as CSV"),
+        QDir(SaveFolder(QStringLiteral("csv"))).filePath(QStringLiteral("schedule.csv")),
         QStringLiteral("CSV files (*.csv);;All files (*)"));
-    if (!fileName.isEmpty())
-        SaveCsv(fileName);
+    if (!fileName.isEmpty() && SaveCsv(fileName))
+        RememberSaveFolder(QStringLiteral("csv"), fileName);
 }
 
 void TfrmSchedule::btnPrintClick() {
@@ -271,6 +286,16 @@ void TfrmSchedule::btnPrintClick() {
     TQRSchedule report;
     report.SetSchedule(schedule_, rbByYear->isChecked());
     report.Rep.Preview();
+}
+
+bool TfrmSchedule::event(QEvent* event) {
+    // F1 is this window's help, not the main window's shortcut to the contents.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void TfrmSchedule::keyPressEvent(QKeyEvent* event) {
@@ -282,6 +307,10 @@ void TfrmSchedule::keyPressEvent(QKeyEvent* event) {
     }
     if (event->key() == Qt::Key_Escape) {
         close();
+        return;
+    }
+    if (event->key() == Qt::Key_F1) {
+        help::Call(help::HELP_CONTEXT, kHelpContext);
         return;
     }
     QWidget::keyPressEvent(event);

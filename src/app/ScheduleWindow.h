@@ -60,6 +60,7 @@ public:
     bool SaveCsv(const QString& fileName);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -98,6 +99,18 @@ private:
     TStringAlignGrid* grid_;
 };
 
+// A cell that names itself for a screen reader by its headings.
+class TStringAlignGrid::Cell : public QTableWidgetItem {
+public:
+    QVariant data(int role) const override {
+        if (role == Qt::AccessibleTextRole)
+            if (const auto* grid = qobject_cast<const TStringAlignGrid*>(tableWidget()))
+                return grid->accessibleCellName(column(), row());
+        return QTableWidgetItem::data(role);
+    }
+    QTableWidgetItem* clone() const override { return new Cell(*this); }
+};
+
 TStringAlignGrid::TStringAlignGrid(int columns, int rows, QWidget* parent)
     : QTableWidget(parent), fixedColor_(palette().color(QPalette::Button)) {
     // Hidden before the cells exist, so that no heading is measured for them.
@@ -115,6 +128,12 @@ TStringAlignGrid::TStringAlignGrid(int columns, int rows, QWidget* parent)
     setWordWrap(false);
     setCornerButtonEnabled(false);
     setItemDelegate(new Delegate(this));
+    // Tab leaves the grid; the arrows move inside it.
+    setTabKeyNavigation(false);
+}
+
+QTableWidgetItem* TStringAlignGrid::MakeCell() const {
+    return new Cell;
 }
 
 QString TStringAlignGrid::cell(int column, int row) const {
@@ -125,10 +144,15 @@ QString TStringAlignGrid::cell(int column, int row) const {
 void TStringAlignGrid::setCell(int column, int row, const QString& text) {
     QTableWidgetItem* cell = item(row, column);
     if (!cell) {
-        cell = new QTableWidgetItem;
+        cell = MakeCell();
         setItem(row, column, cell);
     }
     cell->setText(text);
+    // The headers are hidden; they carry the headings for a screen reader.
+    if (row < fixedRows_ && column >= fixedCols_)
+        setHorizontalHeaderItem(column, new QTableWidgetItem(text.trimmed()));
+    if (column < fixedCols_ && row >= fixedRows_)
+        setVerticalHeaderItem(row, new QTableWidgetItem(text.trimmed()));
 }
 
 void TStringAlignGrid::setRowCount(int rows) {
@@ -136,7 +160,7 @@ void TStringAlignGrid::setRowCount(int rows) {
     QTableWidget::setRowCount(rows);
     for (int r = before; r < rows; ++r)
         for (int c = 0; c < columnCount(); ++c)
-            setItem(r, c, new QTableWidgetItem);
+            setItem(r, c, MakeCell());
 }
 
 void TStringAlignGrid::setColWidth(int column, int width) {
@@ -189,6 +213,18 @@ void TStringAlignGrid::setSelectionColors(const QColor& background, const QColor
     viewport()->update();
 }
 
+void TStringAlignGrid::setCellNamePattern(const QString& pattern) {
+    cellNamePattern_ = pattern;
+}
+
+QString TStringAlignGrid::accessibleCellName(int column, int row) const {
+    const QString text = cell(column, row).trimmed();
+    if (column < fixedCols_ || row < fixedRows_ || cellNamePattern_.isEmpty())
+        return text;
+    const QString name = cellNamePattern_.arg(cell(0, row).trimmed(), cell(column, 0).trimmed());
+    return text.isEmpty() ? name : name + QStringLiteral(": ") + text;
+}
+
 void TStringAlignGrid::selectCell(int column, int row) {
     clearSelection();
     setCurrentCell(row, column, QItemSelectionModel::ClearAndSelect);
@@ -199,6 +235,31 @@ QPoint TStringAlignGrid::selectedCell() const {
     if (selected.size() != 1)
         return {-1, -1};
     return {selected.front()->column(), selected.front()->row()};
+}
+
+QModelIndex TStringAlignGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex index = QTableWidget::moveCursor(action, modifiers);
+    if (!index.isValid())
+        return index;
+    return model()->index(std::max(index.row(), fixedRows_), std::max(index.column(), fixedCols_));
+}
+
+void TStringAlignGrid::changeEvent(QEvent* event) {
+    // The headings are drawn in the face colour of the palette the grid is given.
+    if (event->type() == QEvent::PaletteChange)
+        fixedColor_ = palette().color(QPalette::Button);
+    QTableWidget::changeEvent(event);
+}
+
+void TStringAlignGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        const QPoint selected = selectedCell();
+        if (selected.x() >= fixedCols_ && selected.y() >= fixedRows_) {
+            emit cellChosen(selected.x(), selected.y());
+            return;
+        }
+    }
+    QTableWidget::keyPressEvent(event);
 }
 
 void TStringAlignGrid::mousePressEvent(QMouseEvent* event) {

@@ -35,6 +35,12 @@ public:
     QColor cellColor(int column, int row) const;
 
     void setSelectionColors(const QColor& background, const QColor& text);
+
+    // What a screen reader hears for a cell outside the headings: the pattern with %1 the
+    // row's heading and %2 the column's, then the cell's text. The headings are also the
+    // table's row and column headers.
+    void setCellNamePattern(const QString& pattern);
+    QString accessibleCellName(int column, int row) const;
     // Selects the single cell.
     void selectCell(int column, int row);
     QPoint selectedCell() const; // (column, row), or (-1, -1)
@@ -42,14 +48,22 @@ public:
 signals:
     // A click anywhere on the cells.
     void clicked();
+    // Enter on the selected cell outside the headings.
+    void cellChosen(int column, int row);
 
 protected:
+    // The keyboard moves the selection over the cells outside the headings only.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     class Delegate;
+    class Cell;
     void Recolour();
+    QTableWidgetItem* MakeCell() const;
 
     int fixedCols_ = 0;
     int fixedRows_ = 0;
@@ -58,6 +72,7 @@ private:
     QColor fixedColor_;
     QColor selectedBackground_ = Qt::yellow;
     QColor selectedText_ = Qt::red;
+    QString cellNamePattern_;
 };
 
 } // namespace quorbel

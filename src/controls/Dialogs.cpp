@@ -1,5 +1,6 @@
 #include "Dialogs.h"
 
+#include "Palette.h"
 #include "Pictures.h"
 
 #include <QGuiApplication>
@@ -7,6 +8,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+
+#include <algorithm>
 
 // The pictures live in a static library, whose resource registration is not linked in
 // unless asked for.
@@ -17,7 +20,8 @@ static void RegisterDialogResources() {
 namespace quorbel {
 
 TBevelPanel::TBevelPanel(const QColor& color, QWidget* parent) : QWidget(parent) {
-    QPalette filled = palette();
+    // What is written on a light panel is written as on a light desktop.
+    QPalette filled = color.lightness() >= 128 ? PaletteOnLight(this) : palette();
     filled.setColor(QPalette::Window, color);
     setPalette(filled);
     setAutoFillBackground(true);
@@ -66,6 +70,24 @@ void CentreOnScreen(QWidget* window, QWidget* reference) {
     QRect frame = window->frameGeometry();
     frame.moveCenter(screen->geometry().center());
     window->move(frame.topLeft());
+    FitOnScreen(window);
+}
+
+void FitOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize frameExtra = window->frameGeometry().size() - window->size();
+    const QSize room = area.size() - frameExtra;
+    // A minimum larger than the screen gives way to it: all of the window within reach first.
+    window->setMinimumSize(window->minimumSize().boundedTo(room));
+    if (window->width() > room.width() || window->height() > room.height())
+        window->resize(window->size().boundedTo(room).expandedTo(window->minimumSize()));
+    const QRect frame = window->frameGeometry();
+    const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    window->move(window->pos() + QPoint(x, y) - frame.topLeft());
 }
 
 TButtonClosedDialog::TButtonClosedDialog(QWidget* parent)

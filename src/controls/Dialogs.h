@@ -37,6 +37,9 @@ PicturePanel AddPicturePanel(QWidget* box, const QRect& panel, const QString& pi
 template <typename Dialog, typename... Args>
 void ShowModalFresh(QWidget* mainWindow, Args&&... args);
 void CentreOnScreen(QWidget* window, QWidget* reference);
+// Keeps a window inside its screen's available area: no larger than it (down to the
+// window's minimum size) and moved into it. Windows open within reach at any scale.
+void FitOnScreen(QWidget* window);
 // Registers the pictures of the dialogs (resources/dialogs.qrc).
 void InitDialogResources();
 

@@ -12,6 +12,8 @@ TExplorerButton::TExplorerButton(const QIcon& picture, const QString& hint, QWid
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     setIconSize(QSize(16, 16));
     setStatusTip(hint);
+    // A picture alone says nothing to a screen reader.
+    setAccessibleName(hint);
 }
 
 bool TExplorerButton::event(QEvent* event) {

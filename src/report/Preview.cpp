@@ -7,8 +7,10 @@
 #include "HelpCall.h"
 #include "Messages.h"
 #include "PageView.h"
+#include "Palette.h"
 #include "PreviewPlacement.h"
 #include "ReportEngine.h"
+#include "SaveFolder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,7 +22,6 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -118,9 +119,20 @@ QToolButton* MakeButton(QWidget* parent, const char* name, Picture picture, cons
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolTip(hint);
+    // The caption names the button for a screen reader; a picture alone is named by its hint.
+    button->setAccessibleName(caption.isEmpty() ? hint : QString(caption).remove(u'&').trimmed());
+    button->setAccessibleDescription(hint);
     button->setGeometry(geometry);
     button->setEnabled(enabled);
     return button;
+}
+
+QString PdfHint(TQRSubject subject) {
+    return subject == TQRSubject::Schedule
+               ? QCoreApplication::translate("quorbel::TfrmPreview",
+                                             "Saves the schedule as a PDF file")
+               : QCoreApplication::translate("quorbel::TfrmPreview",
+                                             "Saves the chart as a PDF file");
 }
 
 ScreenRect ToScreenRect(const QRect& r) {
@@ -140,9 +152,10 @@ struct WaitCursor {
 TfrmPreview::TfrmPreview(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(QStringLiteral("Print Preview - ") + QString::fromUtf8(build::ProductName));
+    setWindowTitle(tr("Print Preview - ") + QString::fromUtf8(build::ProductName));
     setFont(DesignFont(QStringLiteral("Arial"), 11));
-    QPalette silver = palette();
+    // Silver with black text as designed, also on a dark desktop.
+    QPalette silver = PaletteOnLight(this);
     silver.setColor(QPalette::Window, kSilver);
     // A disabled button's caption in the usual dark grey: the style's light one all but
     // disappears on silver.
@@ -163,7 +176,7 @@ TfrmPreview::TfrmPreview(QWidget* parent)
     toolbar_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     layout->addWidget(toolbar_);
 
-    pageLabel_ = new QLabel(QStringLiteral("Page 1 of 1"), toolbar_);
+    pageLabel_ = new QLabel(tr("Page 1 of 1"), toolbar_);
     pageLabel_->setObjectName(QStringLiteral("Label1"));
     pageLabel_->setFont(DesignFont(QStringLiteral("Arial"), 11, true));
     QPalette black = pageLabel_->palette();
@@ -171,24 +184,22 @@ TfrmPreview::TfrmPreview(QWidget* parent)
     pageLabel_->setPalette(black);
     pageLabel_->setGeometry(geometry::pageLabel);
 
-    bbPrev = MakeButton(toolbar_, "bbPrev", Picture::Prev, {},
-                        QStringLiteral("Displays previous page"), geometry::bbPrev, false);
-    bbNext = MakeButton(toolbar_, "bbNext", Picture::Next, {}, QStringLiteral("Displays next page"),
+    bbPrev = MakeButton(toolbar_, "bbPrev", Picture::Prev, {}, tr("Displays previous page"),
+                        geometry::bbPrev, false);
+    bbNext = MakeButton(toolbar_, "bbNext", Picture::Next, {}, tr("Displays next page"),
                         geometry::bbNext, true);
-    bbZoomOut =
-        MakeButton(toolbar_, "bbZoomOut", Picture::WholePage, QStringLiteral(" Zoom &Out"),
-                   QStringLiteral("Fits the full page into the window"), geometry::bbZoomOut, true);
+    bbZoomOut = MakeButton(toolbar_, "bbZoomOut", Picture::WholePage, tr(" Zoom &Out"),
+                           tr("Fits the full page into the window"), geometry::bbZoomOut, true);
     bbZoomIn = MakeButton(toolbar_, "bbZoomIn", Picture::ActualSize, QStringLiteral(" &100%"),
-                          QStringLiteral("Displays page at actual size"), geometry::bbZoomIn, true);
-    bbZoomW = MakeButton(toolbar_, "bbZoomW", Picture::PageWidth, QStringLiteral(" Zoom &in"),
-                         QStringLiteral("Fits the width of the page into the window"),
-                         geometry::bbZoomW, true);
-    bbPdf = MakeButton(toolbar_, "bbPdf", Picture::Pdf, QStringLiteral(" PD&F"),
-                       QStringLiteral("Saves the chart as a PDF file"), geometry::bbPdf, true);
-    bbPrint = MakeButton(toolbar_, "bbPrint", Picture::Print, QStringLiteral(" &Print"),
-                         QStringLiteral("Prints the document"), geometry::bbPrint, true);
-    bbClose = MakeButton(toolbar_, "bbClose", Picture::Close, QStringLiteral(" &Close"),
-                         QStringLiteral("Exit print preview"), geometry::bbClose, true);
+                          tr("Displays page at actual size"), geometry::bbZoomIn, true);
+    bbZoomW = MakeButton(toolbar_, "bbZoomW", Picture::PageWidth, tr(" Zoom &in"),
+                         tr("Fits the width of the page into the window"), geometry::bbZoomW, true);
+    bbPdf = MakeButton(toolbar_, "bbPdf", Picture::Pdf, tr(" PD&F"), PdfHint(TQRSubject::Chart),
+                       geometry::bbPdf, true);
+    bbPrint = MakeButton(toolbar_, "bbPrint", Picture::Print, tr(" &Print"),
+                         tr("Prints the document"), geometry::bbPrint, true);
+    bbClose = MakeButton(toolbar_, "bbClose", Picture::Close, tr(" &Close"),
+                         tr("Exit print preview"), geometry::bbClose, true);
 
     pageView_ = new TQRPreview(QRPrinter(), this);
     pageView_->setObjectName(QStringLiteral("QRPreview1"));
@@ -206,11 +217,12 @@ TfrmPreview::TfrmPreview(QWidget* parent)
     connect(bbClose, &QToolButton::clicked, this, &TfrmPreview::bbCloseClick);
 
     resize(630, 30);
+    setMinimumWidth(preview_geometry::minimumWidth);
     CentreOnScreen(this, nullptr);
 }
 
 void TfrmPreview::ShowPosition(int page) {
-    pageLabel_->setText(QStringLiteral("Page %1 of %2").arg(page).arg(QRPrinter().PageCount()));
+    pageLabel_->setText(tr("Page %1 of %2").arg(page).arg(QRPrinter().PageCount()));
 }
 
 void TfrmPreview::SetZoomButtons(QToolButton* inForce) {
@@ -219,6 +231,7 @@ void TfrmPreview::SetZoomButtons(QToolButton* inForce) {
 }
 
 void TfrmPreview::FormShow() {
+    bbPdf->setToolTip(PdfHint(QRPrinter().Subject()));
     pageView_->Refresh();
     pageView_->SetZoom(100);
     ShowPosition(1);
@@ -256,9 +269,32 @@ void TfrmPreview::resizeEvent(QResizeEvent* event) {
 }
 
 void TfrmPreview::MoveRightButtons() {
+    namespace geometry = preview_geometry;
     const int width = frameGeometry().width();
-    bbClose->move(width - preview_geometry::bbCloseFromRight, bbClose->y());
-    bbPrint->move(width - preview_geometry::bbPrintFromRight, bbPrint->y());
+    // Where the design's buttons would overlap, every button shows its picture alone.
+    const bool compact = width - geometry::bbPrintFromRight - geometry::bbPdf.width() - 1 <=
+                         geometry::bbZoomW.right();
+    const std::pair<QToolButton*, QRect> captioned[] = {
+        {bbZoomOut, geometry::bbZoomOut}, {bbZoomIn, geometry::bbZoomIn},
+        {bbZoomW, geometry::bbZoomW},     {bbPdf, geometry::bbPdf},
+        {bbPrint, geometry::bbPrint},     {bbClose, geometry::bbClose}};
+    for (const auto& [button, design] : captioned) {
+        button->setToolButtonStyle(compact ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+        button->resize(compact ? geometry::compactButtonWidth : design.width(), design.height());
+    }
+    if (compact) {
+        int x = geometry::bbNext.right() + 1 + geometry::compactGap;
+        for (const auto& [button, design] : captioned) {
+            button->move(x, design.y());
+            x += geometry::compactButtonWidth + geometry::compactGap;
+        }
+        return;
+    }
+    bbZoomOut->move(geometry::bbZoomOut.topLeft());
+    bbZoomIn->move(geometry::bbZoomIn.topLeft());
+    bbZoomW->move(geometry::bbZoomW.topLeft());
+    bbClose->move(width - geometry::bbCloseFromRight, bbClose->y());
+    bbPrint->move(width - geometry::bbPrintFromRight, bbPrint->y());
     bbPdf->move(bbPrint->x() - bbPdf->width() - 1, bbPdf->y());
 }
 
@@ -366,20 +402,20 @@ void TfrmPreview::bbZoomWClick() {
 }
 
 void TfrmPreview::bbPdfClick() {
-    QFileDialog dialog(this, QStringLiteral("Save as PDF"));
+    QFileDialog dialog(this, tr("Save as PDF"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("PDF files (*.pdf)"));
+    dialog.setNameFilter(tr("PDF files (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!QDir(folder).exists())
-        folder = QDir::homePath();
+    const QString folder = SaveFolder(QStringLiteral("pdf"));
     dialog.setDirectory(folder);
     dialog.selectFile(QDir(folder).filePath(QRPrinter().PdfName() + QStringLiteral(".pdf")));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    const QString fileName = dialog.selectedFiles().constFirst();
     try {
         const WaitCursor wait;
-        QRPrinter().WritePdf(dialog.selectedFiles().constFirst(), QRPrinter().Paper().pageSize);
+        QRPrinter().WritePdf(fileName, QRPrinter().Paper().pageSize);
+        RememberSaveFolder(QStringLiteral("pdf"), fileName);
     } catch (const EFileError& e) {
         messages::ShowInformation(QString::fromStdString(e.Message()));
     } catch (...) {

@@ -25,6 +25,12 @@ inline constexpr QRect bbClose{564, 3, 66, 24};
 // Print and Close keep these distances from the window's outer right edge.
 inline constexpr int bbPrintFromRight = 144;
 inline constexpr int bbCloseFromRight = 76;
+// Too narrow for the captions, the buttons show their pictures in a row after Next; the
+// window is never narrower than that row.
+inline constexpr int compactButtonWidth = 28;
+inline constexpr int compactGap = 2;
+inline constexpr int minimumWidth =
+    bbNext.x() + bbNext.width() + 6 * (compactButtonWidth + compactGap) + 8;
 } // namespace preview_geometry
 
 // The print preview: the prepared pages of the chart with paging, zoom, printing and PDF.

@@ -20,11 +20,23 @@
 namespace quorbel {
 namespace {
 
-const QString kNoPrinter = QCoreApplication::translate(
-    "ReportEngine", "No printer is set up on this computer, so the chart cannot be printed.\n"
-                    "Use the PDF button to save the chart as a PDF file instead.");
+QString NoPrinter(TQRSubject subject) {
+    if (subject == TQRSubject::Schedule)
+        return QCoreApplication::translate(
+            "ReportEngine",
+            "No printer is set up on this computer, so the schedule cannot be "
+            "printed.\nUse the PDF button to save the schedule as a PDF file instead.");
+    return QCoreApplication::translate(
+        "ReportEngine", "No printer is set up on this computer, so the chart cannot be printed.\n"
+                        "Use the PDF button to save the chart as a PDF file instead.");
+}
 
-QString PrinterRefused(const QString& printer) {
+QString PrinterRefused(const QString& printer, TQRSubject subject) {
+    if (subject == TQRSubject::Schedule)
+        return QCoreApplication::translate(
+                   "ReportEngine", "The printer \"%1\" did not accept the schedule.\n"
+                                   "Use the PDF button to save the schedule as a PDF file instead.")
+            .arg(printer);
     return QCoreApplication::translate(
                "ReportEngine", "The printer \"%1\" did not accept the chart.\n"
                                "Use the PDF button to save the chart as a PDF file instead.")
@@ -205,7 +217,7 @@ int TQRPrinter::ProgressDelay() {
 void TQRPrinter::Print() {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
-        throw EPrintError(kNoPrinter.toStdString());
+        throw EPrintError(NoPrinter(subject_).toStdString());
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setDocName(documentName_);
@@ -216,7 +228,7 @@ void TQRPrinter::Print() {
     QPainter painter;
     // Qt says nothing when the job cannot start; the user must not think it printed.
     if (!painter.begin(&printer))
-        throw EPrintError(PrinterRefused(info.printerName()).toStdString());
+        throw EPrintError(PrinterRefused(info.printerName(), subject_).toStdString());
     const double scale = printer.resolution() / kDesignDpi;
     for (int n = 1; n <= PageCount(); ++n) {
         if (n > 1)
@@ -229,7 +241,7 @@ void TQRPrinter::Print() {
     }
     painter.end();
     if (printer.printerState() == QPrinter::Error)
-        throw EPrintError(PrinterRefused(info.printerName()).toStdString());
+        throw EPrintError(PrinterRefused(info.printerName(), subject_).toStdString());
 }
 
 void TQRPrinter::WritePdf(const QString& fileName, const QPageSize& pageSize) const {
@@ -361,6 +373,7 @@ bool TQuickReport::Prepare(const ReportPaper& paper) {
     printer.paper_ = paper;
     printer.documentName_ = ReportTitle;
     printer.pdfName_ = PdfName;
+    printer.subject_ = Subject;
     return LayOut(paper, progress);
 }
 
@@ -370,6 +383,7 @@ void TQuickReport::Preview() {
     printer.paper_ = paper;
     printer.documentName_ = ReportTitle;
     printer.pdfName_ = PdfName;
+    printer.subject_ = Subject;
     // The pages last until the hook returns, also when it fails.
     struct Discard {
         ~Discard() { QRPrinter().pages_.clear(); }

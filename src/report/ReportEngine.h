@@ -88,6 +88,9 @@ public:
 // midnight exactly.
 QString FormatDateTimeC(const QDateTime& moment);
 
+// What a report is, as its messages name it.
+enum class TQRSubject { Chart, Schedule };
+
 enum TQRBandType { rbTitle, rbPageHeader, rbDetail, rbPageFooter };
 
 class TQRBand {
@@ -147,6 +150,8 @@ public:
     const QString& DocumentName() const { return documentName_; }
     // The name the preview offers for the pages saved as PDF, without ".pdf".
     const QString& PdfName() const { return pdfName_; }
+    // What the pages are, as messages name them.
+    TQRSubject Subject() const { return subject_; }
 
     // Prints every page as one job named after the report title on the default printer,
     // without a print dialog; raises EPrintError when the printer is missing or refuses.
@@ -165,6 +170,7 @@ private:
     ReportPaper paper_;
     QString documentName_;
     QString pdfName_;
+    TQRSubject subject_ = TQRSubject::Chart;
 };
 
 TQRPrinter& QRPrinter();
@@ -179,6 +185,8 @@ public:
     QString ReportTitle;
     // The file name offered when the pages are saved as PDF, without ".pdf".
     QString PdfName;
+    // What the report is, as messages name it.
+    TQRSubject Subject = TQRSubject::Chart;
     bool TitleBeforeHeader = true;
     // The engine lays out one column, portrait, without margins or page frame.
     std::function<void(bool& printReport)> BeforePrint;

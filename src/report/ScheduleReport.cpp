@@ -27,6 +27,7 @@ QString Money(Cents amount) {
 TQRSchedule::TQRSchedule() {
     Rep.ReportTitle = QStringLiteral("Amortization Schedule");
     Rep.PdfName = QStringLiteral("Amortization Schedule");
+    Rep.Subject = TQRSubject::Schedule;
     Rep.TitleBeforeHeader = true;
     Rep.BeforePrint = [this](bool& printReport) {
         RepBeforePrint(printReport);

@@ -27,6 +27,9 @@ using namespace quorbel;
 namespace {
 
 struct Expected {
+    QStringList menuBar;
+    QStringList fileMenu;
+    QStringList previewButtons;
     QString stopBox; // a math error as the application's error box shows it
     QString yes;     // Qt's own button
     QString helpContents;
@@ -36,12 +39,28 @@ struct Expected {
 const Expected& ForLanguage() {
     static const QMap<QString, Expected> expected = {
         {"en",
-         {"Floating point division by zero.", "&Yes", "Quorbel Help Contents", "Usage: quorbel"}},
+         {{"&File", "&Internet", "&Help"},
+          {"&Print", "E&xit"},
+          {" Zoom &Out", " &100%", " Zoom &in", " PD&F", " &Print", " &Close"},
+          "Floating point division by zero.",
+          "&Yes",
+          "Quorbel Help Contents",
+          "Usage: quorbel"}},
         {"de",
-         {"Gleitkommadivision durch null.", "&Ja", "Inhalt der Hilfe zu Quorbel",
+         {{"&Datei", "&Internet", "&Hilfe"},
+          {"&Drucken", "&Beenden"},
+          {" Ver&kleinern", " &100%", " Ver&größern", " &PDF", " &Drucken", "&Beenden"},
+          "Gleitkommadivision durch null.",
+          "&Ja",
+          "Inhalt der Hilfe zu Quorbel",
           "Aufruf: quorbel"}},
         {"fr",
-         {"Division par zéro en virgule flottante.", "&Oui", "Sommaire de l'aide de Quorbel",
+         {{"&Fichier", "&Internet", "&Aide"},
+          {"&Imprimer", "&Quitter"},
+          {" &Réduire", " &100%", " A&grandir", " &PDF", "&Imprimer", " &Fermer"},
+          "Division par zéro en virgule flottante.",
+          "&Oui",
+          "Sommaire de l'aide de Quorbel",
           "Usage : quorbel"}},
     };
     const QString language = QLocale::system().name().section(u'_', 0, 0);
@@ -103,6 +122,13 @@ QStringList WindowCaptions(const QWidget* window) {
 class LanguageTest : public QObject {
     Q_OBJECT
 private slots:
+    void mainWindowMenus() {
+        TfrmMain form;
+        const Expected& expected = ForLanguage();
+        QCOMPARE(Texts(form.menuBar()->actions()), expected.menuBar);
+        QCOMPARE(Texts(form.menuBar()->actions().first()->menu()->actions()), expected.fileMenu);
+    }
+
     void messageBoxes() {
         QStringList shown;
         messages::SetHandler([&shown](const messages::Request& request) {
@@ -116,6 +142,14 @@ private slots:
         QMessageBox box(QMessageBox::Question, QString(), QString(),
                         QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(box.button(QMessageBox::Yes)->text(), ForLanguage().yes);
+    }
+
+    void previewButtons() {
+        TfrmPreview preview;
+        QStringList texts;
+        for (const char* name : {"bbZoomOut", "bbZoomIn", "bbZoomW", "bbPdf", "bbPrint", "bbClose"})
+            texts << preview.findChild<QAbstractButton*>(QString::fromLatin1(name))->text();
+        QCOMPARE(texts, ForLanguage().previewButtons);
     }
 
     void helpContents() {

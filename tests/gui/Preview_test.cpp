@@ -316,6 +316,27 @@ private slots:
         QCOMPARE(Child<QLabel>(p, "Label1")->text(), QStringLiteral("Page 1 of 3"));
     }
 
+    // The message and the PDF button's hint name what is printed.
+    void printWithoutPrinterNamesWhatIsPrinted() {
+        const std::pair<TQRSubject, QString> subjects[] = {{TQRSubject::Chart, "chart"},
+                                                           {TQRSubject::Schedule, "schedule"}};
+        for (const auto& [kind, subject] : subjects) {
+            report_ = std::make_unique<TestReport>(3);
+            report_->report.Subject = kind;
+            report_->report.Prepare(TestReport::Paper());
+            preview_ = std::make_unique<TfrmPreview>();
+            preview_->show();
+            QCOMPARE(Child<QToolButton>(preview_, "bbPdf")->toolTip(),
+                     "Saves the " + subject + " as a PDF file");
+            messages_.clear();
+            Child<QToolButton>(preview_, "bbPrint")->click();
+            QCOMPARE(messages_.value(0),
+                     "No printer is set up on this computer, so the " + subject +
+                         " cannot be printed.\nUse the PDF button to save the " + subject +
+                         " as a PDF file instead.");
+        }
+    }
+
     void printWithoutPrinterSaysSoAndStaysOpen() {
         TfrmPreview& p = Open(3);
         Child<QToolButton>(p, "bbPrint")->click();
@@ -351,6 +372,14 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Row 1")));
         QVERIFY(text.contains(QStringLiteral("Row 25")));
         QVERIFY(p.isVisible());
+
+        // The next PDF of the session starts where this one went.
+        OnFileDialog([&](QFileDialog* dialog) {
+            directory = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        Child<QToolButton>(p, "bbPdf")->click();
+        QCOMPARE(directory, QDir(folder.path()).absolutePath());
     }
 
     void pdfThatCannotBeWrittenNamesTheFile() {

@@ -3,15 +3,13 @@
 # the layout, the command-line modes before and after the prefix is moved, the desktop
 # entry, the metainfo and the man page, and a window session (as the user running the test,
 # root on the build machines) that must keep its settings out of the prefix.
-# Usage: install_test.sh BUILD_DIR
+# Usage: with_xvfb install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
-xvfb_pid=""
 app_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -73,17 +71,9 @@ man_options=$(sed 's/\\-/-/g' "$man_page" | options)
 [ "$help_options" = "$man_options" ] || fail "the man page and --help differ:
 $(diff <(echo "$help_options") <(echo "$man_options"))"
 
-# A window session on an X server of its own: the icon on the window, help with F1, and
-# the settings in the user's folder, none in the prefix.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.05
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$work/display")"
+# A window session on the X server that with_xvfb started for this run: the icon on the
+# window, help with F1, and the settings in the user's folder, none in the prefix.
+[ -n "${DISPLAY:-}" ] || fail "no X server: run this under with_xvfb"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 # wait_window PATTERN: the id of the first visible window whose name matches.
 wait_window() {

@@ -1,0 +1,15 @@
+#pragma once
+#include <QPalette>
+
+namespace quorbel {
+
+// A desktop palette whose windows are dark: light text on dark ground.
+bool IsDark(const QPalette& palette);
+// The style's own light palette. What is drawn on white or silver by design (the payment
+// table, the print preview, the white panels) takes it on a dark desktop, so that its
+// fixed colours keep their contrast with everything drawn on them.
+QPalette LightPalette();
+// The palette for such a widget: its own on a light desktop, the light one on a dark desktop.
+QPalette PaletteOnLight(const QWidget* widget);
+
+} // namespace quorbel

@@ -1,0 +1,240 @@
+#!/usr/bin/python3
+"""What a screen reader finds in the running program.
+
+Starts a private session bus and the accessibility bus on it, runs the built program in the
+X server of DISPLAY (with_xvfb gives a private one), reads the program's tree of accessible
+objects the way a screen reader does, and checks the names of the fields, buttons and groups,
+the payment table's headers and cells, the table's keyboard focus and the Help menu's
+disclaimer item, which it also opens. Everything it started is stopped in every outcome.
+
+Usage: with_xvfb a11y_test.py PATH_TO_QUORBEL
+Exit status 0 when every check holds, 1 when one fails, 77 (skipped) when the accessibility
+tools are missing; with CI set a missing tool is a failure.
+"""
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIPPED = 77
+LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+
+def missing_tool(what):
+    print(f"a11y_test: {what}", file=sys.stderr)
+    sys.exit(1 if os.environ.get("CI") else SKIPPED)
+
+
+def wait_for(condition, seconds=20.0, step=0.1):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        value = condition()
+        if value:
+            return value
+        time.sleep(step)
+    return None
+
+
+class Processes:
+    """The processes this test started, each in a group of its own, stopped at the end."""
+
+    def __init__(self):
+        self.started = []
+
+    def start(self, args, env, **kwargs):
+        process = subprocess.Popen(args, env=env, start_new_session=True, **kwargs)
+        self.started.append(process)
+        return process
+
+    def stop(self):
+        for process in reversed(self.started):
+            if process.poll() is None:
+                try:
+                    os.killpg(process.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+        for process in self.started:
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
+
+
+def start_buses(processes, env, folder):
+    """A session bus of the test's own, then the accessibility bus announced on it."""
+    daemon = processes.start(
+        ["dbus-daemon", "--config-file=/usr/share/dbus-1/session.conf", "--nofork",
+         "--print-address=1", f"--address=unix:path={folder}/session-bus"],
+        env, stdout=subprocess.PIPE, text=True)
+    address = daemon.stdout.readline().strip()
+    if not address:
+        raise AssertionError("the session bus did not start")
+    env["DBUS_SESSION_BUS_ADDRESS"] = address
+    processes.start([LAUNCHER, "--launch-immediately"], env)
+    ask = ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+           "org.a11y.Bus.GetAddress"]
+    if not wait_for(lambda: subprocess.run(ask, env=env, capture_output=True).returncode == 0):
+        raise AssertionError("the accessibility bus did not start")
+
+
+def tree(accessible, depth=0):
+    """Every object under accessible; a table's cells are read through its table interface."""
+    found = []
+    if depth > 30:
+        return found
+    for i in range(accessible.childCount):
+        child = accessible.getChildAtIndex(i)
+        if child is None:
+            continue
+        found.append(child)
+        if child.getRoleName() != "table":
+            found += tree(child, depth + 1)
+    return found
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    program = sys.argv[1]
+    if not os.path.exists(LAUNCHER):
+        missing_tool(f"{LAUNCHER} is missing (package at-spi2-core)")
+    if not os.environ.get("DISPLAY"):
+        missing_tool("no X server: run it under with_xvfb")
+
+    processes = Processes()
+    folder = tempfile.TemporaryDirectory()
+    failures = []
+    try:
+        root = folder.name
+        env = dict(os.environ)
+        for name in ("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+                     "XDG_RUNTIME_DIR"):
+            path = os.path.join(root, name.lower())
+            os.makedirs(path, mode=0o700)
+            env[name] = path
+        env.pop("AT_SPI_BUS_ADDRESS", None)
+        env.pop("WAYLAND_DISPLAY", None)
+        start_buses(processes, env, root)
+
+        # pyatspi connects when it is imported: the buses and their addresses come first.
+        os.environ.update(env)
+        try:
+            import pyatspi
+        except ImportError:
+            missing_tool("pyatspi is missing (package python3-pyatspi)")
+
+        app_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                       QT_ACCESSIBILITY="1", QUORBEL_CONFIG_DIR=os.path.join(root, "config"),
+                       LANG="en_US.UTF-8", LC_ALL="")
+        os.makedirs(app_env["QUORBEL_CONFIG_DIR"])
+        app = processes.start([program], app_env, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+
+        desktop = pyatspi.Registry.getDesktop(0)
+
+        def main_window():
+            if app.poll() is not None:
+                raise AssertionError(f"the program ended with status {app.returncode}")
+            for i in range(desktop.childCount):
+                application = desktop.getChildAtIndex(i)
+                if application is None:
+                    continue
+                for j in range(application.childCount):
+                    window = application.getChildAtIndex(j)
+                    if window is not None and window.name.startswith("Quorbel, "):
+                        return application, window
+            return None
+
+        found = wait_for(main_window)
+        if not found:
+            raise AssertionError("the main window never reached the accessibility bus")
+        application, window = found
+        objects = wait_for(lambda: [o for o in tree(window)] or None)
+
+        def check(condition, what):
+            if not condition:
+                failures.append(what)
+
+        def named(name, roles):
+            return [o for o in objects if o.name == name and o.getRoleName() in roles]
+
+        for field in ("Loan", "Years", "Rate"):
+            check(named(field, ("text", "entry", "spin button")), f"no field named {field}")
+        for group in ("Increment Loan Amounts By", "Increment Interest Rates By"):
+            check(named(group, ("panel", "grouping", "filler")), f"no group named {group}")
+        for hint in ("Print Preview ...", "Show Disclaimer ...", "Check for update ...",
+                     "Help ...", "Exit"):
+            check(named(hint, ("push button",)), f"no button named {hint}")
+        check([o for o in objects if o.name == "Status line"], "no status line")
+
+        # Whatever a person can press, pick or type into says what it is.
+        for o in objects:
+            states = o.getState()
+            if o.getRoleName() in ("push button", "radio button", "text", "entry", "table") \
+                    and states.contains(pyatspi.STATE_SHOWING):
+                check(o.name.strip(), f"a {o.getRoleName()} without a name")
+
+        tables = named("Payment table", ("table",))
+        check(tables, "no table named Payment table")
+        if tables:
+            table = tables[0]
+            check(table.getState().contains(pyatspi.STATE_FOCUSABLE),
+                  "the payment table takes no keyboard focus")
+            cells = table.queryTable()
+            headers = [cells.getColumnHeader(c) for c in range(1, cells.nColumns)]
+            check([h.name if h else None for h in headers] ==
+                  ["8.00%", "8.25%", "8.50%", "8.75%", "9.00%", "9.25%", "9.50%"],
+                  f"column headers read {[h.name if h else None for h in headers]}")
+            row_header = cells.getRowHeader(6)
+            check(row_header is not None and row_header.name == "$100,000.00",
+                  f"row 6 is headed {row_header.name if row_header else None}")
+            cell = cells.getAccessibleAt(6, 4)
+            check(cell is not None and cell.name == "payment at $100,000.00 and 8.75%",
+                  f"cell (6, 4) is named {cell.name if cell else None}")
+
+        # The Help menu's disclaimer item opens the disclaimer, as the keyboard would.
+        items = [o for o in tree(window) if o.getRoleName() == "menu item"
+                 and o.name == "Disclaimer ..."]
+        check(items, "no menu item Disclaimer ...")
+        if items:
+            # The item opens a modal window, whose loop answers everything but this call.
+            from gi.repository import Atspi, GLib
+            Atspi.set_timeout(1000, -1)
+            try:
+                items[0].queryAction().doAction(0)
+            except GLib.GError:
+                pass
+            Atspi.set_timeout(-1, -1)
+
+            def disclaimer():
+                for j in range(application.childCount):
+                    w = application.getChildAtIndex(j)
+                    if w is not None and w.name == "Disclaimer":
+                        return w
+                return None
+
+            dialog = wait_for(disclaimer, 10)
+            check(dialog, "the disclaimer did not open from its menu item")
+            if dialog:
+                ok = [o for o in tree(dialog) if o.getRoleName() == "push button"]
+                check(ok and ok[0].name.strip() == "OK",
+                      f"the disclaimer's button is named {[o.name for o in ok]}")
+    except AssertionError as error:
+        failures.append(str(error))
+    finally:
+        processes.stop()
+        folder.cleanup()
+
+    for failure in failures:
+        print(f"FAIL: {failure}", file=sys.stderr)
+    if not failures:
+        print("a11y_test: names, headers, the table's focus and the disclaimer item are there")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

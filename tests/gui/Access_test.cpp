@@ -1,0 +1,383 @@
+#include "AlignGrid.h"
+#include "Application.h"
+#include "Disclaim.h"
+#include "FindChild.h"
+#include "Fonts.h"
+#include "HelpCall.h"
+#include "Main.h"
+#include "Messages.h"
+#include "ScheduleWindow.h"
+#include "SettingsPath.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+
+using namespace quorbel;
+
+namespace {
+
+// Every accessible object under `root`, depth first.
+QList<QAccessibleInterface*> Tree(QAccessibleInterface* root) {
+    QList<QAccessibleInterface*> all;
+    for (int i = 0; root && i < root->childCount(); ++i) {
+        QAccessibleInterface* child = root->child(i);
+        if (!child)
+            continue;
+        all << child;
+        // A table's cells are checked on their own.
+        if (child->role() != QAccessible::Table)
+            all << Tree(child);
+    }
+    return all;
+}
+
+QAccessibleInterface* Accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// The control a screen reader knows by this name.
+QWidget* Named(QWidget* window, const QString& name) {
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        if (widget->accessibleName() == name)
+            return widget;
+    return nullptr;
+}
+
+// The one action of the main window's menus with this caption.
+QAction* MenuItem(QWidget* window, const QString& caption) {
+    for (QAction* action : window->findChildren<QAction*>())
+        if (action->text() == caption)
+            return action;
+    return nullptr;
+}
+
+// Runs act on the pop-up or modal window that the next step opens, from inside its loop.
+void WhenOpen(std::function<void(QWidget*)> act) {
+    QTimer::singleShot(10, [act] {
+        QWidget* open = QApplication::activePopupWidget();
+        if (!open)
+            open = QApplication::activeModalWidget();
+        if (open)
+            act(open);
+        else
+            WhenOpen(act);
+    });
+}
+
+} // namespace
+
+class AccessTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<TfrmMain> form_;
+    QStringList shown_;
+
+    bool Start() {
+        form_ = std::make_unique<TfrmMain>();
+        form_->show();
+        form_->activateWindow();
+        return QTest::qWaitForWindowActive(form_.get()) && QTest::qWaitFor([this] {
+                   return QApplication::focusWidget() &&
+                          QApplication::focusWidget() == Named(form_.get(), "Loan");
+               });
+    }
+
+    TStringAlignGrid* Grid() const { return Child<TStringAlignGrid>(form_, "grdPayment"); }
+    TfrmSchedule* Opened() const { return form_->findChild<TfrmSchedule*>(); }
+
+    // The loan and payment the open schedule window shows, as the table's cells read.
+    QStringList ScheduleShown() const {
+        TfrmSchedule* window = Opened();
+        if (!window)
+            return {};
+        return {" " + Child<QLabel>(window, "lblLoan")->text(),
+                " " + Child<QLabel>(window, "lblPayment")->text()};
+    }
+
+    QStringList CellShown(int column, int row) const {
+        return {Grid()->cell(0, row), Grid()->cell(column, row)};
+    }
+
+    static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        qputenv(kConfigDirVariable, QFile::encodeName(dir_->path()));
+        shown_.clear();
+        messages::SetHandler([this](const messages::Request& request) {
+            shown_ << request.text;
+            return messages::Answer::Ok;
+        });
+    }
+
+    void cleanup() {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (qobject_cast<TfrmSchedule*>(window))
+                window->close();
+        form_.reset();
+        TApplication::Instance()->setOnException({});
+        messages::SetHandler({});
+        dir_.reset();
+    }
+
+    void everyControlHasAName() {
+        QVERIFY(Start());
+        QMap<QString, QAccessible::Role> names;
+        for (QAccessibleInterface* object : Tree(Accessible(form_.get()))) {
+            const QAccessible::Role role = object->role();
+            const QString name = object->text(QAccessible::Name);
+            if (object->state().invisible)
+                continue;
+            // What a person can operate or read a value from must say what it is.
+            static const QList<QAccessible::Role> named = {
+                QAccessible::EditableText, QAccessible::PushButton, QAccessible::RadioButton,
+                QAccessible::Grouping,     QAccessible::Table,      QAccessible::StatusBar};
+            if (named.contains(role))
+                QVERIFY2(!name.trimmed().isEmpty(), qPrintable(QString::number(role)));
+            names.insert(name, role);
+        }
+        const QList<std::pair<QString, QAccessible::Role>> expected = {
+            {"Loan", QAccessible::EditableText},
+            {"Years", QAccessible::EditableText},
+            {"Rate", QAccessible::EditableText},
+            {"Increment Loan Amounts By", QAccessible::Grouping},
+            {"Increment Interest Rates By", QAccessible::Grouping},
+            {"Print Preview ...", QAccessible::Button},
+            {"Show Disclaimer ...", QAccessible::Button},
+            {"Check for update ...", QAccessible::Button},
+            {"Help ...", QAccessible::Button},
+            {"Exit", QAccessible::Button},
+            {"Payment table", QAccessible::Table},
+        };
+        for (const auto& [name, role] : expected) {
+            QVERIFY2(names.contains(name), qPrintable(name));
+            QCOMPARE(names.value(name), role);
+        }
+        QVERIFY(names.contains("Status line"));
+    }
+
+    // The headings are the table's headers, and a cell is named by them.
+    void theTableReadsItsHeadings() {
+        QVERIFY(Start());
+        form_->CalculatePaymentTable();
+        QAccessibleInterface* table = Accessible(Grid());
+        QVERIFY(table && table->tableInterface());
+        QAccessibleTableInterface* cells = table->tableInterface();
+        QAccessibleInterface* cell = cells->cellAt(6, 4);
+        QVERIFY(cell && cell->tableCellInterface());
+        QCOMPARE(cell->text(QAccessible::Name),
+                 QStringLiteral("payment at $100,000.00 and 8.75%: $786.70"));
+        const QList<QAccessibleInterface*> columnHeader =
+            cell->tableCellInterface()->columnHeaderCells();
+        const QList<QAccessibleInterface*> rowHeader = cell->tableCellInterface()->rowHeaderCells();
+        QCOMPARE(columnHeader.size(), 1);
+        QCOMPARE(rowHeader.size(), 1);
+        QCOMPARE(columnHeader[0]->text(QAccessible::Name), QStringLiteral("8.75%"));
+        QCOMPARE(rowHeader[0]->text(QAccessible::Name), QStringLiteral("$100,000.00"));
+        // A heading reads as itself.
+        QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("8%"));
+    }
+
+    void theKeyboardReachesTheTable() {
+        QVERIFY(Start());
+        TStringAlignGrid* grid = Grid();
+        // Back from the loan field: leaving it builds the table.
+        QCOMPARE(QApplication::focusWidget(), Named(form_.get(), "Loan"));
+        Key(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), grid);
+        QCOMPARE(grid->cell(4, 6), QStringLiteral(" $786.70"));
+
+        // The arrows move the selection over the payments only, and rebuild nothing.
+        grid->setCell(7, 11, QStringLiteral("stale"));
+        Key(Qt::Key_Left);
+        QCOMPARE(grid->selectedCell(), QPoint(3, 6));
+        Key(Qt::Key_Down);
+        QCOMPARE(grid->selectedCell(), QPoint(3, 7));
+        for (int i = 0; i < 12; ++i)
+            Key(Qt::Key_Up);
+        QCOMPARE(grid->selectedCell(), QPoint(3, 1));
+        Key(Qt::Key_Home);
+        QCOMPARE(grid->selectedCell(), QPoint(1, 1));
+        Key(Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(grid->selectedCell(), QPoint(7, 11));
+        QCOMPARE(grid->cell(7, 11), QStringLiteral("stale"));
+        grid->setCell(7, 11, QStringLiteral(" $882.90"));
+        for (int i = 0; i < 2; ++i)
+            Key(Qt::Key_Up);
+        Key(Qt::Key_Left);
+
+        // Enter opens the schedule of the selected cell.
+        Key(Qt::Key_Return);
+        QTRY_VERIFY(Opened());
+        QCOMPARE(ScheduleShown(), CellShown(6, 9));
+        Opened()->close();
+        QTRY_VERIFY(!Opened());
+
+        // Tab goes on to the loan field, not through the cells.
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        grid->setFocus(Qt::TabFocusReason);
+        Key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Named(form_.get(), "Loan"));
+        QVERIFY(shown_.isEmpty());
+    }
+
+    // The Menu key opens the pop-up at the selected cell, its schedule item ready.
+    void theMenuKeyOffersTheCellsSchedule() {
+        QVERIFY(Start());
+        TStringAlignGrid* grid = Grid();
+        Key(Qt::Key_Backtab);
+        Key(Qt::Key_Right);
+        QAction* schedule = MenuItem(form_.get(), QStringLiteral("Amortization &Schedule ..."));
+        QVERIFY(schedule);
+        bool offered = false;
+        WhenOpen([&](QWidget* popup) {
+            auto* menu = qobject_cast<QMenu*>(popup);
+            offered = menu && menu->activeAction() == schedule &&
+                      menu->geometry().contains(grid->viewport()->mapToGlobal(
+                          grid->visualRect(grid->currentIndex()).center()));
+            QTest::keyClick(popup, Qt::Key_Return);
+        });
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
+        QApplication::sendEvent(grid, &menuKey);
+        QVERIFY(offered);
+        QTRY_VERIFY(Opened());
+        QCOMPARE(ScheduleShown(), CellShown(5, 6));
+    }
+
+    // The cell under the right click is the one, also after a click has rebuilt the table.
+    void theRightClickedCellIsTheOne() {
+        QVERIFY(Start());
+        TStringAlignGrid* grid = Grid();
+        const auto clickOn = [&](Qt::MouseButton button, int column, int row) {
+            const QPoint centre = grid->visualRect(grid->model()->index(row, column)).center();
+            QTest::mouseClick(form_->windowHandle(), button, {},
+                              grid->viewport()->mapTo(form_.get(), centre));
+        };
+        clickOn(Qt::LeftButton, 2, 9);
+        QCOMPARE(grid->selectedCell(), QPoint(4, 6));
+        WhenOpen([](QWidget* popup) {
+            auto* menu = qobject_cast<QMenu*>(popup);
+            QVERIFY(menu);
+            for (QAction* action : menu->actions())
+                if (action->text() == QStringLiteral("Amortization &Schedule ..."))
+                    menu->setActiveAction(action);
+            QTest::keyClick(popup, Qt::Key_Return);
+        });
+        clickOn(Qt::RightButton, 2, 9);
+        QTRY_VERIFY(Opened());
+        QCOMPARE(ScheduleShown(), CellShown(2, 9));
+        QVERIFY(shown_.isEmpty());
+    }
+
+    // F1 opens the window's help topic, Tab leaves the table, every control has a name, and
+    // the CSV dialog starts in the documents folder, then where the last CSV went.
+    void theScheduleWindowHelpsAndLetsGo() {
+        QVERIFY(Start());
+        form_->CalculatePaymentTable();
+        form_->ShowSchedule(4, 6);
+        QTRY_VERIFY(Opened());
+        TfrmSchedule* window = Opened();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        for (QAccessibleInterface* object : Tree(Accessible(window)))
+            if (object->role() == QAccessible::Table || object->role() == QAccessible::Button ||
+                object->role() == QAccessible::EditableText ||
+                object->role() == QAccessible::RadioButton)
+                QVERIFY2(!object->text(QAccessible::Name).isEmpty(),
+                         qPrintable(QString::number(object->role())));
+        QCOMPARE(Named(window, "Extra each month"), Child<QWidget>(window, "edtExtra"));
+
+        QList<std::pair<int, quintptr>> calls;
+        help::SetHandler([&](int command, quintptr data) {
+            calls.append({command, data});
+            return true;
+        });
+        QTest::keyClick(window, Qt::Key_F1);
+        help::SetHandler({});
+        QCOMPARE(calls, (QList<std::pair<int, quintptr>>{{help::HELP_CONTEXT, 15}}));
+
+        auto* table = Child<QTableView>(window, "grdSchedule");
+        window->windowHandle()->requestActivate();
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        table->setFocus(Qt::TabFocusReason);
+        Key(Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != table);
+        QVERIFY(window->isAncestorOf(QApplication::focusWidget()));
+        table->setFocus(Qt::TabFocusReason);
+        Key(Qt::Key_Backtab);
+        QVERIFY(QApplication::focusWidget() != table);
+
+        QTemporaryDir home;
+        qputenv("HOME", QFile::encodeName(home.path()));
+        QVERIFY(QDir(home.path()).mkpath("Documents"));
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QTemporaryDir elsewhere;
+        QStringList started;
+        const auto save = [&](const QString& file) {
+            WhenOpen([&started, file](QWidget* modal) {
+                auto* dialog = qobject_cast<QFileDialog*>(modal);
+                QVERIFY(dialog);
+                started << dialog->directory().absolutePath();
+                if (file.isEmpty()) {
+                    dialog->reject();
+                    return;
+                }
+                dialog->selectFile(file);
+                QMetaObject::invokeMethod(dialog, "accept");
+            });
+            Child<QPushButton>(window, "btnSaveCsv")->click();
+        };
+        save(elsewhere.filePath("rows.csv"));
+        QVERIFY(QFile::exists(elsewhere.filePath("rows.csv")));
+        save({});
+        QCOMPARE(started, (QStringList{QDir(documents).absolutePath(),
+                                       QDir(elsewhere.path()).absolutePath()}));
+        QVERIFY(shown_.isEmpty());
+    }
+
+    void theHelpMenuOpensTheDisclaimer() {
+        QVERIFY(Start());
+        QAction* item = MenuItem(form_.get(), QStringLiteral("&Disclaimer ..."));
+        QVERIFY(item);
+        QVERIFY(form_->menuBar()->actions().last()->menu()->actions().contains(item));
+        bool shown = false;
+        WhenOpen([&](QWidget* modal) {
+            shown = qobject_cast<TfrmDisclaim*>(modal) != nullptr;
+            qobject_cast<QDialog*>(modal)->accept();
+        });
+        item->trigger();
+        QVERIFY(shown);
+    }
+};
+
+int main(int argc, char** argv) {
+    TApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    Q_INIT_RESOURCE(app);
+    MapDesignFonts();
+    AccessTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "Access_test.moc"

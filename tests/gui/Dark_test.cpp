@@ -1,0 +1,143 @@
+#include "AlignGrid.h"
+#include "Application.h"
+#include "FindChild.h"
+#include "Fonts.h"
+#include "Main.h"
+#include "Messages.h"
+#include "SettingsPath.h"
+#include "XServer.h"
+
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <iostream>
+#include <memory>
+
+using namespace quorbel;
+
+namespace {
+
+double Luminance(QRgb rgb) {
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
+           0.0722 * channel(qBlue(rgb));
+}
+
+double Contrast(QRgb a, QRgb b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of the text drawn in `area` of a rendering: the commonest colour there is
+// the ground, the colour that stands out most from it is the ink.
+double TextContrast(const QImage& image, const QRect& area) {
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000];
+    QRgb ground = 0;
+    int most = 0;
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            ground = it.key();
+        }
+    double best = 1;
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        best = std::max(best, Contrast(ground, it.key()));
+    return best;
+}
+
+} // namespace
+
+// The main window through the desktop's own theme plug-in, as a person with a dark desktop
+// (GTK_THEME=Adwaita:dark, the default here) or a light one sees it: every heading and label
+// keeps 4.5:1.
+class DarkTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void headingsAndLabelsStayReadable() {
+        // Without the plug-in the desktop stays light and a dark run shows nothing.
+        const bool dark = qgetenv("GTK_THEME").endsWith(":dark");
+        if (dark && QGuiApplication::palette().color(QPalette::Window).lightness() >= 128) {
+            if (qEnvironmentVariableIsSet("CI"))
+                QFAIL("the dark desktop theme did not load (package qt6-gtk-platformtheme)");
+            QSKIP("the dark desktop theme did not load");
+        }
+        QTemporaryDir dir;
+        qputenv(kConfigDirVariable, QFile::encodeName(dir.path()));
+        messages::SetHandler([](const messages::Request&) { return messages::Answer::Ok; });
+        auto form = std::make_unique<TfrmMain>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->CalculatePaymentTable();
+        QCoreApplication::processEvents();
+        const QImage image = form->grab().toImage();
+
+        auto* grid = Child<TStringAlignGrid>(form, "grdPayment");
+        const auto cell = [&](int column, int row) {
+            const QRect r = grid->visualRect(grid->model()->index(row, column));
+            return QRect(grid->viewport()->mapTo(form.get(), r.topLeft()), r.size())
+                .adjusted(2, 2, -2, -2);
+        };
+        const auto widget = [&](const char* name) {
+            auto* w = Child<QWidget>(form, name);
+            return QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size());
+        };
+        const QList<std::pair<QString, QRect>> texts = {
+            {"corner", cell(0, 0)},
+            {"rate heading", cell(4, 0)},
+            {"loan heading", cell(0, 1)},
+            {"payment", cell(1, 1)},
+            {"entered payment", cell(4, 6)},
+            {"yellow column", cell(4, 2)},
+            {"maker's title", widget("Label6")},
+            {"Loan:", widget("Label1")},
+            {"loan step caption", widget("Label4")},
+            {"rate step caption", widget("Label5")},
+        };
+        for (const auto& [what, area] : texts) {
+            const double contrast = TextContrast(image, area);
+            QVERIFY2(contrast >= 4.5, qPrintable(what + ": " + QString::number(contrast)));
+        }
+        form.reset();
+        messages::SetHandler({});
+    }
+};
+
+int main(int argc, char** argv) {
+    const XServer server("1280x1024x24");
+    if (server.display().empty()) {
+        std::cerr << "cannot start Xvfb\n";
+        return 1;
+    }
+    qputenv("DISPLAY", server.display().c_str());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    // GTK keeps its caches and settings in a home of the test's own.
+    const QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+        qputenv(variable, QFile::encodeName(home.path() + "/" + variable));
+    // A dark desktop as GNOME sets it, through the theme plug-in Qt has for it.
+    qputenv("QT_QPA_PLATFORMTHEME", "gtk3");
+    if (!qEnvironmentVariableIsSet("GTK_THEME"))
+        qputenv("GTK_THEME", "Adwaita:dark");
+    TApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    Q_INIT_RESOURCE(app);
+    MapDesignFonts();
+    DarkTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "Dark_test.moc"

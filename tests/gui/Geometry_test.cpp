@@ -1,0 +1,204 @@
+#include "About.h"
+#include "Application.h"
+#include "Disclaim.h"
+#include "FindChild.h"
+#include "Fonts.h"
+#include "HelpCall.h"
+#include "HelpViewer.h"
+#include "Main.h"
+#include "Messages.h"
+#include "Preview.h"
+#include "ScheduleWindow.h"
+#include "SettingsPath.h"
+#include "TestReport.h"
+#include "XServer.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <iostream>
+#include <memory>
+
+using namespace quorbel;
+
+namespace {
+
+QRect Available() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// The window on the screen's available area, title bar and all.
+bool Within(const QWidget* window) {
+    if (Available().contains(window->frameGeometry()))
+        return true;
+    qWarning() << window->metaObject()->className() << window->frameGeometry() << "outside"
+               << Available();
+    return false;
+}
+
+// Runs act on the modal window that the next step opens, from inside its loop.
+void WhenModal(std::function<void(QWidget*)> act) {
+    QTimer::singleShot(10, [act] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            act(modal);
+        else
+            WhenModal(act);
+    });
+}
+
+// The preview's toolbar buttons that are shown, with the page label: none may overlap another
+// or leave the toolbar.
+bool ToolbarClear(QWidget* preview) {
+    const auto* toolbar = Child<QFrame>(preview, "Panel1");
+    QList<QWidget*> parts = {Child<QWidget>(preview, "Label1")};
+    for (QToolButton* button : toolbar->findChildren<QToolButton*>())
+        if (button->isVisible())
+            parts << button;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (!toolbar->rect().contains(parts[i]->geometry())) {
+            qWarning() << parts[i]->objectName() << parts[i]->geometry() << "leaves"
+                       << toolbar->rect();
+            return false;
+        }
+        for (qsizetype j = i + 1; j < parts.size(); ++j)
+            if (parts[i]->geometry().intersects(parts[j]->geometry())) {
+                qWarning() << parts[i]->objectName() << "overlaps" << parts[j]->objectName()
+                           << "at width" << preview->width();
+                return false;
+            }
+    }
+    return true;
+}
+
+} // namespace
+
+// Every window at the scale factor of the run (QT_SCALE_FACTOR), on a 1280 x 1024 screen.
+class GeometryTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<TfrmMain> form_;
+
+    bool Start() {
+        form_ = std::make_unique<TfrmMain>();
+        form_->show();
+        return QTest::qWaitForWindowExposed(form_.get());
+    }
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        qputenv(kConfigDirVariable, QFile::encodeName(dir_->path()));
+        messages::SetHandler([](const messages::Request&) { return messages::Answer::Ok; });
+    }
+
+    void cleanup() {
+        form_.reset();
+        TApplication::Instance()->setOnException({});
+        messages::SetHandler({});
+        dir_.reset();
+    }
+
+    // Within the screen; smaller than its design, it scrolls the design instead of squeezing.
+    void mainWindow() {
+        QVERIFY(Start());
+        QVERIFY(Within(form_.get()));
+        QVERIFY(form_->minimumWidth() >= main_geometry::minimum.width());
+        QVERIFY(form_->minimumHeight() >= main_geometry::minimum.height());
+        form_->resize(form_->minimumSize());
+        QTRY_COMPARE(form_->size(), form_->minimumSize());
+        auto* scroller = Child<QScrollArea>(form_, "clientScroller");
+        QVERIFY(scroller->widget()->width() >= main_geometry::client.width());
+        QVERIFY(scroller->widget()->height() >= main_geometry::client.height());
+        QVERIFY(scroller->horizontalScrollBar()->maximum() > 0);
+        QVERIFY(scroller->verticalScrollBar()->maximum() > 0);
+    }
+
+    void scheduleWindow() {
+        QVERIFY(Start());
+        form_->CalculatePaymentTable();
+        form_->ShowSchedule(4, 6);
+        auto* window = form_->findChild<TfrmSchedule*>();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(Within(window));
+        // Its smallest still shows a table and a picture one can read.
+        QVERIFY(window->minimumSizeHint().width() <= Available().width());
+        QVERIFY(window->minimumSizeHint().height() <= Available().height());
+        const QSize readable = QSize(600, 420).boundedTo(Available().size());
+        QVERIFY(window->minimumSize().width() >= readable.width());
+        QVERIFY(window->minimumSize().height() >= readable.height());
+        window->close();
+    }
+
+    void dialogs() {
+        QVERIFY(Start());
+        QStringList seen;
+        const auto check = [&](QWidget* modal) {
+            if (Within(modal))
+                seen << modal->metaObject()->className();
+            qobject_cast<QDialog*>(modal)->reject();
+        };
+        WhenModal(check);
+        ShowModalFresh<TAboutBox>(form_.get());
+        WhenModal(check);
+        ShowModalFresh<TfrmDisclaim>(form_.get());
+        QCOMPARE(seen, (QStringList{"quorbel::TAboutBox", "quorbel::TfrmDisclaim"}));
+    }
+
+    void helpViewer() {
+        TApplication::Instance()->setHelpFile(
+            QStringLiteral(QUORBEL_SOURCE_DIR "/resources/tolva.hlp"));
+        QVERIFY(help::Call(help::HELP_CONTENTS, 0));
+        QWidget* viewer = TApplication::Instance()->help().viewer();
+        QVERIFY(viewer && QTest::qWaitForWindowExposed(viewer));
+        QVERIFY(Within(viewer));
+        help::Call(help::HELP_QUIT, 0);
+    }
+
+    // The preview fills the screen; narrowed as far as it goes, its buttons still never meet.
+    void previewAndItsToolbar() {
+        TestReport report(3);
+        report.report.Prepare(TestReport::Paper());
+        TfrmPreview preview;
+        preview.show();
+        preview.activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        QTRY_VERIFY(Within(&preview));
+        QVERIFY(ToolbarClear(&preview));
+        for (const int width : {preview.minimumWidth(), 420, 630, 704, 705, 900}) {
+            if (width > Available().width())
+                continue;
+            preview.resize(width, 400);
+            QTRY_COMPARE(preview.width(), width);
+            QVERIFY2(ToolbarClear(&preview), qPrintable(QString::number(width)));
+        }
+    }
+};
+
+int main(int argc, char** argv) {
+    const XServer server("1280x1024x24");
+    if (server.display().empty()) {
+        std::cerr << "cannot start Xvfb\n";
+        return 1;
+    }
+    qputenv("DISPLAY", server.display().c_str());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    TApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    Q_INIT_RESOURCE(app);
+    MapDesignFonts();
+    GeometryTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "Geometry_test.moc"
