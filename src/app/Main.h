@@ -79,7 +79,9 @@ public:
     // is not set, the maker is asked once to set them, the first time a chart is printed or
     // a preview shown.
     void SetReports(TfrmPreview* preview, TQRPaymentChart* chart);
-    void SetReportMaker(std::function<void()> make) { makeReports_ = std::move(make); }
+    void SetReportMaker(std::function<void()> make) {
+        makeReports_ = std::move(make);
+    }
 
     // The table builder: reads the three fields and the two steps and fills the grid.
     void CalculatePaymentTable();
