@@ -585,6 +585,21 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
 </context>
 <context>
+    <name>quorbel::TNStatusLine</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indication</translation>
+    </message>
+</context>
+<context>
     <name>quorbel::TQRPaymentChart</name>
     <message>
         <source>of Results</source>

@@ -65,6 +65,10 @@ TNStatusLine::TNStatusLine(QWidget* parent) : QFrame(parent) {
     clockPane_->setText(DateText() + QLatin1Char(' ') + TimeText());
     progressPane_ = MakePane();
     captionPane_ = MakePane();
+    // A screen reader reads each pane's text as its name and says what the pane is after it.
+    clockPane_->setAccessibleDescription(tr("Date and time"));
+    progressPane_->setAccessibleDescription(tr("Progress"));
+    captionPane_->setAccessibleDescription(tr("Hint"));
     captionPane_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const StatusPanes panes =
         PlaceStatusPanes(Metrics(), QFontMetrics(font()).horizontalAdvance(clockPane_->text()));

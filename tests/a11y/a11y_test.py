@@ -169,7 +169,13 @@ def main():
         for hint in ("Print Preview ...", "Show Disclaimer ...", "Check for update ...",
                      "Help ...", "Exit"):
             check(named(hint, ("push button",)), f"no button named {hint}")
-        check([o for o in objects if o.name == "Status line"], "no status line")
+        lines = [o for o in objects if o.name == "Status line"]
+        check(lines, "no status line")
+        if lines:
+            panes = {o.description: o.name for o in tree(lines[0])}
+            check(panes.get("Hint", "").strip() == "Welcome to Corvella Software's Quorbel",
+                  f"the status line's panes read {panes}")
+            check(panes.get("Date and time"), f"the status line's panes read {panes}")
 
         # Whatever a person can press, pick or type into says what it is.
         for o in objects:
@@ -196,33 +202,44 @@ def main():
             check(cell is not None and cell.name == "payment at $100,000.00 and 8.75%",
                   f"cell (6, 4) is named {cell.name if cell else None}")
 
-        # The Help menu's disclaimer item opens the disclaimer, as the keyboard would.
-        items = [o for o in tree(window) if o.getRoleName() == "menu item"
-                 and o.name == "Disclaimer ..."]
-        check(items, "no menu item Disclaimer ...")
-        if items:
-            # The item opens a modal window, whose loop answers everything but this call.
-            from gi.repository import Atspi, GLib
+        # The Help menu's items open the disclaimer and the about box, whose buttons have
+        # names too; each is closed with its own button.
+        from gi.repository import Atspi, GLib
+
+        def press(accessible):
+            # A modal window's loop answers everything but the call that opened it.
             Atspi.set_timeout(1000, -1)
             try:
-                items[0].queryAction().doAction(0)
+                accessible.queryAction().doAction(0)
             except GLib.GError:
                 pass
             Atspi.set_timeout(-1, -1)
 
-            def disclaimer():
-                for j in range(application.childCount):
-                    w = application.getChildAtIndex(j)
-                    if w is not None and w.name == "Disclaimer":
-                        return w
-                return None
+        def window_named(title):
+            for j in range(application.childCount):
+                w = application.getChildAtIndex(j)
+                if w is not None and w.name.startswith(title) and \
+                        w.getState().contains(pyatspi.STATE_SHOWING):
+                    return w
+            return None
 
-            dialog = wait_for(disclaimer, 10)
-            check(dialog, "the disclaimer did not open from its menu item")
-            if dialog:
-                ok = [o for o in tree(dialog) if o.getRoleName() == "push button"]
-                check(ok and ok[0].name.strip() == "OK",
-                      f"the disclaimer's button is named {[o.name for o in ok]}")
+        menu_items = [o for o in tree(window) if o.getRoleName() == "menu item"]
+        for item_name, title in (("Disclaimer ...", "Disclaimer"), ("About...", "About ")):
+            items = [o for o in menu_items if o.name == item_name]
+            check(items, f"no menu item {item_name}")
+            if not items:
+                continue
+            press(items[0])
+            dialog = wait_for(lambda: window_named(title), 10)
+            check(dialog, f"{item_name} did not open {title}")
+            if not dialog:
+                continue
+            buttons = [o for o in tree(dialog) if o.getRoleName() == "push button"]
+            check(buttons and all(b.name.strip() for b in buttons),
+                  f"the buttons of {title} are named {[b.name for b in buttons]}")
+            if buttons:
+                press(buttons[0])
+                check(wait_for(lambda: not window_named(title), 10), f"{title} stayed open")
     except AssertionError as error:
         failures.append(str(error))
     finally:
@@ -232,7 +249,7 @@ def main():
     for failure in failures:
         print(f"FAIL: {failure}", file=sys.stderr)
     if not failures:
-        print("a11y_test: names, headers, the table's focus and the disclaimer item are there")
+        print("a11y_test: names, headers, the table's focus and the Help menu's windows are there")
     return 1 if failures else 0
 
 

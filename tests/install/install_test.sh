@@ -6,18 +6,7 @@
 # Usage: with_xvfb install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
-work=$(mktemp -d)
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+. "$(dirname "$0")/../common/session.sh"
 # Nothing of the test's user: its own home and configuration folders.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 export XDG_RUNTIME_DIR="$work/runtime"
@@ -62,7 +51,8 @@ man_page="$work/quorbel.1"
 gunzip -c "$prefix/share/man/man1/quorbel.1.gz" >"$man_page"
 warnings=$(groff -man -ww -z "$man_page" 2>&1)
 [ -z "$warnings" ] || fail "the man page renders with warnings: $warnings"
-MANWIDTH=80 man -l "$prefix/share/man/man1/quorbel.1.gz" >"$work/man.txt" 2>/dev/null || fail "man cannot render the page"
+MANWIDTH=80 man -l "$prefix/share/man/man1/quorbel.1.gz" >"$work/man.txt" 2>/dev/null ||
+  fail "man cannot render the page"
 grep -q "EXIT STATUS" "$work/man.txt" || fail "the man page has no exit statuses"
 # The man page names exactly the options that --help lists.
 options() { grep -oE -- '(^|[][ (|,"])--?[a-z][a-z-]*' | grep -oE -- '--?[a-z][a-z-]*' | sort -u; }
@@ -73,20 +63,6 @@ $(diff <(echo "$help_options") <(echo "$man_options"))"
 
 # A window session on the X server that with_xvfb started for this run: the icon on the
 # window, help with F1, and the settings in the user's folder, none in the prefix.
-[ -n "${DISPLAY:-}" ] || fail "no X server: run this under with_xvfb"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-# wait_window PATTERN: the id of the first visible window whose name matches.
-wait_window() {
-  local id=""
-  for _ in $(seq 200); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && break
-    kill -0 "$app_pid" 2>/dev/null || fail "the program ended early: $(cat "$work/app.log")"
-    sleep 0.05
-  done
-  [ -n "$id" ] || fail "no window named $1 appeared"
-  echo "$id"
-}
 # has_icon ID: the window shows the program's icon (set as the window maps, so waited for).
 has_icon() {
   for _ in $(seq 40); do
@@ -95,10 +71,9 @@ has_icon() {
   done
   return 1
 }
-# session: starts the installed window, checks the icons and F1, and ends it with File > Exit.
+# session: the installed window with its icon, its help on F1 with the icon, then File > Exit.
 session() {
-  LANG=en_US.UTF-8 LC_ALL= "$prefix/bin/quorbel" >"$work/app.log" 2>&1 &
-  app_pid=$!
+  start_program "$prefix/bin/quorbel"
   window=$(wait_window '^Quorbel, ')
   has_icon "$window" || fail "the window has no icon"
   xdotool windowfocus --sync "$window"
@@ -109,14 +84,7 @@ session() {
   xdotool windowclose "$help"
   xdotool windowfocus --sync "$window"
   sleep 0.3
-  xdotool key --delay 100 alt+f x
-  for _ in $(seq 100); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill -0 "$app_pid" 2>/dev/null && fail "File > Exit did not end the program"
-  wait "$app_pid" || fail "the program ended with status $?: $(cat "$work/app.log")"
-  app_pid=""
+  exit_program
 }
 session
 found=$(find "$prefix" -name tolva.ini)
