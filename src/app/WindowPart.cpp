@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "BuildSettings.h"
+#include "EarlyWork.h"
 #include "Fonts.h"
 #include "Main.h"
 #include "Preview.h"
@@ -22,7 +23,6 @@
 
 #include <iostream>
 #include <optional>
-#include <thread>
 
 // The window's pictures are in a resource of a static library; they are registered by hand.
 static void InitResources() {
@@ -42,8 +42,9 @@ std::vector<std::string> Arguments(QStringList list) {
 
 int RunWindow(int& argc, char* argv[], const RegionalSettings& fromLocale) {
     // Reading the font configuration is the longest step of the start and needs nothing of
-    // Qt, so it runs while the application connects to the display.
-    std::jthread fontConfig([] { FcInit(); });
+    // Qt, so it runs while the application connects to the display; the program began it
+    // already, before it loaded this part.
+    early_work::Begin([] { FcInit(); });
     TApplication::DecodeIconEarly();
     TApplication app(argc, argv);
     app.setTitle(QString::fromUtf8(build::ProductTitle));
@@ -65,7 +66,7 @@ int RunWindow(int& argc, char* argv[], const RegionalSettings& fromLocale) {
         return 2;
     }
 #endif
-    fontConfig.join();
+    early_work::Await();
     MapDesignFonts();
 
     // The about box, the disclaimer and the Update Center are made fresh each time they are
