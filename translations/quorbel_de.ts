@@ -260,6 +260,20 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen u
         <source>unexpected argument &apos;%1&apos; (see --help)</source>
         <translation>unerwartetes Argument &apos;%1&apos; (siehe --help)</translation>
     </message>
+    <message>
+        <source>use only one of --table, --schedule and --afford</source>
+        <translation>nur eine der Optionen --table, --schedule und --afford angeben</translation>
+    </message>
+    <message>
+        <source>Usage: quorbel [--table | --schedule | --afford] [options]
+
+Without one of them, opens the Quorbel window; the regional options apply there too.
+</source>
+        <translation>Aufruf: quorbel [--table | --schedule | --afford] [Optionen]
+
+Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen gelten auch dort.
+</translation>
+    </message>
 </context>
 <context>
     <name>ErrorDispatch</name>
@@ -470,6 +484,14 @@ Speichern Sie sie stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>Preparing report </source>
         <translation>Bereite Bericht vor: </translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>Es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Es ist keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>No printer is set up on this computer, so the schedule cannot be printed.

@@ -260,6 +260,20 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
         <source>unexpected argument &apos;%1&apos; (see --help)</source>
         <translation>argument inattendu &apos;%1&apos; (voir --help)</translation>
     </message>
+    <message>
+        <source>use only one of --table, --schedule and --afford</source>
+        <translation>n&apos;utilisez qu&apos;une seule des options --table, --schedule et --afford</translation>
+    </message>
+    <message>
+        <source>Usage: quorbel [--table | --schedule | --afford] [options]
+
+Without one of them, opens the Quorbel window; the regional options apply there too.
+</source>
+        <translation>Usage : quorbel [--table | --schedule | --afford] [options]
+
+Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options régionales s&apos;y appliquent aussi.
+</translation>
+    </message>
 </context>
 <context>
     <name>ErrorDispatch</name>
@@ -470,6 +484,14 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <message>
         <source>Preparing report </source>
         <translation>Préparation du rapport </translation>
+    </message>
+    <message>
+        <source>It is a folder</source>
+        <translation>C&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>No printer is set up on this computer, so the schedule cannot be printed.

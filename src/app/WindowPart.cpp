@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "BuildSettings.h"
+#include "EarlyWork.h"
 #include "Fonts.h"
 #include "Main.h"
 #include "Preview.h"
@@ -11,8 +12,10 @@
 #include "ScheduleWindow.h"
 #include "TableCommand.h"
 #include "Translations.h"
+#if QUORBEL_UPDATE_CHECK
 #include "UpdateCommand.h"
 #include "WebFileInfo.h"
+#endif
 
 #include <QGuiApplication>
 
@@ -20,7 +23,6 @@
 
 #include <iostream>
 #include <optional>
-#include <thread>
 
 // The window's pictures are in a resource of a static library; they are registered by hand.
 static void InitResources() {
@@ -40,35 +42,40 @@ std::vector<std::string> Arguments(QStringList list) {
 
 int RunWindow(int& argc, char* argv[], const RegionalSettings& fromLocale) {
     // Reading the font configuration is the longest step of the start and needs nothing of
-    // Qt, so it runs while the application connects to the display.
-    std::jthread fontConfig([] { FcInit(); });
+    // Qt, so it runs while the application connects to the display; the program began it
+    // already, before it loaded this part.
+    early_work::Begin([] { FcInit(); });
     TApplication::DecodeIconEarly();
     TApplication app(argc, argv);
     app.setTitle(QString::fromUtf8(build::ProductTitle));
     InitResources();
 
     // Options left after Qt took its own; the regional ones apply to the window too.
-    UpdateUrlOption updateUrl;
+    CommandLine command;
     try {
-        const CommandLine command = ParseCommandLine(Arguments(QCoreApplication::arguments()));
+        command = ParseCommandLine(Arguments(QCoreApplication::arguments()));
         SetRegionalSettings(ResolveRegional(fromLocale, command.regional, std::cerr));
-        updateUrl = ChosenUpdateUrl(command);
     } catch (const UsageError& e) {
         ReportUsageError(e, std::cerr);
         return 2;
     }
+#if QUORBEL_UPDATE_CHECK
+    const UpdateUrlOption updateUrl = ChosenUpdateUrl(command);
     if (!updateUrl.error.empty()) {
         std::cerr << "quorbel: " << updateUrl.error << "\n";
         return 2;
     }
-    fontConfig.join();
+#endif
+    early_work::Await();
     MapDesignFonts();
 
     // The about box, the disclaimer and the Update Center are made fresh each time they are
     // shown, so none is made here.
     TfrmMain frmMain;
+#if QUORBEL_UPDATE_CHECK
     if (updateUrl.url)
         frmMain.WebFileInfo->setHomeUrl(*updateUrl.url);
+#endif
     // The preview and the chart are made when first printed, not to slow the start.
     std::optional<TfrmPreview> frmPreview;
     std::optional<TQRPaymentChart> paymentChart;
@@ -79,11 +86,13 @@ int RunWindow(int& argc, char* argv[], const RegionalSettings& fromLocale) {
     return app.exec();
 }
 
+#if QUORBEL_UPDATE_CHECK
 int CheckUpdate(int& argc, char* argv[]) {
     // The program has carried out the same command line once already, so it parses.
     const CommandLine command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     return RunCheckUpdate(argc, argv, command);
 }
+#endif
 
 QPageSize PageSizeOf(ChartPaper paper) {
     switch (paper) {
@@ -141,10 +150,12 @@ QUORBEL_WINDOW_PART_ENTRY int quorbel_window(int argc, char* argv[],
     return quorbel::RunWindow(argc, argv, fromLocale);
 }
 
+#if QUORBEL_UPDATE_CHECK
 QUORBEL_WINDOW_PART_ENTRY int quorbel_check_update(int argc, char* argv[],
                                                    const quorbel::RegionalSettings&) {
     return quorbel::CheckUpdate(argc, argv);
 }
+#endif
 
 QUORBEL_WINDOW_PART_ENTRY bool quorbel_write_chart(const quorbel::ChartSource& source,
                                                    const std::string& fileName,
