@@ -60,7 +60,7 @@ const Expected& ForLanguage() {
           "Aufruf: quorbel"}},
         {"fr",
          {{"&Fichier", "&Internet", "&Aide"},
-          {"&Imprimer", "Que puis-je me per&mettre ...", "&Quitter"},
+          {"&Imprimer", "&Combien puis-je emprunter ...", "&Quitter"},
           {" &Réduire", " &100%", " A&grandir", " &PDF", "&Imprimer", " &Fermer"},
           "Division par zéro en virgule flottante.",
           "&Oui",
