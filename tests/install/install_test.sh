@@ -6,18 +6,7 @@
 # Usage: with_xvfb install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
-work=$(mktemp -d)
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+. "$(dirname "$0")/../common/session.sh"
 # Nothing of the test's user: its own home and configuration folders.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 export XDG_RUNTIME_DIR="$work/runtime"
@@ -72,22 +61,7 @@ $(diff <(echo "$help_options") <(echo "$man_options"))"
 
 # A window session on the X server that with_xvfb started for this run: the icon on the
 # window, help with F1, and the settings in the user's folder, none in the prefix.
-[ -n "${DISPLAY:-}" ] || fail "no X server: run this under with_xvfb"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-LANG=en_US.UTF-8 LC_ALL= "$prefix/bin/quorbel" >"$work/app.log" 2>&1 &
-app_pid=$!
-# wait_window PATTERN: the id of the first visible window whose name matches.
-wait_window() {
-  local id=""
-  for _ in $(seq 200); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && break
-    kill -0 "$app_pid" 2>/dev/null || fail "the program ended early: $(cat "$work/app.log")"
-    sleep 0.05
-  done
-  [ -n "$id" ] || fail "no window named $1 appeared"
-  echo "$id"
-}
+start_program "$prefix/bin/quorbel"
 # has_icon ID: the window shows the program's icon (set as the window maps, so waited for).
 has_icon() {
   for _ in $(seq 40); do
@@ -106,14 +80,7 @@ has_icon "$help" || fail "the help window has no icon"
 xdotool windowclose "$help"
 xdotool windowfocus --sync "$window"
 sleep 0.3
-xdotool key --delay 100 alt+f x
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.05
-done
-kill -0 "$app_pid" 2>/dev/null && fail "File > Exit did not end the program"
-wait "$app_pid" || fail "the program ended with status $?: $(cat "$work/app.log")"
-app_pid=""
+exit_program
 found=$(find "$prefix" -name tolva.ini)
 [ -z "$found" ] || fail "the window wrote $found into the prefix (as user $(id -un))"
 [ -f "$XDG_CONFIG_HOME/Corvella Software/Quorbel/tolva.ini" ] ||
