@@ -148,7 +148,7 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
     edtExtra->setMax(static_cast<Extended>(kScheduleLimit - 1) / 100);
     edtExtra->setValidate(true);
     edtExtra->setTextAlignment(taRightJustify);
-    edtExtra->setFixedWidth(120);
+    edtExtra->setFixedWidth(schedule_geometry::amountFieldWidth);
     extraLabel->setBuddy(edtExtra);
     edtExtra->setAccessibleName(QStringLiteral("Extra each month"));
     connect(edtExtra, &TNumEdit::exited, this, &TfrmSchedule::Recalculate);
@@ -163,7 +163,7 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
     auto* entry = new QHBoxLayout;
     entry->addWidget(extraLabel);
     entry->addWidget(edtExtra);
-    entry->addSpacing(24);
+    entry->addSpacing(schedule_geometry::entrySpacing);
     entry->addWidget(rbByMonth);
     entry->addWidget(rbByYear);
     entry->addStretch();
@@ -181,7 +181,7 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
     grdSchedule->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdSchedule->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdSchedule->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    grdSchedule->verticalHeader()->setDefaultSectionSize(20);
+    grdSchedule->verticalHeader()->setDefaultSectionSize(schedule_geometry::rowHeight);
     // Tab goes on to the buttons instead of through every cell.
     grdSchedule->setTabKeyNavigation(false);
     grdSchedule->setAccessibleName(QStringLiteral("Schedule"));
@@ -219,7 +219,7 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
     layout->addWidget(splitter, 1);
     layout->addLayout(buttons);
 
-    resize(940, 600);
+    resize(schedule_geometry::window);
     // Small enough for a 1280 x 1024 screen at twice the size, large enough to read the
     // table and the picture.
     setMinimumSize(600, 420);

@@ -3,6 +3,7 @@
 #include "Schedule.h"
 
 #include <QAbstractTableModel>
+#include <QSize>
 #include <QWidget>
 
 #include <functional>
@@ -19,6 +20,15 @@ class TNumEdit;
 namespace schedule_picture {
 struct Api;
 }
+
+// The schedule window's design sizes, in design pixels; the rest follows its layouts.
+namespace schedule_geometry {
+inline constexpr QSize window{940, 600};
+inline constexpr int amountFieldWidth = 120;
+// Between the extra amount and the choice of months or years.
+inline constexpr int entrySpacing = 24;
+inline constexpr int rowHeight = 20;
+} // namespace schedule_geometry
 
 // The schedule's rows as the window's table shows them: by month or by year, amounts in
 // the regional currency form.
