@@ -132,7 +132,7 @@ private slots:
         // Its smallest still shows a table and a picture one can read.
         QVERIFY(window->minimumSizeHint().width() <= Available().width());
         QVERIFY(window->minimumSizeHint().height() <= Available().height());
-        const QSize readable = QSize(600, 420).boundedTo(Available().size());
+        const QSize readable = schedule_geometry::minimum.boundedTo(Available().size());
         QVERIFY(window->minimumSize().width() >= readable.width());
         QVERIFY(window->minimumSize().height() >= readable.height());
         window->close();
