@@ -42,6 +42,7 @@ int RunWindow(int& argc, char* argv[], const RegionalSettings& fromLocale) {
     // Reading the font configuration is the longest step of the start and needs nothing of
     // Qt, so it runs while the application connects to the display.
     std::jthread fontConfig([] { FcInit(); });
+    TApplication::DecodeIconEarly();
     TApplication app(argc, argv);
     app.setTitle(QString::fromUtf8(build::ProductTitle));
     InitResources();

@@ -2,6 +2,8 @@
 
 #include "BuildSettings.h"
 #include "Fonts.h"
+#include "Parts.h"
+#include "PrintPart.h"
 #include "RegionalState.h"
 
 #include <QApplication>
@@ -11,11 +13,10 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QProgressDialog>
 
 #include <future>
+#include <optional>
 
 namespace quorbel {
 namespace {
@@ -52,8 +53,22 @@ QRectF PointsToDesign(const QRectF& points) {
     return {points.x() * f, points.y() * f, points.width() * f, points.height() * f};
 }
 
-std::future<QPrinterInfo>& EarlyDefaultPrinter() {
-    static std::future<QPrinterInfo> printer;
+// An entry point of the print part, loaded on first use.
+template <typename Entry> Entry PrintPart(const char* entry) {
+    return parts::Load<Entry>(print_part::kFileName, entry);
+}
+
+// The default printer's paper, if there is a printer.
+std::optional<ReportPaper> PrinterPaper(print_part::PaperEntry paper) {
+    QPageSize pageSize;
+    QRectF printable;
+    if (!paper(pageSize, printable))
+        return std::nullopt;
+    return ReportPaper{pageSize, PointsToDesign(printable)};
+}
+
+std::future<std::optional<ReportPaper>>& EarlyDefaultPrinter() {
+    static std::future<std::optional<ReportPaper>> printer;
     return printer;
 }
 
@@ -191,19 +206,17 @@ ReportPaper PaperOf(const QPageSize& pageSize) {
 }
 
 void AskDefaultPrinterEarly() {
-    EarlyDefaultPrinter() =
-        std::async(std::launch::async, [] { return QPrinterInfo::defaultPrinter(); });
+    // Loaded here: the part loader serves one thread.
+    const auto paper = PrintPart<print_part::PaperEntry>(print_part::kPaperEntry);
+    EarlyDefaultPrinter() = std::async(std::launch::async, [paper] { return PrinterPaper(paper); });
 }
 
 ReportPaper DefaultPaper() {
-    std::future<QPrinterInfo>& early = EarlyDefaultPrinter();
-    const QPrinterInfo info = early.valid() ? early.get() : QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return PaperOf(LocalePageSize());
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Portrait);
-    const QPageLayout layout = printer.pageLayout();
-    return {layout.pageSize(), PointsToDesign(layout.paintRect(QPageLayout::Point))};
+    std::future<std::optional<ReportPaper>>& early = EarlyDefaultPrinter();
+    const std::optional<ReportPaper> printer =
+        early.valid() ? early.get()
+                      : PrinterPaper(PrintPart<print_part::PaperEntry>(print_part::kPaperEntry));
+    return printer ? *printer : PaperOf(LocalePageSize());
 }
 
 void TQRPrinter::SetProgressDelay(int milliseconds) {
@@ -215,33 +228,30 @@ int TQRPrinter::ProgressDelay() {
 }
 
 void TQRPrinter::Print() {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
+    std::optional<ReportProgress> progress;
+    print_part::Job job;
+    job.documentName = documentName_;
+    job.creator = QString::fromUtf8(build::ProductTitle);
+    job.pages = PageCount();
+    job.started = [&] {
+        progress.emplace(
+            Title, QCoreApplication::translate("ReportEngine", "Printing report ") + documentName_,
+            PageCount(), true);
+    };
+    job.drawPage = [&](QPainter& painter, int page, double dpi) {
+        DrawPage(painter, Page(page), dpi / kDesignDpi);
+        return progress->Step();
+    };
+    QString printer;
+    switch (PrintPart<print_part::PrintEntry>(print_part::kPrintEntry)(job, printer)) {
+    case print_part::Outcome::Printed:
+        return;
+    case print_part::Outcome::NoPrinter:
         throw EPrintError(NoPrinter(subject_).toStdString());
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setDocName(documentName_);
-    printer.setCreator(QString::fromUtf8(build::ProductTitle));
-    ReportProgress progress(
-        Title, QCoreApplication::translate("ReportEngine", "Printing report ") + documentName_,
-        PageCount(), true);
-    QPainter painter;
-    // Qt says nothing when the job cannot start; the user must not think it printed.
-    if (!painter.begin(&printer))
-        throw EPrintError(PrinterRefused(info.printerName(), subject_).toStdString());
-    const double scale = printer.resolution() / kDesignDpi;
-    for (int n = 1; n <= PageCount(); ++n) {
-        if (n > 1)
-            printer.newPage();
-        DrawPage(painter, Page(n), scale);
-        if (!progress.Step()) {
-            printer.abort();
-            break;
-        }
+    case print_part::Outcome::Refused:
+        break;
     }
-    painter.end();
-    if (printer.printerState() == QPrinter::Error)
-        throw EPrintError(PrinterRefused(info.printerName(), subject_).toStdString());
+    throw EPrintError(PrinterRefused(printer, subject_).toStdString());
 }
 
 void TQRPrinter::WritePdf(const QString& fileName, const QPageSize& pageSize) const {
