@@ -789,6 +789,14 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <translation>&amp;Tilgungsplan ...</translation>
     </message>
     <message>
+        <source>What Can I &amp;Afford ...</source>
+        <translation>Was kann ich mir &amp;leisten ...</translation>
+    </message>
+    <message>
+        <source>What Can I A&amp;fford ...</source>
+        <translation>Was kann ich mir &amp;leisten ...</translation>
+    </message>
+    <message>
         <source>Results of this calculation cannot be determined
 <byte value="xd"/>using the values you have entered.
 <byte value="xd"/>

@@ -789,6 +789,14 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <translation>&amp;Tableau d&apos;amortissement ...</translation>
     </message>
     <message>
+        <source>What Can I &amp;Afford ...</source>
+        <translation>Que puis-je me per&amp;mettre ...</translation>
+    </message>
+    <message>
+        <source>What Can I A&amp;fford ...</source>
+        <translation>Que puis-je me per&amp;mettre ...</translation>
+    </message>
+    <message>
         <source>Results of this calculation cannot be determined
 <byte value="xd"/>using the values you have entered.
 <byte value="xd"/>

@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "About.h"
+#include "AffordWindow.h"
 #include "AlignGrid.h"
 #include "Application.h"
 #include "BuildSettings.h"
@@ -380,6 +381,7 @@ void TfrmMain::BuildMenus() {
     QMenu* file = bar->addMenu(tr("&File"));
     mnuFilePrint = item(file, "mnuFilePrint", tr("&Print"), &TfrmMain::btnPrintClick);
     mnuFilePrint->setEnabled(false);
+    item(file, "mnuFileAfford", tr("What Can I &Afford ..."), &TfrmMain::ShowAfford);
     file->addSeparator();
     mnuFileExit = item(file, "mnuFileExit", tr("E&xit"), &TfrmMain::ExitApplication);
 
@@ -429,6 +431,8 @@ void TfrmMain::BuildMenus() {
     mnuPopSchedule = item(mnuPop, "mnuPopSchedule", tr("Amortization &Schedule ..."),
                           &TfrmMain::mnuPopScheduleClick);
     mnuPopSchedule->setEnabled(false);
+    // "&About..." has the A of this pop-up menu.
+    item(mnuPop, "mnuPopAfford", tr("What Can I A&fford ..."), &TfrmMain::ShowAfford);
     mnuPopAbout = item(mnuPop, "mnuPopAbout", tr("&About..."), &TfrmMain::ShowAbout);
     mnuPop->addSeparator();
     mnuPopExit = item(mnuPop, "mnuPopExit", tr("E&xit"), &TfrmMain::ExitApplication);
@@ -699,6 +703,18 @@ void TfrmMain::ShowSchedule(int column, int row) {
     // Only a table on show has cells to take a schedule from.
     if (mnuPopSchedule->isEnabled())
         TfrmSchedule::Open(tableInputs_, column, row, this);
+}
+
+void TfrmMain::ShowAfford() {
+    const TableInputs inputs{edtLoan->value(), edtTerm->value(), edtInterest->value(),
+                             rgLoan->itemIndex(), rgInterest->itemIndex()};
+    TfrmAfford::Open(
+        inputs,
+        [this](Extended loan) {
+            edtLoan->setValue(loan);
+            CalculatePaymentTable();
+        },
+        this);
 }
 
 void TfrmMain::ShowUpdate() {

@@ -91,6 +91,8 @@ public:
     void MyPreview();
     // Opens the amortization schedule of a payment cell of the table last built.
     void ShowSchedule(int column, int row);
+    // Opens what a budget buys for the fields' term and rate.
+    void ShowAfford();
 
 public slots:
     void btnPrintClick();

@@ -1,7 +1,11 @@
 #include "SchedulePicture.h"
 
+#include "NumberFormat.h"
+#include "RegionalState.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
@@ -24,6 +28,19 @@ qreal RoundUp(qreal value) {
         if (step * magnitude >= value)
             return step * magnitude;
     return 10 * magnitude;
+}
+
+constexpr int kAmountSteps = 5;
+
+// An amount axis from 0 to `top` labelled in the regional currency form, without cents.
+void LabelAmounts(QCategoryAxis* axis, qreal top) {
+    for (const QString& label : axis->categoriesLabels())
+        axis->remove(label);
+    axis->setRange(0, top);
+    for (int step = 0; step <= kAmountSteps; ++step) {
+        const qreal value = top * step / kAmountSteps;
+        axis->append(QString::fromStdString(FormatCurrency(value, 15, 0, Regional())), value);
+    }
 }
 
 class TSchedulePicture : public QChartView {
@@ -51,9 +68,9 @@ public:
         paidAxis_ = new QValueAxis(chart);
         paidAxis_->setTitleText(QStringLiteral("Paid in the year"));
         paidAxis_->setLabelFormat(QStringLiteral("%.0f"));
-        balanceAxis_ = new QValueAxis(chart);
+        balanceAxis_ = new QCategoryAxis(chart);
         balanceAxis_->setTitleText(QStringLiteral("Balance"));
-        balanceAxis_->setLabelFormat(QStringLiteral("%.0f"));
+        balanceAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
         chart->addAxis(yearAxis_, Qt::AlignBottom);
         chart->addAxis(yearScale_, Qt::AlignBottom);
         chart->addAxis(paidAxis_, Qt::AlignLeft);
@@ -86,11 +103,13 @@ public:
         yearSeries_->append({interest, principal});
         balanceSeries_->replace(balance);
         yearAxis_->setCategories(categories);
+        // Loan years run from 1, calendar years from the first payment's.
         const auto count = static_cast<qreal>(years.size());
-        yearScale_->setRange(0.5, count + 0.5);
+        const qreal first = years.empty() ? 1 : years.front().year;
+        yearScale_->setRange(first - 0.5, first + count - 0.5);
         yearScale_->setTickInterval(count > 40 ? 10 : count > 8 ? 5 : 1);
         paidAxis_->setRange(0, RoundUp(mostPaid));
-        balanceAxis_->setRange(0, RoundUp(static_cast<qreal>(loan) / 100));
+        LabelAmounts(balanceAxis_, RoundUp(static_cast<qreal>(loan) / 100));
     }
 
 private:
@@ -99,7 +118,7 @@ private:
     QBarCategoryAxis* yearAxis_ = nullptr;
     QValueAxis* yearScale_ = nullptr;
     QValueAxis* paidAxis_ = nullptr;
-    QValueAxis* balanceAxis_ = nullptr;
+    QCategoryAxis* balanceAxis_ = nullptr;
 };
 
 QChartView* Create(QWidget* parent) {

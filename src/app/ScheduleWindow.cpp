@@ -13,8 +13,10 @@
 #include "SchedulePicture.h"
 #include "ScheduleReport.h"
 #include "TextConvert.h"
+#include "WindowPlacement.h"
 
 #include <QChartView>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -23,9 +25,11 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
 
@@ -53,19 +57,17 @@ const schedule_picture::Api& Picture() {
 void ScheduleModel::SetSchedule(const Schedule& schedule, bool byYear) {
     beginResetModel();
     byYear_ = byYear;
-    months_ = schedule.rows;
-    years_ = schedule.ByYear();
+    lines_ = ScheduleLines(schedule, byYear);
+    columns_ = ScheduleColumns(schedule, byYear);
     endResetModel();
 }
 
 int ScheduleModel::rowCount(const QModelIndex& parent) const {
-    if (parent.isValid())
-        return 0;
-    return static_cast<int>(byYear_ ? years_.size() : months_.size());
+    return parent.isValid() ? 0 : static_cast<int>(lines_.size());
 }
 
 int ScheduleModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : byYear_ ? 5 : 6;
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
 }
 
 QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
@@ -75,24 +77,16 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole)
         return {};
-    const auto row = static_cast<std::size_t>(index.row());
-    if (byYear_) {
-        const ScheduleYear& y = years_.at(row);
-        const Cents amounts[] = {0, y.interest, y.principal, y.extra, y.balance};
-        return index.column() == 0 ? QString::number(y.year) : Money(amounts[index.column()]);
-    }
-    const ScheduleRow& r = months_.at(row);
-    const Cents amounts[] = {0, r.payment, r.interest, r.principal, r.extra, r.balance};
-    return index.column() == 0 ? QString::number(r.month) : Money(amounts[index.column()]);
+    return FromUtf8(CellText(lines_.at(static_cast<std::size_t>(index.row())),
+                             columns_.at(static_cast<std::size_t>(index.column())), kShownCells,
+                             Regional()));
 }
 
 QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole ||
+        section >= static_cast<int>(columns_.size()))
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const QStringList months = {"Month",     "Payment", "Interest",
-                                       "Principal", "Extra",   "Balance"};
-    static const QStringList years = {"Year", "Interest", "Principal", "Extra", "Balance"};
-    return (byYear_ ? years : months).value(section);
+    return FromUtf8(ColumnHeading(columns_[static_cast<std::size_t>(section)], byYear_));
 }
 
 TfrmSchedule* TfrmSchedule::Open(const TableInputs& table, int column, int row, QWidget* parent) {
@@ -106,8 +100,7 @@ TfrmSchedule* TfrmSchedule::Open(const TableInputs& table, int column, int row, 
     }
     auto* window = new TfrmSchedule(inputs, parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    if (parent)
-        window->move(parent->frameGeometry().center() - window->rect().center());
+    PlaceCascaded(window, parent);
     FitOnScreen(window);
     window->show();
     window->activateWindow();
@@ -116,9 +109,9 @@ TfrmSchedule* TfrmSchedule::Open(const TableInputs& table, int column, int row, 
 
 TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
     : QWidget(parent, Qt::Window), inputs_(inputs) {
-    setWindowTitle(kTitle);
-    setFont(DesignFont(QStringLiteral("Arial"), 11));
     const RegionalSettings& regional = Regional();
+    setWindowTitle(kTitle + QStringLiteral(" - ") + FromUtf8(ScheduleTitle(inputs, regional)));
+    setFont(DesignFont(QStringLiteral("Arial"), 11));
 
     auto* top = new QGridLayout;
     const auto pair = [&](const QString& caption, const QString& value, int column) {
@@ -168,6 +161,60 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
     entry->addWidget(rbByYear);
     entry->addStretch();
 
+    auto* startLabel = new QLabel(QStringLiteral("First pa&yment:"), this);
+    edtStart = new QDateEdit(this);
+    edtStart->setObjectName(QStringLiteral("edtStart"));
+    edtStart->setAccessibleName(QStringLiteral("Month of the first payment"));
+    edtStart->setDisplayFormat(FromUtf8(YearMonthPattern(regional)));
+    const QDate next = QDate::currentDate().addMonths(1);
+    edtStart->setDate(QDate(next.year(), next.month(), 1));
+    startLabel->setBuddy(edtStart);
+    connect(edtStart, &QDateEdit::dateChanged, this, [this] {
+        Recalculate();
+        ShowLumps();
+    });
+
+    auto* lumpLabel = new QLabel(QStringLiteral("&One-time payment with payment"), this);
+    spnLumpMonth = new QSpinBox(this);
+    spnLumpMonth->setObjectName(QStringLiteral("spnLumpMonth"));
+    spnLumpMonth->setAccessibleName(QStringLiteral("Payment number of the one-time payment"));
+    spnLumpMonth->setRange(1, inputs.months);
+    lumpLabel->setBuddy(spnLumpMonth);
+    edtLump = new TNumEdit(this);
+    edtLump->setObjectName(QStringLiteral("edtLump"));
+    edtLump->setAccessibleName(QStringLiteral("Amount of the one-time payment"));
+    edtLump->setDecimals(2);
+    edtLump->setDigits(12);
+    edtLump->setNumericType(ntCurrency);
+    edtLump->setUseRounding(true);
+    edtLump->setMax(static_cast<Extended>(kScheduleLimit - 1) / 100);
+    edtLump->setValidate(true);
+    edtLump->setTextAlignment(taRightJustify);
+    edtLump->setFixedWidth(120);
+    btnAddLump = new QPushButton(QStringLiteral("&Add"), this);
+    btnAddLump->setObjectName(QStringLiteral("btnAddLump"));
+    connect(btnAddLump, &QPushButton::clicked, this, &TfrmSchedule::AddLump);
+    btnRemoveLump = new QPushButton(QStringLiteral("Re&move"), this);
+    btnRemoveLump->setObjectName(QStringLiteral("btnRemoveLump"));
+    connect(btnRemoveLump, &QPushButton::clicked, this, &TfrmSchedule::RemoveLump);
+    lstLumps = new QListWidget(this);
+    lstLumps->setObjectName(QStringLiteral("lstLumps"));
+    lstLumps->setAccessibleName(QStringLiteral("One-time payments"));
+    lstLumps->setMaximumHeight(3 * lstLumps->fontMetrics().height() + 8);
+
+    auto* dates = new QHBoxLayout;
+    dates->addWidget(startLabel);
+    dates->addWidget(edtStart);
+    dates->addSpacing(24);
+    dates->addWidget(lumpLabel);
+    dates->addWidget(spnLumpMonth);
+    dates->addWidget(edtLump);
+    dates->addStretch();
+    auto* lumps = new QHBoxLayout;
+    lumps->addWidget(btnAddLump, 0, Qt::AlignTop);
+    lumps->addWidget(btnRemoveLump, 0, Qt::AlignTop);
+    lumps->addWidget(lstLumps, 1);
+
     lblSummary = new QLabel(this);
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
     lblSavings = new QLabel(this);
@@ -214,6 +261,8 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(entry);
+    layout->addLayout(dates);
+    layout->addLayout(lumps);
     layout->addWidget(lblSummary);
     layout->addWidget(lblSavings);
     layout->addWidget(splitter, 1);
@@ -222,6 +271,7 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
     resize(schedule_geometry::window);
     setMinimumSize(schedule_geometry::minimum);
     Recalculate();
+    ShowLumps();
 }
 
 void TfrmSchedule::SetExtra(Extended extra) {
@@ -229,8 +279,11 @@ void TfrmSchedule::SetExtra(Extended extra) {
     Recalculate();
 }
 
-void TfrmSchedule::Recalculate() {
+bool TfrmSchedule::Recalculate() {
     ScheduleInputs inputs = inputs_;
+    const QDate start = edtStart->date();
+    inputs.start = YearMonth{start.year(), start.month()};
+    inputs.lumps = lumps_;
     try {
         inputs.extra = DisplayedCents(edtExtra->value(), Regional());
         schedule_ = MakeSchedule(inputs, Regional());
@@ -238,7 +291,7 @@ void TfrmSchedule::Recalculate() {
         // The field goes back to the amount the schedule shows.
         messages::ShowInformation(FromUtf8(e.Message()));
         edtExtra->setValue(static_cast<Extended>(schedule_.inputs.extra) / 100);
-        return;
+        return false;
     }
     const std::vector<std::string> summary = ScheduleSummary(schedule_, Regional());
     lblSummary->setText(
@@ -247,6 +300,32 @@ void TfrmSchedule::Recalculate() {
     lblSavings->setVisible(summary.size() > 4);
     ShowRows();
     DrawPicture();
+    return true;
+}
+
+void TfrmSchedule::AddLump() {
+    lumps_.push_back({spnLumpMonth->value(), DisplayedCents(edtLump->value(), Regional())});
+    if (!Recalculate()) {
+        lumps_.pop_back();
+        Recalculate();
+    }
+    ShowLumps();
+}
+
+void TfrmSchedule::RemoveLump() {
+    const int row = lstLumps->currentRow();
+    if (row < 0 || row >= static_cast<int>(lumps_.size()))
+        return;
+    lumps_.erase(lumps_.begin() + row);
+    Recalculate();
+    ShowLumps();
+}
+
+void TfrmSchedule::ShowLumps() {
+    lstLumps->clear();
+    for (const Lump& lump : lumps_)
+        lstLumps->addItem(FromUtf8(OneTimeText(lump, schedule_.inputs.start, Regional())));
+    btnRemoveLump->setEnabled(!lumps_.empty());
 }
 
 void TfrmSchedule::ShowRows() {

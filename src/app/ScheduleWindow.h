@@ -1,6 +1,7 @@
 #pragma once
 #include "PaymentTable.h"
 #include "Schedule.h"
+#include "ScheduleColumns.h"
 
 #include <QAbstractTableModel>
 #include <QSize>
@@ -9,9 +10,12 @@
 #include <functional>
 
 class QChartView;
+class QDateEdit;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class QTableView;
 
 namespace quorbel {
@@ -49,14 +53,14 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    std::vector<ScheduleRow> months_;
-    std::vector<ScheduleYear> years_;
+    std::vector<ScheduleLine> lines_;
+    std::vector<ScheduleColumn> columns_;
     bool byYear_ = false;
 };
 
 // The amortization schedule of one table cell: its inputs, an extra amount paid each
-// month, the summary, the rows by month or by year, and a picture of the balance and of
-// each year's interest and principal.
+// month, the month of the first payment, one-time payments, the summary, the rows by month or by
+// year, and a picture of the balance and of each year's interest and principal.
 class TfrmSchedule : public QWidget {
     Q_OBJECT
 public:
@@ -77,7 +81,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void Recalculate();
+    // False, with the message shown, when the inputs make no schedule.
+    bool Recalculate();
+    void AddLump();
+    void RemoveLump();
+    void ShowLumps();
     void ShowRows();
     void DrawPicture();
     void btnSaveCsvClick();
@@ -98,8 +106,15 @@ private:
     QPushButton* btnSaveCsv = nullptr;
     QPushButton* btnPrint = nullptr;
     QPushButton* btnClose = nullptr;
+    QDateEdit* edtStart = nullptr;
+    QListWidget* lstLumps = nullptr;
+    QSpinBox* spnLumpMonth = nullptr;
+    TNumEdit* edtLump = nullptr;
+    QPushButton* btnAddLump = nullptr;
+    QPushButton* btnRemoveLump = nullptr;
 
     ScheduleInputs inputs_;
+    std::vector<Lump> lumps_;
     Schedule schedule_;
     ScheduleModel* model_ = nullptr;
 };

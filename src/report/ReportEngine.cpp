@@ -78,7 +78,42 @@ QPageSize LocalePageSize() {
                          : QPageSize::A4);
 }
 
+// Writes a PDF file on `pageSize` whose pages `draw` paints, one design unit `scale` device
+// units; raises EFileError naming the file when it cannot be written.
+void WritePdfFile(const QString& fileName, const QPageSize& pageSize, const QString& title,
+                  const std::function<void(QPdfWriter&, QPainter&, double scale)>& draw) {
+    QFile file(fileName);
+    const auto cannotCreate = [&] {
+        return EFileError(QCoreApplication::translate("ReportEngine", "Cannot create file %1: %2")
+                              .arg(fileName, file.errorString())
+                              .toStdString());
+    };
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw cannotCreate();
+    {
+        QPdfWriter writer(&file);
+        writer.setPageSize(pageSize);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setTitle(title);
+        writer.setCreator(QString::fromUtf8(build::ProductTitle));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw cannotCreate();
+        draw(writer, painter, writer.resolution() / kDesignDpi);
+        painter.end();
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        throw cannotCreate();
+}
+
 } // namespace
+
+// Where LayOut paints its pages: a page begins and ends in it.
+struct TQuickReport::PageTarget {
+    std::function<QPainter&()> begin;
+    std::function<void()> end;
+};
 
 // The progress window while pages are made or printed. Between bands it lets pending
 // events through so that its Cancel button can be pressed; without widgets (the command
@@ -125,7 +160,9 @@ TQRLabel::TQRLabel(int left, int top, int width, int height, int fontHeight, boo
 }
 
 QFont TQRLabel::Font() const {
-    return DesignFont(QStringLiteral("Arial"), fontHeight_, bold_);
+    if (!font_)
+        font_ = DesignFont(QStringLiteral("Arial"), fontHeight_, bold_);
+    return *font_;
 }
 
 void TQRLabel::SetCaption(const QString& caption) {
@@ -255,34 +292,18 @@ void TQRPrinter::Print() {
 }
 
 void TQRPrinter::WritePdf(const QString& fileName, const QPageSize& pageSize) const {
-    QFile file(fileName);
-    const auto cannotCreate = [&] {
-        return EFileError(QCoreApplication::translate("ReportEngine", "Cannot create file %1: %2")
-                              .arg(fileName, file.errorString())
-                              .toStdString());
-    };
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw cannotCreate();
-    {
-        QPdfWriter writer(&file);
-        writer.setPageSize(pageSize);
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setTitle(documentName_);
-        writer.setCreator(QString::fromUtf8(build::ProductTitle));
-        QPainter painter;
-        if (!painter.begin(&writer))
-            throw cannotCreate();
-        const double scale = writer.resolution() / kDesignDpi;
-        for (int n = 1; n <= PageCount(); ++n) {
-            if (n > 1)
-                writer.newPage();
-            DrawPage(painter, Page(n), scale);
-        }
-        painter.end();
+    if (livePdf_) {
+        livePdf_(fileName, pageSize);
+        return;
     }
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        throw cannotCreate();
+    WritePdfFile(fileName, pageSize, documentName_,
+                 [this](QPdfWriter& writer, QPainter& painter, double scale) {
+                     for (int n = 1; n <= PageCount(); ++n) {
+                         if (n > 1)
+                             writer.newPage();
+                         DrawPage(painter, Page(n), scale);
+                     }
+                 });
 }
 
 void DrawPage(QPainter& painter, const QPicture& page, double scale) {
@@ -310,9 +331,7 @@ TQRBand* TQuickReport::Band(TQRBandType type) const {
     return nullptr;
 }
 
-bool TQuickReport::LayOut(const ReportPaper& paper, ReportProgress& progress) {
-    std::vector<QPicture>& pages = QRPrinter().pages_;
-    pages.clear();
+bool TQuickReport::LayOut(const ReportPaper& paper, ReportProgress& progress, PageTarget& target) {
     bool printReport = true;
     if (BeforePrint)
         BeforePrint(printReport);
@@ -325,8 +344,8 @@ bool TQuickReport::LayOut(const ReportPaper& paper, ReportProgress& progress) {
     TQRBand* const footer = Band(rbPageFooter);
     const double footerTop = paper.printable.height() - (footer ? footer->Height : 0);
 
-    QPicture picture;
-    QPainter painter;
+    QPainter* painter = nullptr;
+    int pages = 0;
     double y = 0;
     const auto print = [&](TQRBand* band) {
         if (band) {
@@ -334,28 +353,28 @@ bool TQuickReport::LayOut(const ReportPaper& paper, ReportProgress& progress) {
             if (band->BeforePrint)
                 band->BeforePrint(printBand);
             if (printBand) {
-                band->Print(painter, y);
+                band->Print(*painter, y);
                 y += band->Height;
             }
         }
         return progress.Step();
     };
     const auto beginPage = [&] {
-        picture = QPicture();
-        painter.begin(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
+        painter = &target.begin();
+        painter->setRenderHint(QPainter::Antialiasing);
         y = 0;
-        if (pages.empty() && TitleBeforeHeader)
+        if (pages == 0 && TitleBeforeHeader)
             return print(title) && print(header);
-        if (pages.empty())
+        if (pages == 0)
             return print(header) && print(title);
         return print(header);
     };
     const auto endPage = [&] {
         y = footerTop;
         const bool going = print(footer);
-        painter.end();
-        pages.push_back(picture);
+        target.end();
+        painter = nullptr;
+        ++pages;
         return going;
     };
 
@@ -370,11 +389,49 @@ bool TQuickReport::LayOut(const ReportPaper& paper, ReportProgress& progress) {
             going = endPage() && beginPage();
         going = going && print(detail);
     }
-    if (painter.isActive())
+    if (painter)
         going = endPage() && going;
+    return going;
+}
+
+bool TQuickReport::Record(const ReportPaper& paper, ReportProgress& progress) {
+    std::vector<QPicture>& pages = QRPrinter().pages_;
+    pages.clear();
+    QPicture picture;
+    QPainter painter;
+    PageTarget target{[&]() -> QPainter& {
+                          picture = QPicture();
+                          painter.begin(&picture);
+                          return painter;
+                      },
+                      [&] {
+                          painter.end();
+                          pages.push_back(picture);
+                      }};
+    const bool going = LayOut(paper, progress, target);
     if (!going)
         pages.clear();
     return going;
+}
+
+void TQuickReport::WritePdf(const ReportPaper& paper, const QString& fileName) {
+    ReportProgress progress(QRPrinter().Title, QString(), 0, false);
+    WritePdfFile(fileName, paper.pageSize, ReportTitle,
+                 [&](QPdfWriter& writer, QPainter& painter, double scale) {
+                     bool first = true;
+                     PageTarget target{[&]() -> QPainter& {
+                                           if (!first)
+                                               writer.newPage();
+                                           first = false;
+                                           painter.save();
+                                           painter.scale(scale, scale);
+                                           return painter;
+                                       },
+                                       [&] {
+                                           painter.restore();
+                                       }};
+                     LayOut(paper, progress, target);
+                 });
 }
 
 bool TQuickReport::Prepare(const ReportPaper& paper) {
@@ -384,7 +441,7 @@ bool TQuickReport::Prepare(const ReportPaper& paper) {
     printer.documentName_ = ReportTitle;
     printer.pdfName_ = PdfName;
     printer.subject_ = Subject;
-    return LayOut(paper, progress);
+    return Record(paper, progress);
 }
 
 void TQuickReport::Preview() {
@@ -394,9 +451,17 @@ void TQuickReport::Preview() {
     printer.documentName_ = ReportTitle;
     printer.pdfName_ = PdfName;
     printer.subject_ = Subject;
-    // The pages last until the hook returns, also when it fails.
+    // The pages last until the hook returns, also when it fails; while they do, a PDF of
+    // them is laid out again straight into the file when the report asks for it.
+    if (PdfFromReport)
+        printer.livePdf_ = [this, paper](const QString& fileName, const QPageSize& pageSize) {
+            WritePdf(pageSize.isEquivalentTo(paper.pageSize) ? paper : PaperOf(pageSize), fileName);
+        };
     struct Discard {
-        ~Discard() { QRPrinter().pages_.clear(); }
+        ~Discard() {
+            QRPrinter().pages_.clear();
+            QRPrinter().livePdf_ = {};
+        }
     } discard;
     bool made = false;
     {
@@ -404,7 +469,7 @@ void TQuickReport::Preview() {
                                 QCoreApplication::translate("ReportEngine", "Preparing report ") +
                                     ReportTitle,
                                 0, true);
-        made = LayOut(paper, progress);
+        made = Record(paper, progress);
     }
     if (made && printer.PreviewHook)
         printer.PreviewHook();

@@ -7,8 +7,10 @@
 #include <QObject>
 #include <QPageSize>
 #include <QPicture>
+
 #include <QRectF>
 #include <QString>
+#include <optional>
 
 #include <functional>
 #include <memory>
@@ -61,6 +63,8 @@ private:
     QString caption_;
     int fontHeight_;
     bool bold_;
+    // Made on first use, once the design fonts are mapped; a label prints many times.
+    mutable std::optional<QFont> font_;
 };
 
 enum TShapeType { qrsHorLine, qrsRectangle };
@@ -167,6 +171,8 @@ public:
 private:
     friend class TQuickReport;
     std::vector<QPicture> pages_;
+    // While a report is previewed: writes it as PDF from the report itself.
+    std::function<void(const QString& fileName, const QPageSize& pageSize)> livePdf_;
     ReportPaper paper_;
     QString documentName_;
     QString pdfName_;
@@ -188,6 +194,9 @@ public:
     // What the report is, as messages name it.
     TQRSubject Subject = TQRSubject::Chart;
     bool TitleBeforeHeader = true;
+    // The preview's PDF is laid out again straight into the file instead of replaying the
+    // recorded pages: quicker for many pages, but the data is asked for once more.
+    bool PdfFromReport = false;
     // The engine lays out one column, portrait, without margins or page frame.
     std::function<void(bool& printReport)> BeforePrint;
     // More data is true before the first call of a report and false before each later one.
@@ -202,9 +211,16 @@ public:
     // Makes the pages on `paper` into the printer object; false when cancelled or when
     // the report was not to be printed.
     bool Prepare(const ReportPaper& paper);
+    // Lays the pages out on `paper` straight into a PDF file, without recording them
+    // (vector text, embedded fonts); raises EFileError naming the file when it cannot be
+    // written.
+    void WritePdf(const ReportPaper& paper, const QString& fileName);
 
 private:
-    bool LayOut(const ReportPaper& paper, class ReportProgress& progress);
+    struct PageTarget;
+    bool LayOut(const ReportPaper& paper, class ReportProgress& progress, PageTarget& target);
+    // Lays the pages out as pictures into the printer object.
+    bool Record(const ReportPaper& paper, ReportProgress& progress);
     TQRBand* Band(TQRBandType type) const;
     std::vector<std::unique_ptr<TQRBand>> bands_;
 };

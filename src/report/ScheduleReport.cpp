@@ -10,16 +10,11 @@ namespace {
 constexpr int kLeft = 30;
 constexpr int kRight = 765;
 constexpr int kNumberRight = 110;
-constexpr int kMonthColumns = 6;
-constexpr int kYearColumns = 5;
+constexpr int kMostColumns = 7;
 
 // The right edge of column `c` of `count`: the number, then the amounts sharing the rest.
 int ColumnRight(int c, int count) {
     return c == 0 ? kNumberRight : kNumberRight + (kRight - kNumberRight) * c / (count - 1);
-}
-
-QString Money(Cents amount) {
-    return QString::fromStdString(FormatCents(amount, Regional()));
 }
 
 } // namespace
@@ -29,6 +24,7 @@ TQRSchedule::TQRSchedule() {
     Rep.PdfName = QStringLiteral("Amortization Schedule");
     Rep.Subject = TQRSubject::Schedule;
     Rep.TitleBeforeHeader = true;
+    Rep.PdfFromReport = true;
     Rep.BeforePrint = [this](bool& printReport) {
         RepBeforePrint(printReport);
     };
@@ -46,14 +42,14 @@ TQRSchedule::TQRSchedule() {
     PageHeader->Add<TQRShape>(qrsHorLine, kLeft, 3, kRight - kLeft, 4);
     lblHeading = PageHeader->Add<TQRLabel>(kLeft, 14, kRight - kLeft, 17, 13, true);
     PageHeader->Add<TQRShape>(qrsHorLine, kLeft, 36, kRight - kLeft, 4);
-    for (int c = 0; c < kMonthColumns; ++c) {
+    for (int c = 0; c < kMostColumns; ++c) {
         auto* heading = PageHeader->Add<TQRLabel>(kLeft, 44, 0, 16, 12, true);
         heading->Alignment = taRightJustify;
         lblHeadings.push_back(heading);
     }
 
     Detail = Rep.AddBand(rbDetail, 18);
-    for (int c = 0; c < kMonthColumns; ++c) {
+    for (int c = 0; c < kMostColumns; ++c) {
         auto* column = Detail->Add<TQRLabel>(kLeft, 1, 0, 16, 12);
         column->Alignment = taRightJustify;
         lblColumns.push_back(column);
@@ -75,21 +71,19 @@ TQRSchedule::TQRSchedule() {
 void TQRSchedule::SetSchedule(const Schedule& schedule, bool byYear) {
     schedule_ = schedule;
     byYear_ = byYear;
-    years_ = schedule.ByYear();
-    static const QStringList months = {"Month",     "Payment", "Interest",
-                                       "Principal", "Extra",   "Balance"};
-    static const QStringList years = {"Year", "Interest", "Principal", "Extra", "Balance"};
-    const QStringList& headings = byYear ? years : months;
-    const int count = static_cast<int>(headings.size());
-    for (int c = 0; c < kMonthColumns; ++c) {
+    lines_ = ScheduleLines(schedule, byYear);
+    columns_ = ScheduleColumns(schedule, byYear);
+    const int count = static_cast<int>(columns_.size());
+    for (int c = 0; c < kMostColumns; ++c) {
         const int left = c == 0 ? kLeft : ColumnRight(c - 1, count) + 6;
         const int right = c < count ? ColumnRight(c, count) : left;
-        for (TQRLabel* label :
-             {lblHeadings[static_cast<std::size_t>(c)], lblColumns[static_cast<std::size_t>(c)]}) {
+        const auto i = static_cast<std::size_t>(c);
+        for (TQRLabel* label : {lblHeadings[i], lblColumns[i]}) {
             label->Left = left;
             label->Width = right - left;
         }
-        lblHeadings[static_cast<std::size_t>(c)]->SetCaption(headings.value(c));
+        lblHeadings[i]->SetCaption(
+            c < count ? QString::fromStdString(ColumnHeading(columns_[i], byYear)) : QString());
     }
 }
 
@@ -106,26 +100,16 @@ void TQRSchedule::RepBeforePrint(bool&) {
 }
 
 void TQRSchedule::RepNeedData(bool& moreData) {
-    const std::size_t rows = byYear_ ? years_.size() : schedule_.rows.size();
+    const std::size_t rows = lines_.size();
     moreData = line_ < rows + summary_.size();
     if (!moreData)
         return;
-    std::vector<QString> captions(kMonthColumns);
-    QString summary;
-    if (line_ >= rows) {
-        summary = summary_[line_ - rows];
-    } else if (byYear_) {
-        const ScheduleYear& y = years_[line_];
-        captions = {QString::number(y.year), Money(y.interest), Money(y.principal),
-                    Money(y.extra),          Money(y.balance),  QString()};
-    } else {
-        const ScheduleRow& r = schedule_.rows[line_];
-        captions = {QString::number(r.month), Money(r.payment), Money(r.interest),
-                    Money(r.principal),       Money(r.extra),   Money(r.balance)};
-    }
-    for (std::size_t c = 0; c < captions.size(); ++c)
-        lblColumns[c]->SetCaption(captions[c]);
-    lblSummary->SetCaption(summary);
+    for (std::size_t c = 0; c < lblColumns.size(); ++c)
+        lblColumns[c]->SetCaption(line_ < rows && c < columns_.size()
+                                      ? QString::fromStdString(CellText(lines_[line_], columns_[c],
+                                                                        kShownCells, Regional()))
+                                      : QString());
+    lblSummary->SetCaption(line_ >= rows ? summary_[line_ - rows] : QString());
     ++line_;
 }
 
@@ -137,9 +121,7 @@ void WriteSchedulePdf(const Schedule& schedule, bool byYear, const QString& file
                       const QPageSize& pageSize) {
     TQRSchedule report;
     report.SetSchedule(schedule, byYear);
-    const ReportPaper paper = pageSize.isValid() ? PaperOf(pageSize) : DefaultPaper();
-    report.Rep.Prepare(paper);
-    QRPrinter().WritePdf(fileName, paper.pageSize);
+    report.Rep.WritePdf(pageSize.isValid() ? PaperOf(pageSize) : DefaultPaper(), fileName);
 }
 
 } // namespace quorbel

@@ -1,6 +1,7 @@
 #pragma once
 #include "ReportEngine.h"
 #include "Schedule.h"
+#include "ScheduleColumns.h"
 
 #include <QPageSize>
 #include <QString>
@@ -40,7 +41,8 @@ public:
 private:
     Schedule schedule_;
     bool byYear_ = false;
-    std::vector<ScheduleYear> years_;
+    std::vector<ScheduleLine> lines_;
+    std::vector<ScheduleColumn> columns_;
     std::vector<QString> summary_;
     std::size_t line_ = 0;
     int page_ = 0;

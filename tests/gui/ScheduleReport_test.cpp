@@ -91,12 +91,13 @@ private slots:
                      QStringLiteral("%1").arg(c.firstPageRows + 1));
             QCOMPARE(reader.lines[std::size_t(c.firstPageRows)].page, 2);
 
-            const QStringList first = {"1", "$786.70", "$729.17", "$57.53", "$0.00", "$99,942.47"};
+            const QStringList first = {"1",     "$786.70",    "$729.17", "$57.53",
+                                       "$0.00", "$99,942.47", ""};
             QCOMPARE(reader.lines.front().columns, first);
             // The last month, then a blank line and the totals, on the last page.
             const std::size_t n = reader.lines.size();
             QCOMPARE(n, std::size_t(360 + 5));
-            const QStringList last = {"360", "$787.67", "$5.70", "$781.97", "$0.00", "$0.00"};
+            const QStringList last = {"360", "$787.67", "$5.70", "$781.97", "$0.00", "$0.00", ""};
             QCOMPARE(reader.lines[n - 6].columns, last);
             QStringList summary;
             for (std::size_t i = n - 5; i < n; ++i) {
@@ -132,20 +133,38 @@ private slots:
         QStringList headings;
         for (const TQRLabel* label : report.lblHeadings)
             headings << label->Caption();
-        QCOMPARE(headings, QStringList({"Year", "Interest", "Principal", "Extra", "Balance", ""}));
+        QCOMPARE(headings,
+                 QStringList({"Year", "Interest", "Principal", "Extra", "Balance", "", ""}));
         QVERIFY(
             report.lblHeading->Caption().endsWith(QStringLiteral(", extra each month $100.00")));
 
         const std::vector<ScheduleYear> years = schedule.ByYear();
         const std::size_t n = reader.lines.size();
         QCOMPARE(n, years.size() + 6); // a blank line and five of summary with the savings
-        const QStringList first = {"1", "$8,672.33", "$1,968.07", "$1,200.00", "$98,031.93", ""};
+        const QStringList first = {"1",          "$8,672.33", "$1,968.07", "$1,200.00",
+                                   "$98,031.93", "",          ""};
         QCOMPARE(reader.lines.front().columns, first);
         QCOMPARE(reader.lines[years.size() - 1].columns[0], QString::number(years.back().year));
         QCOMPARE(reader.lines[years.size() - 1].columns[4], QStringLiteral("$0.00"));
         QVERIFY(reader.lines.back().summary.startsWith(QStringLiteral("The extra amount saves ")));
         // Summary lines leave the columns empty.
-        QCOMPARE(reader.lines.back().columns, QStringList(6, QString()));
+        QCOMPARE(reader.lines.back().columns, QStringList(7, QString()));
+    }
+
+    void datedMonthsHaveADateColumn() {
+        Schedule schedule = ThirtyYears();
+        schedule.inputs.start = YearMonth{2026, 11};
+        TQRSchedule report;
+        report.SetSchedule(schedule, false);
+        Reader reader(report);
+        QVERIFY(report.Rep.Prepare(PaperOf(QPageSize(QPageSize::A4))));
+        QStringList headings;
+        for (const TQRLabel* label : report.lblHeadings)
+            headings << label->Caption();
+        QCOMPARE(headings, QStringList({"Month", "Date", "Payment", "Interest", "Principal",
+                                        "Extra", "Balance"}));
+        QCOMPARE(reader.lines[2].columns.mid(0, 3), QStringList({"3", "1/2027", "$786.70"}));
+        QVERIFY(report.lblHeading->Caption().endsWith(QStringLiteral(", first payment 11/2026")));
     }
 
     void unwritableFileIsNamed() {

@@ -17,16 +17,20 @@
 
 #include <QAction>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChartView>
+#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QLineSeries>
+#include <QListWidget>
 #include <QMenu>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStackedBarSeries>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -73,7 +77,7 @@ QString PdfText(const QString& file) {
 
 // The numbers that begin the rows of a schedule's text: months or years.
 QList<int> RowNumbers(const QString& text) {
-    static const QRegularExpression row(QStringLiteral(R"(^\s*(\d+)\s+\$)"),
+    static const QRegularExpression row(QStringLiteral(R"(^\s*(\d+)\s+(?:\d+/\d+\s+)?\$)"),
                                         QRegularExpression::MultilineOption);
     QList<int> numbers;
     for (auto it = row.globalMatch(text); it.hasNext();)
@@ -134,6 +138,8 @@ class ScheduleWindowTest : public QObject {
         const TableInputs table{loan, years, rate, kDefaultStepIndex, kDefaultStepIndex};
         auto window = std::make_unique<TfrmSchedule>(
             CellScheduleInputs(table, kRateColumn, kLoanRow, 0, Regional()), nullptr);
+        // A fixed first payment, so that the calendar does not move the results.
+        Child<QDateEdit>(window, "edtStart")->setDate(QDate(2027, 1, 1));
         window->show();
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window.get()))
@@ -175,7 +181,9 @@ private slots:
         DoubleClick(2, 9);
         QTRY_VERIFY(Opened());
         TfrmSchedule* window = Opened();
-        QCOMPARE(window->windowTitle(), QStringLiteral("Amortization Schedule"));
+        // The title tells one cell's window from another's.
+        QCOMPARE(window->windowTitle(),
+                 QStringLiteral("Amortization Schedule - $103,000.00 at 8.25% for 30 years"));
         // The window shows the cell's own loan and payment, as the table does.
         QCOMPARE(" " + Child<QLabel>(window, "lblLoan")->text(), grid->cell(0, 9));
         QCOMPARE(" " + Child<QLabel>(window, "lblPayment")->text(), grid->cell(2, 9));
@@ -264,7 +272,7 @@ private slots:
         QCOMPARE(Child<TNumEdit>(window, "edtExtra")->text(), QStringLiteral("$100.00"));
         QCOMPARE(Child<QLabel>(window, "lblSummary")->text(),
                  QStringLiteral("Payments: 238    Total paid: $210,882.68    Total interest: "
-                                "$110,882.68    Paid off in 19 years 10 months"));
+                                "$110,882.68    Paid off in 19 years 10 months, in 10/2046"));
         QVERIFY(!Child<QLabel>(window, "lblSavings")->isHidden());
         QCOMPARE(Child<QLabel>(window, "lblSavings")->text(),
                  QStringLiteral("The extra amount saves 10 years 2 months and $72,330.29 of "
@@ -289,9 +297,12 @@ private slots:
         const auto window = Window();
         QVERIFY(window);
         const QAbstractItemModel* model = Child<QTableView>(window, "grdSchedule")->model();
-        QCOMPARE(model->columnCount(), 6);
-        QCOMPARE(model->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Balance"));
-        QCOMPARE(model->index(0, 2).data().toString(), QStringLiteral("729,17 \u20AC"));
+        QCOMPARE(model->columnCount(), 7);
+        QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Date"));
+        QCOMPARE(model->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Balance"));
+        QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("1/2027"));
+        QCOMPARE(model->index(12, 1).data().toString(), QStringLiteral("1/2028"));
+        QCOMPARE(model->index(0, 3).data().toString(), QStringLiteral("729,17 \u20AC"));
         QCOMPARE(Child<QLabel>(window, "lblLoan")->text(), QStringLiteral("100.000,00 \u20AC"));
         QCOMPARE(Child<QLabel>(window, "lblRate")->text(), QStringLiteral("8,75%"));
 
@@ -299,11 +310,105 @@ private slots:
         QCOMPARE(model->columnCount(), 5);
         QCOMPARE(model->rowCount(), 30);
         QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Year"));
+        QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("2027"));
         const ScheduleYear first = window->CurrentSchedule().ByYear().front();
         QCOMPARE(model->index(0, 1).data().toString(), Money(first.interest));
         QCOMPARE(model->index(29, 4).data().toString(), QStringLiteral("0,00 \u20AC"));
         Child<QRadioButton>(window, "rbByMonth")->click();
         QCOMPARE(model->rowCount(), 360);
+    }
+
+    void startMonthMakesCalendarYears() {
+        const auto window = Window();
+        QVERIFY(window);
+        auto* start = Child<QDateEdit>(window, "edtStart");
+        start->setDate(QDate(2026, 11, 1));
+        const Schedule& s = window->CurrentSchedule();
+        QCOMPARE(s.inputs.start, (YearMonth{2026, 11}));
+        QCOMPARE(s.Payoff(), (YearMonth{2056, 10}));
+        QVERIFY(
+            Child<QLabel>(window, "lblSummary")->text().endsWith(QStringLiteral(", in 10/2056")));
+        Child<QRadioButton>(window, "rbByYear")->click();
+        const QAbstractItemModel* model = Child<QTableView>(window, "grdSchedule")->model();
+        QCOMPARE(model->rowCount(), 31); // two months of 2026, ten of 2056
+        QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("2026"));
+        QCOMPARE(model->index(30, 0).data().toString(), QStringLiteral("2056"));
+        // The picture's years are the calendar's, its balance axis in the currency form.
+        auto* balance =
+            Child<QChartView>(window, "chtSchedule")->chart()->findChild<QLineSeries*>();
+        QCOMPARE(balance->at(0).x(), 2026.0);
+        QStringList labels;
+        for (QAbstractAxis* axis : balance->attachedAxes())
+            if (auto* amounts = qobject_cast<QCategoryAxis*>(axis))
+                labels = amounts->categoriesLabels();
+        QCOMPARE(labels,
+                 QStringList({"$0", "$20,000", "$40,000", "$60,000", "$80,000", "$100,000"}));
+    }
+
+    void oneTimePaymentsAreAddedAndRemoved() {
+        const auto window = Window();
+        QVERIFY(window);
+        auto* month = Child<QSpinBox>(window, "spnLumpMonth");
+        auto* amount = Child<TNumEdit>(window, "edtLump");
+        auto* list = Child<QListWidget>(window, "lstLumps");
+        QVERIFY(!Child<QPushButton>(window, "btnRemoveLump")->isEnabled());
+        const auto add = [&](int payment, Extended value) {
+            month->setValue(payment);
+            amount->setValue(value);
+            Child<QPushButton>(window, "btnAddLump")->click();
+        };
+        add(12, 5000);
+        add(12, 1000);
+        const Schedule& s = window->CurrentSchedule();
+        QCOMPARE(s.rows[11].extra, Cents{600000});
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("Payment 12 (12/2027): $5,000.00"));
+        QVERIFY(Child<QLabel>(window, "lblSavings")
+                    ->text()
+                    .startsWith(QStringLiteral("The extra payments save ")));
+        // One that pays the loan off leaves those of month 12 after the payoff: refused with
+        // the reason, the list and the schedule as they were.
+        const int payments = s.totals.payments;
+        add(3, 200000);
+        QCOMPARE(shown_.size(), 1);
+        QCOMPARE(shown_[0], QStringLiteral("There is no payment 12 (2027-12) for a one-time "
+                                           "payment: the loan is paid off with payment 3 "
+                                           "(2027-03)."));
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(window->CurrentSchedule().totals.payments, payments);
+
+        add(100, 20000);
+        QCOMPARE(list->count(), 3);
+        QVERIFY(window->CurrentSchedule().totals.payments < payments);
+        list->setCurrentRow(2);
+        Child<QPushButton>(window, "btnRemoveLump")->click();
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(window->CurrentSchedule().totals.payments, payments);
+        // The file names the inputs and lists the one-time payments.
+        const QString fileName = dir_->filePath(QStringLiteral("lumps.csv"));
+        QVERIFY(window->SaveCsv(fileName));
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString csv = QString::fromUtf8(file.readAll());
+        QVERIFY(csv.startsWith(QStringLiteral("loan,100000.00\nrate,8.75\nyears,30\n")));
+        QVERIFY(csv.contains(
+            QStringLiteral("\nstart,2027-01\none-time,12,5000.00\none-time,12,1000.00\n")));
+    }
+
+    void newWindowsCascade() {
+        QVERIFY(Start());
+        DoubleClick(kRateColumn, kLoanRow);
+        QTRY_VERIFY(Opened());
+        TfrmSchedule* first = Opened();
+        first->move(100, 100);
+        QCoreApplication::processEvents();
+        DoubleClick(kRateColumn, kLoanRow);
+        QList<TfrmSchedule*> windows;
+        QTRY_COMPARE((windows = form_->findChildren<TfrmSchedule*>()).size(), 2);
+        TfrmSchedule* second = windows[0] == first ? windows[1] : windows[0];
+        // A step lower; across as far as the screen lets it.
+        QCOMPARE(second->pos().y(), first->pos().y() + 28);
+        QVERIFY(second->pos().x() <= first->pos().x() + 28);
     }
 
     void saveAsCsv() {

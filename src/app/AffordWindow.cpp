@@ -1,0 +1,168 @@
+#include "AffordWindow.h"
+
+#include "AffordCommand.h"
+#include "Dialogs.h"
+#include "Fonts.h"
+#include "NumCtrl.h"
+#include "NumberFormat.h"
+#include "RegionalState.h"
+#include "TextConvert.h"
+#include "WindowPlacement.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace quorbel {
+namespace {
+
+QString Percent(Real48 rate) {
+    return FromUtf8(FormatGeneral(rate.ToExtended(), 5, Regional()) + "%");
+}
+
+} // namespace
+
+TfrmAfford* TfrmAfford::Open(const TableInputs& table, std::function<void(Extended)> useLoan,
+                             QWidget* parent) {
+    Extended budget = 0;
+    try {
+        budget = static_cast<Extended>(
+                     CellScheduleInputs(table, kRateColumn, kLoanRow, 0, Regional()).payment) /
+                 100;
+    } catch (const Exception&) {
+        // No payment to start from; the person types one.
+    }
+    auto* window = new TfrmAfford(table, budget, std::move(useLoan), parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    PlaceCascaded(window, parent);
+    FitOnScreen(window);
+    window->show();
+    window->activateWindow();
+    return window;
+}
+
+TfrmAfford::TfrmAfford(const TableInputs& table, Extended budget,
+                       std::function<void(Extended)> useLoan, QWidget* parent)
+    : QWidget(parent, Qt::Window), table_(table), useLoan_(std::move(useLoan)) {
+    setObjectName(QStringLiteral("frmAfford"));
+    setWindowTitle(QStringLiteral("What Can I Afford"));
+    setFont(DesignFont(QStringLiteral("Arial"), 11));
+
+    auto* budgetLabel = new QLabel(QStringLiteral("Monthly &payment you can afford:"), this);
+    edtBudget_ = new TNumEdit(this);
+    edtBudget_->setObjectName(QStringLiteral("edtBudget"));
+    edtBudget_->setAccessibleName(QStringLiteral("Monthly payment you can afford"));
+    edtBudget_->setDecimals(2);
+    edtBudget_->setDigits(12);
+    edtBudget_->setNumericType(ntCurrency);
+    edtBudget_->setUseRounding(true);
+    edtBudget_->setMax(static_cast<Extended>(kScheduleLimit - 1) / 100);
+    edtBudget_->setValidate(true);
+    edtBudget_->setTextAlignment(taRightJustify);
+    edtBudget_->setFixedWidth(140);
+    edtBudget_->setValue(budget);
+    budgetLabel->setBuddy(edtBudget_);
+    connect(edtBudget_, &TNumEdit::exited, this, &TfrmAfford::Recalculate);
+
+    auto* terms = new QLabel(QStringLiteral("Term: %1 years    Rate: %2")
+                                 .arg(FromUtf8(FormatGeneral(table.term, 15, Regional())),
+                                      Percent(Real48::FromExtended(table.interest))),
+                             this);
+    terms->setObjectName(QStringLiteral("lblTerms"));
+
+    lblLoan_ = new QLabel(this);
+    lblLoan_->setObjectName(QStringLiteral("lblLoan"));
+    lblLoan_->setFont(DesignFont(QStringLiteral("Arial"), 24, true));
+    lblLoan_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    lblAnswer_ = new QLabel(this);
+    lblAnswer_->setObjectName(QStringLiteral("lblAnswer"));
+    lblAnswer_->setWordWrap(true);
+
+    grdAfford_ = new QTableWidget(static_cast<int>(kAffordTerms.size()), 7, this);
+    grdAfford_->setObjectName(QStringLiteral("grdAfford"));
+    grdAfford_->setAccessibleName(QStringLiteral("Largest loan by term and rate"));
+    grdAfford_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdAfford_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    QStringList terms5;
+    for (int years : kAffordTerms)
+        terms5 << QStringLiteral("%1 years").arg(years);
+    grdAfford_->setVerticalHeaderLabels(terms5);
+
+    btnUse_ = new QPushButton(QStringLiteral("&Use This Loan"), this);
+    btnUse_->setObjectName(QStringLiteral("btnUse"));
+    connect(btnUse_, &QPushButton::clicked, this, &TfrmAfford::btnUseClick);
+    btnClose_ = new QPushButton(QStringLiteral("Close"), this);
+    btnClose_->setObjectName(QStringLiteral("btnClose"));
+    connect(btnClose_, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* entry = new QHBoxLayout;
+    entry->addWidget(budgetLabel);
+    entry->addWidget(edtBudget_);
+    entry->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnUse_);
+    buttons->addStretch();
+    buttons->addWidget(btnClose_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(entry);
+    layout->addWidget(terms);
+    layout->addWidget(lblLoan_);
+    layout->addWidget(lblAnswer_);
+    layout->addWidget(grdAfford_, 1);
+    layout->addLayout(buttons);
+    resize(820, 380);
+    Recalculate();
+}
+
+void TfrmAfford::Recalculate() {
+    answer_.reset();
+    grdAfford_->clearContents();
+    try {
+        answer_ = Afford(edtBudget_->value(), table_, Regional());
+    } catch (const Exception& e) {
+        lblLoan_->setText(QStringLiteral("-"));
+        lblAnswer_->setText(FromUtf8(e.Message()));
+        btnUse_->setEnabled(false);
+        return;
+    }
+    lblLoan_->setText(FromUtf8(FormatCents(answer_->loan, Regional())));
+    lblAnswer_->setText(FromUtf8(AffordSentence(*answer_, Regional())) + QStringLiteral("."));
+    btnUse_->setEnabled(true);
+    QStringList rates;
+    for (Real48 rate : answer_->rates)
+        rates << Percent(rate);
+    grdAfford_->setHorizontalHeaderLabels(rates);
+    for (int t = 0; t < grdAfford_->rowCount(); ++t)
+        for (int r = 0; r < grdAfford_->columnCount(); ++r) {
+            const std::optional<Cents> loan =
+                answer_->loans[static_cast<std::size_t>(t)][static_cast<std::size_t>(r)];
+            auto* item = new QTableWidgetItem(loan ? FromUtf8(FormatCents(*loan, Regional())) : "");
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grdAfford_->setItem(t, r, item);
+        }
+}
+
+void TfrmAfford::btnUseClick() {
+    if (answer_ && useLoan_)
+        useLoan_(static_cast<Extended>(answer_->loan) / 100);
+}
+
+void TfrmAfford::keyPressEvent(QKeyEvent* event) {
+    // Enter takes the budget, as leaving the field does; Escape closes.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (edtBudget_->hasFocus())
+            grdAfford_->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace quorbel

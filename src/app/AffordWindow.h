@@ -1,0 +1,51 @@
+#pragma once
+#include "Afford.h"
+#include "PaymentTable.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace quorbel {
+
+class TNumEdit;
+
+// What a monthly budget buys: the largest loan for the main window's term and rate, shown
+// large, and the loans for five terms and the table's seven rates. "Use This Loan" hands
+// the loan to the main window.
+class TfrmAfford : public QWidget {
+    Q_OBJECT
+public:
+    // `table` gives the term, rate and steps; `useLoan` takes the loan as the Loan field's value.
+    TfrmAfford(const TableInputs& table, Extended budget, std::function<void(Extended)> useLoan,
+               QWidget* parent);
+
+    // Opens the window for the main window's inputs, its budget the payment of their
+    // entered cell (none when that has none).
+    static TfrmAfford* Open(const TableInputs& table, std::function<void(Extended)> useLoan,
+                            QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Recalculate();
+    void btnUseClick();
+
+    TableInputs table_;
+    std::function<void(Extended)> useLoan_;
+    std::optional<Affordability> answer_;
+
+    TNumEdit* edtBudget_ = nullptr;
+    QLabel* lblLoan_ = nullptr;
+    QLabel* lblAnswer_ = nullptr;
+    QTableWidget* grdAfford_ = nullptr;
+    QPushButton* btnUse_ = nullptr;
+    QPushButton* btnClose_ = nullptr;
+};
+
+} // namespace quorbel

@@ -1,0 +1,132 @@
+#include "AffordWindow.h"
+#include "AlignGrid.h"
+#include "Application.h"
+#include "FindChild.h"
+#include "Fonts.h"
+#include "Main.h"
+#include "Messages.h"
+#include "NumCtrl.h"
+#include "RegionalState.h"
+#include "SettingsPath.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace quorbel;
+
+class AffordWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<TfrmMain> form_;
+
+    TfrmAfford* Opened() const { return form_->findChild<TfrmAfford*>(); }
+
+    TfrmAfford* OpenedBy(const char* action) {
+        form_->findChild<QAction*>(QString::fromLatin1(action))->trigger();
+        return Opened();
+    }
+
+    // A budget taken as leaving the field takes it.
+    static void SetBudget(TfrmAfford* window, Extended budget) {
+        auto* field = Child<TNumEdit>(window, "edtBudget");
+        field->setValue(budget);
+        emit field->exited();
+    }
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        qputenv(kConfigDirVariable, QFile::encodeName(dir_->path()));
+        form_ = std::make_unique<TfrmMain>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+
+    void cleanup() {
+        form_.reset();
+        messages::SetHandler({});
+        dir_.reset();
+    }
+
+    // From the menu and the pop-up alike, with the fields' term and rate.
+    void opensFromTheMenus() {
+        // The pop-up menu's A belongs to "&About...".
+        const struct {
+            const char* name;
+            const char* text;
+        } items[] = {{"mnuFileAfford", "What Can I &Afford ..."},
+                     {"mnuPopAfford", "What Can I A&fford ..."}};
+        for (const auto& [name, text] : items) {
+            auto* action = form_->findChild<QAction*>(QString::fromLatin1(name));
+            QVERIFY(action);
+            QCOMPARE(action->text(), QString::fromLatin1(text));
+            action->trigger();
+            QTRY_VERIFY(Opened());
+            TfrmAfford* window = Opened();
+            QCOMPARE(window->windowTitle(), QStringLiteral("What Can I Afford"));
+            QCOMPARE(Child<QLabel>(window, "lblTerms")->text(),
+                     QStringLiteral("Term: 30 years    Rate: 8.75%"));
+            window->close();
+            QTRY_VERIFY(!Opened());
+        }
+    }
+
+    void budgetGivesTheLargestLoanAndItsTable() {
+        TfrmAfford* window = OpenedBy("mnuFileAfford");
+        QVERIFY(window);
+        // It starts from the payment the entered cell has.
+        QCOMPARE(Child<TNumEdit>(window, "edtBudget")->text(), QStringLiteral("$786.70"));
+        QCOMPARE(Child<QLabel>(window, "lblLoan")->text(), QStringLiteral("$100,000.58"));
+
+        SetBudget(window, 1500);
+        QCOMPARE(Child<QLabel>(window, "lblLoan")->text(), QStringLiteral("$190,670.42"));
+        auto* table = Child<QTableWidget>(window, "grdAfford");
+        QCOMPARE(table->rowCount(), 5);
+        QCOMPARE(table->columnCount(), 7);
+        QCOMPARE(table->horizontalHeaderItem(3)->text(), QStringLiteral("8.75%"));
+        QCOMPARE(table->verticalHeaderItem(4)->text(), QStringLiteral("30 years"));
+        QCOMPARE(table->item(4, 3)->text(), QStringLiteral("$190,670.42"));
+
+        // A budget that buys nothing says so and offers no loan.
+        SetBudget(window, 0);
+        QVERIFY(!Child<QPushButton>(window, "btnUse")->isEnabled());
+        QCOMPARE(Child<QLabel>(window, "lblAnswer")->text(),
+                 QStringLiteral("A payment of $0.00 buys no loan: the payment must be at least "
+                                "$0.01."));
+    }
+
+    // The loan goes into the Loan field and the table is built; the entered cell's payment
+    // is within the budget.
+    void useThisLoanBuildsTheTable() {
+        TfrmAfford* window = OpenedBy("mnuPopAfford");
+        QVERIFY(window);
+        SetBudget(window, 1234.56L);
+        Child<QPushButton>(window, "btnUse")->click();
+        TStringAlignGrid* grid = Child<TStringAlignGrid>(form_, "grdPayment");
+        QCOMPARE(grid->cell(0, kLoanRow).trimmed(), Child<QLabel>(window, "lblLoan")->text());
+        QCOMPARE(Child<TNumEdit>(form_, "edtLoan")->text(),
+                 Child<QLabel>(window, "lblLoan")->text());
+        QCOMPARE(grid->cell(kRateColumn, kLoanRow).trimmed(), QStringLiteral("$1,234.56"));
+    }
+};
+
+int main(int argc, char** argv) {
+    TApplication app(argc, argv);
+    Q_INIT_RESOURCE(app);
+    app.setQuitOnLastWindowClosed(false);
+    MapDesignFonts();
+    AffordWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "AffordWindow_test.moc"
