@@ -3,6 +3,7 @@
 #include "AffordCommand.h"
 #include "Dialogs.h"
 #include "Fonts.h"
+#include "MoneyField.h"
 #include "NumCtrl.h"
 #include "NumberFormat.h"
 #include "RegionalState.h"
@@ -53,20 +54,11 @@ TfrmAfford::TfrmAfford(const TableInputs& table, Extended budget,
     setFont(DesignFont(QStringLiteral("Arial"), 11));
 
     auto* budgetLabel = new QLabel(QStringLiteral("Monthly &payment you can afford:"), this);
-    edtBudget_ = new TNumEdit(this);
-    edtBudget_->setObjectName(QStringLiteral("edtBudget"));
-    edtBudget_->setAccessibleName(QStringLiteral("Monthly payment you can afford"));
-    edtBudget_->setDecimals(2);
-    edtBudget_->setDigits(12);
-    edtBudget_->setNumericType(ntCurrency);
-    edtBudget_->setUseRounding(true);
-    edtBudget_->setMax(static_cast<Extended>(kScheduleLimit - 1) / 100);
-    edtBudget_->setValidate(true);
-    edtBudget_->setTextAlignment(taRightJustify);
-    edtBudget_->setFixedWidth(140);
-    edtBudget_->setValue(budget);
-    budgetLabel->setBuddy(edtBudget_);
-    connect(edtBudget_, &TNumEdit::exited, this, &TfrmAfford::Recalculate);
+    edtBudget = NewMoneyField(this, QStringLiteral("edtBudget"),
+                              QStringLiteral("Monthly payment you can afford"), 140);
+    edtBudget->setValue(budget);
+    budgetLabel->setBuddy(edtBudget);
+    connect(edtBudget, &TNumEdit::exited, this, &TfrmAfford::Recalculate);
 
     auto* terms = new QLabel(QStringLiteral("Term: %1 years    Rate: %2")
                                  .arg(FromUtf8(FormatGeneral(table.term, 15, Regional())),
@@ -74,45 +66,45 @@ TfrmAfford::TfrmAfford(const TableInputs& table, Extended budget,
                              this);
     terms->setObjectName(QStringLiteral("lblTerms"));
 
-    lblLoan_ = new QLabel(this);
-    lblLoan_->setObjectName(QStringLiteral("lblLoan"));
-    lblLoan_->setFont(DesignFont(QStringLiteral("Arial"), 24, true));
-    lblLoan_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    lblAnswer_ = new QLabel(this);
-    lblAnswer_->setObjectName(QStringLiteral("lblAnswer"));
-    lblAnswer_->setWordWrap(true);
+    lblLoan = new QLabel(this);
+    lblLoan->setObjectName(QStringLiteral("lblLoan"));
+    lblLoan->setFont(DesignFont(QStringLiteral("Arial"), 24, true));
+    lblLoan->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    lblAnswer = new QLabel(this);
+    lblAnswer->setObjectName(QStringLiteral("lblAnswer"));
+    lblAnswer->setWordWrap(true);
 
-    grdAfford_ = new QTableWidget(static_cast<int>(kAffordTerms.size()), 7, this);
-    grdAfford_->setObjectName(QStringLiteral("grdAfford"));
-    grdAfford_->setAccessibleName(QStringLiteral("Largest loan by term and rate"));
-    grdAfford_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdAfford_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grdAfford = new QTableWidget(static_cast<int>(kAffordTerms.size()), 7, this);
+    grdAfford->setObjectName(QStringLiteral("grdAfford"));
+    grdAfford->setAccessibleName(QStringLiteral("Largest loan by term and rate"));
+    grdAfford->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdAfford->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     QStringList terms5;
     for (int years : kAffordTerms)
         terms5 << QStringLiteral("%1 years").arg(years);
-    grdAfford_->setVerticalHeaderLabels(terms5);
+    grdAfford->setVerticalHeaderLabels(terms5);
 
-    btnUse_ = new QPushButton(QStringLiteral("&Use This Loan"), this);
-    btnUse_->setObjectName(QStringLiteral("btnUse"));
-    connect(btnUse_, &QPushButton::clicked, this, &TfrmAfford::btnUseClick);
-    btnClose_ = new QPushButton(QStringLiteral("Close"), this);
-    btnClose_->setObjectName(QStringLiteral("btnClose"));
-    connect(btnClose_, &QPushButton::clicked, this, &QWidget::close);
+    btnUse = new QPushButton(QStringLiteral("&Use This Loan"), this);
+    btnUse->setObjectName(QStringLiteral("btnUse"));
+    connect(btnUse, &QPushButton::clicked, this, &TfrmAfford::btnUseClick);
+    btnClose = new QPushButton(QStringLiteral("Close"), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
 
     auto* entry = new QHBoxLayout;
     entry->addWidget(budgetLabel);
-    entry->addWidget(edtBudget_);
+    entry->addWidget(edtBudget);
     entry->addStretch();
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btnUse_);
+    buttons->addWidget(btnUse);
     buttons->addStretch();
-    buttons->addWidget(btnClose_);
+    buttons->addWidget(btnClose);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(entry);
     layout->addWidget(terms);
-    layout->addWidget(lblLoan_);
-    layout->addWidget(lblAnswer_);
-    layout->addWidget(grdAfford_, 1);
+    layout->addWidget(lblLoan);
+    layout->addWidget(lblAnswer);
+    layout->addWidget(grdAfford, 1);
     layout->addLayout(buttons);
     resize(820, 380);
     Recalculate();
@@ -120,29 +112,29 @@ TfrmAfford::TfrmAfford(const TableInputs& table, Extended budget,
 
 void TfrmAfford::Recalculate() {
     answer_.reset();
-    grdAfford_->clearContents();
+    grdAfford->clearContents();
     try {
-        answer_ = Afford(edtBudget_->value(), table_, Regional());
+        answer_ = Afford(edtBudget->value(), table_, Regional());
     } catch (const Exception& e) {
-        lblLoan_->setText(QStringLiteral("-"));
-        lblAnswer_->setText(FromUtf8(e.Message()));
-        btnUse_->setEnabled(false);
+        lblLoan->setText(QStringLiteral("-"));
+        lblAnswer->setText(FromUtf8(e.Message()));
+        btnUse->setEnabled(false);
         return;
     }
-    lblLoan_->setText(FromUtf8(FormatCents(answer_->loan, Regional())));
-    lblAnswer_->setText(FromUtf8(AffordSentence(*answer_, Regional())) + QStringLiteral("."));
-    btnUse_->setEnabled(true);
+    lblLoan->setText(FromUtf8(FormatCents(answer_->loan, Regional())));
+    lblAnswer->setText(FromUtf8(AffordSentence(*answer_, Regional())) + QStringLiteral("."));
+    btnUse->setEnabled(true);
     QStringList rates;
     for (Real48 rate : answer_->rates)
         rates << Percent(rate);
-    grdAfford_->setHorizontalHeaderLabels(rates);
-    for (int t = 0; t < grdAfford_->rowCount(); ++t)
-        for (int r = 0; r < grdAfford_->columnCount(); ++r) {
+    grdAfford->setHorizontalHeaderLabels(rates);
+    for (int t = 0; t < grdAfford->rowCount(); ++t)
+        for (int r = 0; r < grdAfford->columnCount(); ++r) {
             const std::optional<Cents> loan =
                 answer_->loans[static_cast<std::size_t>(t)][static_cast<std::size_t>(r)];
             auto* item = new QTableWidgetItem(loan ? FromUtf8(FormatCents(*loan, Regional())) : "");
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            grdAfford_->setItem(t, r, item);
+            grdAfford->setItem(t, r, item);
         }
 }
 
@@ -154,8 +146,8 @@ void TfrmAfford::btnUseClick() {
 void TfrmAfford::keyPressEvent(QKeyEvent* event) {
     // Enter takes the budget, as leaving the field does; Escape closes.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (edtBudget_->hasFocus())
-            grdAfford_->setFocus(Qt::TabFocusReason);
+        if (edtBudget->hasFocus())
+            grdAfford->setFocus(Qt::TabFocusReason);
         return;
     }
     if (event->key() == Qt::Key_Escape) {

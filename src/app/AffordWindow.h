@@ -40,12 +40,12 @@ private:
     std::function<void(Extended)> useLoan_;
     std::optional<Affordability> answer_;
 
-    TNumEdit* edtBudget_ = nullptr;
-    QLabel* lblLoan_ = nullptr;
-    QLabel* lblAnswer_ = nullptr;
-    QTableWidget* grdAfford_ = nullptr;
-    QPushButton* btnUse_ = nullptr;
-    QPushButton* btnClose_ = nullptr;
+    TNumEdit* edtBudget = nullptr;
+    QLabel* lblLoan = nullptr;
+    QLabel* lblAnswer = nullptr;
+    QTableWidget* grdAfford = nullptr;
+    QPushButton* btnUse = nullptr;
+    QPushButton* btnClose = nullptr;
 };
 
 } // namespace quorbel

@@ -4,6 +4,7 @@
 #include "Fonts.h"
 #include "HelpCall.h"
 #include "Messages.h"
+#include "MoneyField.h"
 #include "NumCtrl.h"
 #include "NumberFormat.h"
 #include "Parts.h"
@@ -132,18 +133,9 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
     lblPayment->setObjectName(QStringLiteral("lblPayment"));
 
     auto* extraLabel = new QLabel(QStringLiteral("E&xtra each month:"), this);
-    edtExtra = new TNumEdit(this);
-    edtExtra->setObjectName(QStringLiteral("edtExtra"));
-    edtExtra->setDecimals(2);
-    edtExtra->setDigits(12);
-    edtExtra->setNumericType(ntCurrency);
-    edtExtra->setUseRounding(true);
-    edtExtra->setMax(static_cast<Extended>(kScheduleLimit - 1) / 100);
-    edtExtra->setValidate(true);
-    edtExtra->setTextAlignment(taRightJustify);
-    edtExtra->setFixedWidth(schedule_geometry::amountFieldWidth);
+    edtExtra = NewMoneyField(this, QStringLiteral("edtExtra"), QStringLiteral("Extra each month"),
+                             schedule_geometry::amountFieldWidth);
     extraLabel->setBuddy(edtExtra);
-    edtExtra->setAccessibleName(QStringLiteral("Extra each month"));
     connect(edtExtra, &TNumEdit::exited, this, &TfrmSchedule::Recalculate);
 
     rbByMonth = new QRadioButton(QStringLiteral("By &month"), this);
@@ -180,17 +172,9 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
     spnLumpMonth->setAccessibleName(QStringLiteral("Payment number of the one-time payment"));
     spnLumpMonth->setRange(1, inputs.months);
     lumpLabel->setBuddy(spnLumpMonth);
-    edtLump = new TNumEdit(this);
-    edtLump->setObjectName(QStringLiteral("edtLump"));
-    edtLump->setAccessibleName(QStringLiteral("Amount of the one-time payment"));
-    edtLump->setDecimals(2);
-    edtLump->setDigits(12);
-    edtLump->setNumericType(ntCurrency);
-    edtLump->setUseRounding(true);
-    edtLump->setMax(static_cast<Extended>(kScheduleLimit - 1) / 100);
-    edtLump->setValidate(true);
-    edtLump->setTextAlignment(taRightJustify);
-    edtLump->setFixedWidth(120);
+    edtLump = NewMoneyField(this, QStringLiteral("edtLump"),
+                            QStringLiteral("Amount of the one-time payment"),
+                            schedule_geometry::amountFieldWidth);
     btnAddLump = new QPushButton(QStringLiteral("&Add"), this);
     btnAddLump->setObjectName(QStringLiteral("btnAddLump"));
     connect(btnAddLump, &QPushButton::clicked, this, &TfrmSchedule::AddLump);

@@ -178,8 +178,11 @@ void TQRLabel::SetCaption(const QString& caption) {
 }
 
 void TQRLabel::Print(QPainter& painter, double bandTop) {
-    painter.setFont(Font());
-    painter.setPen(Color);
+    // The labels of a line mostly share a font and colour; each change costs the PDF writer.
+    if (const QFont font = Font(); painter.font() != font)
+        painter.setFont(font);
+    if (painter.pen() != QPen(Color))
+        painter.setPen(Color);
     const Qt::Alignment horizontal = Alignment == taRightJustify ? Qt::AlignRight
                                      : Alignment == taCenter     ? Qt::AlignHCenter
                                                                  : Qt::AlignLeft;
