@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "BuildSettings.h"
+#include "EarlyWork.h"
 #include "Fonts.h"
 #include "Main.h"
 #include "Preview.h"
@@ -20,7 +21,6 @@
 
 #include <iostream>
 #include <optional>
-#include <thread>
 
 // The window's pictures are in a resource of a static library; they are registered by hand.
 static void InitResources() {
@@ -40,8 +40,9 @@ std::vector<std::string> Arguments(QStringList list) {
 
 int RunWindow(int& argc, char* argv[], const RegionalSettings& fromLocale) {
     // Reading the font configuration is the longest step of the start and needs nothing of
-    // Qt, so it runs while the application connects to the display.
-    std::jthread fontConfig([] { FcInit(); });
+    // Qt, so it runs while the application connects to the display; the program began it
+    // already, before it loaded this part.
+    early_work::Begin([] { FcInit(); });
     TApplication::DecodeIconEarly();
     TApplication app(argc, argv);
     app.setTitle(QString::fromUtf8(build::ProductTitle));
@@ -61,7 +62,7 @@ int RunWindow(int& argc, char* argv[], const RegionalSettings& fromLocale) {
         std::cerr << "quorbel: " << updateUrl.error << "\n";
         return 2;
     }
-    fontConfig.join();
+    early_work::Await();
     MapDesignFonts();
 
     // The about box, the disclaimer and the Update Center are made fresh each time they are

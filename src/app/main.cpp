@@ -1,9 +1,12 @@
+#include "EarlyWork.h"
 #include "Exceptions.h"
 #include "LocaleSettings.h"
 #include "Parts.h"
 #include "TableCommand.h"
 #include "Translations.h"
 #include "WindowPart.h"
+
+#include <dlfcn.h>
 
 #include <cerrno>
 #include <csignal>
@@ -60,6 +63,16 @@ void WriteSchedule(const quorbel::Schedule& schedule, bool byYear, const std::st
         throw quorbel::Exception(error);
 }
 
+// Reading the font configuration is the longest step of the window's start and needs nothing
+// of Qt: it runs while the window part loads and the application connects to the display.
+void ReadFontConfigurationEarly() {
+    quorbel::early_work::Begin([] {
+        if (void* fontconfig = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_LOCAL))
+            if (void* init = dlsym(fontconfig, "FcInit"))
+                reinterpret_cast<int (*)()>(init)();
+    });
+}
+
 // The exit status once standard output is written out: a full disk or a closed pipe shows
 // only when the output is flushed, and must not pass as success.
 int AfterOutput(int status) {
@@ -100,5 +113,6 @@ int main(int argc, char* argv[]) {
                      "payment table instead\n";
         return 1;
     }
+    ReadFontConfigurationEarly();
     return RunPart(part::kWindowEntry, argc, argv, fromLocale);
 }
