@@ -25,10 +25,12 @@ static void InitProgramResources() {
 namespace quorbel {
 namespace {
 
-// The pictures of the program's icon in every size drawn.
+// The pictures of the program's icon for title bars and the task switcher. Every one is sent
+// to the window system as each window maps, so the large ones, which the desktop takes from
+// the icon theme anyway, would slow the start.
 std::vector<QImage> IconPictures() {
     std::vector<QImage> pictures;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    for (const int size : {16, 24, 32, 48, 64})
         pictures.emplace_back(QStringLiteral(":/program/icon-%1.png").arg(size));
     return pictures;
 }
