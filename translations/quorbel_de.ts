@@ -229,6 +229,20 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen u
         <source>unexpected argument &apos;%1&apos; (see --help)</source>
         <translation>unerwartetes Argument &apos;%1&apos; (siehe --help)</translation>
     </message>
+    <message>
+        <source>use only one of --table, --schedule and --afford</source>
+        <translation>nur eine der Optionen --table, --schedule und --afford angeben</translation>
+    </message>
+    <message>
+        <source>Usage: quorbel [--table | --schedule | --afford] [options]
+
+Without one of them, opens the Quorbel window; the regional options apply there too.
+</source>
+        <translation>Aufruf: quorbel [--table | --schedule | --afford] [Optionen]
+
+Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen gelten auch dort.
+</translation>
+    </message>
 </context>
 <context>
     <name>ErrorDispatch</name>

@@ -229,6 +229,20 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
         <source>unexpected argument &apos;%1&apos; (see --help)</source>
         <translation>argument inattendu &apos;%1&apos; (voir --help)</translation>
     </message>
+    <message>
+        <source>use only one of --table, --schedule and --afford</source>
+        <translation>n&apos;utilisez qu&apos;une seule des options --table, --schedule et --afford</translation>
+    </message>
+    <message>
+        <source>Usage: quorbel [--table | --schedule | --afford] [options]
+
+Without one of them, opens the Quorbel window; the regional options apply there too.
+</source>
+        <translation>Usage : quorbel [--table | --schedule | --afford] [options]
+
+Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options régionales s&apos;y appliquent aussi.
+</translation>
+    </message>
 </context>
 <context>
     <name>ErrorDispatch</name>

@@ -19,10 +19,12 @@ static void InitProgramResources() {
 namespace quorbel {
 namespace {
 
-// The program's icon in every size drawn, for the title bars and the task switcher.
+// The program's icon for title bars and the task switcher. Every picture is sent to the window
+// system as each window maps, so the large ones, which the desktop takes from the icon theme
+// anyway, would slow the start.
 QIcon ProgramIcon() {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    for (const int size : {16, 24, 32, 48, 64})
         icon.addFile(QStringLiteral(":/program/icon-%1.png").arg(size), QSize(size, size));
     return icon;
 }

@@ -24,10 +24,12 @@
 #include "SavedValues.h"
 #include "ScheduleWindow.h"
 #include "SettingsPath.h"
-#include "UpdateCommand.h"
 #include "UrlLabel.h"
+#if QUORBEL_UPDATE_CHECK
+#include "UpdateCommand.h"
 #include "WUpdate.h"
 #include "WebFileInfo.h"
+#endif
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -206,6 +208,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     BuildMenus();
     SetKeyboardOrder();
 
+#if QUORBEL_UPDATE_CHECK
     WebFileInfo = new TWebFileInfo(this);
     ApplyUpdateSettings(*WebFileInfo);
     WebFileInfo->setUiFont(DesignFont(QStringLiteral("Arial"), 11));
@@ -218,6 +221,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
         }
         QCoreApplication::exit(0);
     });
+#endif
 
     resize(geometry::client.width(), geometry::client.height() + menuBar()->sizeHint().height());
     if (const QScreen* screen = this->screen())
@@ -254,8 +258,10 @@ void TfrmMain::BuildToolbar() {
     btnPrint->setEnabled(false);
     btnDisclaimer = button("btnDisclaimer", "disclaimer.png", tr("Show Disclaimer ..."),
                            geometry::btnDisclaimerLeft, &TfrmMain::ShowDisclaimer);
+#if QUORBEL_UPDATE_CHECK
     btnUpdate = button("btnUpdate", "update.png", tr("Check for update ..."),
                        geometry::btnUpdateLeft, &TfrmMain::ShowUpdate);
+#endif
     btnHelp = button("btnHelp", "help.png", tr("Help ..."), geometry::btnHelpLeft,
                      &TfrmMain::mnuHelpContentsClick);
     btnExit = button("btnExit", "exit.png", tr("Exit"), geometry::btnExitLeft,
@@ -416,8 +422,10 @@ void TfrmMain::BuildMenus() {
     mnuHelpSupport =
         item(support, "mnuHelpSupport", QString::fromUtf8(build::EmailSupport).replace("&", "&&"),
              &TfrmMain::mnuInternetEmailSupportClick);
+#if QUORBEL_UPDATE_CHECK
     help->addSeparator();
     mnuHelpUpdate = item(help, "mnuHelpUpdate", tr("Check for &Update ..."), &TfrmMain::ShowUpdate);
+#endif
     help->addSeparator();
     // The toolbar's button takes no focus: the keyboard opens the disclaimer from here.
     mnuHelpDisclaimer =
@@ -717,9 +725,11 @@ void TfrmMain::ShowAfford() {
         this);
 }
 
+#if QUORBEL_UPDATE_CHECK
 void TfrmMain::ShowUpdate() {
     ShowModalFresh<TfrmUpdate>(this, WebFileInfo);
 }
+#endif
 
 void TfrmMain::ShowAbout() {
     ShowModalFresh<TAboutBox>(this);

@@ -1,4 +1,5 @@
 #pragma once
+#include "BuildSettings.h"
 #include "PaymentTable.h"
 
 #include <QMainWindow>
@@ -68,14 +69,19 @@ public:
     explicit TfrmMain(QWidget* parent = nullptr);
     ~TfrmMain() override;
 
+#if QUORBEL_UPDATE_CHECK
     // Reads the maker's information page for the Update Center.
     TWebFileInfo* WebFileInfo = nullptr;
+    void ShowUpdate();
+#endif
 
     // The print preview and the payment chart the window prints through. When one of them
     // is not set, the maker is asked once to set them, the first time a chart is printed or
     // a preview shown.
     void SetReports(TfrmPreview* preview, TQRPaymentChart* chart);
-    void SetReportMaker(std::function<void()> make) { makeReports_ = std::move(make); }
+    void SetReportMaker(std::function<void()> make) {
+        makeReports_ = std::move(make);
+    }
 
     // The table builder: reads the three fields and the two steps and fills the grid.
     void CalculatePaymentTable();
@@ -98,7 +104,6 @@ public slots:
     void btnPrintClick();
     void mnuPopScheduleClick();
     void ShowDisclaimer();
-    void ShowUpdate();
     void ShowAbout();
     void ExitApplication();
     void mnuHelpContentsClick();
@@ -138,7 +143,9 @@ private:
 
     TExplorerButton* btnPrint = nullptr;
     TExplorerButton* btnDisclaimer = nullptr;
+#if QUORBEL_UPDATE_CHECK
     TExplorerButton* btnUpdate = nullptr;
+#endif
     TExplorerButton* btnHelp = nullptr;
     TExplorerButton* btnExit = nullptr;
 
@@ -155,7 +162,9 @@ private:
     QAction* mnuHelpSearch = nullptr;
     QAction* mnuHelpHow = nullptr;
     QAction* mnuHelpSupport = nullptr;
+#if QUORBEL_UPDATE_CHECK
     QAction* mnuHelpUpdate = nullptr;
+#endif
     QAction* mnuHelpDisclaimer = nullptr;
     QAction* mnuHelpAbout = nullptr;
     QAction* mnuInternetWebHome = nullptr;

@@ -12,8 +12,10 @@
 #include "ScheduleWindow.h"
 #include "TableCommand.h"
 #include "Translations.h"
+#if QUORBEL_UPDATE_CHECK
 #include "UpdateCommand.h"
 #include "WebFileInfo.h"
+#endif
 
 #include <QGuiApplication>
 
@@ -48,27 +50,31 @@ int RunWindow(int& argc, char* argv[], const RegionalSettings& fromLocale) {
     InitResources();
 
     // Options left after Qt took its own; the regional ones apply to the window too.
-    UpdateUrlOption updateUrl;
+    CommandLine command;
     try {
-        const CommandLine command = ParseCommandLine(Arguments(QCoreApplication::arguments()));
+        command = ParseCommandLine(Arguments(QCoreApplication::arguments()));
         SetRegionalSettings(ResolveRegional(fromLocale, command.regional, std::cerr));
-        updateUrl = ChosenUpdateUrl(command);
     } catch (const UsageError& e) {
         ReportUsageError(e, std::cerr);
         return 2;
     }
+#if QUORBEL_UPDATE_CHECK
+    const UpdateUrlOption updateUrl = ChosenUpdateUrl(command);
     if (!updateUrl.error.empty()) {
         std::cerr << "quorbel: " << updateUrl.error << "\n";
         return 2;
     }
+#endif
     early_work::Await();
     MapDesignFonts();
 
     // The about box, the disclaimer and the Update Center are made fresh each time they are
     // shown, so none is made here.
     TfrmMain frmMain;
+#if QUORBEL_UPDATE_CHECK
     if (updateUrl.url)
         frmMain.WebFileInfo->setHomeUrl(*updateUrl.url);
+#endif
     // The preview and the chart are made when first printed, not to slow the start.
     std::optional<TfrmPreview> frmPreview;
     std::optional<TQRPaymentChart> paymentChart;
@@ -79,11 +85,13 @@ int RunWindow(int& argc, char* argv[], const RegionalSettings& fromLocale) {
     return app.exec();
 }
 
+#if QUORBEL_UPDATE_CHECK
 int CheckUpdate(int& argc, char* argv[]) {
     // The program has carried out the same command line once already, so it parses.
     const CommandLine command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     return RunCheckUpdate(argc, argv, command);
 }
+#endif
 
 QPageSize PageSizeOf(ChartPaper paper) {
     switch (paper) {
@@ -141,10 +149,12 @@ QUORBEL_WINDOW_PART_ENTRY int quorbel_window(int argc, char* argv[],
     return quorbel::RunWindow(argc, argv, fromLocale);
 }
 
+#if QUORBEL_UPDATE_CHECK
 QUORBEL_WINDOW_PART_ENTRY int quorbel_check_update(int argc, char* argv[],
                                                    const quorbel::RegionalSettings&) {
     return quorbel::CheckUpdate(argc, argv);
 }
+#endif
 
 QUORBEL_WINDOW_PART_ENTRY bool quorbel_write_chart(const quorbel::ChartSource& source,
                                                    const std::string& fileName,

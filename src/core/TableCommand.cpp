@@ -176,9 +176,11 @@ const std::vector<CommandOption> kCommandOptions = {
     {"--afford", nullptr,
      QT_TRANSLATE_NOOP("CommandLine", "print the largest loan a monthly payment buys instead"),
      Switch<&CommandLine::afford>},
+#if QUORBEL_UPDATE_CHECK
     {"--check-update", nullptr,
      QT_TRANSLATE_NOOP("CommandLine", "check for a newer version instead, without a window"),
      Switch<&CommandLine::checkUpdate>},
+#endif
     {"--help", nullptr, QT_TRANSLATE_NOOP("CommandLine", "show this text"),
      Switch<&CommandLine::help>},
     {"-h", nullptr, QT_TRANSLATE_NOOP("CommandLine", "the same"), Switch<&CommandLine::help>},
@@ -246,6 +248,7 @@ const std::vector<CommandOption> kCommandOptions = {
      [](CommandLine& c, const std::string& n, const std::string& v) {
          c.format = Format(n, v);
      }},
+#if QUORBEL_UPDATE_CHECK
     {"--update-url", "URL",
      QT_TRANSLATE_NOOP("CommandLine", "update check: the information page (http:// or https://)"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
@@ -262,6 +265,7 @@ const std::vector<CommandOption> kCommandOptions = {
                     Translate("CommandLine", "is not a number of seconds above 0 and up to 3600"));
          c.timeoutMs = static_cast<int>(*seconds * 1000);
      }},
+#endif
     {"--pdf", "FILE",
      QT_TRANSLATE_NOOP("CommandLine",
                        "write the payment chart (with --schedule the schedule) to FILE as PDF"),
@@ -355,8 +359,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UnknownArgume
     if ((command.table ? 1 : 0) + (command.schedule ? 1 : 0) + (command.afford ? 1 : 0) +
             (command.checkUpdate ? 1 : 0) >
         1)
+#if QUORBEL_UPDATE_CHECK
         throw UsageError(Translate(
             "CommandLine", "use only one of --table, --schedule, --afford and --check-update"));
+#else
+        throw UsageError(
+            Translate("CommandLine", "use only one of --table, --schedule and --afford"));
+#endif
     if ((command.start || !command.lumps.empty()) && !command.schedule && !command.help)
         throw UsageError(Arg(Translate("CommandLine", "%1 goes with --schedule"),
                              {command.start ? "--start" : "--lump"}));
@@ -377,12 +386,20 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UnknownArgume
 }
 
 std::string UsageText() {
+#if QUORBEL_UPDATE_CHECK
     std::string usage =
         Translate("CommandLine",
                   "Usage: quorbel [--table | --schedule | --afford | --check-update] [options]\n"
                   "\n"
                   "Without one of them, opens the Quorbel window; the regional options and "
                   "--update-url apply there too.\n");
+#else
+    std::string usage =
+        Translate("CommandLine", "Usage: quorbel [--table | --schedule | --afford] [options]\n"
+                                 "\n"
+                                 "Without one of them, opens the Quorbel window; the regional "
+                                 "options apply there too.\n");
+#endif
     for (const CommandOption& option : kCommandOptions) {
         std::string left = std::string("  ") + option.name;
         if (option.value)

@@ -1,10 +1,16 @@
 #pragma once
+#include "BuildSettings.h"
 #include "TableCommand.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+// The refusal of two modes at once; it names the update check only in a build that has it.
+inline const std::string kOneModeOnly =
+    QUORBEL_UPDATE_CHECK ? "use only one of --table, --schedule, --afford and --check-update"
+                         : "use only one of --table, --schedule and --afford";
 
 // A command line that must be refused, and the message it must be refused with.
 struct UsageErrorCase {

@@ -124,8 +124,7 @@ TEST(Afford, CommandLineAnswersInEveryFormat) {
         {{"--afford"}, "--afford needs --payment"},
         {{"--table", "--payment", "5"}, "--payment goes with --afford"},
         {{"--afford", "--payment", "five"}, "--payment: 'five' is not a number"},
-        {{"--afford", "--schedule", "--payment", "5"},
-         "use only one of --table, --schedule, --afford and --check-update"},
+        {{"--afford", "--schedule", "--payment", "5"}, kOneModeOnly},
     });
 }
 

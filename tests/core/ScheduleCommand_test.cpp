@@ -241,8 +241,7 @@ TEST(ScheduleCommand, UsageErrorsNameTheProblem) {
     ExpectUsageErrors({
         {{"--schedule", "--extra", "ten"}, "--extra: 'ten' is not a number"},
         {{"--schedule", "--extra"}, "--extra needs a value"},
-        {{"--schedule", "--table"},
-         "use only one of --table, --schedule, --afford and --check-update"},
+        {{"--schedule", "--table"}, kOneModeOnly},
         {{"--schedule", "--start", "2027-3"}, "--start: '2027-3' is not a month written YYYY-MM"},
         {{"--table", "--start", "2027-03"}, "--start goes with --schedule"},
         {{"--table", "--lump", "3:100"}, "--lump goes with --schedule"},

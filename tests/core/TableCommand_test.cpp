@@ -1,3 +1,4 @@
+#include "BuildSettings.h"
 #include "EuroSettings.h"
 #include "TableCommand.h"
 #include "Text.h"
@@ -143,10 +144,15 @@ TEST(TableCommand, AValueBelongsToItsOption) {
     // "--table" as a value asks for no table.
     EXPECT_EQ(RunWith({"--currency-symbol", "--table"}).status, std::nullopt);
     EXPECT_EQ(RunWith({"--currency-symbol=--table"}).status, std::nullopt);
+#if QUORBEL_UPDATE_CHECK
     EXPECT_EQ(RunWith({"--currency-symbol", "--check-update"}).status, std::nullopt);
     EXPECT_EQ(RunWith({"--check-update", "--update-url", "http://127.0.0.1:1/"}).status, 7);
     EXPECT_EQ(RunWith({"--check-update", "--update-url", "file:///etc/passwd"}).status, 2);
     EXPECT_EQ(RunWith({"--check-update", "--timeout", "0"}).status, 2);
+#else
+    // Left out of the build, the update check is no option at all.
+    EXPECT_THROW(ParseCommandLine({"--check-update"}), UsageError);
+#endif
     EXPECT_EQ(ParseCommandLine({"--table", "--currency-symbol", "--loan"})
                   .regional.currencySymbol.value_or(""),
               "--loan");

@@ -164,7 +164,9 @@ private slots:
             {"Increment Interest Rates By", QAccessible::Grouping},
             {"Print Preview ...", QAccessible::Button},
             {"Show Disclaimer ...", QAccessible::Button},
+#if QUORBEL_UPDATE_CHECK
             {"Check for update ...", QAccessible::Button},
+#endif
             {"Help ...", QAccessible::Button},
             {"Exit", QAccessible::Button},
             {"Payment table", QAccessible::Table},

@@ -1,4 +1,8 @@
+#include "BuildSettings.h"
+
+#if QUORBEL_UPDATE_CHECK
 #include "../update/TestHttpServer.h"
+#endif
 
 #include <QProcess>
 #include <QTest>
@@ -90,13 +94,12 @@ private slots:
 
     // A full disk shows only when the output is flushed; it must not pass as success.
     void outputThatCannotBeWrittenFails() {
+        QList<QStringList> modes = {{"--table"}, {"--schedule"}, {"--help"}, {"--version"}};
+#if QUORBEL_UPDATE_CHECK
         TestHttpServer server;
         server.SetPage("/info.html", "<META HTTP-EQUIV=\"version\" CONTENT=\"2.4.00\">\n");
-        const QStringList modes[] = {{"--table"},
-                                     {"--schedule"},
-                                     {"--help"},
-                                     {"--version"},
-                                     {"--check-update", "--update-url", server.Url("/info.html")}};
+        modes.append({"--check-update", "--update-url", server.Url("/info.html")});
+#endif
         for (const QStringList& args : modes) {
             const Run run = Start(args, Screen::None, QStringLiteral("/dev/full"));
             QVERIFY2(run.exitCode == 1, qPrintable(args.join(' ') + ": " + run.err));

@@ -16,10 +16,10 @@ private slots:
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("example.corvella.Quorbel"));
     }
 
-    void iconInEverySizeOfTheTheme() {
+    void iconInTheSizesOfTitleBarsAndTaskSwitchers() {
         const QIcon icon = QApplication::windowIcon();
         QList<QSize> sizes;
-        for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        for (const int size : {16, 24, 32, 48, 64})
             sizes.append(QSize(size, size));
         QCOMPARE(icon.availableSizes(), sizes);
         for (const QSize& size : sizes)

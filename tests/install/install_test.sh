@@ -19,7 +19,7 @@ cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" || fail "i
 cd "$work/prefix"
 for file in bin/quorbel lib/quorbel/libquorbel_core.so lib/quorbel/libquorbel_window.so \
   share/quorbel/tolva.hlp share/doc/quorbel/README.md share/applications/$app_id.desktop \
-  share/metainfo/$app_id.metainfo.xml share/man/man1/quorbel.1 \
+  share/metainfo/$app_id.metainfo.xml share/man/man1/quorbel.1.gz \
   share/icons/hicolor/scalable/apps/$app_id.svg; do
   [ -f "$file" ] || fail "$file is not installed"
 done
@@ -47,10 +47,12 @@ prefix="$work/moved"
 desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" >"$work/as.log" ||
   fail "metainfo: $(cat "$work/as.log")"
-man_page="$prefix/share/man/man1/quorbel.1"
+man_page="$work/quorbel.1"
+gunzip -c "$prefix/share/man/man1/quorbel.1.gz" >"$man_page"
 warnings=$(groff -man -ww -z "$man_page" 2>&1)
 [ -z "$warnings" ] || fail "the man page renders with warnings: $warnings"
-MANWIDTH=80 man -l "$man_page" >"$work/man.txt" 2>/dev/null || fail "man cannot render the page"
+MANWIDTH=80 man -l "$prefix/share/man/man1/quorbel.1.gz" >"$work/man.txt" 2>/dev/null ||
+  fail "man cannot render the page"
 grep -q "EXIT STATUS" "$work/man.txt" || fail "the man page has no exit statuses"
 # The man page names exactly the options that --help lists.
 options() { grep -oE -- '(^|[][ (|,"])--?[a-z][a-z-]*' | grep -oE -- '--?[a-z][a-z-]*' | sort -u; }
@@ -61,7 +63,6 @@ $(diff <(echo "$help_options") <(echo "$man_options"))"
 
 # A window session on the X server that with_xvfb started for this run: the icon on the
 # window, help with F1, and the settings in the user's folder, none in the prefix.
-start_program "$prefix/bin/quorbel"
 # has_icon ID: the window shows the program's icon (set as the window maps, so waited for).
 has_icon() {
   for _ in $(seq 40); do
@@ -70,19 +71,32 @@ has_icon() {
   done
   return 1
 }
-window=$(wait_window '^Quorbel, ')
-has_icon "$window" || fail "the window has no icon"
-xdotool windowfocus --sync "$window"
-sleep 0.3
-xdotool key F1
-help=$(wait_window '^Quorbel Help')
-has_icon "$help" || fail "the help window has no icon"
-xdotool windowclose "$help"
-xdotool windowfocus --sync "$window"
-sleep 0.3
-exit_program
+# session: the installed window with its icon, its help on F1 with the icon, then File > Exit.
+session() {
+  start_program "$prefix/bin/quorbel"
+  window=$(wait_window '^Quorbel, ')
+  has_icon "$window" || fail "the window has no icon"
+  xdotool windowfocus --sync "$window"
+  sleep 0.3
+  xdotool key F1
+  help=$(wait_window '^Quorbel Help')
+  has_icon "$help" || fail "the help window has no icon"
+  xdotool windowclose "$help"
+  xdotool windowfocus --sync "$window"
+  sleep 0.3
+  exit_program
+}
+session
 found=$(find "$prefix" -name tolva.ini)
 [ -z "$found" ] || fail "the window wrote $found into the prefix (as user $(id -un))"
-[ -f "$XDG_CONFIG_HOME/Corvella Software/Quorbel/tolva.ini" ] ||
-  fail "no tolva.ini in the user's configuration folder"
+user_ini="$XDG_CONFIG_HOME/Corvella Software/Quorbel/tolva.ini"
+[ -f "$user_ini" ] || fail "no tolva.ini in the user's configuration folder"
+
+# A portable copy, whose program folder holds a tolva.ini already, keeps using that one.
+rm "$user_ini"
+printf '[LastValues]\nLoan=123456\n' >"$prefix/bin/tolva.ini"
+session
+grep -q '^Term=' "$prefix/bin/tolva.ini" || fail "the portable copy's tolva.ini was not written"
+grep -q '^Loan=123456' "$prefix/bin/tolva.ini" || fail "the portable copy's tolva.ini was not read"
+[ ! -e "$user_ini" ] || fail "the portable copy wrote into the user's folder"
 echo "install_test: installed, moved, validated, and run as $(id -un)"
