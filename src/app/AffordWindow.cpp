@@ -3,6 +3,7 @@
 #include "AffordCommand.h"
 #include "Dialogs.h"
 #include "Fonts.h"
+#include "HelpCall.h"
 #include "MoneyField.h"
 #include "NumCtrl.h"
 #include "NumberFormat.h"
@@ -20,6 +21,8 @@
 
 namespace quorbel {
 namespace {
+
+constexpr int kHelpContext = 16;
 
 QString Percent(Real48 rate) {
     return FromUtf8(FormatGeneral(rate.ToExtended(), 5, Regional()) + "%");
@@ -143,6 +146,16 @@ void TfrmAfford::btnUseClick() {
         useLoan_(static_cast<Extended>(answer_->loan) / 100);
 }
 
+bool TfrmAfford::event(QEvent* event) {
+    // F1 is this window's help, not the main window's shortcut to the contents.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void TfrmAfford::keyPressEvent(QKeyEvent* event) {
     // Enter takes the budget, as leaving the field does; Escape closes.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -152,6 +165,10 @@ void TfrmAfford::keyPressEvent(QKeyEvent* event) {
     }
     if (event->key() == Qt::Key_Escape) {
         close();
+        return;
+    }
+    if (event->key() == Qt::Key_F1) {
+        help::Call(help::HELP_CONTEXT, kHelpContext);
         return;
     }
     QWidget::keyPressEvent(event);

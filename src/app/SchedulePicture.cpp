@@ -45,8 +45,9 @@ void LabelAmounts(QCategoryAxis* axis, qreal top) {
 
 class TSchedulePicture : public QChartView {
 public:
-    explicit TSchedulePicture(QWidget* parent) : QChartView(parent) {
-        auto* chart = new QChart;
+    // Made with its own chart: the default one would be dropped by setChart and never freed.
+    explicit TSchedulePicture(QWidget* parent) : QChartView(new QChart, parent) {
+        QChart* chart = this->chart();
         chart->setTitle(QStringLiteral("Balance and each year's interest and principal"));
         chart->legend()->setAlignment(Qt::AlignBottom);
         yearSeries_ = new QStackedBarSeries(chart);
@@ -79,7 +80,6 @@ public:
         yearSeries_->attachAxis(paidAxis_);
         balanceSeries_->attachAxis(yearScale_);
         balanceSeries_->attachAxis(balanceAxis_);
-        setChart(chart);
         setRenderHint(QPainter::Antialiasing);
         setMinimumWidth(380);
     }

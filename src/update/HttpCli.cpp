@@ -8,7 +8,6 @@
 #include <QNetworkReply>
 
 namespace quorbel {
-
 THttpCli::THttpCli(QObject* owner) : THttpClient(owner), manager_(new QNetworkAccessManager(this)) {
     idle_.setSingleShot(true);
     connect(&idle_, &QTimer::timeout, this, [this] {
@@ -46,14 +45,26 @@ void THttpCli::Start(const QUrl& url) {
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     redirectTarget_.clear();
-    reply_ = manager_->get(request);
-    connect(reply_, &QNetworkReply::readyRead, this, &THttpCli::ReadyRead);
-    connect(reply_, &QNetworkReply::metaDataChanged, this, [this] {
+    QNetworkReply* reply = manager_->get(request);
+    reply_ = reply;
+    reply->setReadBufferSize(kReadBufferSize);
+    connect(reply, &QNetworkReply::readyRead, this, &THttpCli::ReadyRead);
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
         idle_.start(timeoutMs_);
         ReadHeaders();
+        // A redirect's body is nobody's document: it is not waited for, however long.
+        if (failure_.isEmpty() && !redirectTarget_.isEmpty() && !FollowRedirect())
+            Fail(failure_);
     });
-    // Queued, so completion never comes from inside the start.
-    connect(reply_, &QNetworkReply::finished, this, &THttpCli::Finished, Qt::QueuedConnection);
+    // Queued, so completion never comes from inside the start; a redirect left behind may
+    // still have its completion on the way.
+    connect(
+        reply, &QNetworkReply::finished, this,
+        [this, reply] {
+            if (reply == reply_)
+                Finished();
+        },
+        Qt::QueuedConnection);
     idle_.start(timeoutMs_);
 }
 
@@ -75,18 +86,21 @@ bool THttpCli::FollowRedirect() {
         return false;
     }
     if (!IsRedirectAllowed(from.toStdString(), to.toStdString())) {
-        failure_ = QStringLiteral("Redirect to %1 refused").arg(to);
+        failure_ = QStringLiteral("Redirect to %1 refused").arg(Escaped(to));
         return false;
     }
     ++redirects_;
-    reply_->deleteLater();
+    QNetworkReply* old = reply_;
     reply_ = nullptr;
+    old->disconnect(this);
+    old->abort();
+    old->deleteLater();
     Start(redirectTarget_);
     return true;
 }
 
-void THttpCli::Abort() {
-    Fail(QStringLiteral("Connection aborted on request"));
+void THttpCli::Abort(const QString& reason) {
+    Fail(reason);
 }
 
 void THttpCli::Cancel() {
@@ -139,11 +153,10 @@ void THttpCli::Finished() {
     ReadHeaders();
     if (failure_.isEmpty())
         ReadyRead();
-    if (failure_.isEmpty() && !redirectTarget_.isEmpty() && FollowRedirect())
-        return;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     statusCode_ = status.isValid() ? status.toInt() : 0;
-    reasonPhrase_ = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    reasonPhrase_ =
+        Escaped(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
     const QNetworkReply::NetworkError error = reply->error();
     int code = 0;
     if (!failure_.isEmpty()) {
@@ -154,9 +167,9 @@ void THttpCli::Finished() {
         // A server's own error status keeps its reason; anything else is ours.
         if (statusCode_ <= 200) {
             statusCode_ = kClientFailure;
-            reasonPhrase_ = reply->errorString();
+            reasonPhrase_ = Escaped(reply->errorString());
         } else if (reasonPhrase_.isEmpty()) {
-            reasonPhrase_ = reply->errorString();
+            reasonPhrase_ = Escaped(reply->errorString());
         }
         code = static_cast<int>(error);
     } else if (statusCode_ > 200) {

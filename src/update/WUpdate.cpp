@@ -190,6 +190,8 @@ void TfrmUpdate::RunCheck() {
     BusyPointer pointer;
     if (!webFileInfo_->GetInfo()) {
         pointer.Restore();
+        if (webFileInfo_->cancelled())
+            return;
         messages::Show({QStringLiteral("Get Info failed due to:\r\n") + webFileInfo_->lastError(),
                         QString::fromUtf8(build::ProductTitle), messages::Icon::None,
                         messages::Buttons::Ok});

@@ -155,11 +155,15 @@ private slots:
         QVERIFY(Child<TExplorerButton>(window, "btnRetrieveUpdate")->isHidden());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
 
-        // A date the page gets wrong goes to the application's handler.
+        // A date the page gets wrong is named.
+        f.boxes.clear();
         f.server.SetPage("/bad.html", Page(Meta("date", QStringLiteral("soon"))));
         f.info.setHomeUrl(f.server.Url("/bad.html"));
         window.CheckUpdate();
-        QCOMPARE(f.errors, QStringList{QStringLiteral("'' is not a valid integer value")});
+        QCOMPARE(f.boxes.back().text,
+                 QStringLiteral("Get Info failed due to:\r\nThe date \"soon\" on the information "
+                                "page cannot be read"));
+        QVERIFY(f.errors.isEmpty());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 

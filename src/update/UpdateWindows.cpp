@@ -1,0 +1,184 @@
+#include "UpdateWindows.h"
+
+#include "Dialogs.h"
+#include "TextConvert.h"
+#include "UpdatePage.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+
+namespace quorbel {
+namespace {
+
+QPushButton* AddCancel(QDialog* form, const QRect& geometry) {
+    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), form);
+    cancel->setObjectName(QStringLiteral("btnCancel"));
+    cancel->setGeometry(geometry);
+    cancel->setCursor(Qt::ArrowCursor);
+    cancel->setDefault(true);
+    return cancel;
+}
+
+} // namespace
+
+TWaitForm::TWaitForm(const QString& message, const QFont& font)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setWindowTitle(QStringLiteral("Please Wait"));
+    setFixedSize(232, 96);
+    setCursor(Qt::WaitCursor);
+    setFont(font);
+    auto* label = new QLabel(message, this);
+    label->setObjectName(QStringLiteral("lblMessage"));
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(0, 16, 232, 23);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(font);
+    QPushButton* cancel = AddCancel(this, {82, 56, 68, 22});
+    cancel->setAccessibleName(QStringLiteral("Cancel the request"));
+    connect(cancel, &QPushButton::clicked, this, &TWaitForm::Cancel);
+    CentreOnScreen(this, nullptr);
+}
+
+void TWaitForm::Cancel() {
+    if (OnCancel)
+        OnCancel();
+}
+
+void TWaitForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        Cancel();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TWaitForm::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    Cancel();
+}
+
+TWebDlProgress::TWebDlProgress(const QString& caption, const QFont& font)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setWindowTitle(QStringLiteral("Download Progress"));
+    setFixedSize(272, 123);
+    setCursor(Qt::WaitCursor);
+    setFont(font);
+
+    lblDownloading_ = new QLabel(caption, this);
+    lblDownloading_->setObjectName(QStringLiteral("lblDownloading"));
+    lblDownloading_->setGeometry(2, 10, 268, 18);
+    lblDownloading_->setAlignment(Qt::AlignCenter);
+    lblProgress_ = new QLabel(this);
+    lblProgress_->setObjectName(QStringLiteral("lblProgress"));
+    lblProgress_->setGeometry(2, 60, 268, 22);
+    lblProgress_->setAlignment(Qt::AlignCenter);
+    pbarProgress_ = new QProgressBar(this);
+    pbarProgress_->setObjectName(QStringLiteral("pbarProgress"));
+    pbarProgress_->setAccessibleName(QStringLiteral("Download progress"));
+    pbarProgress_->setGeometry(36, 40, 200, 14);
+    pbarProgress_->setRange(0, 100);
+    pbarProgress_->setValue(0);
+    pbarProgress_->setTextVisible(false);
+    btnCancel_ = AddCancel(this, {102, 94, 68, 22});
+    btnCancel_->setAccessibleName(QStringLiteral("Cancel the download"));
+    QWidget::setTabOrder(pbarProgress_, btnCancel_);
+    connect(btnCancel_, &QPushButton::clicked, this, &TWebDlProgress::btnCancelClick);
+    CentreOnScreen(this, nullptr);
+}
+
+void TWebDlProgress::btnCancelClick() {
+    if (cancelled_)
+        return;
+    cancelled_ = true;
+    if (OnCancel)
+        OnCancel();
+}
+
+void TWebDlProgress::ShowProgress(std::int32_t received, std::int32_t size) {
+    if (cancelled_)
+        return;
+    lblProgress_->setText(
+        QStringLiteral("%1 of %2 bytes received.")
+            .arg(FromUtf8(FormatThousands(received)), FromUtf8(FormatThousands(size))));
+    if (const std::optional<int> percent = ProgressPercent(received, size))
+        if (pbarProgress_->value() < *percent)
+            pbarProgress_->setValue(std::min(*percent, 100));
+}
+
+void TWebDlProgress::keyPressEvent(QKeyEvent* event) {
+    // Escape is Cancel; only the end of the download closes the window.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        btnCancelClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TWebDlProgress::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    btnCancelClick();
+}
+
+std::unique_ptr<QDialog> BuildReadMeWindow(const QFont& font, const QByteArray& text) {
+    auto window = std::make_unique<TButtonClosedDialog>(nullptr);
+    window->setWindowTitle(QStringLiteral("Read Me"));
+    window->setFont(font);
+    const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size()
+                                                          : QSize(1024, 768);
+    const int width = 4 * screen.width() / 5;
+    const int height = 4 * screen.height() / 5;
+    window->setFixedSize(width, height);
+
+    auto* memo = new QPlainTextEdit(window.get());
+    memo->setObjectName(QStringLiteral("memReadMe"));
+    memo->setAccessibleName(QStringLiteral("Read Me"));
+    memo->setGeometry(10, 10, width - 25, height - 80);
+    memo->setFont(font);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Broken into lines of a fixed width first: the view lays out only the lines it
+    // shows, but each line whole.
+    memo->setPlainText(FromUtf8(ReadMeText(std::string_view(text.constData(), text.size()))));
+
+    auto* ok = new QPushButton(QStringLiteral("&Ok"), window.get());
+    ok->setObjectName(QStringLiteral("btnOk"));
+    ok->setGeometry(width / 2 - 34, height - 56, 68, 22);
+    QObject::connect(ok, &QPushButton::clicked, window.get(), &QDialog::accept);
+    CentreOnScreen(window.get(), nullptr);
+    return window;
+}
+
+QStringList SaveFilters(const QString& fileName) {
+    QStringList filters;
+    const QString extension = FromUtf8(ExtensionOf(fileName.toStdString()));
+    if (!extension.isEmpty())
+        filters << QStringLiteral("%1 files (*.%2)").arg(extension.toUpper(), extension);
+    filters << QStringLiteral("All files (*)");
+    return filters;
+}
+
+std::optional<SaveDialogAnswer> CommonSaveDialog(const SaveDialogRequest& request) {
+    QFileDialog dialog(QApplication::activeWindow());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(request.filters);
+    dialog.selectNameFilter(request.filters.value(0));
+    dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return SaveDialogAnswer{dialog.selectedFiles().constFirst(),
+                            static_cast<int>(request.filters.indexOf(dialog.selectedNameFilter())) +
+                                1};
+}
+
+} // namespace quorbel
