@@ -9,13 +9,8 @@
 #include "BuildSettings.h"
 
 #include <QIcon>
-#include <QImage>
 #include <QPixmap>
 #include <QProxyStyle>
-#include <QThread>
-
-#include <future>
-#include <vector>
 
 // The program's icon is a resource of a static library; it is registered by hand.
 static void InitProgramResources() {
@@ -25,27 +20,15 @@ static void InitProgramResources() {
 namespace quorbel {
 namespace {
 
-// The pictures of the program's icon for title bars and the task switcher. Every one is sent
-// to the window system as each window maps, so the large ones, which the desktop takes from
-// the icon theme anyway, would slow the start.
-std::vector<QImage> IconPictures() {
-    std::vector<QImage> pictures;
-    for (const int size : {16, 24, 32, 48, 64})
-        pictures.emplace_back(QStringLiteral(":/program/icon-%1.png").arg(size));
-    return pictures;
-}
-
-std::future<std::vector<QImage>>& EarlyIconPictures() {
-    static std::future<std::vector<QImage>> pictures;
-    return pictures;
-}
-
-// The program's icon, for the title bars and the task switcher.
+// The program's icon for title bars and the task switcher. Every size is sent to the window
+// system as each window maps, so the large ones, which the desktop takes from the icon theme
+// anyway, would slow the start; the small ones decode in well under a millisecond. They are
+// decoded on the main thread: decoding on another races the application's set-up of Qt's
+// plug-in paths, which crashes now and then.
 QIcon ProgramIcon() {
-    std::future<std::vector<QImage>>& early = EarlyIconPictures();
     QIcon icon;
-    for (const QImage& picture : early.valid() ? early.get() : IconPictures())
-        icon.addPixmap(QPixmap::fromImage(picture));
+    for (const int size : {16, 24, 32, 48, 64})
+        icon.addPixmap(QPixmap(QStringLiteral(":/program/icon-%1.png").arg(size)));
     return icon;
 }
 
@@ -84,13 +67,6 @@ TApplication::TApplication(int& argc, char** argv)
 TApplication::~TApplication() {
     errors::SetHandler({});
     help::SetHandler({});
-}
-
-void TApplication::DecodeIconEarly() {
-    InitProgramResources();
-    // Qt takes the first thread that uses it for the main one: this one, not the decoder.
-    QThread::currentThread();
-    EarlyIconPictures() = std::async(std::launch::async, IconPictures);
 }
 
 TApplication* TApplication::Instance() {

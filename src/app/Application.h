@@ -17,10 +17,6 @@ public:
     ~TApplication() override;
 
     static TApplication* Instance();
-    // Starts decoding the program's icon on a thread of its own, to be taken up by the
-    // application made next: the pictures are a tenth of the start. Before the application
-    // is made, in the thread that makes it.
-    static void DecodeIconEarly();
 
     QString title() const { return title_; }
     void setTitle(const QString& title);

@@ -45,7 +45,6 @@ int RunWindow(int& argc, char* argv[], const RegionalSettings& fromLocale) {
     // Qt, so it runs while the application connects to the display; the program began it
     // already, before it loaded this part.
     early_work::Begin([] { FcInit(); });
-    TApplication::DecodeIconEarly();
     TApplication app(argc, argv);
     app.setTitle(QString::fromUtf8(build::ProductTitle));
     InitResources();
