@@ -253,9 +253,7 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
     layout->addLayout(buttons);
 
     resize(schedule_geometry::window);
-    // Small enough for a 1280 x 1024 screen at twice the size, large enough to read the
-    // table and the picture.
-    setMinimumSize(600, 420);
+    setMinimumSize(schedule_geometry::minimum);
     Recalculate();
     ShowLumps();
 }

@@ -4,6 +4,7 @@
 #include "ErrorDispatch.h"
 #include "ExplorerButton.h"
 #include "Fonts.h"
+#include "HttpClient.h"
 #include "Messages.h"
 #include "Pictures.h"
 #include "UpdatePage.h"
@@ -200,10 +201,10 @@ void TfrmUpdate::RunCheck() {
     SetColour(lblUpdateStatus, kRed);
     lblUpdateStatus->setText(QStringLiteral("Update Information"));
     const std::pair<QLabel*, QString> shown[] = {
-        {lblDate, webFileInfo_->productDateStr()},
-        {lblVersion, webFileInfo_->productVersion()},
-        {lblReadMe, webFileInfo_->productReadMe()},
-        {lblURL, webFileInfo_->downloadUrl()},
+        {lblDate, Escaped(webFileInfo_->productDateStr())},
+        {lblVersion, Escaped(webFileInfo_->productVersion())},
+        {lblReadMe, Escaped(webFileInfo_->productReadMe())},
+        {lblURL, Escaped(webFileInfo_->downloadUrl())},
     };
     for (const auto& [label, text] : shown) {
         SetColour(label, kBlue);

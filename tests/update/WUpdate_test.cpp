@@ -98,6 +98,9 @@ private slots:
              QStringLiteral("No Update Available"), QStringLiteral("2.3.00"), false},
             {"no version", Page(Meta("name", QStringLiteral("Quorbel"))),
              QStringLiteral("No Update Available"), QString(), false},
+            // The page's text is shown with its control characters escaped.
+            {"control characters", Page(Meta("version", QStringLiteral("2.4\x1b[2J"))),
+             QStringLiteral("No Update Available"), QStringLiteral("2.4\\x1b[2J"), false},
         };
         for (const Case& c : cases) {
             UpdateFixture f;
