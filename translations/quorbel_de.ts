@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Afford</name>
+    <message>
+        <source>A payment of %1 buys no loan: the payment must be at least %2.</source>
+        <translation>Eine Rate von %1 trägt kein Darlehen: Die Rate muss mindestens %2 betragen.</translation>
+    </message>
+    <message>
+        <source>There is no loan for a term of %1 years: the term must be a whole number of years from 1 to %2.</source>
+        <translation>Für eine Laufzeit von %1 Jahren gibt es kein Darlehen: Die Laufzeit muss eine ganze Zahl von Jahren von 1 bis %2 sein.</translation>
+    </message>
+    <message>
+        <source>A payment of %1 a month buys no loan at %2% for %3 years.</source>
+        <translation>Eine Rate von %1 im Monat trägt zu %2% über %3 Jahre kein Darlehen.</translation>
+    </message>
+    <message>
+        <source>%1 year</source>
+        <translation>%1 Jahr</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 Jahre</translation>
+    </message>
+    <message>
+        <source>A monthly payment of %1 for %2 at %3 buys a loan of up to %4</source>
+        <translation>Eine Monatsrate von %1 über %2 zu %3 trägt ein Darlehen von bis zu %4</translation>
+    </message>
+    <message>
+        <source>Term / Rate</source>
+        <translation>Laufzeit / Zins</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Results of this calculation cannot be determined using the values you have entered.</source>
@@ -243,6 +274,14 @@ Without one of them, opens the Quorbel window; the regional options apply there 
 Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen gelten auch dort.
 </translation>
     </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>die Standardausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>no display to open the window on; use --table to print the payment table instead</source>
+        <translation>kein Bildschirm, auf dem sich das Fenster öffnen ließe; mit --table wird stattdessen die Ratentabelle ausgegeben</translation>
+    </message>
 </context>
 <context>
     <name>ErrorDispatch</name>
@@ -339,6 +378,33 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen g
     <message>
         <source>the link names topic %1, which does not exist</source>
         <translation>der Verweis nennt das Thema %1, das es nicht gibt</translation>
+    </message>
+</context>
+<context>
+    <name>HttpCli</name>
+    <message>
+        <source>No data received for %1 seconds</source>
+        <translation>Seit %1 Sekunden keine Daten empfangen</translation>
+    </message>
+    <message>
+        <source>Too many redirects (more than %1)</source>
+        <translation>Zu viele Weiterleitungen (mehr als %1)</translation>
+    </message>
+    <message>
+        <source>Redirect to %1 refused</source>
+        <translation>Weiterleitung nach %1 abgelehnt</translation>
+    </message>
+    <message>
+        <source>Connection aborted on request</source>
+        <translation>Verbindung auf Wunsch abgebrochen</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 bytes</source>
+        <translation>Das Dokument ist größer als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>Cannot write the document: %1</source>
+        <translation>Das Dokument kann nicht geschrieben werden: %1</translation>
     </message>
 </context>
 <context>
@@ -455,6 +521,14 @@ Speichern Sie sie stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <translation>Bereite Bericht vor: </translation>
     </message>
     <message>
+        <source>It is a folder</source>
+        <translation>Es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
         <source>No printer is set up on this computer, so the schedule cannot be printed.
 Use the PDF button to save the schedule as a PDF file instead.</source>
         <translation>Auf diesem Computer ist kein Drucker eingerichtet, daher kann der Tilgungsplan nicht gedruckt werden.
@@ -465,6 +539,574 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
 Use the PDF button to save the schedule as a PDF file instead.</source>
         <translation>Der Drucker &quot;%1&quot; hat den Tilgungsplan nicht angenommen.
 Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>Schedule</name>
+    <message>
+        <source>There is no schedule for a term of %1: the term must be a whole number of years from 1 to %2.</source>
+        <translation>Für eine Laufzeit von %1 gibt es keinen Tilgungsplan: Die Laufzeit muss eine ganze Zahl von Jahren von 1 bis %2 sein.</translation>
+    </message>
+    <message>
+        <source>payment %1 (%2)</source>
+        <translation>Rate %1 (%2)</translation>
+    </message>
+    <message>
+        <source>payment %1</source>
+        <translation>Rate %1</translation>
+    </message>
+    <message>
+        <source>There is no one-time payment before the first payment (%1).</source>
+        <translation>Vor der ersten Rate (%1) gibt es keine Einmalzahlung.</translation>
+    </message>
+    <message>
+        <source>There is no one-time payment before the first payment.</source>
+        <translation>Vor der ersten Rate gibt es keine Einmalzahlung.</translation>
+    </message>
+    <message>
+        <source>There is no %1 for a one-time payment: the loan is paid off with %2.</source>
+        <translation>Für eine Einmalzahlung gibt es keine %1: Das Darlehen ist mit der %2 zurückgezahlt.</translation>
+    </message>
+    <message>
+        <source>The %1 is too large for a schedule: it must be less than %2.</source>
+        <translation>%1 ist für einen Tilgungsplan zu groß: Der Betrag muss kleiner als %2 sein.</translation>
+    </message>
+    <message>
+        <source>There is no schedule for a loan of %1: the loan must be more than %2.</source>
+        <translation>Für ein Darlehen von %1 gibt es keinen Tilgungsplan: Das Darlehen muss größer als %2 sein.</translation>
+    </message>
+    <message>
+        <source>loan</source>
+        <translation>Das Darlehen</translation>
+    </message>
+    <message>
+        <source>The extra amount cannot be less than %1.</source>
+        <translation>Die Sondertilgung kann nicht kleiner als %1 sein.</translation>
+    </message>
+    <message>
+        <source>extra amount</source>
+        <translation>Die Sondertilgung</translation>
+    </message>
+    <message>
+        <source>payment</source>
+        <translation>Die Rate</translation>
+    </message>
+    <message>
+        <source>payment with the extra amount</source>
+        <translation>Die Rate mit der Sondertilgung</translation>
+    </message>
+    <message>
+        <source>A one-time payment cannot be less than %1.</source>
+        <translation>Eine Einmalzahlung kann nicht kleiner als %1 sein.</translation>
+    </message>
+    <message>
+        <source>payment with the one-time payments</source>
+        <translation>Die Rate mit den Einmalzahlungen</translation>
+    </message>
+    <message>
+        <source>There is no schedule at a rate of %1.</source>
+        <translation>Zu einem Zinssatz von %1 gibt es keinen Tilgungsplan.</translation>
+    </message>
+    <message>
+        <source>The interest at %1 is too large for a schedule.</source>
+        <translation>Die Zinsen zu %1 sind für einen Tilgungsplan zu groß.</translation>
+    </message>
+    <message>
+        <source>A payment of %1 a month does not cover the first month&apos;s interest of %2, so the balance would never fall.</source>
+        <translation>Eine Rate von %1 im Monat deckt nicht die Zinsen des ersten Monats von %2, die Restschuld würde also nie sinken.</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 Jahre</translation>
+    </message>
+    <message>
+        <source>The amount %1 is too large for a schedule: it must be less than %2.</source>
+        <translation>Der Betrag %1 ist für einen Tilgungsplan zu groß: Er muss kleiner als %2 sein.</translation>
+    </message>
+    <message>
+        <source>%1 year</source>
+        <translation>%1 Jahr</translation>
+    </message>
+    <message>
+        <source>%1 month</source>
+        <translation>%1 Monat</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 Monate</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleColumns</name>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Sondertilgung</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleCommand</name>
+    <message>
+        <source>Loan %1 at %2% for %3, monthly payment %4</source>
+        <translation>Darlehen %1 zu %2% über %3, Monatsrate %4</translation>
+    </message>
+    <message>
+        <source>, extra each month %1</source>
+        <translation>, Sondertilgung je Monat %1</translation>
+    </message>
+    <message>
+        <source>, first payment %1</source>
+        <translation>, erste Rate %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2% for %3</source>
+        <translation>%1 zu %2% über %3</translation>
+    </message>
+    <message>
+        <source>Payment %1 (%2): %3</source>
+        <translation>Rate %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Payment %1: %2</source>
+        <translation>Rate %1: %2</translation>
+    </message>
+    <message>
+        <source>Payments: %1</source>
+        <translation>Raten: %1</translation>
+    </message>
+    <message>
+        <source>Total paid: %1</source>
+        <translation>Gezahlt insgesamt: %1</translation>
+    </message>
+    <message>
+        <source>Total interest: %1</source>
+        <translation>Zinsen insgesamt: %1</translation>
+    </message>
+    <message>
+        <source>Paid off in %1</source>
+        <translation>Zurückgezahlt in %1</translation>
+    </message>
+    <message>
+        <source>, in %1</source>
+        <translation>, im %1</translation>
+    </message>
+    <message>
+        <source>The extra amount saves %1 and %2 of interest</source>
+        <translation>Die Sondertilgung spart %1 und %2 Zinsen</translation>
+    </message>
+    <message>
+        <source>The extra payments save %1 and %2 of interest</source>
+        <translation>Die zusätzlichen Zahlungen sparen %1 und %2 Zinsen</translation>
+    </message>
+    <message>
+        <source>One-time payment: %1</source>
+        <translation>Einmalzahlung: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulePicture</name>
+    <message>
+        <source>Balance and each year&apos;s interest and principal</source>
+        <translation>Restschuld sowie Zinsen und Tilgung jedes Jahres</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Paid in the year</source>
+        <translation>Im Jahr gezahlt</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Tilgung</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleReport</name>
+    <message>
+        <source>Amortization Schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Printed at </source>
+        <translation>Gedruckt am </translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>No data received for %1 seconds</source>
+        <translation>Seit %1 Sekunden keine Daten empfangen</translation>
+    </message>
+    <message>
+        <source>No complete answer within %1 seconds</source>
+        <translation>Keine vollständige Antwort innerhalb von %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>The read-me address %1 is not an http:// or https:// address</source>
+        <translation>Die Liesmich-Adresse %1 ist keine http://- oder https://-Adresse</translation>
+    </message>
+    <message>
+        <source>The download address %1 is not an http:// or https:// address</source>
+        <translation>Die Download-Adresse %1 ist keine http://- oder https://-Adresse</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Die Datei %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Download cancelled</source>
+        <translation>Download abgebrochen</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>The date &quot;%1&quot; on the information page cannot be read</source>
+        <translation>Das Datum &quot;%1&quot; auf der Informationsseite kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The information page was redirected more than %1 times</source>
+        <translation>Die Informationsseite wurde mehr als %1-mal weitergeleitet</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The downloaded file does not match its published checksum</source>
+        <translation>Die heruntergeladene Datei stimmt nicht mit ihrer veröffentlichten Prüfsumme überein</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCommand</name>
+    <message>
+        <source>update check failed: %1</source>
+        <translation>die Suche nach Updates ist gescheitert: %1</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Current version: %1</source>
+        <translation>Aktuelle Version: %1</translation>
+    </message>
+    <message>
+        <source>Newest version: %1</source>
+        <translation>Neueste Version: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>Download: %1</source>
+        <translation>Download: %1</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>Update verfügbar</translation>
+    </message>
+    <message>
+        <source>No update available</source>
+        <translation>Kein Update verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWindows</name>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Please Wait</source>
+        <translation>Bitte warten</translation>
+    </message>
+    <message>
+        <source>Cancel the request</source>
+        <translation>Die Anfrage abbrechen</translation>
+    </message>
+    <message>
+        <source>Download Progress</source>
+        <translation>Download-Fortschritt</translation>
+    </message>
+    <message>
+        <source>Download progress</source>
+        <translation>Download-Fortschritt</translation>
+    </message>
+    <message>
+        <source>Cancel the download</source>
+        <translation>Den Download abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes received.</source>
+        <translation>%1 von %2 Bytes empfangen.</translation>
+    </message>
+    <message>
+        <source>Read Me</source>
+        <translation>Liesmich</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>%1 files (*.%2)</source>
+        <translation>%1-Dateien (*.%2)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>WUpdate</name>
+    <message>
+        <source>Corvella Software Update Center</source>
+        <translation>Update-Center von Corvella Software</translation>
+    </message>
+    <message>
+        <source>Current Application</source>
+        <translation>Aktuelles Programm</translation>
+    </message>
+    <message>
+        <source>Application Name:</source>
+        <translation>Programmname:</translation>
+    </message>
+    <message>
+        <source>Developer:</source>
+        <translation>Hersteller:</translation>
+    </message>
+    <message>
+        <source>Your Current Version:</source>
+        <translation>Ihre aktuelle Version:</translation>
+    </message>
+    <message>
+        <source> Current Version</source>
+        <translation> Aktuelle Version</translation>
+    </message>
+    <message>
+        <source>Current Compile Date:</source>
+        <translation>Aktuelles Erstellungsdatum:</translation>
+    </message>
+    <message>
+        <source> Current Compile Date</source>
+        <translation> Aktuelles Erstellungsdatum</translation>
+    </message>
+    <message>
+        <source>Online Information:</source>
+        <translation>Online-Informationen:</translation>
+    </message>
+    <message>
+        <source>Status Unknown</source>
+        <translation>Status unbekannt</translation>
+    </message>
+    <message>
+        <source>Download URL:</source>
+        <translation>Download-Adresse:</translation>
+    </message>
+    <message>
+        <source>Update Status:  Unknown</source>
+        <translation>Update-Status:  unbekannt</translation>
+    </message>
+    <message>
+        <source>Compile Date:</source>
+        <translation>Erstellungsdatum:</translation>
+    </message>
+    <message>
+        <source>Newest Version on Server:</source>
+        <translation>Neueste Version auf dem Server:</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Update</source>
+        <translation>Nach &amp;Updates suchen</translation>
+    </message>
+    <message>
+        <source> &amp;Retrieve Update</source>
+        <translation> Update &amp;abrufen</translation>
+    </message>
+    <message>
+        <source> &amp;Close Update Center</source>
+        <translation> Update-Center &amp;schließen</translation>
+    </message>
+    <message>
+        <source>Get Info failed due to:<byte value="xd"/>
+</source>
+        <translation>Die Abfrage ist gescheitert:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Update Information</source>
+        <translation>Update-Informationen</translation>
+    </message>
+    <message>
+        <source>No Update Available</source>
+        <translation>Kein Update verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>WebFileInfo</name>
+    <message>
+        <source>Can not retrieve version information<byte value="xd"/>because no home url was provided.</source>
+        <translation>Die Versionsinformationen können nicht abgerufen werden,<byte value="xd"/>weil keine Startadresse angegeben wurde.</translation>
+    </message>
+    <message>
+        <source>Missing Home URL</source>
+        <translation>Startadresse fehlt</translation>
+    </message>
+    <message>
+        <source>Can not retrieve version information<byte value="xd"/>because no tag information was provided.</source>
+        <translation>Die Versionsinformationen können nicht abgerufen werden,<byte value="xd"/>weil keine Angaben zu den Einträgen gemacht wurden.</translation>
+    </message>
+    <message>
+        <source>Missing Tag Information</source>
+        <translation>Angaben zu den Einträgen fehlen</translation>
+    </message>
+    <message>
+        <source>Checking For Update...</source>
+        <translation>Suche nach Updates...</translation>
+    </message>
+    <message>
+        <source>Could not retrieve version information from the Internet.<byte value="xd"/>Error unknown.</source>
+        <translation>Die Versionsinformationen konnten nicht aus dem Internet abgerufen werden.<byte value="xd"/>Fehler unbekannt.</translation>
+    </message>
+    <message>
+        <source>Could not retrieve version information from the Internet.<byte value="xd"/>Error: &quot;%1.&quot;</source>
+        <translation>Die Versionsinformationen konnten nicht aus dem Internet abgerufen werden.<byte value="xd"/>Fehler: &quot;%1.&quot;</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>Verbindungsfehler</translation>
+    </message>
+    <message>
+        <source>There is no update available.</source>
+        <translation>Es ist kein Update verfügbar.</translation>
+    </message>
+    <message>
+        <source>No Update Found</source>
+        <translation>Kein Update gefunden</translation>
+    </message>
+    <message>
+        <source>Current version is %1.<byte value="xd"/>Version %2 is available.</source>
+        <translation>Die aktuelle Version ist %1.<byte value="xd"/>Version %2 ist verfügbar.</translation>
+    </message>
+    <message>
+        <source>Download the update?</source>
+        <translation>Das Update herunterladen?</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Update verfügbar</translation>
+    </message>
+    <message>
+        <source>The downloaded file does not match its published checksum. It has not been started.</source>
+        <translation>Die heruntergeladene Datei stimmt nicht mit ihrer veröffentlichten Prüfsumme überein. Sie wurde nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>Download Error</source>
+        <translation>Download-Fehler</translation>
+    </message>
+    <message>
+        <source>Error occurred while downloading update.<byte value="xd"/>Error unknown.</source>
+        <translation>Beim Herunterladen des Updates ist ein Fehler aufgetreten.<byte value="xd"/>Fehler unbekannt.</translation>
+    </message>
+    <message>
+        <source>Error occurred while downloading update.<byte value="xd"/>Error: &quot;%1.&quot;</source>
+        <translation>Beim Herunterladen des Updates ist ein Fehler aufgetreten.<byte value="xd"/>Fehler: &quot;%1.&quot;</translation>
+    </message>
+    <message>
+        <source>Do you want to install the update now?</source>
+        <translation>Möchten Sie das Update jetzt installieren?</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>This will close %1.</source>
+        <translation><byte value="xd"/>Dabei wird %1 beendet.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>The downloaded file could not be verified.</source>
+        <translation><byte value="xd"/>Die heruntergeladene Datei konnte nicht überprüft werden.</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>Update installieren</translation>
+    </message>
+    <message>
+        <source>Can not start program.</source>
+        <translation>Das Programm kann nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Would you like to view the ReadMe file?</source>
+        <translation>Möchten Sie die Liesmich-Datei ansehen?</translation>
+    </message>
+    <message>
+        <source>Downloading ReadMe</source>
+        <translation>Liesmich wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>The ReadMe file could not be retrieved: %1.</source>
+        <translation>Die Liesmich-Datei konnte nicht abgerufen werden: %1.</translation>
+    </message>
+    <message>
+        <source>Read Me</source>
+        <translation>Liesmich</translation>
+    </message>
+    <message>
+        <source>Retrieving ReadMe...</source>
+        <translation>Liesmich wird abgerufen...</translation>
+    </message>
+    <message>
+        <source>The download address names no file</source>
+        <translation>Die Download-Adresse nennt keine Datei</translation>
+    </message>
+    <message>
+        <source>Downloading Update</source>
+        <translation>Update wird heruntergeladen</translation>
     </message>
 </context>
 <context>
@@ -647,6 +1289,41 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>Copy</source>
         <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TfrmAfford</name>
+    <message>
+        <source>What Can I Afford</source>
+        <translation>Was kann ich mir leisten?</translation>
+    </message>
+    <message>
+        <source>Monthly &amp;payment you can afford:</source>
+        <translation>Tragbare &amp;Monatsrate:</translation>
+    </message>
+    <message>
+        <source>Monthly payment you can afford</source>
+        <translation>Tragbare Monatsrate</translation>
+    </message>
+    <message>
+        <source>Term: %1 years    Rate: %2</source>
+        <translation>Laufzeit: %1 Jahre    Zinssatz: %2</translation>
+    </message>
+    <message>
+        <source>Largest loan by term and rate</source>
+        <translation>Größtes Darlehen nach Laufzeit und Zinssatz</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 Jahre</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Loan</source>
+        <translation>Dieses &amp;Darlehen übernehmen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -926,6 +1603,119 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>Saves the schedule as a PDF file</source>
         <translation>Speichert den Tilgungsplan als PDF-Datei</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TfrmSchedule</name>
+    <message>
+        <source>Amortization Schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Darlehen</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Zinssatz</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message>
+        <source>Monthly payment</source>
+        <translation>Monatsrate</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra each month:</source>
+        <translation>&amp;Sondertilgung je Monat:</translation>
+    </message>
+    <message>
+        <source>Extra each month</source>
+        <translation>Sondertilgung je Monat</translation>
+    </message>
+    <message>
+        <source>By &amp;month</source>
+        <translation>Nach &amp;Monaten</translation>
+    </message>
+    <message>
+        <source>By &amp;year</source>
+        <translation>Nach &amp;Jahren</translation>
+    </message>
+    <message>
+        <source>Month of the first payment</source>
+        <translation>Monat der ersten Rate</translation>
+    </message>
+    <message>
+        <source>&amp;One-time payment with payment</source>
+        <translation>&amp;Einmalzahlung mit Rate</translation>
+    </message>
+    <message>
+        <source>Payment number of the one-time payment</source>
+        <translation>Nummer der Rate mit der Einmalzahlung</translation>
+    </message>
+    <message>
+        <source>Amount of the one-time payment</source>
+        <translation>Betrag der Einmalzahlung</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>One-time payments</source>
+        <translation>Einmalzahlungen</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Balance and yearly interest and principal</source>
+        <translation>Restschuld sowie jährliche Zinsen und Tilgung</translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV ...</source>
+        <translation>Als &amp;CSV speichern ...</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Drucken ...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The schedule could not be saved in %1:
+%2</source>
+        <translation>Der Tilgungsplan konnte nicht in %1 gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Als CSV speichern</translation>
+    </message>
+    <message>
+        <source>schedule.csv</source>
+        <translation>tilgungsplan.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Preparing Amortization Schedule</source>
+        <translation>Tilgungsplan wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>&amp;First payment:</source>
+        <translation>Erste &amp;Rate:</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>Ent&amp;fernen</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Afford</name>
+    <message>
+        <source>A payment of %1 buys no loan: the payment must be at least %2.</source>
+        <translation>Une mensualité de %1 ne permet aucun prêt : elle doit être d&apos;au moins %2.</translation>
+    </message>
+    <message>
+        <source>There is no loan for a term of %1 years: the term must be a whole number of years from 1 to %2.</source>
+        <translation>Il n&apos;y a pas de prêt sur une durée de %1 ans : la durée doit être un nombre entier d&apos;années de 1 à %2.</translation>
+    </message>
+    <message>
+        <source>A payment of %1 a month buys no loan at %2% for %3 years.</source>
+        <translation>Une mensualité de %1 ne permet aucun prêt à %2% sur %3 ans.</translation>
+    </message>
+    <message>
+        <source>%1 year</source>
+        <translation>%1 an</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 ans</translation>
+    </message>
+    <message>
+        <source>A monthly payment of %1 for %2 at %3 buys a loan of up to %4</source>
+        <translation>Une mensualité de %1 sur %2 à %3 permet un prêt de %4 au plus</translation>
+    </message>
+    <message>
+        <source>Term / Rate</source>
+        <translation>Durée / Taux</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Results of this calculation cannot be determined using the values you have entered.</source>
@@ -243,6 +274,14 @@ Without one of them, opens the Quorbel window; the regional options apply there 
 Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options régionales s&apos;y appliquent aussi.
 </translation>
     </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>impossible d&apos;écrire sur la sortie standard : %1</translation>
+    </message>
+    <message>
+        <source>no display to open the window on; use --table to print the payment table instead</source>
+        <translation>aucun écran où ouvrir la fenêtre ; utilisez --table pour afficher plutôt le tableau des mensualités</translation>
+    </message>
 </context>
 <context>
     <name>ErrorDispatch</name>
@@ -339,6 +378,33 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     <message>
         <source>the link names topic %1, which does not exist</source>
         <translation>le lien désigne la rubrique %1, qui n&apos;existe pas</translation>
+    </message>
+</context>
+<context>
+    <name>HttpCli</name>
+    <message>
+        <source>No data received for %1 seconds</source>
+        <translation>Aucune donnée reçue depuis %1 secondes</translation>
+    </message>
+    <message>
+        <source>Too many redirects (more than %1)</source>
+        <translation>Trop de redirections (plus de %1)</translation>
+    </message>
+    <message>
+        <source>Redirect to %1 refused</source>
+        <translation>Redirection vers %1 refusée</translation>
+    </message>
+    <message>
+        <source>Connection aborted on request</source>
+        <translation>Connexion interrompue à la demande</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 bytes</source>
+        <translation>Le document dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>Cannot write the document: %1</source>
+        <translation>Impossible d&apos;écrire le document : %1</translation>
     </message>
 </context>
 <context>
@@ -455,6 +521,14 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <translation>Préparation du rapport </translation>
     </message>
     <message>
+        <source>It is a folder</source>
+        <translation>C&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
         <source>No printer is set up on this computer, so the schedule cannot be printed.
 Use the PDF button to save the schedule as a PDF file instead.</source>
         <translation>Aucune imprimante n&apos;est installée sur cet ordinateur : le tableau d&apos;amortissement ne peut donc pas être imprimé.
@@ -465,6 +539,574 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
 Use the PDF button to save the schedule as a PDF file instead.</source>
         <translation>L&apos;imprimante &quot;%1&quot; n&apos;a pas accepté le tableau d&apos;amortissement.
 Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>Schedule</name>
+    <message>
+        <source>There is no schedule for a term of %1: the term must be a whole number of years from 1 to %2.</source>
+        <translation>Il n&apos;y a pas de tableau d&apos;amortissement sur une durée de %1 : la durée doit être un nombre entier d&apos;années de 1 à %2.</translation>
+    </message>
+    <message>
+        <source>payment %1 (%2)</source>
+        <translation>échéance %1 (%2)</translation>
+    </message>
+    <message>
+        <source>payment %1</source>
+        <translation>échéance %1</translation>
+    </message>
+    <message>
+        <source>There is no one-time payment before the first payment (%1).</source>
+        <translation>Il n&apos;y a pas de versement unique avant la première échéance (%1).</translation>
+    </message>
+    <message>
+        <source>There is no one-time payment before the first payment.</source>
+        <translation>Il n&apos;y a pas de versement unique avant la première échéance.</translation>
+    </message>
+    <message>
+        <source>There is no %1 for a one-time payment: the loan is paid off with %2.</source>
+        <translation>Il n&apos;y a pas d&apos;%1 pour un versement unique : le prêt est remboursé avec l&apos;%2.</translation>
+    </message>
+    <message>
+        <source>The %1 is too large for a schedule: it must be less than %2.</source>
+        <translation>%1 est trop élevé pour un tableau d&apos;amortissement : il doit être inférieur à %2.</translation>
+    </message>
+    <message>
+        <source>There is no schedule for a loan of %1: the loan must be more than %2.</source>
+        <translation>Il n&apos;y a pas de tableau d&apos;amortissement pour un prêt de %1 : le prêt doit être supérieur à %2.</translation>
+    </message>
+    <message>
+        <source>loan</source>
+        <translation>Le prêt</translation>
+    </message>
+    <message>
+        <source>The extra amount cannot be less than %1.</source>
+        <translation>Le supplément ne peut pas être inférieur à %1.</translation>
+    </message>
+    <message>
+        <source>extra amount</source>
+        <translation>Le supplément</translation>
+    </message>
+    <message>
+        <source>payment</source>
+        <translation>L&apos;échéance</translation>
+    </message>
+    <message>
+        <source>payment with the extra amount</source>
+        <translation>L&apos;échéance avec le supplément</translation>
+    </message>
+    <message>
+        <source>A one-time payment cannot be less than %1.</source>
+        <translation>Un versement unique ne peut pas être inférieur à %1.</translation>
+    </message>
+    <message>
+        <source>payment with the one-time payments</source>
+        <translation>L&apos;échéance avec les versements uniques</translation>
+    </message>
+    <message>
+        <source>There is no schedule at a rate of %1.</source>
+        <translation>Il n&apos;y a pas de tableau d&apos;amortissement à un taux de %1.</translation>
+    </message>
+    <message>
+        <source>The interest at %1 is too large for a schedule.</source>
+        <translation>Les intérêts à %1 sont trop élevés pour un tableau d&apos;amortissement.</translation>
+    </message>
+    <message>
+        <source>A payment of %1 a month does not cover the first month&apos;s interest of %2, so the balance would never fall.</source>
+        <translation>Une mensualité de %1 ne couvre pas les intérêts du premier mois, %2 : le capital restant dû ne baisserait jamais.</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 ans</translation>
+    </message>
+    <message>
+        <source>The amount %1 is too large for a schedule: it must be less than %2.</source>
+        <translation>Le montant %1 est trop élevé pour un tableau d&apos;amortissement : il doit être inférieur à %2.</translation>
+    </message>
+    <message>
+        <source>%1 year</source>
+        <translation>%1 an</translation>
+    </message>
+    <message>
+        <source>%1 month</source>
+        <translation>%1 mois</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 mois</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleColumns</name>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intérêts</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Capital</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Supplément</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Capital restant dû</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleCommand</name>
+    <message>
+        <source>Loan %1 at %2% for %3, monthly payment %4</source>
+        <translation>Prêt de %1 à %2% sur %3, mensualité %4</translation>
+    </message>
+    <message>
+        <source>, extra each month %1</source>
+        <translation>, supplément mensuel %1</translation>
+    </message>
+    <message>
+        <source>, first payment %1</source>
+        <translation>, première échéance %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2% for %3</source>
+        <translation>%1 à %2% sur %3</translation>
+    </message>
+    <message>
+        <source>Payment %1 (%2): %3</source>
+        <translation>Échéance %1 (%2) : %3</translation>
+    </message>
+    <message>
+        <source>Payment %1: %2</source>
+        <translation>Échéance %1 : %2</translation>
+    </message>
+    <message>
+        <source>Payments: %1</source>
+        <translation>Échéances : %1</translation>
+    </message>
+    <message>
+        <source>Total paid: %1</source>
+        <translation>Total payé : %1</translation>
+    </message>
+    <message>
+        <source>Total interest: %1</source>
+        <translation>Total des intérêts : %1</translation>
+    </message>
+    <message>
+        <source>Paid off in %1</source>
+        <translation>Remboursé en %1</translation>
+    </message>
+    <message>
+        <source>, in %1</source>
+        <translation>, en %1</translation>
+    </message>
+    <message>
+        <source>The extra amount saves %1 and %2 of interest</source>
+        <translation>Le supplément fait gagner %1 et %2 d&apos;intérêts</translation>
+    </message>
+    <message>
+        <source>The extra payments save %1 and %2 of interest</source>
+        <translation>Les versements supplémentaires font gagner %1 et %2 d&apos;intérêts</translation>
+    </message>
+    <message>
+        <source>One-time payment: %1</source>
+        <translation>Versement unique : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulePicture</name>
+    <message>
+        <source>Balance and each year&apos;s interest and principal</source>
+        <translation>Capital restant dû, intérêts et capital de chaque année</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Capital restant dû</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Paid in the year</source>
+        <translation>Payé dans l&apos;année</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intérêts</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Capital</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleReport</name>
+    <message>
+        <source>Amortization Schedule</source>
+        <translation>Tableau d&apos;amortissement</translation>
+    </message>
+    <message>
+        <source>Printed at </source>
+        <translation>Imprimé le </translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>No data received for %1 seconds</source>
+        <translation>Aucune donnée reçue depuis %1 secondes</translation>
+    </message>
+    <message>
+        <source>No complete answer within %1 seconds</source>
+        <translation>Pas de réponse complète en %1 secondes</translation>
+    </message>
+    <message>
+        <source>The read-me address %1 is not an http:// or https:// address</source>
+        <translation>L&apos;adresse du fichier Lisez-moi %1 n&apos;est pas une adresse http:// ou https://</translation>
+    </message>
+    <message>
+        <source>The download address %1 is not an http:// or https:// address</source>
+        <translation>L&apos;adresse de téléchargement %1 n&apos;est pas une adresse http:// ou https://</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Impossible de créer le fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>Download cancelled</source>
+        <translation>Téléchargement annulé</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>The date &quot;%1&quot; on the information page cannot be read</source>
+        <translation>La date &quot;%1&quot; de la page d&apos;information est illisible</translation>
+    </message>
+    <message>
+        <source>The information page was redirected more than %1 times</source>
+        <translation>La page d&apos;information a été redirigée plus de %1 fois</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>The downloaded file does not match its published checksum</source>
+        <translation>Le fichier téléchargé ne correspond pas à sa somme de contrôle publiée</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCommand</name>
+    <message>
+        <source>update check failed: %1</source>
+        <translation>la recherche de mise à jour a échoué : %1</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Current version: %1</source>
+        <translation>Version actuelle : %1</translation>
+    </message>
+    <message>
+        <source>Newest version: %1</source>
+        <translation>Version la plus récente : %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Date : %1</translation>
+    </message>
+    <message>
+        <source>Download: %1</source>
+        <translation>Téléchargement : %1</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>Mise à jour disponible</translation>
+    </message>
+    <message>
+        <source>No update available</source>
+        <translation>Aucune mise à jour disponible</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWindows</name>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Please Wait</source>
+        <translation>Veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Cancel the request</source>
+        <translation>Annuler la requête</translation>
+    </message>
+    <message>
+        <source>Download Progress</source>
+        <translation>Progression du téléchargement</translation>
+    </message>
+    <message>
+        <source>Download progress</source>
+        <translation>Progression du téléchargement</translation>
+    </message>
+    <message>
+        <source>Cancel the download</source>
+        <translation>Annuler le téléchargement</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes received.</source>
+        <translation>%1 octets reçus sur %2.</translation>
+    </message>
+    <message>
+        <source>Read Me</source>
+        <translation>Lisez-moi</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>%1 files (*.%2)</source>
+        <translation>Fichiers %1 (*.%2)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>WUpdate</name>
+    <message>
+        <source>Corvella Software Update Center</source>
+        <translation>Centre de mise à jour de Corvella Software</translation>
+    </message>
+    <message>
+        <source>Current Application</source>
+        <translation>Application actuelle</translation>
+    </message>
+    <message>
+        <source>Application Name:</source>
+        <translation>Nom de l&apos;application :</translation>
+    </message>
+    <message>
+        <source>Developer:</source>
+        <translation>Éditeur :</translation>
+    </message>
+    <message>
+        <source>Your Current Version:</source>
+        <translation>Votre version actuelle :</translation>
+    </message>
+    <message>
+        <source> Current Version</source>
+        <translation> Version actuelle</translation>
+    </message>
+    <message>
+        <source>Current Compile Date:</source>
+        <translation>Date de compilation actuelle :</translation>
+    </message>
+    <message>
+        <source> Current Compile Date</source>
+        <translation> Date de compilation actuelle</translation>
+    </message>
+    <message>
+        <source>Online Information:</source>
+        <translation>Informations en ligne :</translation>
+    </message>
+    <message>
+        <source>Status Unknown</source>
+        <translation>État inconnu</translation>
+    </message>
+    <message>
+        <source>Download URL:</source>
+        <translation>Adresse de téléchargement :</translation>
+    </message>
+    <message>
+        <source>Update Status:  Unknown</source>
+        <translation>État de la mise à jour :  inconnu</translation>
+    </message>
+    <message>
+        <source>Compile Date:</source>
+        <translation>Date de compilation :</translation>
+    </message>
+    <message>
+        <source>Newest Version on Server:</source>
+        <translation>Version la plus récente sur le serveur :</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Update</source>
+        <translation>Rechercher une mise à &amp;jour</translation>
+    </message>
+    <message>
+        <source> &amp;Retrieve Update</source>
+        <translation> &amp;Obtenir la mise à jour</translation>
+    </message>
+    <message>
+        <source> &amp;Close Update Center</source>
+        <translation> &amp;Fermer le centre de mise à jour</translation>
+    </message>
+    <message>
+        <source>Get Info failed due to:<byte value="xd"/>
+</source>
+        <translation>L&apos;obtention des informations a échoué :<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Update Information</source>
+        <translation>Informations de mise à jour</translation>
+    </message>
+    <message>
+        <source>No Update Available</source>
+        <translation>Aucune mise à jour disponible</translation>
+    </message>
+</context>
+<context>
+    <name>WebFileInfo</name>
+    <message>
+        <source>Can not retrieve version information<byte value="xd"/>because no home url was provided.</source>
+        <translation>Impossible d&apos;obtenir les informations de version,<byte value="xd"/>car aucune adresse d&apos;accueil n&apos;a été fournie.</translation>
+    </message>
+    <message>
+        <source>Missing Home URL</source>
+        <translation>Adresse d&apos;accueil manquante</translation>
+    </message>
+    <message>
+        <source>Can not retrieve version information<byte value="xd"/>because no tag information was provided.</source>
+        <translation>Impossible d&apos;obtenir les informations de version,<byte value="xd"/>car aucune information de balise n&apos;a été fournie.</translation>
+    </message>
+    <message>
+        <source>Missing Tag Information</source>
+        <translation>Informations de balise manquantes</translation>
+    </message>
+    <message>
+        <source>Checking For Update...</source>
+        <translation>Recherche de mise à jour...</translation>
+    </message>
+    <message>
+        <source>Could not retrieve version information from the Internet.<byte value="xd"/>Error unknown.</source>
+        <translation>Impossible d&apos;obtenir les informations de version depuis Internet.<byte value="xd"/>Erreur inconnue.</translation>
+    </message>
+    <message>
+        <source>Could not retrieve version information from the Internet.<byte value="xd"/>Error: &quot;%1.&quot;</source>
+        <translation>Impossible d&apos;obtenir les informations de version depuis Internet.<byte value="xd"/>Erreur : &quot;%1.&quot;</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>Erreur de connexion</translation>
+    </message>
+    <message>
+        <source>There is no update available.</source>
+        <translation>Aucune mise à jour n&apos;est disponible.</translation>
+    </message>
+    <message>
+        <source>No Update Found</source>
+        <translation>Aucune mise à jour trouvée</translation>
+    </message>
+    <message>
+        <source>Current version is %1.<byte value="xd"/>Version %2 is available.</source>
+        <translation>La version actuelle est %1.<byte value="xd"/>La version %2 est disponible.</translation>
+    </message>
+    <message>
+        <source>Download the update?</source>
+        <translation>Télécharger la mise à jour ?</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Mise à jour disponible</translation>
+    </message>
+    <message>
+        <source>The downloaded file does not match its published checksum. It has not been started.</source>
+        <translation>Le fichier téléchargé ne correspond pas à sa somme de contrôle publiée. Il n&apos;a pas été lancé.</translation>
+    </message>
+    <message>
+        <source>Download Error</source>
+        <translation>Erreur de téléchargement</translation>
+    </message>
+    <message>
+        <source>Error occurred while downloading update.<byte value="xd"/>Error unknown.</source>
+        <translation>Une erreur s&apos;est produite pendant le téléchargement de la mise à jour.<byte value="xd"/>Erreur inconnue.</translation>
+    </message>
+    <message>
+        <source>Error occurred while downloading update.<byte value="xd"/>Error: &quot;%1.&quot;</source>
+        <translation>Une erreur s&apos;est produite pendant le téléchargement de la mise à jour.<byte value="xd"/>Erreur : &quot;%1.&quot;</translation>
+    </message>
+    <message>
+        <source>Do you want to install the update now?</source>
+        <translation>Voulez-vous installer la mise à jour maintenant ?</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>This will close %1.</source>
+        <translation><byte value="xd"/>Cela fermera %1.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>The downloaded file could not be verified.</source>
+        <translation><byte value="xd"/>Le fichier téléchargé n&apos;a pas pu être vérifié.</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>Installer la mise à jour</translation>
+    </message>
+    <message>
+        <source>Can not start program.</source>
+        <translation>Impossible de lancer le programme.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Would you like to view the ReadMe file?</source>
+        <translation>Voulez-vous afficher le fichier Lisez-moi ?</translation>
+    </message>
+    <message>
+        <source>Downloading ReadMe</source>
+        <translation>Téléchargement du fichier Lisez-moi</translation>
+    </message>
+    <message>
+        <source>The ReadMe file could not be retrieved: %1.</source>
+        <translation>Le fichier Lisez-moi n&apos;a pas pu être obtenu : %1.</translation>
+    </message>
+    <message>
+        <source>Read Me</source>
+        <translation>Lisez-moi</translation>
+    </message>
+    <message>
+        <source>Retrieving ReadMe...</source>
+        <translation>Obtention du fichier Lisez-moi...</translation>
+    </message>
+    <message>
+        <source>The download address names no file</source>
+        <translation>L&apos;adresse de téléchargement ne désigne aucun fichier</translation>
+    </message>
+    <message>
+        <source>Downloading Update</source>
+        <translation>Téléchargement de la mise à jour</translation>
     </message>
 </context>
 <context>
@@ -650,6 +1292,41 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
 </context>
 <context>
+    <name>quorbel::TfrmAfford</name>
+    <message>
+        <source>What Can I Afford</source>
+        <translation>Combien puis-je emprunter ?</translation>
+    </message>
+    <message>
+        <source>Monthly &amp;payment you can afford:</source>
+        <translation>&amp;Mensualité supportable :</translation>
+    </message>
+    <message>
+        <source>Monthly payment you can afford</source>
+        <translation>Mensualité supportable</translation>
+    </message>
+    <message>
+        <source>Term: %1 years    Rate: %2</source>
+        <translation>Durée : %1 ans    Taux : %2</translation>
+    </message>
+    <message>
+        <source>Largest loan by term and rate</source>
+        <translation>Prêt le plus élevé selon la durée et le taux</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 ans</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Loan</source>
+        <translation>&amp;Utiliser ce prêt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>quorbel::TfrmDisclaim</name>
     <message>
         <source>Disclaimer</source>
@@ -804,11 +1481,11 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>What Can I &amp;Afford ...</source>
-        <translation>Que puis-je me per&amp;mettre ...</translation>
+        <translation>&amp;Combien puis-je emprunter ...</translation>
     </message>
     <message>
         <source>What Can I A&amp;fford ...</source>
-        <translation>Que puis-je me per&amp;mettre ...</translation>
+        <translation>&amp;Combien puis-je emprunter ...</translation>
     </message>
     <message>
         <source>Results of this calculation cannot be determined
@@ -926,6 +1603,119 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <message>
         <source>Saves the schedule as a PDF file</source>
         <translation>Enregistre le tableau d&apos;amortissement dans un fichier PDF</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TfrmSchedule</name>
+    <message>
+        <source>Amortization Schedule</source>
+        <translation>Tableau d&apos;amortissement</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Monthly payment</source>
+        <translation>Mensualité</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra each month:</source>
+        <translation>&amp;Supplément mensuel :</translation>
+    </message>
+    <message>
+        <source>Extra each month</source>
+        <translation>Supplément mensuel</translation>
+    </message>
+    <message>
+        <source>By &amp;month</source>
+        <translation>Par &amp;mois</translation>
+    </message>
+    <message>
+        <source>By &amp;year</source>
+        <translation>Par &amp;année</translation>
+    </message>
+    <message>
+        <source>Month of the first payment</source>
+        <translation>Mois de la première échéance</translation>
+    </message>
+    <message>
+        <source>&amp;One-time payment with payment</source>
+        <translation>&amp;Versement unique avec l&apos;échéance</translation>
+    </message>
+    <message>
+        <source>Payment number of the one-time payment</source>
+        <translation>Numéro de l&apos;échéance du versement unique</translation>
+    </message>
+    <message>
+        <source>Amount of the one-time payment</source>
+        <translation>Montant du versement unique</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>A&amp;jouter</translation>
+    </message>
+    <message>
+        <source>One-time payments</source>
+        <translation>Versements uniques</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Tableau d&apos;amortissement</translation>
+    </message>
+    <message>
+        <source>Balance and yearly interest and principal</source>
+        <translation>Capital restant dû, intérêts et capital annuels</translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV ...</source>
+        <translation>Enregistrer en &amp;CSV ...</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Imprimer ...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The schedule could not be saved in %1:
+%2</source>
+        <translation>Le tableau d&apos;amortissement n&apos;a pas pu être enregistré dans %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Enregistrer en CSV</translation>
+    </message>
+    <message>
+        <source>schedule.csv</source>
+        <translation>amortissement.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Preparing Amortization Schedule</source>
+        <translation>Préparation du tableau d&apos;amortissement</translation>
+    </message>
+    <message>
+        <source>&amp;First payment:</source>
+        <translation>&amp;Première échéance :</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "AffordCommand.h"
 #include "Dialogs.h"
 #include "Fonts.h"
+#include "HelpCall.h"
 #include "MoneyField.h"
 #include "NumCtrl.h"
 #include "NumberFormat.h"
@@ -20,6 +21,8 @@
 
 namespace quorbel {
 namespace {
+
+constexpr int kHelpContext = 16;
 
 QString Percent(Real48 rate) {
     return FromUtf8(FormatGeneral(rate.ToExtended(), 5, Regional()) + "%");
@@ -50,17 +53,17 @@ TfrmAfford::TfrmAfford(const TableInputs& table, Extended budget,
                        std::function<void(Extended)> useLoan, QWidget* parent)
     : QWidget(parent, Qt::Window), table_(table), useLoan_(std::move(useLoan)) {
     setObjectName(QStringLiteral("frmAfford"));
-    setWindowTitle(QStringLiteral("What Can I Afford"));
+    setWindowTitle(tr("What Can I Afford"));
     setFont(DesignFont(QStringLiteral("Arial"), 11));
 
-    auto* budgetLabel = new QLabel(QStringLiteral("Monthly &payment you can afford:"), this);
-    edtBudget = NewMoneyField(this, QStringLiteral("edtBudget"),
-                              QStringLiteral("Monthly payment you can afford"), 140);
+    auto* budgetLabel = new QLabel(tr("Monthly &payment you can afford:"), this);
+    edtBudget =
+        NewMoneyField(this, QStringLiteral("edtBudget"), tr("Monthly payment you can afford"), 140);
     edtBudget->setValue(budget);
     budgetLabel->setBuddy(edtBudget);
     connect(edtBudget, &TNumEdit::exited, this, &TfrmAfford::Recalculate);
 
-    auto* terms = new QLabel(QStringLiteral("Term: %1 years    Rate: %2")
+    auto* terms = new QLabel(tr("Term: %1 years    Rate: %2")
                                  .arg(FromUtf8(FormatGeneral(table.term, 15, Regional())),
                                       Percent(Real48::FromExtended(table.interest))),
                              this);
@@ -76,18 +79,18 @@ TfrmAfford::TfrmAfford(const TableInputs& table, Extended budget,
 
     grdAfford = new QTableWidget(static_cast<int>(kAffordTerms.size()), 7, this);
     grdAfford->setObjectName(QStringLiteral("grdAfford"));
-    grdAfford->setAccessibleName(QStringLiteral("Largest loan by term and rate"));
+    grdAfford->setAccessibleName(tr("Largest loan by term and rate"));
     grdAfford->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdAfford->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     QStringList terms5;
     for (int years : kAffordTerms)
-        terms5 << QStringLiteral("%1 years").arg(years);
+        terms5 << tr("%1 years").arg(years);
     grdAfford->setVerticalHeaderLabels(terms5);
 
-    btnUse = new QPushButton(QStringLiteral("&Use This Loan"), this);
+    btnUse = new QPushButton(tr("&Use This Loan"), this);
     btnUse->setObjectName(QStringLiteral("btnUse"));
     connect(btnUse, &QPushButton::clicked, this, &TfrmAfford::btnUseClick);
-    btnClose = new QPushButton(QStringLiteral("Close"), this);
+    btnClose = new QPushButton(tr("Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
 
@@ -143,6 +146,16 @@ void TfrmAfford::btnUseClick() {
         useLoan_(static_cast<Extended>(answer_->loan) / 100);
 }
 
+bool TfrmAfford::event(QEvent* event) {
+    // F1 is this window's help, not the main window's shortcut to the contents.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void TfrmAfford::keyPressEvent(QKeyEvent* event) {
     // Enter takes the budget, as leaving the field does; Escape closes.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -152,6 +165,10 @@ void TfrmAfford::keyPressEvent(QKeyEvent* event) {
     }
     if (event->key() == Qt::Key_Escape) {
         close();
+        return;
+    }
+    if (event->key() == Qt::Key_F1) {
+        help::Call(help::HELP_CONTEXT, kHelpContext);
         return;
     }
     QWidget::keyPressEvent(event);

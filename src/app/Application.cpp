@@ -9,7 +9,6 @@
 #include "BuildSettings.h"
 
 #include <QIcon>
-#include <QPixmap>
 #include <QProxyStyle>
 
 // The program's icon is a resource of a static library; it is registered by hand.
@@ -20,15 +19,13 @@ static void InitProgramResources() {
 namespace quorbel {
 namespace {
 
-// The program's icon for title bars and the task switcher. Every size is sent to the window
+// The program's icon for title bars and the task switcher. Every picture is sent to the window
 // system as each window maps, so the large ones, which the desktop takes from the icon theme
-// anyway, would slow the start; the small ones decode in well under a millisecond. They are
-// decoded on the main thread: decoding on another races the application's set-up of Qt's
-// plug-in paths, which crashes now and then.
+// anyway, would slow the start.
 QIcon ProgramIcon() {
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64})
-        icon.addPixmap(QPixmap(QStringLiteral(":/program/icon-%1.png").arg(size)));
+        icon.addFile(QStringLiteral(":/program/icon-%1.png").arg(size), QSize(size, size));
     return icon;
 }
 

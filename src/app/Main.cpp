@@ -651,6 +651,9 @@ void TfrmMain::AppOnException(const std::exception_ptr& error) {
         Reset();
         TakeLastFromFields();
         SaveIniValues();
+    } catch (const EFileError& e) {
+        // Names the file and what stopped the write.
+        messages::ShowInformation(QString::fromUtf8(e.what()));
     } catch (...) {
         messages::ShowInformation(tr("An unidentified error has occurred."));
     }

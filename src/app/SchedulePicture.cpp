@@ -8,6 +8,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QLineSeries>
 #include <QPen>
 #include <QStackedBarSeries>
@@ -45,13 +46,15 @@ void LabelAmounts(QCategoryAxis* axis, qreal top) {
 
 class TSchedulePicture : public QChartView {
 public:
-    explicit TSchedulePicture(QWidget* parent) : QChartView(parent) {
-        auto* chart = new QChart;
-        chart->setTitle(QStringLiteral("Balance and each year's interest and principal"));
+    // Made with its own chart: the default one would be dropped by setChart and never freed.
+    explicit TSchedulePicture(QWidget* parent) : QChartView(new QChart, parent) {
+        QChart* chart = this->chart();
+        chart->setTitle(QCoreApplication::translate(
+            "SchedulePicture", "Balance and each year's interest and principal"));
         chart->legend()->setAlignment(Qt::AlignBottom);
         yearSeries_ = new QStackedBarSeries(chart);
         balanceSeries_ = new QLineSeries(chart);
-        balanceSeries_->setName(QStringLiteral("Balance"));
+        balanceSeries_->setName(QCoreApplication::translate("SchedulePicture", "Balance"));
         balanceSeries_->setPen(QPen(QColor(200, 30, 30), 2));
         chart->addSeries(yearSeries_);
         chart->addSeries(balanceSeries_);
@@ -60,16 +63,16 @@ public:
         yearAxis_ = new QBarCategoryAxis(chart);
         yearAxis_->setVisible(false);
         yearScale_ = new QValueAxis(chart);
-        yearScale_->setTitleText(QStringLiteral("Year"));
+        yearScale_->setTitleText(QCoreApplication::translate("SchedulePicture", "Year"));
         yearScale_->setLabelFormat(QStringLiteral("%d"));
         yearScale_->setTickType(QValueAxis::TicksDynamic);
         yearScale_->setTickAnchor(0);
         yearScale_->setGridLineVisible(false);
         paidAxis_ = new QValueAxis(chart);
-        paidAxis_->setTitleText(QStringLiteral("Paid in the year"));
+        paidAxis_->setTitleText(QCoreApplication::translate("SchedulePicture", "Paid in the year"));
         paidAxis_->setLabelFormat(QStringLiteral("%.0f"));
         balanceAxis_ = new QCategoryAxis(chart);
-        balanceAxis_->setTitleText(QStringLiteral("Balance"));
+        balanceAxis_->setTitleText(QCoreApplication::translate("SchedulePicture", "Balance"));
         balanceAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
         chart->addAxis(yearAxis_, Qt::AlignBottom);
         chart->addAxis(yearScale_, Qt::AlignBottom);
@@ -79,16 +82,15 @@ public:
         yearSeries_->attachAxis(paidAxis_);
         balanceSeries_->attachAxis(yearScale_);
         balanceSeries_->attachAxis(balanceAxis_);
-        setChart(chart);
         setRenderHint(QPainter::Antialiasing);
         setMinimumWidth(380);
     }
 
     void Draw(const std::vector<ScheduleYear>& years, Cents loan) {
         QStringList categories;
-        auto* interest = new QBarSet(QStringLiteral("Interest"));
+        auto* interest = new QBarSet(QCoreApplication::translate("SchedulePicture", "Interest"));
         interest->setColor(QColor(240, 160, 40));
-        auto* principal = new QBarSet(QStringLiteral("Principal"));
+        auto* principal = new QBarSet(QCoreApplication::translate("SchedulePicture", "Principal"));
         principal->setColor(QColor(50, 110, 190));
         QList<QPointF> balance;
         qreal mostPaid = 0;

@@ -39,7 +39,7 @@
 namespace quorbel {
 namespace {
 
-const QString kTitle = QStringLiteral("Amortization Schedule");
+const char* const kTitle = QT_TRANSLATE_NOOP("quorbel::TfrmSchedule", "Amortization Schedule");
 // The help file's topic on this window.
 constexpr int kHelpContext = 15;
 
@@ -111,7 +111,7 @@ TfrmSchedule* TfrmSchedule::Open(const TableInputs& table, int column, int row, 
 TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
     : QWidget(parent, Qt::Window), inputs_(inputs) {
     const RegionalSettings& regional = Regional();
-    setWindowTitle(kTitle + QStringLiteral(" - ") + FromUtf8(ScheduleTitle(inputs, regional)));
+    setWindowTitle(tr(kTitle) + QStringLiteral(" - ") + FromUtf8(ScheduleTitle(inputs, regional)));
     setFont(DesignFont(QStringLiteral("Arial"), 11));
 
     auto* top = new QGridLayout;
@@ -122,25 +122,25 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
         top->addWidget(label, 1, column);
         return label;
     };
-    lblLoan = pair(QStringLiteral("Loan"), Money(inputs.loan), 0);
-    lblRate = pair(QStringLiteral("Rate"),
-                   FromUtf8(FormatGeneral(inputs.rate.ToExtended(), 5, regional) + "%"), 1);
-    lblTerm = pair(QStringLiteral("Term"), FromUtf8(PayoffTime(inputs.months)), 2);
-    lblPayment = pair(QStringLiteral("Monthly payment"), Money(inputs.payment), 3);
+    lblLoan = pair(tr("Loan"), Money(inputs.loan), 0);
+    lblRate =
+        pair(tr("Rate"), FromUtf8(FormatGeneral(inputs.rate.ToExtended(), 5, regional) + "%"), 1);
+    lblTerm = pair(tr("Term"), FromUtf8(PayoffTime(inputs.months)), 2);
+    lblPayment = pair(tr("Monthly payment"), Money(inputs.payment), 3);
     lblLoan->setObjectName(QStringLiteral("lblLoan"));
     lblRate->setObjectName(QStringLiteral("lblRate"));
     lblTerm->setObjectName(QStringLiteral("lblTerm"));
     lblPayment->setObjectName(QStringLiteral("lblPayment"));
 
-    auto* extraLabel = new QLabel(QStringLiteral("E&xtra each month:"), this);
-    edtExtra = NewMoneyField(this, QStringLiteral("edtExtra"), QStringLiteral("Extra each month"),
+    auto* extraLabel = new QLabel(tr("E&xtra each month:"), this);
+    edtExtra = NewMoneyField(this, QStringLiteral("edtExtra"), tr("Extra each month"),
                              schedule_geometry::amountFieldWidth);
     extraLabel->setBuddy(edtExtra);
     connect(edtExtra, &TNumEdit::exited, this, &TfrmSchedule::Recalculate);
 
-    rbByMonth = new QRadioButton(QStringLiteral("By &month"), this);
+    rbByMonth = new QRadioButton(tr("By &month"), this);
     rbByMonth->setObjectName(QStringLiteral("rbByMonth"));
-    rbByYear = new QRadioButton(QStringLiteral("By &year"), this);
+    rbByYear = new QRadioButton(tr("By &year"), this);
     rbByYear->setObjectName(QStringLiteral("rbByYear"));
     rbByMonth->setChecked(true);
     connect(rbByYear, &QRadioButton::toggled, this, &TfrmSchedule::ShowRows);
@@ -153,10 +153,10 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
     entry->addWidget(rbByYear);
     entry->addStretch();
 
-    auto* startLabel = new QLabel(QStringLiteral("First pa&yment:"), this);
+    auto* startLabel = new QLabel(tr("&First payment:"), this);
     edtStart = new QDateEdit(this);
     edtStart->setObjectName(QStringLiteral("edtStart"));
-    edtStart->setAccessibleName(QStringLiteral("Month of the first payment"));
+    edtStart->setAccessibleName(tr("Month of the first payment"));
     edtStart->setDisplayFormat(FromUtf8(YearMonthPattern(regional)));
     const QDate next = QDate::currentDate().addMonths(1);
     edtStart->setDate(QDate(next.year(), next.month(), 1));
@@ -166,24 +166,23 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
         ShowLumps();
     });
 
-    auto* lumpLabel = new QLabel(QStringLiteral("&One-time payment with payment"), this);
+    auto* lumpLabel = new QLabel(tr("&One-time payment with payment"), this);
     spnLumpMonth = new QSpinBox(this);
     spnLumpMonth->setObjectName(QStringLiteral("spnLumpMonth"));
-    spnLumpMonth->setAccessibleName(QStringLiteral("Payment number of the one-time payment"));
+    spnLumpMonth->setAccessibleName(tr("Payment number of the one-time payment"));
     spnLumpMonth->setRange(1, inputs.months);
     lumpLabel->setBuddy(spnLumpMonth);
-    edtLump = NewMoneyField(this, QStringLiteral("edtLump"),
-                            QStringLiteral("Amount of the one-time payment"),
+    edtLump = NewMoneyField(this, QStringLiteral("edtLump"), tr("Amount of the one-time payment"),
                             schedule_geometry::amountFieldWidth);
-    btnAddLump = new QPushButton(QStringLiteral("&Add"), this);
+    btnAddLump = new QPushButton(tr("&Add"), this);
     btnAddLump->setObjectName(QStringLiteral("btnAddLump"));
     connect(btnAddLump, &QPushButton::clicked, this, &TfrmSchedule::AddLump);
-    btnRemoveLump = new QPushButton(QStringLiteral("Re&move"), this);
+    btnRemoveLump = new QPushButton(tr("&Remove"), this);
     btnRemoveLump->setObjectName(QStringLiteral("btnRemoveLump"));
     connect(btnRemoveLump, &QPushButton::clicked, this, &TfrmSchedule::RemoveLump);
     lstLumps = new QListWidget(this);
     lstLumps->setObjectName(QStringLiteral("lstLumps"));
-    lstLumps->setAccessibleName(QStringLiteral("One-time payments"));
+    lstLumps->setAccessibleName(tr("One-time payments"));
     lstLumps->setMaximumHeight(3 * lstLumps->fontMetrics().height() + 8);
 
     auto* dates = new QHBoxLayout;
@@ -215,11 +214,11 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
     grdSchedule->verticalHeader()->setDefaultSectionSize(schedule_geometry::rowHeight);
     // Tab goes on to the buttons instead of through every cell.
     grdSchedule->setTabKeyNavigation(false);
-    grdSchedule->setAccessibleName(QStringLiteral("Schedule"));
+    grdSchedule->setAccessibleName(tr("Schedule"));
 
     chtSchedule = Picture().create(this);
     chtSchedule->setObjectName(QStringLiteral("chtSchedule"));
-    chtSchedule->setAccessibleName(QStringLiteral("Balance and yearly interest and principal"));
+    chtSchedule->setAccessibleName(tr("Balance and yearly interest and principal"));
 
     auto* splitter = new QSplitter(this);
     splitter->addWidget(grdSchedule);
@@ -227,13 +226,13 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 1);
 
-    btnSaveCsv = new QPushButton(QStringLiteral("Save as &CSV ..."), this);
+    btnSaveCsv = new QPushButton(tr("Save as &CSV ..."), this);
     btnSaveCsv->setObjectName(QStringLiteral("btnSaveCsv"));
     connect(btnSaveCsv, &QPushButton::clicked, this, &TfrmSchedule::btnSaveCsvClick);
-    btnPrint = new QPushButton(QStringLiteral("&Print ..."), this);
+    btnPrint = new QPushButton(tr("&Print ..."), this);
     btnPrint->setObjectName(QStringLiteral("btnPrint"));
     connect(btnPrint, &QPushButton::clicked, this, &TfrmSchedule::btnPrintClick);
-    btnClose = new QPushButton(QStringLiteral("Close"), this);
+    btnClose = new QPushButton(tr("Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     auto* buttons = new QHBoxLayout;
@@ -253,9 +252,7 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
     layout->addLayout(buttons);
 
     resize(schedule_geometry::window);
-    // Small enough for a 1280 x 1024 screen at twice the size, large enough to read the
-    // table and the picture.
-    setMinimumSize(600, 420);
+    setMinimumSize(schedule_geometry::minimum);
     Recalculate();
     ShowLumps();
 }
@@ -330,22 +327,22 @@ bool TfrmSchedule::SaveCsv(const QString& fileName) {
             static_cast<qint64>(text.size()) &&
         file.commit())
         return true;
-    messages::ShowInformation(QStringLiteral("The schedule could not be saved in %1:\n%2")
+    messages::ShowInformation(tr("The schedule could not be saved in %1:\n%2")
                                   .arg(QDir::toNativeSeparators(fileName), file.errorString()));
     return false;
 }
 
 void TfrmSchedule::btnSaveCsvClick() {
     const QString fileName = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Save as CSV"),
-        QDir(SaveFolder(QStringLiteral("csv"))).filePath(QStringLiteral("schedule.csv")),
-        QStringLiteral("CSV files (*.csv);;All files (*)"));
+        this, tr("Save as CSV"),
+        QDir(SaveFolder(QStringLiteral("csv"))).filePath(tr("schedule.csv")),
+        tr("CSV files (*.csv);;All files (*)"));
     if (!fileName.isEmpty() && SaveCsv(fileName))
         RememberSaveFolder(QStringLiteral("csv"), fileName);
 }
 
 void TfrmSchedule::btnPrintClick() {
-    QRPrinter().Title = QStringLiteral("Preparing Amortization Schedule");
+    QRPrinter().Title = tr("Preparing Amortization Schedule");
     TQRSchedule report;
     report.SetSchedule(schedule_, rbByYear->isChecked());
     report.Rep.Preview();

@@ -28,6 +28,9 @@ struct Api;
 // The schedule window's design sizes, in design pixels; the rest follows its layouts.
 namespace schedule_geometry {
 inline constexpr QSize window{940, 600};
+// Small enough for a 1280 x 1024 screen at twice the size, large enough to read the table
+// and the picture.
+inline constexpr QSize minimum{600, 420};
 inline constexpr int amountFieldWidth = 120;
 // Between the extra amount and the choice of months or years.
 inline constexpr int entrySpacing = 24;

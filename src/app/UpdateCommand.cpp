@@ -1,17 +1,26 @@
 #include "UpdateCommand.h"
 
 #include "BuildSettings.h"
-#include "Messages.h"
+#include "Text.h"
 #include "Translations.h"
+#include "UpdateCheck.h"
 #include "UpdatePage.h"
 #include "WebFileInfo.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 
 #include <cstdlib>
 #include <iostream>
 
 namespace quorbel {
+namespace {
+
+QString Text(const char* text) {
+    return QCoreApplication::translate("UpdateCommand", text);
+}
+
+} // namespace
 
 void ApplyUpdateSettings(TWebFileInfo& webFileInfo) {
     webFileInfo.setCurrentVersion(QString::fromUtf8(build::CurrentVersion));
@@ -42,43 +51,51 @@ int RunCheckUpdate(int& argc, char* argv[], const CommandLine& command) {
         std::cerr << "quorbel: " << url.error << "\n";
         return 2;
     }
-    const int timeoutMs = command.timeoutMs;
     QCoreApplication app(argc, argv);
     InstallTranslations();
-    TWebFileInfo webFileInfo(nullptr);
-    ApplyUpdateSettings(webFileInfo);
-    if (url.url)
-        webFileInfo.setHomeUrl(*url.url);
-    if (timeoutMs > 0)
-        webFileInfo.SetTimeout(timeoutMs);
-    webFileInfo.SetWindowless(true);
-    // What the check would have shown in a box is the reason when nothing better is left.
-    QString lastBox;
-    messages::SetHandler([&lastBox](const messages::Request& request) {
-        lastBox = request.text.simplified();
-        return messages::Answer::Ok;
-    });
+    TUpdateCheck check;
+    check.settings.homeUrl = url.url.value_or(QString::fromUtf8(build::UpdateHomeURL));
+    check.settings.tags = ProgramUpdateTags();
+    if (command.timeoutMs > 0)
+        check.settings.timeoutMs = command.timeoutMs;
 
-    QString failure;
     bool ok = false;
-    try {
-        ok = webFileInfo.GetInfo();
-        failure = webFileInfo.lastError().isEmpty() ? lastBox : webFileInfo.lastError();
-    } catch (const std::exception& e) {
-        failure = QString::fromUtf8(e.what());
-    }
-    messages::SetHandler({});
+    QEventLoop loop;
+    QObject::connect(&check, &TUpdateCheck::Finished, &loop, [&](bool result) {
+        ok = result;
+        loop.quit();
+    });
+    check.StartInfo();
+    loop.exec();
     if (!ok) {
-        std::cerr << "quorbel: update check failed: "
-                  << (failure.isEmpty() ? std::string("unknown error") : failure.toStdString())
+        const QString failure = check.LastError();
+        std::cerr << "quorbel: "
+                  << Text(QT_TRANSLATE_NOOP("UpdateCommand", "update check failed: %1"))
+                         .arg(failure.isEmpty()
+                                  ? Text(QT_TRANSLATE_NOOP("UpdateCommand", "unknown error"))
+                                  : failure)
+                         .toStdString()
                   << "\n";
         return 1;
     }
-    std::cout << "Current version: " << webFileInfo.currentVersion().toStdString() << "\n"
-              << "Newest version: " << webFileInfo.productVersion().toStdString() << "\n"
-              << "Date: " << webFileInfo.productDateStr().toStdString() << "\n"
-              << "Download: " << webFileInfo.downloadUrl().toStdString() << "\n"
-              << (webFileInfo.IsNewerVersion() ? "Update available" : "No update available")
+    // What the page says is shown escaped: it must not reach the terminal as controls.
+    const auto shown = [](const std::string& text) {
+        return text::Shown(text, std::string::npos);
+    };
+    const PageItems& items = check.Items();
+    const std::string current = build::CurrentVersion;
+    const auto line = [](const char* label, const std::string& value) {
+        return Text(label).arg(QString::fromStdString(value)).toStdString() + "\n";
+    };
+    std::cout << line(QT_TRANSLATE_NOOP("UpdateCommand", "Current version: %1"), current)
+              << line(QT_TRANSLATE_NOOP("UpdateCommand", "Newest version: %1"),
+                      shown(items.ProductVersion))
+              << line(QT_TRANSLATE_NOOP("UpdateCommand", "Date: %1"), shown(items.ProductDateStr))
+              << line(QT_TRANSLATE_NOOP("UpdateCommand", "Download: %1"), shown(items.DownloadURL))
+              << (IsNewerVersion(current, items.ProductVersion, TWfiVersionFormat::wfivBuildNumber)
+                      ? Text(QT_TRANSLATE_NOOP("UpdateCommand", "Update available"))
+                      : Text(QT_TRANSLATE_NOOP("UpdateCommand", "No update available")))
+                     .toStdString()
               << "\n";
     return 0;
 }

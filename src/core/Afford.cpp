@@ -2,6 +2,7 @@
 
 #include "NumberFormat.h"
 #include "Payment.h"
+#include "Translate.h"
 
 namespace quorbel {
 namespace {
@@ -51,9 +52,9 @@ Affordability Afford(Extended budget, const TableInputs& table, const RegionalSe
     Affordability a;
     a.budget = DisplayedCents(budget, regional);
     if (a.budget < 1)
-        throw EScheduleError("A payment of " + FormatCents(a.budget, regional) +
-                             " buys no loan: the payment must be at least " +
-                             FormatCents(1, regional) + ".");
+        throw EScheduleError(Arg(
+            Translate("Afford", "A payment of %1 buys no loan: the payment must be at least %2."),
+            {FormatCents(a.budget, regional), FormatCents(1, regional)}));
     const std::string term = FormatGeneral(table.term, 15, regional);
     std::int32_t years = 0;
     try {
@@ -61,9 +62,10 @@ Affordability Afford(Extended budget, const TableInputs& table, const RegionalSe
     } catch (const EConvertError&) {
     }
     if (years < 1 || years > kMaxScheduleYears)
-        throw EScheduleError("There is no loan for a term of " + term +
-                             " years: the term must be a whole number of years from 1 to " +
-                             std::to_string(kMaxScheduleYears) + ".");
+        throw EScheduleError(Arg(Translate("Afford", "There is no loan for a term of %1 years: the "
+                                                     "term must be a whole number of years from 1 "
+                                                     "to %2."),
+                                 {term, std::to_string(kMaxScheduleYears)}));
     a.years = years;
     const TableAxes axes = MakeTableAxes(table, regional);
     a.rate = axes.rates[kRateColumn - 1];
@@ -71,8 +73,9 @@ Affordability Afford(Extended budget, const TableInputs& table, const RegionalSe
     a.loan = LargestLoan(a.budget, axes.months, a.rate, regional);
     if (a.loan == 0)
         throw EScheduleError(
-            "A payment of " + FormatCents(a.budget, regional) + " a month buys no loan at " +
-            FormatGeneral(a.rate.ToExtended(), 5, regional) + "% for " + term + " years.");
+            Arg(Translate("Afford", "A payment of %1 a month buys no loan at %2% for %3 years."),
+                {FormatCents(a.budget, regional), FormatGeneral(a.rate.ToExtended(), 5, regional),
+                 term}));
     for (std::size_t t = 0; t < kAffordTerms.size(); ++t)
         for (std::size_t r = 0; r < a.rates.size(); ++r) {
             try {

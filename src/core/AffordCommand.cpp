@@ -2,6 +2,7 @@
 
 #include "DecimalRate.h"
 #include "NumberFormat.h"
+#include "Translate.h"
 
 #include <algorithm>
 
@@ -9,7 +10,8 @@ namespace quorbel {
 namespace {
 
 std::string Years(int years) {
-    return std::to_string(years) + (years == 1 ? " year" : " years");
+    return Arg(years == 1 ? Translate("Afford", "%1 year") : Translate("Afford", "%1 years"),
+               {std::to_string(years)});
 }
 
 std::string Percent(Real48 rate, const RegionalSettings& regional) {
@@ -61,14 +63,14 @@ int RunAfford(const CommandLine& command, const RegionalSettings& regional, std:
 }
 
 std::string AffordSentence(const Affordability& a, const RegionalSettings& regional) {
-    return "A monthly payment of " + FormatCents(a.budget, regional) + " for " + Years(a.years) +
-           " at " + Percent(a.rate, regional) + " buys a loan of up to " +
-           FormatCents(a.loan, regional);
+    return Arg(Translate("Afford", "A monthly payment of %1 for %2 at %3 buys a loan of up to %4"),
+               {FormatCents(a.budget, regional), Years(a.years), Percent(a.rate, regional),
+                FormatCents(a.loan, regional)});
 }
 
 std::string RenderAffordText(const Affordability& a, const RegionalSettings& regional) {
     auto lines = Table(
-        a, "Term / Rate", [&](Real48 r) { return Percent(r, regional); },
+        a, Translate("Afford", "Term / Rate"), [&](Real48 r) { return Percent(r, regional); },
         [&](Cents c) { return FormatCents(c, regional); });
     for (std::size_t t = 1; t < lines.size(); ++t)
         lines[t][0] = Years(kAffordTerms[t - 1]);

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/file.h>
@@ -351,6 +352,13 @@ void SetValues(std::string& text, std::string_view section,
     text = std::move(result);
 }
 
+// Stands for "not a regular file" where an errno is expected.
+constexpr int kNotRegular = -1;
+
+std::string Reason(int error) {
+    return error == kNotRegular ? "Not a regular file" : std::strerror(error);
+}
+
 // The whole file, or the errno of the failure (ENOENT when it does not exist).
 int ReadAll(const fs::path& path, std::string& out) {
     // Non-blocking open and the regular-file check keep a pipe or device from stalling us.
@@ -360,7 +368,7 @@ int ReadAll(const fs::path& path, std::string& out) {
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return EISDIR;
+        return S_ISDIR(info.st_mode) ? EISDIR : kNotRegular;
     }
     // Read straight into a string of the file's size: one copy in memory, not a growing one.
     out.assign(static_cast<std::size_t>(info.st_size), '\0');
@@ -385,11 +393,14 @@ int ReadAll(const fs::path& path, std::string& out) {
     return 0;
 }
 
+// False with errno set when the data could not all be written.
 bool WriteAll(int fd, std::string_view data) {
     while (!data.empty()) {
         const ssize_t n = ::write(fd, data.data(), data.size());
         if (n < 0 && errno == EINTR)
             continue;
+        if (n == 0)
+            errno = ENOSPC;
         if (n <= 0)
             return false;
         data.remove_prefix(static_cast<std::size_t>(n));
@@ -430,7 +441,8 @@ void RemoveStaleTemporaries(const fs::path& target) {
 class FolderLock {
 public:
     explicit FolderLock(const fs::path& folder)
-        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+          error_(fd_ < 0 ? errno : 0) {}
     ~FolderLock() {
         if (fd_ >= 0)
             ::close(fd_);
@@ -438,31 +450,49 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    // False when the folder cannot be opened or another holder keeps it too long; a file
-    // system without locks is taken as it is.
-    bool Acquire() {
+    // 0, or the errno when the folder cannot be opened or another holder keeps it too
+    // long; a file system without locks is taken as it is.
+    int Acquire() {
         if (fd_ < 0)
-            return false;
+            return error_;
         using Clock = std::chrono::steady_clock;
         const auto deadline = Clock::now() + std::chrono::seconds(10);
         for (;;) {
             if (::flock(fd_, LOCK_EX | LOCK_NB) == 0)
-                return true;
+                return 0;
             if (errno != EWOULDBLOCK && errno != EINTR)
-                return errno == ENOLCK || errno == EINVAL || errno == EOPNOTSUPP;
+                return errno == ENOLCK || errno == EINVAL || errno == EOPNOTSUPP ? 0 : errno;
             if (Clock::now() >= deadline)
-                return false;
+                return EWOULDBLOCK;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
 
 private:
     int fd_;
+    int error_;
 };
 
+// The file a name stands for after every symbolic link on the way has been followed, the
+// last one possibly dangling. 0, or the errno (ELOOP for a loop).
+int FollowLinks(const fs::path& name, fs::path& target) {
+    constexpr int kMaxLinks = 40;
+    target = name;
+    for (int hops = 0; hops < kMaxLinks; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(target, ec))
+            return 0;
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec)
+            return ec.value();
+        target = (target.parent_path() / next).lexically_normal();
+    }
+    return ELOOP;
+}
+
 // Writes a temporary file beside the target and renames it over the target, so the
-// target is either the old file or the complete new one.
-bool ReplaceFile(const fs::path& target, std::string_view content) {
+// target is either the old file or the complete new one. 0, or the errno of the failure.
+int ReplaceFile(const fs::path& target, std::string_view content) {
     struct stat old {};
     const bool existed = ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     const fs::path folder = target.parent_path();
@@ -474,27 +504,30 @@ bool ReplaceFile(const fs::path& target, std::string_view content) {
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                     existed ? (old.st_mode & 07777) : 0666);
         if (fd < 0 && errno != EEXIST)
-            return false;
+            return errno;
     }
     if (fd < 0)
-        return false;
+        return EEXIST;
     if (existed) {
         // Keep the file's owner and mode; failing to is no reason to lose the write.
         (void)::fchown(fd, old.st_uid, old.st_gid);
         (void)::fchmod(fd, old.st_mode & 07777);
     }
-    const bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    int error = WriteAll(fd, content) && ::fsync(fd) == 0 ? 0 : errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
         ::unlink(temporary.c_str());
-        return false;
+        return error;
     }
     const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd >= 0) {
         (void)::fsync(folderFd);
         ::close(folderFd);
     }
-    return true;
+    return 0;
 }
 
 void CheckNoLineBreak(std::string_view text, std::string_view extraForbidden) {
@@ -547,22 +580,21 @@ void IniFile::WriteStrings(std::string_view section, const std::vector<Entry>& e
     fs::path fullName = fs::absolute(fileName_, ec);
     if (ec)
         fullName = fileName_;
-    const auto fail = [&]() {
+    const auto fail = [&](int error) {
         throw EFileError(Arg(Translate("IniFile", "Unable to write to %1"),
-                             {text::Shown(fullName.string(), std::string::npos)}));
+                             {text::Shown(fullName.string(), std::string::npos)}) +
+                         ": " + Reason(error));
     };
 
-    // Write through a link to the file it names, so the link stays.
-    fs::path target = fullName;
-    if (fs::is_symlink(target, ec)) {
-        target = fs::weakly_canonical(target, ec);
-        if (ec)
-            fail();
-    }
+    // Write through a link to the file it names, so the link stays, even when that file
+    // does not exist yet.
+    fs::path target;
+    if (const int error = FollowLinks(fullName, target))
+        fail(error);
 
     FolderLock lock(target.parent_path());
-    if (!lock.Acquire())
-        fail();
+    if (const int error = lock.Acquire())
+        fail(error);
     RemoveStaleTemporaries(target);
 
     std::string content;
@@ -570,17 +602,17 @@ void IniFile::WriteStrings(std::string_view section, const std::vector<Entry>& e
     // A file that exists but cannot be read must not be replaced by one holding only
     // these keys.
     if (readError != 0 && readError != ENOENT)
-        fail();
+        fail(readError);
     // Nor is one that could not be written in place: the swap must not get round that.
     if (readError == 0 && ::access(target.c_str(), W_OK) != 0)
-        fail();
+        fail(errno);
     Decoded decoded = Decode(std::move(content));
     std::vector<Entry> trimmed;
     for (const auto& [key, value] : entries)
         trimmed.emplace_back(Trim(key), value);
     SetValues(decoded.text, section, trimmed);
-    if (!ReplaceFile(target, Encode(decoded)))
-        fail();
+    if (const int error = ReplaceFile(target, Encode(decoded)))
+        fail(error);
 }
 
 } // namespace quorbel

@@ -2,6 +2,7 @@
 
 #include "NumberFormat.h"
 #include "Payment.h"
+#include "Translate.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,33 +20,40 @@ std::string Percent(Real48 rate, const RegionalSettings& regional) {
 }
 
 [[noreturn]] void RefuseTerm(const std::string& term) {
-    throw EScheduleError("There is no schedule for a term of " + term +
-                         ": the term must be a whole number of years from 1 to " +
-                         std::to_string(kMaxScheduleYears) + ".");
+    throw EScheduleError(Arg(Translate("Schedule", "There is no schedule for a term of %1: the "
+                                                   "term must be a whole number of years from 1 "
+                                                   "to %2."),
+                             {term, std::to_string(kMaxScheduleYears)}));
 }
 
 // A payment number, shown with its month when the schedule is dated.
 std::string PaymentName(int month, const std::optional<YearMonth>& start) {
-    std::string name = "payment " + std::to_string(month);
     if (start)
-        name += " (" + IsoYearMonth(start->Plus(month - 1)) + ")";
-    return name;
+        return Arg(Translate("Schedule", "payment %1 (%2)"),
+                   {std::to_string(month), IsoYearMonth(start->Plus(month - 1))});
+    return Arg(Translate("Schedule", "payment %1"), {std::to_string(month)});
 }
 
 [[noreturn]] void RefuseLumpMonth(int month, int last, const std::optional<YearMonth>& start) {
     if (month < 1)
-        throw EScheduleError("There is no one-time payment before the first payment" +
-                             std::string(start ? " (" + IsoYearMonth(*start) + ")" : "") + ".");
-    throw EScheduleError("There is no " + PaymentName(month, start) +
-                         " for a one-time payment: the loan is paid off with " +
-                         PaymentName(last, start) + ".");
+        throw EScheduleError(
+            start
+                ? Arg(Translate("Schedule",
+                                "There is no one-time payment before the first payment (%1)."),
+                      {IsoYearMonth(*start)})
+                : Translate("Schedule", "There is no one-time payment before the first payment."));
+    throw EScheduleError(
+        Arg(Translate("Schedule", "There is no %1 for a one-time payment: the loan "
+                                  "is paid off with %2."),
+            {PaymentName(month, start), PaymentName(last, start)}));
 }
 
 void CheckAmount(Cents amount, const char* what, const RegionalSettings& regional) {
     if (amount >= kScheduleLimit)
-        throw EScheduleError(std::string("The ") + what +
-                             " is too large for a schedule: it must be less than " +
-                             FormatCents(kScheduleLimit, regional) + ".");
+        throw EScheduleError(
+            Arg(Translate("Schedule", "The %1 is too large for a schedule: it "
+                                      "must be less than %2."),
+                {Translate("Schedule", what), FormatCents(kScheduleLimit, regional)}));
 }
 
 } // namespace
@@ -82,41 +90,45 @@ Schedule MakeSchedule(const ScheduleInputs& inputs, const RegionalSettings& regi
     if (inputs.months < 1 || inputs.months > kMaxMonths)
         RefuseTerm(PayoffTime(inputs.months));
     if (inputs.loan <= 0)
-        throw EScheduleError("There is no schedule for a loan of " +
-                             FormatCents(inputs.loan, regional) + ": the loan must be more than " +
-                             FormatCents(0, regional) + ".");
-    CheckAmount(inputs.loan, "loan", regional);
+        throw EScheduleError(Arg(Translate("Schedule", "There is no schedule for a loan of %1: the "
+                                                       "loan must be more than %2."),
+                                 {FormatCents(inputs.loan, regional), FormatCents(0, regional)}));
+    CheckAmount(inputs.loan, QT_TRANSLATE_NOOP("Schedule", "loan"), regional);
     if (inputs.extra < 0)
-        throw EScheduleError("The extra amount cannot be less than " + FormatCents(0, regional) +
-                             ".");
-    CheckAmount(inputs.extra, "extra amount", regional);
-    CheckAmount(inputs.payment, "payment", regional);
+        throw EScheduleError(Arg(Translate("Schedule", "The extra amount cannot be less than %1."),
+                                 {FormatCents(0, regional)}));
+    CheckAmount(inputs.extra, QT_TRANSLATE_NOOP("Schedule", "extra amount"), regional);
+    CheckAmount(inputs.payment, QT_TRANSLATE_NOOP("Schedule", "payment"), regional);
     const Cents paid = inputs.payment + inputs.extra;
-    CheckAmount(paid, "payment with the extra amount", regional);
+    CheckAmount(paid, QT_TRANSLATE_NOOP("Schedule", "payment with the extra amount"), regional);
     std::vector<Cents> lumps(static_cast<std::size_t>(inputs.months) + 1);
     for (const Lump& lump : inputs.lumps) {
         if (lump.amount < 0)
-            throw EScheduleError("A one-time payment cannot be less than " +
-                                 FormatCents(0, regional) + ".");
+            throw EScheduleError(
+                Arg(Translate("Schedule", "A one-time payment cannot be less than %1."),
+                    {FormatCents(0, regional)}));
         if (lump.month < 1 || lump.month > inputs.months)
             RefuseLumpMonth(lump.month, inputs.months, inputs.start);
         Cents& month = lumps[static_cast<std::size_t>(lump.month)];
         month += std::min(lump.amount, kScheduleLimit);
-        CheckAmount(paid + month, "payment with the one-time payments", regional);
+        CheckAmount(paid + month,
+                    QT_TRANSLATE_NOOP("Schedule", "payment with the one-time payments"), regional);
     }
     // At -1200% or below the interest would take the whole balance or more.
     if (inputs.rate.ToExtended() <= -1200)
-        throw EScheduleError("There is no schedule at a rate of " + Percent(inputs.rate, regional) +
-                             ".");
+        throw EScheduleError(Arg(Translate("Schedule", "There is no schedule at a rate of %1."),
+                                 {Percent(inputs.rate, regional)}));
     const DecimalRate rate = ShortestDecimal(inputs.rate);
     const std::optional<Cents> first = MonthlyInterest(inputs.loan, rate);
     if (!first)
-        throw EScheduleError("The interest at " + Percent(inputs.rate, regional) +
-                             " is too large for a schedule.");
+        throw EScheduleError(
+            Arg(Translate("Schedule", "The interest at %1 is too large for a schedule."),
+                {Percent(inputs.rate, regional)}));
     if (paid <= *first)
-        throw EScheduleError("A payment of " + FormatCents(paid, regional) +
-                             " a month does not cover the first month's interest of " +
-                             FormatCents(*first, regional) + ", so the balance would never fall.");
+        throw EScheduleError(Arg(Translate("Schedule", "A payment of %1 a month does not cover the "
+                                                       "first month's interest of %2, so the "
+                                                       "balance would never fall."),
+                                 {FormatCents(paid, regional), FormatCents(*first, regional)}));
 
     Schedule schedule;
     schedule.inputs = inputs;
@@ -191,11 +203,13 @@ ScheduleInputs CellScheduleInputs(const TableInputs& table, int column, int row,
     try {
         axes = MakeTableAxes(table, regional);
     } catch (const EConvertError&) {
-        RefuseTerm(FormatGeneral(table.term, 15, regional) + " years");
+        RefuseTerm(
+            Arg(Translate("Schedule", "%1 years"), {FormatGeneral(table.term, 15, regional)}));
     }
     const std::int32_t years = TermYears(table.term, regional);
     if (years < 1 || years > kMaxScheduleYears)
-        RefuseTerm(FormatGeneral(table.term, 15, regional) + " years");
+        RefuseTerm(
+            Arg(Translate("Schedule", "%1 years"), {FormatGeneral(table.term, 15, regional)}));
     const Real48 loan = axes.loans.at(static_cast<std::size_t>(row - 1));
     const Real48 rate = axes.rates.at(static_cast<std::size_t>(column - 1));
     const Real48 payment = LevelPayment(axes.months, MonthlyRate(rate)).For(loan);
@@ -215,10 +229,11 @@ Cents DisplayedCents(Extended amount, const RegionalSettings& regional) {
         return 0;
     // Ten digits before the point make 10,000,000,000.00 or more.
     if (d.exponent > 10)
-        throw EScheduleError("The amount " +
-                             FormatCurrency(amount, kMoneyPrecision, kMoneyDecimals, regional) +
-                             " is too large for a schedule: it must be less than " +
-                             FormatCents(kScheduleLimit, regional) + ".");
+        throw EScheduleError(
+            Arg(Translate("Schedule",
+                          "The amount %1 is too large for a schedule: it must be less than %2."),
+                {FormatCurrency(amount, kMoneyPrecision, kMoneyDecimals, regional),
+                 FormatCents(kScheduleLimit, regional)}));
     Cents cents = 0;
     for (int i = 0; i < d.exponent + kMoneyDecimals; ++i)
         cents = cents * 10 + (i < static_cast<int>(d.digits.size())
@@ -241,14 +256,22 @@ std::string PlainCents(Cents amount) {
 }
 
 std::string PayoffTime(int months) {
-    const auto count = [](int n, const char* unit) {
-        return std::to_string(n) + " " + unit + (n == 1 ? "" : "s");
+    const auto count = [](int n, const char* one, const char* many) {
+        return Arg(Translate("Schedule", n == 1 ? one : many), {std::to_string(n)});
+    };
+    const auto yearCount = [&](int n) {
+        return count(n, QT_TRANSLATE_NOOP("Schedule", "%1 year"),
+                     QT_TRANSLATE_NOOP("Schedule", "%1 years"));
+    };
+    const auto monthCount = [&](int n) {
+        return count(n, QT_TRANSLATE_NOOP("Schedule", "%1 month"),
+                     QT_TRANSLATE_NOOP("Schedule", "%1 months"));
     };
     const int years = months / 12;
     const int rest = months % 12;
     if (years == 0)
-        return count(rest, "month");
-    return rest == 0 ? count(years, "year") : count(years, "year") + " " + count(rest, "month");
+        return monthCount(rest);
+    return rest == 0 ? yearCount(years) : yearCount(years) + " " + monthCount(rest);
 }
 
 } // namespace quorbel

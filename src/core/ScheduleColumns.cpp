@@ -1,5 +1,7 @@
 #include "ScheduleColumns.h"
 
+#include "Translate.h"
+
 namespace quorbel {
 
 const CellForm kPlainCells{[](Cents amount, const RegionalSettings&) { return PlainCents(amount); },
@@ -16,28 +18,38 @@ std::vector<ScheduleColumn> ScheduleColumns(const Schedule& schedule, bool byYea
     return {Number, Payment, Interest, Principal, Extra, Balance};
 }
 
-std::string ColumnHeading(ScheduleColumn column, bool byYear) {
+namespace {
+
+// The column's English name: its heading before translation and, in small letters, its key.
+const char* ColumnName(ScheduleColumn column, bool byYear) {
     switch (column) {
     case ScheduleColumn::Number:
-        return byYear ? "Year" : "Month";
+        return byYear ? QT_TRANSLATE_NOOP("ScheduleColumns", "Year")
+                      : QT_TRANSLATE_NOOP("ScheduleColumns", "Month");
     case ScheduleColumn::Date:
-        return "Date";
+        return QT_TRANSLATE_NOOP("ScheduleColumns", "Date");
     case ScheduleColumn::Payment:
-        return "Payment";
+        return QT_TRANSLATE_NOOP("ScheduleColumns", "Payment");
     case ScheduleColumn::Interest:
-        return "Interest";
+        return QT_TRANSLATE_NOOP("ScheduleColumns", "Interest");
     case ScheduleColumn::Principal:
-        return "Principal";
+        return QT_TRANSLATE_NOOP("ScheduleColumns", "Principal");
     case ScheduleColumn::Extra:
-        return "Extra";
+        return QT_TRANSLATE_NOOP("ScheduleColumns", "Extra");
     case ScheduleColumn::Balance:
-        return "Balance";
+        return QT_TRANSLATE_NOOP("ScheduleColumns", "Balance");
     }
-    return {};
+    return "";
+}
+
+} // namespace
+
+std::string ColumnHeading(ScheduleColumn column, bool byYear) {
+    return Translate("ScheduleColumns", ColumnName(column, byYear));
 }
 
 std::string ColumnKey(ScheduleColumn column, bool byYear) {
-    std::string key = ColumnHeading(column, byYear);
+    std::string key = ColumnName(column, byYear);
     key[0] = static_cast<char>(key[0] - 'A' + 'a');
     return key;
 }

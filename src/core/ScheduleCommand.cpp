@@ -4,6 +4,7 @@
 #include "NumberFormat.h"
 #include "RegionalState.h"
 #include "ScheduleColumns.h"
+#include "Translate.h"
 #include "YearMonth.h"
 
 #include <algorithm>
@@ -91,45 +92,56 @@ int RunSchedulePdf(const CommandLine& command, const RegionalSettings& regional,
 
 std::string ScheduleHeading(const Schedule& schedule, const RegionalSettings& regional) {
     const ScheduleInputs& in = schedule.inputs;
-    std::string heading = "Loan " + FormatCents(in.loan, regional) + " at " +
-                          FormatGeneral(in.rate.ToExtended(), 5, regional) + "% for " +
-                          PayoffTime(in.months) + ", monthly payment " +
-                          FormatCents(in.payment, regional);
+    std::string heading =
+        Arg(Translate("ScheduleCommand", "Loan %1 at %2% for %3, monthly payment %4"),
+            {FormatCents(in.loan, regional), FormatGeneral(in.rate.ToExtended(), 5, regional),
+             PayoffTime(in.months), FormatCents(in.payment, regional)});
     if (in.extra > 0)
-        heading += ", extra each month " + FormatCents(in.extra, regional);
+        heading += Arg(Translate("ScheduleCommand", ", extra each month %1"),
+                       {FormatCents(in.extra, regional)});
     if (in.start)
-        heading += ", first payment " + FormatYearMonth(*in.start, regional);
+        heading += Arg(Translate("ScheduleCommand", ", first payment %1"),
+                       {FormatYearMonth(*in.start, regional)});
     return heading;
 }
 
 std::string ScheduleTitle(const ScheduleInputs& inputs, const RegionalSettings& regional) {
-    return FormatCents(inputs.loan, regional) + " at " +
-           FormatGeneral(inputs.rate.ToExtended(), 5, regional) + "% for " +
-           PayoffTime(inputs.months);
+    return Arg(Translate("ScheduleCommand", "%1 at %2% for %3"),
+               {FormatCents(inputs.loan, regional),
+                FormatGeneral(inputs.rate.ToExtended(), 5, regional), PayoffTime(inputs.months)});
 }
 
 std::string OneTimeText(const Lump& lump, const std::optional<YearMonth>& start,
                         const RegionalSettings& regional) {
-    std::string text = "Payment " + std::to_string(lump.month);
     if (start)
-        text += " (" + FormatYearMonth(start->Plus(lump.month - 1), regional) + ")";
-    return text + ": " + FormatCents(lump.amount, regional);
+        return Arg(Translate("ScheduleCommand", "Payment %1 (%2): %3"),
+                   {std::to_string(lump.month),
+                    FormatYearMonth(start->Plus(lump.month - 1), regional),
+                    FormatCents(lump.amount, regional)});
+    return Arg(Translate("ScheduleCommand", "Payment %1: %2"),
+               {std::to_string(lump.month), FormatCents(lump.amount, regional)});
 }
 
 std::vector<std::string> ScheduleSummary(const Schedule& schedule,
                                          const RegionalSettings& regional) {
-    std::vector<std::string> summary = {
-        "Payments: " + std::to_string(schedule.totals.payments),
-        "Total paid: " + FormatCents(schedule.totals.paid, regional),
-        "Total interest: " + FormatCents(schedule.totals.interest, regional),
-        "Paid off in " + PayoffTime(schedule.totals.payments)};
+    std::vector<std::string> summary = {Arg(Translate("ScheduleCommand", "Payments: %1"),
+                                            {std::to_string(schedule.totals.payments)}),
+                                        Arg(Translate("ScheduleCommand", "Total paid: %1"),
+                                            {FormatCents(schedule.totals.paid, regional)}),
+                                        Arg(Translate("ScheduleCommand", "Total interest: %1"),
+                                            {FormatCents(schedule.totals.interest, regional)}),
+                                        Arg(Translate("ScheduleCommand", "Paid off in %1"),
+                                            {PayoffTime(schedule.totals.payments)})};
     if (const std::optional<YearMonth> payoff = schedule.Payoff())
-        summary.back() += ", in " + FormatYearMonth(*payoff, regional);
+        summary.back() +=
+            Arg(Translate("ScheduleCommand", ", in %1"), {FormatYearMonth(*payoff, regional)});
     if (schedule.savings)
-        summary.push_back(std::string(schedule.inputs.lumps.empty() ? "The extra amount saves "
-                                                                    : "The extra payments save ") +
-                          PayoffTime(schedule.savings->months) + " and " +
-                          FormatCents(schedule.savings->interest, regional) + " of interest");
+        summary.push_back(
+            Arg(schedule.inputs.lumps.empty()
+                    ? Translate("ScheduleCommand", "The extra amount saves %1 and %2 of interest")
+                    : Translate("ScheduleCommand", "The extra payments save %1 and %2 of interest"),
+                {PayoffTime(schedule.savings->months),
+                 FormatCents(schedule.savings->interest, regional)}));
     return summary;
 }
 
@@ -143,7 +155,9 @@ std::string RenderScheduleText(const Schedule& schedule, bool byYear,
 
     std::string text = ScheduleHeading(schedule, regional) + "\n";
     for (const Lump& lump : schedule.inputs.lumps)
-        text += "One-time payment: " + OneTimeText(lump, schedule.inputs.start, regional) + "\n";
+        text += Arg(Translate("ScheduleCommand", "One-time payment: %1"),
+                    {OneTimeText(lump, schedule.inputs.start, regional)}) +
+                "\n";
     text += "\n";
     for (const Line& line : lines) {
         for (std::size_t c = 0; c < line.size(); ++c)

@@ -2,6 +2,7 @@
 
 #include "Convert.h"
 #include "Exceptions.h"
+#include "Text.h"
 
 #include <algorithm>
 #include <array>
@@ -233,6 +234,16 @@ bool IsRedirectAllowed(std::string_view from, std::string_view to) {
     return !(StartsWithNoCase(from, "https://") && StartsWithNoCase(to, "http://"));
 }
 
+std::string RefusedPageAddress(std::string_view page, std::string_view address) {
+    if (IsRedirectAllowed(page, address))
+        return {};
+    const std::string shown = text::Shown(address, std::string::npos);
+    if (IsWebAddress(address))
+        return "The information page lists " + shown +
+               ", which is not an https:// address though the page is";
+    return "The information page lists " + shown + ", which is not an http:// or https:// address";
+}
+
 std::string FormatThousands(std::int32_t n) {
     const long long value = n;
     const std::string digits = std::to_string(value < 0 ? -value : value);
@@ -251,17 +262,43 @@ std::optional<int> ProgressPercent(std::int32_t received, std::int32_t size) {
     return static_cast<int>(static_cast<long long>(received) * 100 / size);
 }
 
-std::string WithFilterExtension(std::string_view fileName, int filterIndex) {
+std::string ExtensionOf(std::string_view fileName) {
     const std::size_t folder = fileName.rfind('/');
     const std::size_t dot = fileName.rfind('.');
-    const bool hasExtension =
-        dot != std::string_view::npos && (folder == std::string_view::npos || dot > folder);
+    if (dot == std::string_view::npos || (folder != std::string_view::npos && dot < folder))
+        return {};
+    return std::string(fileName.substr(dot + 1));
+}
+
+std::string WithFilterExtension(std::string_view fileName, std::string_view extension,
+                                int filterIndex) {
     std::string result(fileName);
-    if (!hasExtension && filterIndex == 1)
-        result += ".EXE";
-    else if (!hasExtension && filterIndex == 2)
-        result += ".ZIP";
+    if (filterIndex == 1 && !extension.empty() && ExtensionOf(fileName).empty())
+        result += "." + std::string(extension);
     return result;
+}
+
+std::string ReadMeText(std::string_view text) {
+    std::string joined;
+    joined.reserve(text.size() + text.size() / kReadMeLineWidth + 16);
+    bool first = true;
+    for (const std::string& line : SplitLines(text)) {
+        if (!first)
+            joined += '\n';
+        first = false;
+        std::size_t chars = 0;
+        for (std::size_t at = 0; at < line.size();) {
+            const std::size_t length = text::CharLength(line, at);
+            if (chars == kReadMeLineWidth) {
+                joined += '\n';
+                chars = 0;
+            }
+            joined.append(line, at, length);
+            at += length;
+            ++chars;
+        }
+    }
+    return joined;
 }
 
 } // namespace quorbel

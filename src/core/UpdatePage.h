@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -63,6 +64,8 @@ using TDate = std::int32_t;
 // an integer and for an impossible date.
 TDate ParseProductDate(std::string_view text);
 
+enum class TWfiDateFormat : std::uint8_t { wfidDFSDate, wfidNone };
+
 enum class TWfiVersionFormat : std::uint8_t { wfivBuildNumber, wfivSimpleString };
 
 // Whether product is a newer version than current.
@@ -82,14 +85,29 @@ bool IsWebAddress(std::string_view url);
 // only, and never from https down to http.
 bool IsRedirectAllowed(std::string_view from, std::string_view to);
 
+// Why an address listed by the page at `page` may not be fetched or opened (not http or
+// https, or http from an https page), with the address escaped; empty when it may.
+std::string RefusedPageAddress(std::string_view page, std::string_view address);
+
 // 1234567 as "1,234,567".
 std::string FormatThousands(std::int32_t n);
 
 // Per cent of size received, or nothing when the size is unknown (0 or below).
 std::optional<int> ProgressPercent(std::int32_t received, std::int32_t size);
 
-// The Save dialog's rule: a name without extension gets ".EXE" with the first filter
-// (index 1) and ".ZIP" with the second; other names stay as chosen.
-std::string WithFilterExtension(std::string_view fileName, int filterIndex);
+// The extension of a file name ("sh" of "setup.sh"), empty when it has none.
+std::string ExtensionOf(std::string_view fileName);
+
+// The Save dialog's rule: a name without extension gets `extension` while the first filter
+// (index 1, the file's own type) is chosen; other names stay as chosen.
+std::string WithFilterExtension(std::string_view fileName, std::string_view extension,
+                                int filterIndex);
+
+// The longest line the Read Me window is given: longer ones are broken, so that a text of
+// one endless line cannot stall its layout.
+inline constexpr std::size_t kReadMeLineWidth = 200;
+
+// A read-me's lines joined with "\n", each broken after kReadMeLineWidth characters.
+std::string ReadMeText(std::string_view text);
 
 } // namespace quorbel

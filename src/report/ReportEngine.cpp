@@ -8,12 +8,13 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProgressDialog>
+#include <QSaveFile>
 
 #include <future>
 #include <optional>
@@ -82,14 +83,22 @@ QPageSize LocalePageSize() {
 // units; raises EFileError naming the file when it cannot be written.
 void WritePdfFile(const QString& fileName, const QPageSize& pageSize, const QString& title,
                   const std::function<void(QPdfWriter&, QPainter&, double scale)>& draw) {
-    QFile file(fileName);
-    const auto cannotCreate = [&] {
+    // A temporary file beside the target takes its place only once it is complete, so a
+    // write cut short leaves the old file as it was and no broken one.
+    QSaveFile file(fileName);
+    const auto cannotCreate = [&](const QString& reason) {
         return EFileError(QCoreApplication::translate("ReportEngine", "Cannot create file %1: %2")
-                              .arg(fileName, file.errorString())
+                              .arg(fileName, reason)
                               .toStdString());
     };
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw cannotCreate();
+    // A pipe would block for ever and a device or folder cannot be replaced.
+    if (const QFileInfo target(fileName); target.exists() && !target.isFile())
+        throw cannotCreate(
+            target.isDir()
+                ? QCoreApplication::translate("ReportEngine", "It is a folder")
+                : QCoreApplication::translate("ReportEngine", "It is not a regular file"));
+    if (!file.open(QIODevice::WriteOnly))
+        throw cannotCreate(file.errorString());
     {
         QPdfWriter writer(&file);
         writer.setPageSize(pageSize);
@@ -98,13 +107,12 @@ void WritePdfFile(const QString& fileName, const QPageSize& pageSize, const QStr
         writer.setCreator(QString::fromUtf8(build::ProductTitle));
         QPainter painter;
         if (!painter.begin(&writer))
-            throw cannotCreate();
+            throw cannotCreate(file.errorString());
         draw(writer, painter, writer.resolution() / kDesignDpi);
         painter.end();
     }
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        throw cannotCreate();
+    if (!file.commit())
+        throw cannotCreate(file.errorString());
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "RegionalState.h"
 #include "ScheduleCommand.h"
 
+#include <QCoreApplication>
+
 namespace quorbel {
 namespace {
 
@@ -20,8 +22,8 @@ int ColumnRight(int c, int count) {
 } // namespace
 
 TQRSchedule::TQRSchedule() {
-    Rep.ReportTitle = QStringLiteral("Amortization Schedule");
-    Rep.PdfName = QStringLiteral("Amortization Schedule");
+    Rep.ReportTitle = QCoreApplication::translate("ScheduleReport", "Amortization Schedule");
+    Rep.PdfName = QCoreApplication::translate("ScheduleReport", "Amortization Schedule");
     Rep.Subject = TQRSubject::Schedule;
     Rep.TitleBeforeHeader = true;
     Rep.PdfFromReport = true;
@@ -34,9 +36,9 @@ TQRSchedule::TQRSchedule() {
 
     Title = Rep.AddBand(rbTitle, 100);
     lblTitle = Title->Add<TQRLabel>(32, 40, 520, 32, 27, true);
-    lblTitle->SetCaption(QStringLiteral("Amortization Schedule"));
+    lblTitle->SetCaption(QCoreApplication::translate("ScheduleReport", "Amortization Schedule"));
     QRDateTime = Title->Add<TQRSysData>(35, 76, 11);
-    QRDateTime->Text = QStringLiteral("Printed at ");
+    QRDateTime->Text = QCoreApplication::translate("ScheduleReport", "Printed at ");
 
     PageHeader = Rep.AddBand(rbPageHeader, 66);
     PageHeader->Add<TQRShape>(qrsHorLine, kLeft, 3, kRight - kLeft, 4);
@@ -114,7 +116,7 @@ void TQRSchedule::RepNeedData(bool& moreData) {
 }
 
 void TQRSchedule::PageFooterBeforePrint(bool&) {
-    lblPage->SetCaption(QStringLiteral("Page %1").arg(++page_));
+    lblPage->SetCaption(QCoreApplication::translate("ScheduleReport", "Page %1").arg(++page_));
 }
 
 void WriteSchedulePdf(const Schedule& schedule, bool byYear, const QString& fileName,

@@ -2,17 +2,18 @@
 
 #include "UpdatePage.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 
 namespace quorbel {
-
 THttpCli::THttpCli(QObject* owner) : THttpClient(owner), manager_(new QNetworkAccessManager(this)) {
     idle_.setSingleShot(true);
     connect(&idle_, &QTimer::timeout, this, [this] {
-        Fail(QStringLiteral("No data received for %1 seconds").arg(timeoutMs_ / 1000.0));
+        Fail(QCoreApplication::translate("HttpCli", "No data received for %1 seconds")
+                 .arg(timeoutMs_ / 1000.0));
     });
 }
 
@@ -46,14 +47,26 @@ void THttpCli::Start(const QUrl& url) {
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     redirectTarget_.clear();
-    reply_ = manager_->get(request);
-    connect(reply_, &QNetworkReply::readyRead, this, &THttpCli::ReadyRead);
-    connect(reply_, &QNetworkReply::metaDataChanged, this, [this] {
+    QNetworkReply* reply = manager_->get(request);
+    reply_ = reply;
+    reply->setReadBufferSize(kReadBufferSize);
+    connect(reply, &QNetworkReply::readyRead, this, &THttpCli::ReadyRead);
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
         idle_.start(timeoutMs_);
         ReadHeaders();
+        // A redirect's body is nobody's document: it is not waited for, however long.
+        if (failure_.isEmpty() && !redirectTarget_.isEmpty() && !FollowRedirect())
+            Fail(failure_);
     });
-    // Queued, so completion never comes from inside the start.
-    connect(reply_, &QNetworkReply::finished, this, &THttpCli::Finished, Qt::QueuedConnection);
+    // Queued, so completion never comes from inside the start; a redirect left behind may
+    // still have its completion on the way.
+    connect(
+        reply, &QNetworkReply::finished, this,
+        [this, reply] {
+            if (reply == reply_)
+                Finished();
+        },
+        Qt::QueuedConnection);
     idle_.start(timeoutMs_);
 }
 
@@ -71,22 +84,27 @@ bool THttpCli::FollowRedirect() {
     const QString from = reply_->url().toString();
     const QString to = redirectTarget_.toString();
     if (redirects_ >= kMaxRedirects) {
-        failure_ = QStringLiteral("Too many redirects (more than %1)").arg(kMaxRedirects);
+        failure_ = QCoreApplication::translate("HttpCli", "Too many redirects (more than %1)")
+                       .arg(kMaxRedirects);
         return false;
     }
     if (!IsRedirectAllowed(from.toStdString(), to.toStdString())) {
-        failure_ = QStringLiteral("Redirect to %1 refused").arg(to);
+        failure_ =
+            QCoreApplication::translate("HttpCli", "Redirect to %1 refused").arg(Escaped(to));
         return false;
     }
     ++redirects_;
-    reply_->deleteLater();
+    QNetworkReply* old = reply_;
     reply_ = nullptr;
+    old->disconnect(this);
+    old->abort();
+    old->deleteLater();
     Start(redirectTarget_);
     return true;
 }
 
-void THttpCli::Abort() {
-    Fail(QStringLiteral("Connection aborted on request"));
+void THttpCli::Abort(const QString& reason) {
+    Fail(reason);
 }
 
 void THttpCli::Cancel() {
@@ -99,7 +117,7 @@ void THttpCli::Cancel() {
     reply->abort();
     reply->deleteLater();
     statusCode_ = kClientFailure;
-    reasonPhrase_ = QStringLiteral("Connection aborted on request");
+    reasonPhrase_ = QCoreApplication::translate("HttpCli", "Connection aborted on request");
 }
 
 void THttpCli::Fail(const QString& reason) {
@@ -118,12 +136,13 @@ void THttpCli::ReadyRead() {
     if (data.isEmpty() || !redirectTarget_.isEmpty())
         return;
     if (maxBodySize_ > 0 && rcvdCount_ + data.size() > maxBodySize_) {
-        Fail(QStringLiteral("The document is larger than %1 bytes")
+        Fail(QCoreApplication::translate("HttpCli", "The document is larger than %1 bytes")
                  .arg(QString::fromStdString(FormatThousands(static_cast<int>(maxBodySize_)))));
         return;
     }
     if (stream_ && stream_->write(data) != data.size()) {
-        Fail(QStringLiteral("Cannot write the document: %1").arg(stream_->errorString()));
+        Fail(QCoreApplication::translate("HttpCli", "Cannot write the document: %1")
+                 .arg(stream_->errorString()));
         return;
     }
     rcvdCount_ += data.size();
@@ -139,11 +158,10 @@ void THttpCli::Finished() {
     ReadHeaders();
     if (failure_.isEmpty())
         ReadyRead();
-    if (failure_.isEmpty() && !redirectTarget_.isEmpty() && FollowRedirect())
-        return;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     statusCode_ = status.isValid() ? status.toInt() : 0;
-    reasonPhrase_ = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    reasonPhrase_ =
+        Escaped(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
     const QNetworkReply::NetworkError error = reply->error();
     int code = 0;
     if (!failure_.isEmpty()) {
@@ -154,9 +172,9 @@ void THttpCli::Finished() {
         // A server's own error status keeps its reason; anything else is ours.
         if (statusCode_ <= 200) {
             statusCode_ = kClientFailure;
-            reasonPhrase_ = reply->errorString();
+            reasonPhrase_ = Escaped(reply->errorString());
         } else if (reasonPhrase_.isEmpty()) {
-            reasonPhrase_ = reply->errorString();
+            reasonPhrase_ = Escaped(reply->errorString());
         }
         code = static_cast<int>(error);
     } else if (statusCode_ > 200) {

@@ -28,7 +28,7 @@ public:
     void SetTimeout(int milliseconds) override { timeoutMs_ = milliseconds; }
 
     void GetASync() override;
-    void Abort() override;
+    void Abort(const QString& reason) override;
     void Cancel() override;
     bool Busy() const override { return reply_ != nullptr; }
 
@@ -38,6 +38,9 @@ public:
     qint64 RcvdCount() const override { return rcvdCount_; }
 
 private:
+    // What a reply may hold unread: the body goes on to its stream as it arrives.
+    static constexpr qint64 kReadBufferSize = 1 << 20;
+
     void Start(const QUrl& url);
     void ReadHeaders();
     bool FollowRedirect();

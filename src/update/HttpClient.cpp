@@ -2,6 +2,8 @@
 
 #include "HttpPart.h"
 #include "Parts.h"
+#include "Text.h"
+#include "TextConvert.h"
 
 namespace quorbel {
 
@@ -13,6 +15,10 @@ THttpClient* THttpClient::Create(QObject* owner) {
         throw EHttpException(e.Message());
     }
     return make(owner);
+}
+
+QString Escaped(const QString& text) {
+    return FromUtf8(text::Shown(text.toStdString(), std::string::npos));
 }
 
 } // namespace quorbel

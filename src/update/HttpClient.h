@@ -21,6 +21,7 @@ class THttpClient : public QObject {
 public:
     // The status of a request that ended without a usable response (no connection,
     // aborted, timed out, too large, cut short); the reason text says which.
+    // Reason texts hold no control characters: what the server sent is shown escaped.
     static constexpr int kClientFailure = 503;
     static constexpr int kDefaultTimeoutMs = 30000;
     static constexpr int kMaxRedirects = 5;
@@ -32,7 +33,8 @@ public:
     QString Proxy; // empty: a direct connection
     QString ProxyPort = QStringLiteral("80");
 
-    // Where the body goes as it arrives; set before the request, owned by the caller.
+    // Where the body goes as it arrives (never held whole in memory); set before the
+    // request, owned by the caller.
     virtual void SetRcvdStream(QIODevice* stream) = 0;
     // Bodies above this many bytes fail the request; 0 for no limit.
     virtual void SetMaxBodySize(qint64 bytes) = 0;
@@ -41,8 +43,8 @@ public:
 
     // Starts the request and returns at once; raises EHttpException while one runs.
     virtual void GetASync() = 0;
-    // Ends the running request; it then completes as a failure.
-    virtual void Abort() = 0;
+    // Ends the running request; it then completes as a failure with this reason.
+    virtual void Abort(const QString& reason) = 0;
     // Ends the running request at once and without a completion, for a wait that was
     // cut short from outside.
     virtual void Cancel() = 0;
@@ -62,5 +64,8 @@ public:
 protected:
     using QObject::QObject;
 };
+
+// Text from outside fit for a message or a terminal: control characters escaped.
+QString Escaped(const QString& text);
 
 } // namespace quorbel

@@ -1,27 +1,15 @@
 #include "WebFileInfo.h"
 
 #include "BuildSettings.h"
-#include "Dialogs.h"
-#include "ErrorDispatch.h"
 #include "HttpClient.h"
 #include "Messages.h"
 
-#include <QApplication>
-#include <QBuffer>
-#include <QCloseEvent>
-#include <QCryptographicHash>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QPlainTextEdit>
 #include <QProcess>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -30,9 +18,6 @@
 
 namespace quorbel {
 namespace {
-
-const QString kSaveFilter =
-    QStringLiteral("Application (*.EXE)|*.EXE|Zipped File|*.ZIP|All Files (*.*)|*.*");
 
 QString ApplicationTitle() {
     return QString::fromUtf8(build::ProductTitle);
@@ -52,112 +37,35 @@ std::int32_t Clamp32(qint64 value) {
         value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-// The Please Wait window: only the end of its request closes it.
-class TWaitForm : public TButtonClosedDialog {
-public:
-    TWaitForm() : TButtonClosedDialog(nullptr) {}
-
-protected:
-    void closeEvent(QCloseEvent* event) override { event->ignore(); }
-};
-
-// The common Save dialog, with the filters given as "name|pattern|name|pattern...".
-std::optional<SaveDialogAnswer> CommonSaveDialog(const SaveDialogRequest& request) {
-    const QStringList parts = request.filter.split(u'|');
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString name = parts[i];
-        if (const qsizetype bracket = name.indexOf(u'('); bracket > 0)
-            name = name.left(bracket).trimmed();
-        const QString pattern =
-            parts[i + 1] == QStringLiteral("*.*") ? QStringLiteral("*") : parts[i + 1];
-        filters << QStringLiteral("%1 (%2)").arg(name, pattern);
-    }
-    QFileDialog dialog(QApplication::activeWindow());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(filters);
-    dialog.selectNameFilter(filters.value(0));
-    dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return SaveDialogAnswer{dialog.selectedFiles().constFirst(),
-                            static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1};
-}
-
-std::unique_ptr<QDialog> BuildReadMeWindow(const QFont& font, const QByteArray& text) {
-    auto window = std::make_unique<TButtonClosedDialog>(nullptr);
-    window->setWindowTitle(QStringLiteral("Read Me"));
-    window->setFont(font);
-    const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size()
-                                                          : QSize(1024, 768);
-    const int width = 4 * screen.width() / 5;
-    const int height = 4 * screen.height() / 5;
-    window->setFixedSize(width, height);
-
-    auto* memo = new QPlainTextEdit(window.get());
-    memo->setGeometry(10, 10, width - 25, height - 80);
-    memo->setFont(font);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QStringList lines;
-    for (const std::string& line : SplitLines(std::string_view(text.constData(), text.size())))
-        lines << QString::fromStdString(line);
-    memo->setPlainText(lines.join(u'\n'));
-
-    auto* ok = new QPushButton(QStringLiteral("&Ok"), window.get());
-    ok->setGeometry(width / 2 - 34, height - 56, 68, 22);
-    QObject::connect(ok, &QPushButton::clicked, window.get(), &QDialog::accept);
-    CentreOnScreen(window.get(), nullptr);
-    return window;
-}
-
 } // namespace
 
-TWebDlProgress::TWebDlProgress(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {}
-
-void TWebDlProgress::btnCancelClick() {
-    cancelled_ = true;
-    if (OnCancel)
-        OnCancel();
-}
-
-void TWebDlProgress::keyPressEvent(QKeyEvent* event) {
-    // Only the Cancel button or the end of the download closes the window.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void TWebDlProgress::closeEvent(QCloseEvent* event) {
-    event->ignore();
-}
-
 TWebFileInfo::TWebFileInfo(QWidget* owner)
-    : QObject(owner), owner_(owner), timeoutMs_(THttpClient::kDefaultTimeoutMs),
-      endProgram_([] { QCoreApplication::exit(0); }) {}
+    : QObject(owner), owner_(owner), check_(new TUpdateCheck(this)),
+      endProgram_([] { QCoreApplication::exit(0); }) {
+    connect(check_, &TUpdateCheck::Progress, this, [this](qint64 received, qint64 size) {
+        const std::int32_t r = Clamp32(received);
+        const std::int32_t s = Clamp32(size);
+        if (progressForm_)
+            progressForm_->ShowProgress(r, s);
+        if (OnDownloadProgress)
+            OnDownloadProgress(this, r, s);
+    });
+}
 
 TWebFileInfo::~TWebFileInfo() {
-    UnhookAppException();
-    if (client_) {
-        client_->Cancel();
-        client_->SetRcvdStream(nullptr);
-    }
+    check_->Stop();
 }
 
 void TWebFileInfo::setActive(bool active) {
     if (!active)
-        active_ = false;
+        check_->Forget();
 }
 
 void TWebFileInfo::setHomeUrl(const QString& url) {
     if (!IsWebAddress(url.toStdString()))
         return;
-    active_ = false;
-    homeUrl_ = url;
+    check_->Forget();
+    check_->settings.homeUrl = url;
 }
 
 QFont TWebFileInfo::uiFont() {
@@ -171,112 +79,44 @@ void TWebFileInfo::setUiFont(const QFont& font) {
     uiOwnerFont_ = false;
 }
 
-void TWebFileInfo::SetTimeout(int milliseconds) {
-    timeoutMs_ = milliseconds;
-    if (client_)
-        client_->SetTimeout(milliseconds);
-}
-
 bool TWebFileInfo::IsNewerVersion() const {
-    return quorbel::IsNewerVersion(currentVersion_.toStdString(), items_.ProductVersion,
+    return quorbel::IsNewerVersion(currentVersion_.toStdString(), Items().ProductVersion,
                                    versionFormat_);
 }
 
-void TWebFileInfo::HookAppException() {
-    if (hooked_)
-        return;
-    savedOnException_ = errors::CurrentHandler();
-    errors::SetHandler([this](const std::exception_ptr& error) { AppException(error); });
-    hooked_ = true;
-}
-
-void TWebFileInfo::UnhookAppException() {
-    if (!hooked_)
-        return;
-    errors::SetHandler(savedOnException_);
-    savedOnException_ = {};
-    hooked_ = false;
-}
-
-void TWebFileInfo::AppException(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const EHttpException& e) {
-        lastError_ = QString::fromUtf8(e.what());
-        for (QDialog* form :
-             {static_cast<QDialog*>(waitForm_), static_cast<QDialog*>(progressForm_)})
-            if (form) {
-                form->done(QDialog::Rejected);
-                form->deleteLater();
-            }
-        waitForm_ = nullptr;
-        progressForm_ = nullptr;
-        if (client_) {
-            client_->SetRcvdStream(nullptr);
-            client_->OnDocData = nullptr;
-        }
-        stream_.reset();
-        UnhookAppException();
-        Exclaim(
-            QStringLiteral("Error retrieving update information.\rException: %1.").arg(lastError_),
-            QStringLiteral("Exception"));
-        return;
-    } catch (...) {
-    }
-    if (savedOnException_)
-        savedOnException_(error);
-}
-
-void TWebFileInfo::EnsureClient() {
-    if (client_)
-        return;
-    client_ = THttpClient::Create(this);
-    client_->SetTimeout(timeoutMs_);
-    client_->OnRequestDone = [this](int error) {
-        RequestDone(error);
-    };
-}
-
-void TWebFileInfo::RequestDone(int error) {
-    lastError_ = error != 0 ? client_->ReasonPhrase() : QString();
-    if (waitForm_)
-        waitForm_->done(QDialog::Accepted);
-    if (progressForm_)
-        progressForm_->done(progressForm_->Cancelled() ? QDialog::Rejected : QDialog::Accepted);
-    if (loop_)
-        loop_->quit();
-}
-
-void TWebFileInfo::WaitFor(QDialog* form) {
-    if (form) {
-        form->exec();
-    } else {
-        QEventLoop loop;
-        loop_ = &loop;
-        if (client_->Busy())
+bool TWebFileInfo::WaitFor(QDialog* form) {
+    bool ok = false;
+    bool over = false;
+    QEventLoop loop;
+    const QMetaObject::Connection finished =
+        connect(check_, &TUpdateCheck::Finished, this, [&](bool result) {
+            ok = result;
+            over = true;
+            if (form)
+                form->done(QDialog::Accepted);
+            loop.quit();
+        });
+    if (check_->Busy()) {
+        if (form)
+            form->exec();
+        else
             loop.exec();
-        loop_ = nullptr;
     }
+    disconnect(finished);
     // The wait can end from outside (the program ending) before the request has.
-    if (client_->Busy()) {
-        client_->Cancel();
-        lastError_ = client_->ReasonPhrase();
+    if (!over) {
+        check_->Stop();
+        ok = false;
     }
+    lastError_ = ok ? QString() : check_->LastError();
+    return ok;
 }
 
 QDialog* TWebFileInfo::CreateWaitForm(const QString& message) {
-    auto* form = new TWaitForm;
-    form->setWindowTitle(QStringLiteral("Please Wait"));
-    // The window is 240 by 100 with its frame.
-    form->setFixedSize(232, 73);
-    form->setCursor(Qt::WaitCursor);
-    form->setFont(uiFont_);
-    auto* label = new QLabel(message, form);
-    label->setObjectName(QStringLiteral("lblMessage"));
-    label->setGeometry(0, 27, 232, 23);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(uiFont_);
-    CentreOnScreen(form, nullptr);
+    auto* form = new TWaitForm(message, uiFont_);
+    form->OnCancel = [this] {
+        check_->Cancel();
+    };
     return form;
 }
 
@@ -286,148 +126,110 @@ void TWebFileInfo::DestroyWaitForm() {
 }
 
 bool TWebFileInfo::GetInfo() {
-    return GetInfoAt(0);
-}
-
-bool TWebFileInfo::GetInfoAt(int redirects) {
-    if (active_)
+    if (check_->Active())
         return true;
-    if (homeUrl_.isEmpty()) {
-        Exclaim(QStringLiteral(
+    if (homeUrl().isEmpty()) {
+        Exclaim(QCoreApplication::translate(
+                    "WebFileInfo",
                     "Can not retrieve version information\rbecause no home url was provided."),
-                QStringLiteral("Missing Home URL"));
+                QCoreApplication::translate("WebFileInfo", "Missing Home URL"));
         return false;
     }
-    if (tags_.AllEmpty()) {
-        Exclaim(QStringLiteral("Can not retrieve version information\rbecause no tag "
-                               "information was provided."),
-                QStringLiteral("Missing Tag Information"));
+    if (InfoTags().AllEmpty()) {
+        Exclaim(QCoreApplication::translate("WebFileInfo",
+                                            "Can not retrieve version information\rbecause no tag "
+                                            "information was provided."),
+                QCoreApplication::translate("WebFileInfo", "Missing Tag Information"));
         return false;
     }
-    HookAppException();
-    EnsureClient();
-    client_->Proxy = proxyHost_;
-    client_->ProxyPort = proxyHost_.isEmpty() ? QStringLiteral("80") : QString::number(proxyPort_);
-
-    auto* page = new QBuffer;
-    page->open(QIODevice::WriteOnly);
-    stream_.reset(page);
-    client_->SetRcvdStream(page);
-    client_->SetMaxBodySize(kMaxPageSize);
     lastError_.clear();
-    client_->URL = items_.RedirectURL.empty() ? homeUrl_ : Text(items_.RedirectURL);
-    client_->GetASync();
-
-    if (!waitForm_ && !windowless_)
-        waitForm_ = CreateWaitForm(QStringLiteral("Checking For Update..."));
-    WaitFor(waitForm_);
-
-    if (client_->StatusCode() > 200) {
-        lastError_ = client_->ReasonPhrase();
-        messages::Show({QString::number(client_->StatusCode()), ApplicationTitle(),
-                        messages::Icon::None, messages::Buttons::Ok});
-    }
-    items_ = PageItems{};
-    productDate_ = 0;
-    downloadFileName_.clear();
-    const QByteArray text = page->data();
-    client_->SetRcvdStream(nullptr);
-    stream_.reset();
-    if (lastError_.isEmpty()) {
-        try {
-            ParseInfoPage(SplitLines(std::string_view(text.constData(), text.size())), tags_,
-                          items_);
-            if (!items_.ProductDateStr.empty() && dateFormat_ == TWfiDateFormat::wfidDFSDate)
-                productDate_ = ParseProductDate(items_.ProductDateStr);
-        } catch (...) {
-            DestroyWaitForm();
-            throw;
-        }
-        downloadFileName_ =
-            Text(SafeFileName(DownloadFileNameOf(items_.DownloadURL)).value_or(std::string()));
-    }
-
-    if (!items_.RedirectURL.empty()) {
-        QString refused;
-        if (redirects >= kMaxPageRedirects)
-            refused = QStringLiteral("The information page was redirected more than %1 times")
-                          .arg(kMaxPageRedirects);
-        else if (!IsWebAddress(items_.RedirectURL))
-            refused = QStringLiteral("The information page redirects to %1, which is not an "
-                                     "http:// or https:// address")
-                          .arg(Text(items_.RedirectURL));
-        if (refused.isEmpty()) {
-            active_ = GetInfoAt(redirects + 1);
-            return active_;
-        }
-        lastError_ = refused;
-        items_ = PageItems{};
-        productDate_ = 0;
-        downloadFileName_.clear();
-    }
+    check_->StartInfo();
+    if (!waitForm_)
+        waitForm_ =
+            CreateWaitForm(QCoreApplication::translate("WebFileInfo", "Checking For Update..."));
+    const bool ok = WaitFor(waitForm_);
     DestroyWaitForm();
-    active_ = lastError_.isEmpty();
-    return active_;
+    if (!ok && !check_->Cancelled() && check_->FailedStatus() > 200)
+        messages::Show({QString::number(check_->FailedStatus()), ApplicationTitle(),
+                        messages::Icon::None, messages::Buttons::Ok});
+    return ok;
 }
 
 bool TWebFileInfo::Execute() {
     if (!GetInfo()) {
-        Exclaim(
-            lastError_.isEmpty()
-                ? QStringLiteral("Could not retrieve version information from the Internet.\rError "
-                                 "unknown.")
-                : QStringLiteral("Could not retrieve version information from the "
-                                 "Internet.\rError: \"%1.\"")
-                      .arg(lastError_),
-            QStringLiteral("Connection Error"));
+        if (check_->Cancelled())
+            return false;
+        Exclaim(lastError_.isEmpty()
+                    ? QCoreApplication::translate(
+                          "WebFileInfo",
+                          "Could not retrieve version information from the Internet.\rError "
+                          "unknown.")
+                    : QCoreApplication::translate("WebFileInfo",
+                                                  "Could not retrieve version information from the "
+                                                  "Internet.\rError: \"%1.\"")
+                          .arg(lastError_),
+                QCoreApplication::translate("WebFileInfo", "Connection Error"));
         return false;
     }
     if (!IsNewerVersion()) {
-        messages::Show({QStringLiteral("There is no update available."),
-                        QStringLiteral("No Update Found"), messages::Icon::Information,
-                        messages::Buttons::Ok});
+        messages::Show({QCoreApplication::translate("WebFileInfo", "There is no update available."),
+                        QCoreApplication::translate("WebFileInfo", "No Update Found"),
+                        messages::Icon::Information, messages::Buttons::Ok});
         return false;
     }
     if (options_.Has(wfioDisplayReadMe))
         ShowReadMe(true);
-    if (!Ask(QStringLiteral("Current version is %1.\rVersion %2 is available.")
-                     .arg(currentVersion_, productVersion()) +
-                 QStringLiteral("\r") + QStringLiteral("Download the update?"),
-             QStringLiteral("Update Available")))
+    if (!Ask(QCoreApplication::translate("WebFileInfo",
+                                         "Current version is %1.\rVersion %2 is available.")
+                     .arg(currentVersion_, Escaped(productVersion())) +
+                 QStringLiteral("\r") +
+                 QCoreApplication::translate("WebFileInfo", "Download the update?"),
+             QCoreApplication::translate("WebFileInfo", "Update Available")))
         return false;
 
+    const QString suggested = check_->DownloadFileName();
+    const QStringList filters = SaveFilters(suggested);
     const SaveDialog& dialog = saveDialog_ ? saveDialog_ : SaveDialog(CommonSaveDialog);
-    const std::optional<SaveDialogAnswer> answer = dialog({kSaveFilter, downloadFileName_});
+    const std::optional<SaveDialogAnswer> answer = dialog({filters, suggested});
     if (!answer || answer->fileName.isEmpty())
         return false;
-    const QString fileName = QString::fromStdString(
-        WithFilterExtension(answer->fileName.toStdString(), answer->filterIndex));
+    // The file's own extension, when its filter was kept and the name has none.
+    const QString fileName = QString::fromStdString(WithFilterExtension(
+        answer->fileName.toStdString(),
+        filters.size() > 1 ? ExtensionOf(suggested.toStdString()) : "", answer->filterIndex));
 
     if (!DownloadUpdate(fileName)) {
-        Exclaim(lastError_.isEmpty()
-                    ? QStringLiteral("Error occurred while downloading update.\rError unknown.")
-                    : QStringLiteral("Error occurred while downloading update.\rError: \"%1.\"")
+        if (check_->Cancelled())
+            return false;
+        if (check_->ChecksumFailed())
+            Exclaim(QCoreApplication::translate(
+                        "WebFileInfo", "The downloaded file does not match its published checksum. "
+                                       "It has not been started."),
+                    QCoreApplication::translate("WebFileInfo", "Download Error"));
+        else
+            Exclaim(
+                lastError_.isEmpty()
+                    ? QCoreApplication::translate(
+                          "WebFileInfo", "Error occurred while downloading update.\rError unknown.")
+                    : QCoreApplication::translate(
+                          "WebFileInfo", "Error occurred while downloading update.\rError: \"%1.\"")
                           .arg(lastError_),
-                QStringLiteral("Download Error"));
-        return false;
-    }
-    if (!VerifyDownload()) {
-        QFile::remove(downloadedFile_);
-        Exclaim(QStringLiteral("The downloaded file does not match its published checksum. It "
-                               "has not been started."),
-                QStringLiteral("Download Error"));
+                QCoreApplication::translate("WebFileInfo", "Download Error"));
         return false;
     }
     if (!options_.Has(wfioRunUpdate))
         return true;
 
     const bool exitAfter = options_.Has(wfioExitDuringUpdate);
-    QString question = QStringLiteral("Do you want to install the update now?");
+    QString question =
+        QCoreApplication::translate("WebFileInfo", "Do you want to install the update now?");
     if (exitAfter)
-        question += QStringLiteral("\rThis will close %1.").arg(ApplicationTitle());
+        question += QCoreApplication::translate("WebFileInfo", "\rThis will close %1.")
+                        .arg(ApplicationTitle());
     if (productSha256().isEmpty())
-        question += QStringLiteral("\rThe downloaded file could not be verified.");
-    if (!Ask(question, QStringLiteral("Install Update")))
+        question += QCoreApplication::translate("WebFileInfo",
+                                                "\rThe downloaded file could not be verified.");
+    if (!Ask(question, QCoreApplication::translate("WebFileInfo", "Install Update")))
         return true;
 
     if (StartFile(downloadedFile_, runParams())) {
@@ -435,175 +237,99 @@ bool TWebFileInfo::Execute() {
             endProgram_();
         return true;
     }
-    Exclaim(QStringLiteral("Can not start program."), QStringLiteral("Error"));
+    Exclaim(QCoreApplication::translate("WebFileInfo", "Can not start program."),
+            QCoreApplication::translate("WebFileInfo", "Error"));
     return true;
 }
 
 bool TWebFileInfo::ShowReadMe(bool ask) {
-    if (!active_ && !GetInfo())
+    if (!active() && !GetInfo())
         return false;
     if (productReadMe().isEmpty() && productReadMeExt().isEmpty())
         return false;
-    if (ask &&
-        !Ask(QStringLiteral("Current version is %1.\rVersion %2 is available.")
-                     .arg(currentVersion_, productVersion()) +
-                 QStringLiteral("\r") + QStringLiteral("Would you like to view the ReadMe file?"),
-             QStringLiteral("Update Available")))
+    if (ask && !Ask(QCoreApplication::translate("WebFileInfo",
+                                                "Current version is %1.\rVersion %2 is available.")
+                            .arg(currentVersion_, Escaped(productVersion())) +
+                        QStringLiteral("\r") +
+                        QCoreApplication::translate("WebFileInfo",
+                                                    "Would you like to view the ReadMe file?"),
+                    QCoreApplication::translate("WebFileInfo", "Update Available")))
         return false;
 
     if (!productReadMeExt().isEmpty()) {
         const std::optional<std::string> name =
-            SafeFileName(DownloadFileNameOf(items_.ProductReadMeExt));
+            SafeFileName(DownloadFileNameOf(Items().ProductReadMeExt));
         const QString folder = PrivateTempFolder();
         if (name && !folder.isEmpty()) {
-            const QString target = folder + Text(*name);
-            if (DownloadFile(productReadMeExt(), target, QStringLiteral("Downloading ReadMe")) &&
+            const QString target = folder + FromUtf8(*name);
+            if (DownloadFile(productReadMeExt(), target,
+                             QCoreApplication::translate("WebFileInfo", "Downloading ReadMe")) &&
                 QDesktopServices::openUrl(QUrl::fromLocalFile(target)))
                 return true;
         }
-        Exclaim(QStringLiteral("Can not start program."), QStringLiteral("Error"));
+        if (!check_->Cancelled())
+            Exclaim(QCoreApplication::translate("WebFileInfo", "Can not start program."),
+                    QCoreApplication::translate("WebFileInfo", "Error"));
     }
-    if (!productReadMe().isEmpty())
+    if (!productReadMe().isEmpty()) {
         if (const std::unique_ptr<QDialog> window = RetrieveReadMe())
             window->exec();
+        else if (!check_->Cancelled())
+            Exclaim(QCoreApplication::translate("WebFileInfo",
+                                                "The ReadMe file could not be retrieved: %1.")
+                        .arg(lastError_),
+                    QCoreApplication::translate("WebFileInfo", "Read Me"));
+    }
     return true;
 }
 
 std::unique_ptr<QDialog> TWebFileInfo::RetrieveReadMe() {
-    EnsureClient();
-    auto* text = new QBuffer;
-    text->open(QIODevice::WriteOnly);
-    stream_.reset(text);
-    client_->SetRcvdStream(text);
-    client_->SetMaxBodySize(kMaxReadMeSize);
     lastError_.clear();
-    client_->URL = productReadMe();
-    client_->GetASync();
-
-    if (!windowless_)
-        waitForm_ = CreateWaitForm(QStringLiteral("Retrieving ReadMe..."));
-    WaitFor(waitForm_);
-
-    std::unique_ptr<QDialog> window;
-    if (client_->StatusCode() <= 200)
-        window = BuildReadMeWindow(uiFont_, text->data());
-    else
-        lastError_ = client_->ReasonPhrase();
-    client_->SetRcvdStream(nullptr);
-    stream_.reset();
+    check_->StartReadMe();
+    waitForm_ = CreateWaitForm(QCoreApplication::translate("WebFileInfo", "Retrieving ReadMe..."));
+    const bool ok = WaitFor(waitForm_);
     DestroyWaitForm();
-    return window;
+    if (!ok)
+        return nullptr;
+    return BuildReadMeWindow(uiFont_, check_->ReadMe());
 }
 
 bool TWebFileInfo::DownloadUpdate(const QString& path) {
-    if (!active_ && !GetInfo())
+    if (!active() && !GetInfo())
         return false;
     if (path.endsWith(u'/')) {
-        if (downloadFileName_.isEmpty()) {
-            lastError_ = QStringLiteral("The download address names no file");
+        if (check_->DownloadFileName().isEmpty()) {
+            lastError_ =
+                QCoreApplication::translate("WebFileInfo", "The download address names no file");
             return false;
         }
-        downloadedFile_ = path + downloadFileName_;
+        downloadedFile_ = path + check_->DownloadFileName();
     } else {
         downloadedFile_ = path;
     }
-    return DownloadFile(downloadUrl(), downloadedFile_, QStringLiteral("Downloading Update"));
+    lastError_.clear();
+    check_->StartDownload(downloadUrl(), downloadedFile_, productSha256());
+    progressForm_ = new TWebDlProgress(
+        QCoreApplication::translate("WebFileInfo", "Downloading Update"), uiFont_);
+    return WaitForDownload();
 }
 
 bool TWebFileInfo::DownloadFile(const QString& url, const QString& fileName,
                                 const QString& caption) {
     lastError_.clear();
-    auto file = std::make_unique<QFile>(fileName);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EFileError("Cannot create file " + fileName.toStdString());
-    EnsureClient();
-    client_->SetRcvdStream(file.get());
-    stream_ = std::move(file);
-    client_->SetMaxBodySize(0);
-    client_->OnDocData = [this] {
-        DocData();
+    check_->StartDownload(url, fileName, QString());
+    progressForm_ = new TWebDlProgress(caption, uiFont_);
+    return WaitForDownload();
+}
+
+bool TWebFileInfo::WaitForDownload() {
+    progressForm_->OnCancel = [this] {
+        check_->Cancel();
     };
-    client_->URL = url;
-    client_->GetASync();
-
-    if (!windowless_) {
-        progressForm_ = CreateProgressForm();
-        progressForm_->lblDownloading->setText(caption);
-    }
-    WaitFor(progressForm_);
-
-    const bool ok = client_->StatusCode() <= 200;
-    if (!ok)
-        lastError_ = client_->ReasonPhrase();
-    client_->OnDocData = nullptr;
-    client_->SetRcvdStream(nullptr);
-    stream_.reset();
+    const bool ok = WaitFor(progressForm_);
     delete progressForm_;
     progressForm_ = nullptr;
     return ok;
-}
-
-TWebDlProgress* TWebFileInfo::CreateProgressForm() {
-    auto* form = new TWebDlProgress;
-    form->setWindowTitle(QStringLiteral("Download Progress"));
-    form->setFixedSize(272, 123);
-    form->setCursor(Qt::WaitCursor);
-    form->setFont(uiFont_);
-
-    form->lblDownloading = new QLabel(form);
-    form->lblDownloading->setGeometry(2, 10, 268, 18);
-    form->lblDownloading->setAlignment(Qt::AlignCenter);
-    form->lblProgress = new QLabel(form);
-    form->lblProgress->setGeometry(2, 60, 268, 22);
-    form->lblProgress->setAlignment(Qt::AlignCenter);
-    form->pbarProgress = new QProgressBar(form);
-    form->pbarProgress->setGeometry(36, 40, 200, 14);
-    form->pbarProgress->setRange(0, 100);
-    form->pbarProgress->setValue(0);
-    form->pbarProgress->setTextVisible(false);
-    form->btnCancel = new QPushButton(QStringLiteral("&Cancel"), form);
-    form->btnCancel->setGeometry(102, 94, 68, 22);
-    form->btnCancel->setCursor(Qt::ArrowCursor);
-    QWidget::setTabOrder(form->pbarProgress, form->btnCancel);
-    connect(form->btnCancel, &QPushButton::clicked, form, &TWebDlProgress::btnCancelClick);
-    form->OnCancel = [this] {
-        client_->Abort();
-    };
-    CentreOnScreen(form, nullptr);
-    return form;
-}
-
-void TWebFileInfo::DocData() {
-    DoDownloadProgress(Clamp32(client_->RcvdCount()), Clamp32(client_->ContentLength()));
-}
-
-void TWebFileInfo::DoDownloadProgress(std::int32_t received, std::int32_t size) {
-    ShowProgress(received, size);
-    if (OnDownloadProgress)
-        OnDownloadProgress(this, received, size);
-}
-
-void TWebFileInfo::ShowProgress(std::int32_t received, std::int32_t size) {
-    if (!progressForm_ || progressForm_->Cancelled())
-        return;
-    progressForm_->lblProgress->setText(
-        QStringLiteral("%1 of %2 bytes received.")
-            .arg(Text(FormatThousands(received)), Text(FormatThousands(size))));
-    if (const std::optional<int> percent = ProgressPercent(received, size))
-        if (progressForm_->pbarProgress->value() < *percent)
-            progressForm_->pbarProgress->setValue(std::min(*percent, 100));
-}
-
-bool TWebFileInfo::VerifyDownload() {
-    const QByteArray expected = productSha256().trimmed().toLower().toLatin1();
-    if (expected.isEmpty())
-        return true;
-    QFile file(downloadedFile_);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&file);
-    return hash.result().toHex() == expected;
 }
 
 bool TWebFileInfo::StartFile(const QString& fileName, const QString& parameters) {

@@ -157,6 +157,19 @@ TEST_F(IniFileTest, WriteThroughALinkKeepsTheLink) {
     EXPECT_EQ(Content(), "[A]\nk=2\n");
 }
 
+TEST_F(IniFileTest, DanglingLinkIsWrittenThroughAndStays) {
+    // Relative and absolute, through a second link: the file is made where the last one points.
+    fs::create_directory(dir_ / "real");
+    fs::create_symlink("real/made.ini", dir_ / "hop.ini");
+    const fs::path link = dir_ / "link.ini";
+    fs::create_symlink(dir_ / "hop.ini", link);
+    IniFile(link).WriteString("A", "k", "1");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "hop.ini"));
+    EXPECT_TRUE(fs::is_regular_file(dir_ / "real" / "made.ini"));
+    EXPECT_EQ(IniFile(link).ReadString("A", "k", ""), "1");
+}
+
 namespace {
 
 std::string WriteError(const fs::path& path) {
@@ -173,22 +186,28 @@ std::string WriteError(const fs::path& path) {
 TEST_F(IniFileTest, FailedWriteNamesTheFileAndChangesNothing) {
     // A folder where the file should be: unwritable even for root.
     fs::create_directory(Path());
-    EXPECT_EQ(WriteError(Path()), "Unable to write to " + Path().string());
+    EXPECT_EQ(WriteError(Path()), "Unable to write to " + Path().string() + ": Is a directory");
     EXPECT_TRUE(fs::is_directory(Path()));
     EXPECT_EQ(EntriesInFolder(), 1);
 
     const fs::path noFolder = dir_ / "missing" / "tolva.ini";
-    EXPECT_EQ(WriteError(noFolder), "Unable to write to " + noFolder.string());
+    EXPECT_EQ(WriteError(noFolder),
+              "Unable to write to " + noFolder.string() + ": No such file or directory");
+    const fs::path fileAsFolder = dir_ / "plain" / "tolva.ini";
+    std::ofstream(dir_ / "plain") << "x";
+    EXPECT_EQ(WriteError(fileAsFolder),
+              "Unable to write to " + fileAsFolder.string() + ": Not a directory");
 
     // A link to a device or a loop of links is neither opened for long nor replaced.
     const fs::path device = dir_ / "device.ini";
     fs::create_symlink("/dev/null", device);
-    EXPECT_EQ(WriteError(device), "Unable to write to " + device.string());
+    EXPECT_EQ(WriteError(device), "Unable to write to " + device.string() + ": Not a regular file");
     EXPECT_TRUE(fs::is_symlink(device));
     const fs::path loop = dir_ / "loop.ini";
     fs::create_symlink(dir_ / "loop2.ini", loop);
     fs::create_symlink(loop, dir_ / "loop2.ini");
-    EXPECT_EQ(WriteError(loop), "Unable to write to " + loop.string());
+    EXPECT_EQ(WriteError(loop),
+              "Unable to write to " + loop.string() + ": Too many levels of symbolic links");
     EXPECT_TRUE(fs::is_symlink(loop));
 }
 
@@ -198,20 +217,21 @@ TEST_F(IniFileTest, ReadOnlyFolderOrFile) {
     const std::string old = "; keep me\n[LastValues]\nLoan=5\n";
     Put(old);
     fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(WriteError(Path()), "Unable to write to " + Path().string());
+    const std::string denied = "Unable to write to " + Path().string() + ": Permission denied";
+    EXPECT_EQ(WriteError(Path()), denied);
     EXPECT_EQ(Content(), old);
     EXPECT_EQ(EntriesInFolder(), 1);
 
     // An existing file that cannot be read is not replaced by one holding only the key.
     fs::permissions(dir_, fs::perms::owner_all);
     fs::permissions(Path(), fs::perms::none);
-    EXPECT_EQ(WriteError(Path()), "Unable to write to " + Path().string());
+    EXPECT_EQ(WriteError(Path()), denied);
     EXPECT_EQ(IniFile(Path()).ReadString("LastValues", "Loan", "default"), "default");
     fs::permissions(Path(), fs::perms::owner_read);
     EXPECT_EQ(Content(), old);
 
     // Nor is a file that is only readable, though its folder would allow the swap.
-    EXPECT_EQ(WriteError(Path()), "Unable to write to " + Path().string());
+    EXPECT_EQ(WriteError(Path()), denied);
     EXPECT_EQ(Content(), old);
     EXPECT_EQ(EntriesInFolder(), 1);
 }
@@ -222,7 +242,7 @@ TEST_F(IniFileTest, RelativeNameIsReportedInFull) {
     fs::current_path(dir_);
     const std::string message = WriteError("tolva.ini");
     fs::current_path(saved);
-    EXPECT_EQ(message, "Unable to write to " + (dir_ / "tolva.ini").string());
+    EXPECT_EQ(message, "Unable to write to " + (dir_ / "tolva.ini").string() + ": Is a directory");
 }
 
 TEST_F(IniFileTest, TextThatWouldBreakTheFileIsRefused) {

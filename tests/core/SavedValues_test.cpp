@@ -151,6 +151,7 @@ TEST_F(SavedValuesTest, FailedWriteRaisesTheFileError) {
         quorbel::WriteSavedValues(Path(), Values(100000, 8.75L, 30), {});
         FAIL() << "no error";
     } catch (const quorbel::EFileError& e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to write to " + Path().string());
+        EXPECT_EQ(std::string(e.what()),
+                  "Unable to write to " + Path().string() + ": Is a directory");
     }
 }

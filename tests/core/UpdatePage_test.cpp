@@ -187,6 +187,34 @@ TEST(UpdatePageTest, Addresses) {
     EXPECT_FALSE(IsRedirectAllowed("https://a/", "http://b/"));
     EXPECT_FALSE(IsRedirectAllowed("Https://a/", "HTTP://b/"));
     EXPECT_FALSE(IsRedirectAllowed("http://a/", "file:///etc/passwd"));
+
+    // Whatever the page lists: web addresses only, never down from https, named escaped.
+    const struct {
+        const char* page;
+        const char* address;
+        const char* refusal;
+    } listed[] = {
+        {"http://a/", "https://b/x", ""},
+        {"http://a/", "http://b/x", ""},
+        {"https://a/", "HTTPS://b/x", ""},
+        {"http://a/", "file:///etc/passwd",
+         "The information page lists file:///etc/passwd, which is not an http:// or https:// "
+         "address"},
+        {"http://a/", "ftp://b/x",
+         "The information page lists ftp://b/x, which is not an http:// "
+         "or https:// address"},
+        {"http://a/", "data:text/plain,hi",
+         "The information page lists data:text/plain,hi, which "
+         "is not an http:// or https:// address"},
+        {"https://a/", "http://b/x",
+         "The information page lists http://b/x, which is not an "
+         "https:// address though the page is"},
+        {"http://a/", "\x1b[2Jfile:/x\a",
+         "The information page lists \\x1b[2Jfile:/x\\x07, which "
+         "is not an http:// or https:// address"},
+    };
+    for (const auto& l : listed)
+        EXPECT_EQ(RefusedPageAddress(l.page, l.address), l.refusal) << l.address;
 }
 
 TEST(UpdatePageTest, ThousandsAndProgress) {
@@ -211,12 +239,27 @@ TEST(UpdatePageTest, ThousandsAndProgress) {
 }
 
 TEST(UpdatePageTest, SaveDialogExtensionRule) {
-    EXPECT_EQ(WithFilterExtension("/tmp/update", 1), "/tmp/update.EXE");
-    EXPECT_EQ(WithFilterExtension("/tmp/update", 2), "/tmp/update.ZIP");
-    EXPECT_EQ(WithFilterExtension("/tmp/update", 3), "/tmp/update");
-    EXPECT_EQ(WithFilterExtension("/tmp/a.b/update", 1), "/tmp/a.b/update.EXE");
-    for (int filter : {1, 2, 3})
-        EXPECT_EQ(WithFilterExtension("/tmp/update.tar", filter), "/tmp/update.tar");
+    EXPECT_EQ(ExtensionOf("setup.sh"), "sh");
+    EXPECT_EQ(ExtensionOf("/tmp/a.b/update"), "");
+    EXPECT_EQ(ExtensionOf("update"), "");
+    EXPECT_EQ(WithFilterExtension("/tmp/update", "sh", 1), "/tmp/update.sh");
+    EXPECT_EQ(WithFilterExtension("/tmp/update", "sh", 2), "/tmp/update");
+    EXPECT_EQ(WithFilterExtension("/tmp/update", "", 1), "/tmp/update");
+    EXPECT_EQ(WithFilterExtension("/tmp/a.b/update", "gz", 1), "/tmp/a.b/update.gz");
+    for (int filter : {1, 2})
+        EXPECT_EQ(WithFilterExtension("/tmp/update.tar", "sh", filter), "/tmp/update.tar");
+}
+
+TEST(UpdatePageTest, ReadMeLinesAreBrokenAtAFixedWidth) {
+    EXPECT_EQ(ReadMeText("a\r\nb\rc\n"), "a\nb\nc");
+    const std::string line(2 * kReadMeLineWidth + 5, 'x');
+    EXPECT_EQ(ReadMeText(line), std::string(kReadMeLineWidth, 'x') + "\n" +
+                                    std::string(kReadMeLineWidth, 'x') + "\n" + "xxxxx");
+    // Counted in characters: a character is never cut in two.
+    std::string wide;
+    for (std::size_t i = 0; i < kReadMeLineWidth + 1; ++i)
+        wide += "\xc3\xa9";
+    EXPECT_EQ(ReadMeText(wide), wide.substr(0, 2 * kReadMeLineWidth) + "\n\xc3\xa9");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "HelpCall.h"
 #include "Main.h"
 #include "Messages.h"
+#include "RadioGroup.h"
 #include "ScheduleWindow.h"
 #include "SettingsPath.h"
 
@@ -235,10 +236,13 @@ private slots:
         Opened()->close();
         QTRY_VERIFY(!Opened());
 
-        // Tab goes on to the loan field, not through the cells.
+        // The table comes after the loan steps, and Tab goes on to the loan field, not
+        // through the cells.
         form_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        grid->setFocus(Qt::TabFocusReason);
+        Child<TRadioGroup>(form_, "rgLoan")->item(3)->setFocus(Qt::TabFocusReason);
+        Key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), grid);
         Key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Named(form_.get(), "Loan"));
         QVERIFY(shown_.isEmpty());

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "FindChild.h"
 #include "Fonts.h"
+#include "HelpCall.h"
 #include "Main.h"
 #include "Messages.h"
 #include "NumCtrl.h"
@@ -96,6 +97,16 @@ private slots:
         QCOMPARE(table->horizontalHeaderItem(3)->text(), QStringLiteral("8.75%"));
         QCOMPARE(table->verticalHeaderItem(4)->text(), QStringLiteral("30 years"));
         QCOMPARE(table->item(4, 3)->text(), QStringLiteral("$190,670.42"));
+
+        // F1 opens the window's own help topic.
+        QList<std::pair<int, quintptr>> calls;
+        help::SetHandler([&](int command, quintptr data) {
+            calls.append({command, data});
+            return true;
+        });
+        QTest::keyClick(window, Qt::Key_F1);
+        help::SetHandler({});
+        QCOMPARE(calls, (QList<std::pair<int, quintptr>>{{help::HELP_CONTEXT, 16}}));
 
         // A budget that buys nothing says so and offers no loan.
         SetBudget(window, 0);

@@ -1,11 +1,9 @@
 #include "AlignGrid.h"
-#include "Application.h"
 #include "FindChild.h"
-#include "Fonts.h"
 #include "Main.h"
 #include "Messages.h"
 #include "SettingsPath.h"
-#include "XServer.h"
+#include "X11TestMain.h"
 
 #include <QHash>
 #include <QImage>
@@ -14,7 +12,6 @@
 #include <QTest>
 
 #include <cmath>
-#include <iostream>
 #include <memory>
 
 using namespace quorbel;
@@ -115,13 +112,6 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    const XServer server("1280x1024x24");
-    if (server.display().empty()) {
-        std::cerr << "cannot start Xvfb\n";
-        return 1;
-    }
-    qputenv("DISPLAY", server.display().c_str());
-    qputenv("QT_QPA_PLATFORM", "xcb");
     // GTK keeps its caches and settings in a home of the test's own.
     const QTemporaryDir home;
     if (!home.isValid())
@@ -132,12 +122,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORMTHEME", "gtk3");
     if (!qEnvironmentVariableIsSet("GTK_THEME"))
         qputenv("GTK_THEME", "Adwaita:dark");
-    TApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    Q_INIT_RESOURCE(app);
-    MapDesignFonts();
-    DarkTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunOnXServer<DarkTest>(argc, argv, "1280x1024x24");
 }
 
 #include "Dark_test.moc"

@@ -2,7 +2,6 @@
 #include "Application.h"
 #include "Disclaim.h"
 #include "FindChild.h"
-#include "Fonts.h"
 #include "HelpCall.h"
 #include "HelpViewer.h"
 #include "Main.h"
@@ -11,7 +10,7 @@
 #include "ScheduleWindow.h"
 #include "SettingsPath.h"
 #include "TestReport.h"
-#include "XServer.h"
+#include "X11TestMain.h"
 
 #include <QAction>
 #include <QFrame>
@@ -24,7 +23,6 @@
 #include <QToolButton>
 
 #include <functional>
-#include <iostream>
 #include <memory>
 
 using namespace quorbel;
@@ -134,7 +132,7 @@ private slots:
         // Its smallest still shows a table and a picture one can read.
         QVERIFY(window->minimumSizeHint().width() <= Available().width());
         QVERIFY(window->minimumSizeHint().height() <= Available().height());
-        const QSize readable = QSize(600, 420).boundedTo(Available().size());
+        const QSize readable = schedule_geometry::minimum.boundedTo(Available().size());
         QVERIFY(window->minimumSize().width() >= readable.width());
         QVERIFY(window->minimumSize().height() >= readable.height());
         window->close();
@@ -186,19 +184,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    const XServer server("1280x1024x24");
-    if (server.display().empty()) {
-        std::cerr << "cannot start Xvfb\n";
-        return 1;
-    }
-    qputenv("DISPLAY", server.display().c_str());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    TApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    Q_INIT_RESOURCE(app);
-    MapDesignFonts();
-    GeometryTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunOnXServer<GeometryTest>(argc, argv, "1280x1024x24");
 }
 
 #include "Geometry_test.moc"

@@ -1,4 +1,5 @@
 #include "About.h"
+#include "AffordWindow.h"
 #include "Application.h"
 #include "Disclaim.h"
 #include "Exceptions.h"
@@ -6,7 +7,11 @@
 #include "Main.h"
 #include "Messages.h"
 #include "Preview.h"
+#include "RegionalState.h"
+#include "Schedule.h"
+#include "ScheduleWindow.h"
 #include "SettingsPath.h"
+#include "WUpdate.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -56,7 +61,7 @@ const Expected& ForLanguage() {
           "Aufruf: quorbel"}},
         {"fr",
          {{"&Fichier", "&Internet", "&Aide"},
-          {"&Imprimer", "Que puis-je me per&mettre ...", "&Quitter"},
+          {"&Imprimer", "&Combien puis-je emprunter ...", "&Quitter"},
           {" &Réduire", " &100%", " A&grandir", " &PDF", "&Imprimer", " &Fermer"},
           "Division par zéro en virgule flottante.",
           "&Oui",
@@ -170,8 +175,14 @@ private slots:
         TfrmPreview preview;
         TAboutBox about;
         TfrmDisclaim disclaimer;
-        for (const QWidget* window :
-             std::initializer_list<const QWidget*>{&main, &preview, &about, &disclaimer}) {
+        const TableInputs table{100000, 30, 8.75L, kDefaultStepIndex, kDefaultStepIndex};
+        TfrmSchedule schedule(CellScheduleInputs(table, kRateColumn, kLoanRow, 0, Regional()),
+                              nullptr);
+        TfrmAfford afford(
+            table, 786.70L, [](Extended) {}, nullptr);
+        TfrmUpdate update(main.WebFileInfo);
+        for (const QWidget* window : std::initializer_list<const QWidget*>{
+                 &main, &preview, &about, &disclaimer, &schedule, &afford, &update}) {
             const QString shared = SharedKeys(WindowCaptions(window));
             QVERIFY2(shared.isEmpty(),
                      qPrintable(window->objectName() + QStringLiteral(": ") + shared));

@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -611,7 +612,8 @@ private slots:
         QVERIFY(Start());
         QVERIFY(QDir().mkdir(IniPath()));
         form_->ExitApplication();
-        QCOMPARE(Texts(), QStringList{kCaughtError});
+        QCOMPARE(Texts(), QStringList{QStringLiteral("Unable to write to %1: Is a directory")
+                                          .arg(QFileInfo(IniPath()).absoluteFilePath())});
         QVERIFY(!form_->isVisible());
         QCOMPARE(Help().lastCommand(), help::HELP_QUIT);
     }

@@ -13,6 +13,9 @@
 #include "SettingsPath.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QProcess>
@@ -25,6 +28,8 @@
 #include <QToolButton>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace quorbel;
 
@@ -368,6 +373,62 @@ private slots:
         QVERIFY(QString::fromUtf8(quorbel.readAllStandardError())
                     .contains(QStringLiteral("Cannot create file ") + unwritable));
         QCOMPARE(run({"--table", "--pdf", file, "--paper", "a3"}), 2);
+    }
+
+    void failedPdfWritesLeaveTheOldFile() {
+        const QString file = dir_->filePath(QStringLiteral("old.pdf"));
+        QProcess quorbel;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        quorbel.setProcessEnvironment(env);
+        // Through a shell, so that a file size limit can be set with SIGXFSZ ignored: the
+        // write then fails instead of killing the program.
+        const auto run = [&](const QString& limit, const QString& target) {
+            quorbel.start(QStringLiteral("/bin/sh"),
+                          {QStringLiteral("-c"),
+                           QStringLiteral("trap '' XFSZ; ulimit -f %1; exec \"$0\" --table "
+                                          "--pdf \"$1\"")
+                               .arg(limit),
+                           QStringLiteral(QUORBEL_PROGRAM), target});
+            if (!quorbel.waitForFinished(20000))
+                quorbel.kill();
+            return quorbel.exitCode();
+        };
+        QCOMPARE(run(QStringLiteral("unlimited"), file), 0);
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray old = written.readAll();
+        written.close();
+        QVERIFY(old.size() > 10000);
+
+        // 8 blocks of 512 bytes: far less than the chart needs.
+        QCOMPARE(run(QStringLiteral("8"), file), 1);
+        QVERIFY(QString::fromUtf8(quorbel.readAllStandardError())
+                    .contains(QStringLiteral("Cannot create file ") + file));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), old);
+        written.close();
+        const QString fresh = dir_->filePath(QStringLiteral("new.pdf"));
+        QCOMPARE(run(QStringLiteral("8"), fresh), 1);
+        QVERIFY(!QFileInfo::exists(fresh));
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{QStringLiteral("old.pdf")});
+
+        // A pipe or a folder is refused at once, never opened.
+        const QString fifo = dir_->filePath(QStringLiteral("pipe.pdf"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const struct {
+            QString target;
+            QString reason;
+        } refused[] = {{fifo, QStringLiteral("It is not a regular file")},
+                       {dir_->path(), QStringLiteral("It is a folder")}};
+        for (const auto& r : refused) {
+            QCOMPARE(run(QStringLiteral("unlimited"), r.target), 1);
+            const QString error = QString::fromUtf8(quorbel.readAllStandardError());
+            QVERIFY2(
+                error.contains(QStringLiteral("Cannot create file %1: %2").arg(r.target, r.reason)),
+                qPrintable(error));
+        }
     }
 };
 

@@ -79,6 +79,43 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         QVERIFY(run.err.contains(QStringLiteral("No data received for 0.3 seconds")));
 
+        // What the page lists reaches the terminal escaped; an address that is not a web
+        // one fails the check with its name.
+        server.SetPage("/controls.html",
+                       "<META HTTP-EQUIV=\"version\" CONTENT=\"2.4\x1b[2J\">\n"
+                       "<META HTTP-EQUIV=\"date\" CONTENT=\"May 5, 2026\x07\">\n"
+                       "<META HTTP-EQUIV=\"url\" CONTENT=\"http://127.0.0.1/\xc2\x9b\">\n");
+        run = CheckUpdate({QStringLiteral("--update-url"), server.Url("/controls.html")});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("The date \"May 5, 2026\\x07\" on the "
+                                                 "information page cannot be read")),
+                 qPrintable(run.err));
+        server.SetPage("/controls.html",
+                       "<META HTTP-EQUIV=\"version\" CONTENT=\"2.4\x1b[2J\">\n"
+                       "<META HTTP-EQUIV=\"url\" CONTENT=\"http://127.0.0.1/\xc2\x9b\">\n");
+        run = CheckUpdate({QStringLiteral("--update-url"), server.Url("/controls.html")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QStringLiteral("Current version: 2.3.00\nNewest version: 2.4\\x1b[2J\n"
+                                         "Date: \nDownload: http://127.0.0.1/\\u009b\n"
+                                         "No update available\n"));
+        server.SetPage("/file.html", "<META HTTP-EQUIV=\"url\" CONTENT=\"file:///etc/passwd\">\n");
+        run = CheckUpdate({QStringLiteral("--update-url"), server.Url("/file.html")});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QString());
+        QVERIFY(run.err.contains(QStringLiteral("The information page lists file:///etc/passwd, "
+                                                "which is not an http:// or https:// address")));
+
+        // A page that drips: --timeout bounds the whole check.
+        TestHttpServer::Route drip;
+        drip.body = QByteArray(10000, ' ');
+        drip.chunkSize = 1;
+        drip.chunkDelayMs = 20;
+        server.Set("/drip", drip);
+        run = CheckUpdate({QStringLiteral("--update-url"), server.Url("/drip"),
+                           QStringLiteral("--timeout"), QStringLiteral("0.5")});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.err.contains(QStringLiteral("No complete answer within 0.5 seconds")));
+
         for (const QStringList& usage :
              {QStringList{QStringLiteral("--timeout"), QStringLiteral("0")},
               QStringList{QStringLiteral("--bogus")},

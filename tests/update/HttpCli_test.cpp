@@ -127,6 +127,15 @@ private slots:
         server.SetPage("/big", QByteArray(3000, 'b'));
         server.SetRedirect("/to-ftp", QStringLiteral("ftp://127.0.0.1/x"));
         server.SetRedirect("/loop", server.Url("/loop"));
+        TestHttpServer::Route endless;
+        endless.endless = true;
+        endless.contentLength = false;
+        server.Set("/endless", endless);
+        TestHttpServer::Route controls;
+        controls.status = 404;
+        // Read as Latin-1: 0x9b is the C1 control CSI.
+        controls.reason = "Not\x1b[2J Found\x07\x9b";
+        server.Set("/controls", controls);
 
         struct Case {
             const char* what;
@@ -147,6 +156,10 @@ private slots:
              QStringLiteral("Redirect to ftp://127.0.0.1/x refused")},
             {"redirect loop", server.Url("/loop"), THttpCli::kClientFailure,
              QStringLiteral("Too many redirects (more than 5)")},
+            {"endless body over the cap", server.Url("/endless"), THttpCli::kClientFailure,
+             QStringLiteral("The document is larger than 2,000 bytes")},
+            {"control characters in the reason", server.Url("/controls"), 404,
+             QStringLiteral("Not\\x1b[2J Found\\x07\\u009b")},
         };
         for (const Case& c : cases) {
             THttpCli client;
@@ -177,6 +190,24 @@ private slots:
             QCOMPARE(server.Requests(path), 1);
     }
 
+    void redirectBodiesAreNotWaitedFor() {
+        // A redirect whose body never ends: followed as soon as its head is in.
+        TestHttpServer server;
+        TestHttpServer::Route endless;
+        endless.status = 302;
+        endless.reason = "Found";
+        endless.extraHeaders = "Location: /c\r\n";
+        endless.endless = true;
+        endless.contentLength = false;
+        server.Set("/endless", endless);
+        server.SetPage("/c", "arrived");
+        THttpCli client;
+        client.SetTimeout(5000);
+        const Outcome outcome = Fetch(client, server.Url("/endless"));
+        QCOMPARE(outcome.status, 200);
+        QCOMPARE(outcome.body, QByteArray("arrived"));
+    }
+
     void abortKeepsWhatArrived() {
         TestHttpServer server;
         TestHttpServer::Route slow;
@@ -185,7 +216,9 @@ private slots:
         slow.chunkDelayMs = 20;
         server.Set("/slow", slow);
         THttpCli client;
-        const Outcome outcome = Fetch(client, server.Url("/slow"), [&] { client.Abort(); });
+        const Outcome outcome = Fetch(client, server.Url("/slow"), [&] {
+            client.Abort(QStringLiteral("Connection aborted on request"));
+        });
         QVERIFY(outcome.done);
         QVERIFY(outcome.error != 0);
         QVERIFY(outcome.status > 200);

@@ -26,6 +26,8 @@ public:
         qint64 cutAfter = -1;
         // Accepts the connection and never answers.
         bool silent = false;
+        // After the head, a body that never ends, sent as fast as the client takes it.
+        bool endless = false;
     };
 
     TestHttpServer() {
@@ -91,6 +93,10 @@ private:
         if (route.contentLength)
             head += "Content-Length: " + QByteArray::number(route.body.size()) + "\r\n";
         socket->write(head + "\r\n");
+        if (route.endless) {
+            SendForEver(socket);
+            return;
+        }
         QByteArray body = route.body;
         if (route.cutAfter >= 0)
             body = body.left(route.cutAfter);
@@ -113,6 +119,20 @@ private:
             }
         });
         timer->start(route.chunkDelayMs);
+    }
+
+    static void SendForEver(QTcpSocket* socket) {
+        auto* timer = new QTimer(socket);
+        const QByteArray piece(64 * 1024, 'e');
+        connect(timer, &QTimer::timeout, socket, [socket, timer, piece] {
+            while (socket->state() == QAbstractSocket::ConnectedState &&
+                   socket->bytesToWrite() < 1024 * 1024)
+                if (socket->write(piece) < 0)
+                    break;
+            if (socket->state() != QAbstractSocket::ConnectedState)
+                timer->stop();
+        });
+        timer->start(1);
     }
 
     QTcpServer server_;

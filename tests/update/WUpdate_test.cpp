@@ -98,6 +98,9 @@ private slots:
              QStringLiteral("No Update Available"), QStringLiteral("2.3.00"), false},
             {"no version", Page(Meta("name", QStringLiteral("Quorbel"))),
              QStringLiteral("No Update Available"), QString(), false},
+            // The page's text is shown with its control characters escaped.
+            {"control characters", Page(Meta("version", QStringLiteral("2.4\x1b[2J"))),
+             QStringLiteral("No Update Available"), QStringLiteral("2.4\\x1b[2J"), false},
         };
         for (const Case& c : cases) {
             UpdateFixture f;
@@ -155,11 +158,15 @@ private slots:
         QVERIFY(Child<TExplorerButton>(window, "btnRetrieveUpdate")->isHidden());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
 
-        // A date the page gets wrong goes to the application's handler.
+        // A date the page gets wrong is named.
+        f.boxes.clear();
         f.server.SetPage("/bad.html", Page(Meta("date", QStringLiteral("soon"))));
         f.info.setHomeUrl(f.server.Url("/bad.html"));
         window.CheckUpdate();
-        QCOMPARE(f.errors, QStringList{QStringLiteral("'' is not a valid integer value")});
+        QCOMPARE(f.boxes.back().text,
+                 QStringLiteral("Get Info failed due to:\r\nThe date \"soon\" on the information "
+                                "page cannot be read"));
+        QVERIFY(f.errors.isEmpty());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 

@@ -61,6 +61,10 @@ public slots:
     void Open(const QUrl& url) { opened << url.toLocalFile(); }
 };
 
+QLabel* Progress(TWebFileInfo* info) {
+    return info->ProgressForm()->findChild<QLabel*>("lblProgress");
+}
+
 QString Sha256(const QByteArray& data) {
     return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
 }
@@ -143,7 +147,7 @@ private slots:
         TestHttpServer::Route silent;
         silent.silent = true;
         f.server.Set("/silent", silent);
-        f.server.SetPage("/huge", QByteArray(TWebFileInfo::kMaxPageSize + 1, ' '));
+        f.server.SetPage("/huge", QByteArray(TUpdateCheck::kMaxPageSize + 1, ' '));
         f.server.SetPage("/self", Page(Meta("", f.server.Url("/self"))));
         f.server.SetPage("/elsewhere", Page(Meta("", QStringLiteral("file:///etc/passwd"))));
         QTcpServer probe;
@@ -166,8 +170,8 @@ private slots:
             {f.server.Url("/self"), QString(),
              QStringLiteral("The information page was redirected more than 10 times")},
             {f.server.Url("/elsewhere"), QString(),
-             QStringLiteral("The information page redirects to file:///etc/passwd, which is not "
-                            "an http:// or https:// address")},
+             QStringLiteral("The information page lists file:///etc/passwd, which is not an "
+                            "http:// or https:// address")},
         };
         for (const Case& c : cases) {
             f.boxes.clear();
@@ -186,7 +190,7 @@ private slots:
                 QCOMPARE(f.boxes[0].icon, Icon::None);
             }
         }
-        QCOMPARE(f.server.Requests("/self"), TWebFileInfo::kMaxPageRedirects + 1);
+        QCOMPARE(f.server.Requests("/self"), TUpdateCheck::kMaxPageRedirects + 1);
     }
 
     void followsPageRedirectsAndParserQuirksOverTheWire() {
@@ -198,19 +202,41 @@ private slots:
                                        "<META HTTP-EQUIV=\"Author\" CONTENT=\"wrong\">\n"
                                        "<META HTTP-EQUIV=\"date\" CONTENT=\"Jan 1, 2000\">"
                                        "<META HTTP-EQUIV=\"url\" CONTENT=\"second on the line\">\n"
-                                       "<META HTTP-EQUIV=\"readme\" content=\"x\">\n"
+                                       "<META HTTP-EQUIV=\"author\" content=\"x\">\n"
                                        "<META HTTP-EQUIV=\"date\" CONTENT=\"Dec 31, 1999\">\n");
         QVERIFY(f.info.GetInfo());
         QCOMPARE(f.server.Requests("/next.html"), 1);
         QCOMPARE(f.info.productVersion(), QStringLiteral("2.3.00"));
         QVERIFY(!f.info.IsNewerVersion());
         QCOMPARE(f.info.productName(), QString());
-        QCOMPARE(f.info.productAuthor(), QString());
         QCOMPARE(f.info.downloadUrl(), QString());
-        QCOMPARE(f.info.productReadMe(), QStringLiteral("TP-EQUIV="));
+        QCOMPARE(f.info.productAuthor(), QStringLiteral("TP-EQUIV="));
         QCOMPARE(f.info.productDate(), 36525);
         // The redirecting line's empty name also matched the other empty tags, on its page.
         QCOMPARE(f.info.productAuthorEMail(), QString());
+    }
+
+    void pleaseWaitCancelsTheRequest() {
+        // The Cancel button, Escape and Close all end a request that would never end.
+        const std::function<void(QWidget*)> cancels[] = {
+            [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click(); },
+            [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); },
+            [](QWidget* w) { w->close(); },
+        };
+        for (const auto& cancel : cancels) {
+            UpdateFixture f;
+            TestHttpServer::Route silent;
+            silent.silent = true;
+            f.server.Set("/info.html", silent);
+            ModalWatcher watcher([&](QWidget* modal) {
+                if (modal->windowTitle() == QStringLiteral("Please Wait"))
+                    cancel(modal);
+            });
+            QVERIFY(!f.info.Execute());
+            QVERIFY(f.info.cancelled());
+            QVERIFY(f.boxes.empty());
+            QVERIFY(!f.info.WaitForm());
+        }
     }
 
     void pageWithoutItemsIsASuccessWithNothing() {
@@ -221,29 +247,16 @@ private slots:
         QVERIFY(!f.info.IsNewerVersion());
     }
 
-    void badDateEndsTheRetrievalWithItsError() {
+    void badDateEndsTheRetrievalNamingIt() {
         UpdateFixture f;
-        f.server.SetPage("/info.html", NewerPage().replace("May 5, 2026", "Maybe 5 2026"));
-        QVERIFY_THROWS_EXCEPTION(EConvertError, f.info.GetInfo());
+        f.server.SetPage("/info.html", NewerPage().replace("May 5, 2026", "Maybe\x1b 5 2026"));
+        QVERIFY(!f.info.GetInfo());
+        QCOMPARE(f.info.lastError(),
+                 QStringLiteral("The date \"Maybe\\x1b 5 2026\" on the information page cannot be "
+                                "read"));
         QVERIFY(!f.info.active());
         QVERIFY(!f.info.WaitForm());
-    }
-
-    void hookTakesOnlyHttpErrors() {
-        UpdateFixture f;
-        f.server.SetPage("/info.html", NewerPage());
-        QVERIFY(f.info.GetInfo());
-        // The component's handler is in place now and passes other errors on.
-        errors::Dispatch(std::make_exception_ptr(EConvertError("not ours")));
-        QCOMPARE(f.errors, QStringList{QStringLiteral("not ours")});
-        errors::Dispatch(std::make_exception_ptr(EHttpException("HTTP component is busy")));
-        QCOMPARE(f.Captions(), QStringList{QStringLiteral("Exception")});
-        QCOMPARE(f.boxes[0].text, QStringLiteral("Error retrieving update information.\rException: "
-                                                 "HTTP component is busy."));
-        QCOMPARE(f.info.lastError(), QStringLiteral("HTTP component is busy"));
-        // Unhooked: the next one goes straight to the application.
-        errors::Dispatch(std::make_exception_ptr(EHttpException("later")));
-        QCOMPARE(f.errors.size(), 2);
+        QVERIFY(f.errors.isEmpty());
     }
 
     void theWholeUpdateStartsTheVerifiedProgram() {
@@ -287,8 +300,7 @@ private slots:
         QCOMPARE(f.boxes[2].icon, Icon::Question);
         QCOMPARE(readMe, QStringLiteral("First line\nSecond line\nThird"));
         QCOMPARE(asked.fileName, QStringLiteral("setup"));
-        QCOMPARE(asked.filter,
-                 QStringLiteral("Application (*.EXE)|*.EXE|Zipped File|*.ZIP|All Files (*.*)|*.*"));
+        QCOMPARE(asked.filters, QStringList{QStringLiteral("All files (*)")});
         QCOMPARE(f.info.DownloadedFile(), dir.filePath(QStringLiteral("update")));
 
         const QString started = f.info.DownloadedFile() + QStringLiteral(".args");
@@ -399,8 +411,8 @@ private slots:
         f.info.OnDownloadProgress = [&](TWebFileInfo* sender, std::int32_t r, std::int32_t s) {
             QCOMPARE(sender, &f.info);
             events << std::pair(r, s);
-            texts << sender->ProgressForm()->lblProgress->text();
-            bar << sender->ProgressForm()->pbarProgress->value();
+            texts << Progress(sender)->text();
+            bar << sender->ProgressForm()->findChild<QProgressBar*>("pbarProgress")->value();
         };
         const QString sized = dir.filePath(QStringLiteral("sized"));
         QVERIFY(f.info.DownloadFile(f.server.Url("/slow"), sized, QStringLiteral("Downloading")));
@@ -429,17 +441,15 @@ private slots:
         });
         texts.clear();
         f.info.OnDownloadProgress = [&](TWebFileInfo* sender, std::int32_t, std::int32_t) {
-            texts << sender->ProgressForm()->lblProgress->text();
+            texts << Progress(sender)->text();
             if (!sender->ProgressForm()->Cancelled())
-                sender->ProgressForm()->btnCancel->click();
+                sender->ProgressForm()->findChild<QPushButton*>("btnCancel")->click();
         };
+        // The user's own Cancel needs no message, and leaves no part of the file.
         QVERIFY(!f.info.Execute());
-        QCOMPARE(f.boxes.back().caption, QStringLiteral("Download Error"));
-        QCOMPARE(f.boxes.back().text, QStringLiteral("Error occurred while downloading "
-                                                     "update.\rError: \"Connection aborted on "
-                                                     "request.\""));
-        QVERIFY(QFileInfo::exists(partial));
-        QVERIFY(QFileInfo(partial).size() < 20000);
+        QCOMPARE(f.boxes.back().caption, QStringLiteral("Update Available"));
+        QCOMPARE(f.info.lastError(), QStringLiteral("Download cancelled"));
+        QVERIFY(!QFileInfo::exists(partial));
         QCOMPARE(texts.size(), 1);
     }
 
@@ -458,6 +468,40 @@ private slots:
         g.server.SetPage("/info.html", NewerPage(Meta("url", g.server.Url("/x"))));
         QVERIFY(g.info.DownloadUpdate(dir.path() + u'/'));
         QCOMPARE(g.info.DownloadedFile(), dir.filePath(QStringLiteral("x")));
+    }
+
+    void saveDialogOffersTheFilesOwnType() {
+        QTemporaryDir dir;
+        const struct {
+            int filter;
+            QString saved;
+        } cases[] = {{1, QStringLiteral("tool.sh")}, {2, QStringLiteral("tool")}};
+        for (const auto& c : cases) {
+            UpdateFixture f;
+            f.server.SetPage("/files/tool.sh", "#!/bin/sh\n");
+            f.server.SetPage("/info.html", NewerPage(Meta("url", f.server.Url("/files/tool.sh"))));
+            f.answers[QStringLiteral("Update Available")] = Answer::Yes;
+            SaveDialogRequest asked;
+            f.info.SetSaveDialog([&](const SaveDialogRequest& request) {
+                asked = request;
+                return SaveDialogAnswer{dir.filePath(QStringLiteral("tool")), c.filter};
+            });
+            QVERIFY(f.info.Execute());
+            QCOMPARE(asked.fileName, QStringLiteral("tool.sh"));
+            QCOMPARE(asked.filters, (QStringList{QStringLiteral("SH files (*.sh)"),
+                                                 QStringLiteral("All files (*)")}));
+            QCOMPARE(f.info.DownloadedFile(), dir.filePath(c.saved));
+            QVERIFY(QFileInfo::exists(dir.filePath(c.saved)));
+        }
+    }
+
+    void failedReadMeSaysSo() {
+        UpdateFixture f;
+        f.server.SetPage("/info.html", NewerPage(Meta("readme", f.server.Url("/gone.txt"))));
+        QVERIFY(f.info.ShowReadMe(false));
+        QCOMPARE(f.Captions(), QStringList{QStringLiteral("Read Me")});
+        QCOMPARE(f.boxes[0].text,
+                 QStringLiteral("The ReadMe file could not be retrieved: Not Found."));
     }
 
     void externalReadMeOpensFromAPrivateFolder() {
