@@ -74,27 +74,27 @@ TWebDlProgress::TWebDlProgress(const QString& caption, const QFont& font)
     setCursor(Qt::WaitCursor);
     setFont(font);
 
-    lblDownloading_ = new QLabel(caption, this);
-    lblDownloading_->setObjectName(QStringLiteral("lblDownloading"));
-    lblDownloading_->setGeometry(2, 10, 268, 18);
-    lblDownloading_->setAlignment(Qt::AlignCenter);
-    lblProgress_ = new QLabel(this);
-    lblProgress_->setObjectName(QStringLiteral("lblProgress"));
-    lblProgress_->setGeometry(2, 60, 268, 22);
-    lblProgress_->setAlignment(Qt::AlignCenter);
-    pbarProgress_ = new QProgressBar(this);
-    pbarProgress_->setObjectName(QStringLiteral("pbarProgress"));
-    pbarProgress_->setAccessibleName(
+    lblDownloading = new QLabel(caption, this);
+    lblDownloading->setObjectName(QStringLiteral("lblDownloading"));
+    lblDownloading->setGeometry(2, 10, 268, 18);
+    lblDownloading->setAlignment(Qt::AlignCenter);
+    lblProgress = new QLabel(this);
+    lblProgress->setObjectName(QStringLiteral("lblProgress"));
+    lblProgress->setGeometry(2, 60, 268, 22);
+    lblProgress->setAlignment(Qt::AlignCenter);
+    pbarProgress = new QProgressBar(this);
+    pbarProgress->setObjectName(QStringLiteral("pbarProgress"));
+    pbarProgress->setAccessibleName(
         QCoreApplication::translate("UpdateWindows", "Download progress"));
-    pbarProgress_->setGeometry(36, 40, 200, 14);
-    pbarProgress_->setRange(0, 100);
-    pbarProgress_->setValue(0);
-    pbarProgress_->setTextVisible(false);
-    btnCancel_ = AddCancel(this, {102, 94, 68, 22});
-    btnCancel_->setAccessibleName(
+    pbarProgress->setGeometry(36, 40, 200, 14);
+    pbarProgress->setRange(0, 100);
+    pbarProgress->setValue(0);
+    pbarProgress->setTextVisible(false);
+    btnCancel = AddCancel(this, {102, 94, 68, 22});
+    btnCancel->setAccessibleName(
         QCoreApplication::translate("UpdateWindows", "Cancel the download"));
-    QWidget::setTabOrder(pbarProgress_, btnCancel_);
-    connect(btnCancel_, &QPushButton::clicked, this, &TWebDlProgress::btnCancelClick);
+    QWidget::setTabOrder(pbarProgress, btnCancel);
+    connect(btnCancel, &QPushButton::clicked, this, &TWebDlProgress::btnCancelClick);
     CentreOnScreen(this, nullptr);
 }
 
@@ -109,12 +109,12 @@ void TWebDlProgress::btnCancelClick() {
 void TWebDlProgress::ShowProgress(std::int32_t received, std::int32_t size) {
     if (cancelled_)
         return;
-    lblProgress_->setText(
+    lblProgress->setText(
         QCoreApplication::translate("UpdateWindows", "%1 of %2 bytes received.")
             .arg(FromUtf8(FormatThousands(received)), FromUtf8(FormatThousands(size))));
     if (const std::optional<int> percent = ProgressPercent(received, size))
-        if (pbarProgress_->value() < *percent)
-            pbarProgress_->setValue(std::min(*percent, 100));
+        if (pbarProgress->value() < *percent)
+            pbarProgress->setValue(std::min(*percent, 100));
 }
 
 void TWebDlProgress::keyPressEvent(QKeyEvent* event) {

@@ -261,7 +261,7 @@ bool TWebFileInfo::ShowReadMe(bool ask) {
             SafeFileName(DownloadFileNameOf(Items().ProductReadMeExt));
         const QString folder = PrivateTempFolder();
         if (name && !folder.isEmpty()) {
-            const QString target = folder + Text(*name);
+            const QString target = folder + FromUtf8(*name);
             if (DownloadFile(productReadMeExt(), target,
                              QCoreApplication::translate("WebFileInfo", "Downloading ReadMe")) &&
                 QDesktopServices::openUrl(QUrl::fromLocalFile(target)))
