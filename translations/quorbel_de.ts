@@ -853,6 +853,10 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <source>No update available</source>
         <translation>Kein Update verfügbar</translation>
     </message>
+    <message>
+        <source>QUORBEL_UPDATE_URL does not begin with http:// or https://</source>
+        <translation>QUORBEL_UPDATE_URL beginnt nicht mit http:// oder https://</translation>
+    </message>
 </context>
 <context>
     <name>UpdateWindows</name>

@@ -853,6 +853,10 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <source>No update available</source>
         <translation>Aucune mise à jour disponible</translation>
     </message>
+    <message>
+        <source>QUORBEL_UPDATE_URL does not begin with http:// or https://</source>
+        <translation>QUORBEL_UPDATE_URL ne commence pas par http:// ou https://</translation>
+    </message>
 </context>
 <context>
     <name>UpdateWindows</name>
