@@ -8,7 +8,19 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 
+#include <vector>
+
 namespace quorbel {
+namespace {
+
+// Managers whose network thread may never stop, kept so that nothing deletes them.
+std::vector<QNetworkAccessManager*>& Parked() {
+    static std::vector<QNetworkAccessManager*> parked;
+    return parked;
+}
+
+} // namespace
+
 THttpCli::THttpCli(QObject* owner) : THttpClient(owner), manager_(new QNetworkAccessManager(this)) {
     idle_.setSingleShot(true);
     connect(&idle_, &QTimer::timeout, this, [this] {
@@ -20,7 +32,7 @@ THttpCli::THttpCli(QObject* owner) : THttpClient(owner), manager_(new QNetworkAc
 THttpCli::~THttpCli() {
     if (reply_) {
         reply_->disconnect(this);
-        reply_->abort();
+        AbortReply(reply_);
         delete reply_;
     }
 }
@@ -47,11 +59,13 @@ void THttpCli::Start(const QUrl& url) {
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     redirectTarget_.clear();
+    headIn_ = false;
     QNetworkReply* reply = manager_->get(request);
     reply_ = reply;
     reply->setReadBufferSize(kReadBufferSize);
     connect(reply, &QNetworkReply::readyRead, this, &THttpCli::ReadyRead);
     connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
+        headIn_ = true;
         idle_.start(timeoutMs_);
         ReadHeaders();
         // A redirect's body is nobody's document: it is not waited for, however long.
@@ -114,7 +128,7 @@ void THttpCli::Cancel() {
     reply_ = nullptr;
     idle_.stop();
     reply->disconnect(this);
-    reply->abort();
+    AbortReply(reply);
     reply->deleteLater();
     statusCode_ = kClientFailure;
     reasonPhrase_ = QCoreApplication::translate("HttpCli", "Connection aborted on request");
@@ -124,7 +138,20 @@ void THttpCli::Fail(const QString& reason) {
     if (!reply_ || !failure_.isEmpty())
         return;
     failure_ = reason;
-    reply_->abort();
+    AbortReply(reply_);
+}
+
+void THttpCli::AbortReply(QNetworkReply* reply) {
+    reply->abort();
+    if (headIn_)
+        return;
+    // Qt reads a head on the manager's own thread until the head ends, and that thread
+    // takes no abort meanwhile: a server that sends header lines without end keeps it busy
+    // for good, and deleting the manager would wait for it. So the manager is set aside for
+    // the process's lifetime, and the next request gets a fresh one.
+    manager_->setParent(nullptr);
+    Parked().push_back(manager_);
+    manager_ = new QNetworkAccessManager(this);
 }
 
 void THttpCli::ReadyRead() {

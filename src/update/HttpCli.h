@@ -48,6 +48,8 @@ private:
     void Finished();
     // Ends the running request with our own reason.
     void Fail(const QString& reason);
+    // Aborts a reply before its end.
+    void AbortReply(QNetworkReply* reply);
 
     QNetworkAccessManager* manager_;
     QPointer<QNetworkReply> reply_;
@@ -55,6 +57,8 @@ private:
     QTimer idle_;
     QString failure_;
     QUrl redirectTarget_;
+    // Whether the running reply's head has all arrived.
+    bool headIn_ = false;
     int redirects_ = 0;
     qint64 maxBodySize_ = 0;
     int timeoutMs_ = kDefaultTimeoutMs;

@@ -1,6 +1,7 @@
 #include "../update/TestHttpServer.h"
 #include "UpdateCommand.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 
@@ -123,6 +124,27 @@ private slots:
             run = CheckUpdate(usage);
             QCOMPARE(run.exitCode, 2);
             QCOMPARE(run.out, QString());
+        }
+    }
+
+    // A head that never ends holds Qt's network thread; the program still ends by its
+    // deadline, not after a wait for that thread.
+    void endsByItsDeadlineWhateverTheHead() {
+        TestHttpServer server;
+        for (const int delayMs : {20, 0}) {
+            TestHttpServer::Route head;
+            head.endlessHead = true;
+            head.chunkDelayMs = delayMs;
+            server.Set("/head", head);
+            QElapsedTimer clock;
+            clock.start();
+            const Run run = CheckUpdate({QStringLiteral("--update-url"), server.Url("/head"),
+                                         QStringLiteral("--timeout"), QStringLiteral("0.5")});
+            QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
+            QCOMPARE(run.exitCode, 1);
+            QVERIFY2(run.err.contains(QStringLiteral("within 0.5 seconds")) ||
+                         run.err.contains(QStringLiteral("for 0.5 seconds")),
+                     qPrintable(run.err));
         }
     }
 };

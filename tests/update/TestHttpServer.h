@@ -28,6 +28,9 @@ public:
         bool silent = false;
         // After the head, a body that never ends, sent as fast as the client takes it.
         bool endless = false;
+        // After the status line, header lines without end and never the blank line: one
+        // every chunkDelayMs, or as fast as the client takes them when that is 0.
+        bool endlessHead = false;
     };
 
     TestHttpServer() {
@@ -88,13 +91,18 @@ private:
         }
         if (route.silent)
             return;
+        if (route.endlessHead) {
+            socket->write("HTTP/1.0 200 OK\r\n");
+            SendForEver(socket, "X-Filler: " + QByteArray(60, 'h') + "\r\n", route.chunkDelayMs);
+            return;
+        }
         QByteArray head = "HTTP/1.0 " + QByteArray::number(route.status) + " " + route.reason +
                           "\r\n" + route.extraHeaders;
         if (route.contentLength)
             head += "Content-Length: " + QByteArray::number(route.body.size()) + "\r\n";
         socket->write(head + "\r\n");
         if (route.endless) {
-            SendForEver(socket);
+            SendForEver(socket, QByteArray(64 * 1024, 'e'), 0);
             return;
         }
         QByteArray body = route.body;
@@ -121,18 +129,21 @@ private:
         timer->start(route.chunkDelayMs);
     }
 
-    static void SendForEver(QTcpSocket* socket) {
+    // Sends piece again and again: once every delayMs, or as fast as the client takes it.
+    static void SendForEver(QTcpSocket* socket, const QByteArray& piece, int delayMs) {
         auto* timer = new QTimer(socket);
-        const QByteArray piece(64 * 1024, 'e');
-        connect(timer, &QTimer::timeout, socket, [socket, timer, piece] {
-            while (socket->state() == QAbstractSocket::ConnectedState &&
-                   socket->bytesToWrite() < 1024 * 1024)
-                if (socket->write(piece) < 0)
-                    break;
+        connect(timer, &QTimer::timeout, socket, [socket, timer, piece, delayMs] {
+            if (delayMs > 0)
+                socket->write(piece);
+            else
+                while (socket->state() == QAbstractSocket::ConnectedState &&
+                       socket->bytesToWrite() < 1024 * 1024)
+                    if (socket->write(piece) < 0)
+                        break;
             if (socket->state() != QAbstractSocket::ConnectedState)
                 timer->stop();
         });
-        timer->start(1);
+        timer->start(delayMs > 0 ? delayMs : 1);
     }
 
     QTcpServer server_;

@@ -5,11 +5,13 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace quorbel;
 
@@ -83,6 +85,36 @@ private slots:
         QVERIFY(!c.Info());
         QVERIFY(c.server.Requests("/next") > 1);
         QCOMPARE(c.check.LastError(), QStringLiteral("No complete answer within 0.5 seconds"));
+    }
+
+    // A head without end holds Qt's network thread for good: a cancel still ends the wait at
+    // once, the next check still answers, and the check still goes without waiting.
+    void cancelledEndlessHeadHoldsNothingUp() {
+        QElapsedTimer clock;
+        clock.start();
+        {
+            Check c;
+            TestHttpServer::Route head;
+            head.endlessHead = true;
+            c.server.Set("/head", head);
+            c.server.SetPage("/info.html", Meta("version", QStringLiteral("9")));
+            c.check.settings.timeoutMs = 20000;
+            c.check.settings.homeUrl = c.server.Url("/head");
+            QVERIFY(!c.Run([&] {
+                c.check.StartInfo();
+                QTimer::singleShot(300, &c.check, [&] { c.check.Cancel(); });
+            }));
+            QVERIFY(c.check.Cancelled());
+            c.check.settings.homeUrl = c.server.Url("/info.html");
+            QVERIFY(c.Info());
+            QCOMPARE(c.check.Items().ProductVersion, "9");
+
+            c.check.settings.homeUrl = c.server.Url("/head");
+            c.check.StartInfo();
+            QTest::qWait(300);
+            c.check.Stop();
+        }
+        QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
     }
 
     void oneOperationAtATime() {
