@@ -6,6 +6,7 @@
 #include "Fonts.h"
 #include "HttpClient.h"
 #include "Messages.h"
+#include "Palette.h"
 #include "Pictures.h"
 #include "UpdatePage.h"
 #include "WebFileInfo.h"
@@ -22,9 +23,7 @@ namespace {
 
 const QColor kBlack(0, 0, 0);
 const QColor kGreen(0, 128, 0);
-const QColor kSilver(192, 192, 192);
 const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
 
 void SetColour(QLabel* label, const QColor& colour) {
     QPalette palette = label->palette();
@@ -122,22 +121,22 @@ TfrmUpdate::TfrmUpdate(TWebFileInfo* webFileInfo, QWidget* parent)
     QLabel* readMeCaption = AddLabel(panel_, "Label5", QStringLiteral("Online Information:"),
                                      geometry::readMeCaption, kBlack, Size::Fixed, right);
     lblReadMe = AddLabel(panel_, "lblReadMe", QStringLiteral("Status Unknown"), geometry::lblReadMe,
-                         kSilver, Size::Fixed);
+                         kGreyOnWhite, Size::Fixed);
     QLabel* urlCaption = AddLabel(panel_, "Label6", QStringLiteral("Download URL:"),
                                   geometry::urlCaption, kBlack, Size::Fixed, right);
-    lblURL = AddLabel(panel_, "lblURL", QStringLiteral("Status Unknown"), geometry::lblURL, kSilver,
-                      Size::Fixed);
+    lblURL = AddLabel(panel_, "lblURL", QStringLiteral("Status Unknown"), geometry::lblURL,
+                      kGreyOnWhite, Size::Fixed);
     lblUpdateStatus =
         AddLabel(panel_, "lblUpdateStatus", QStringLiteral("Update Status:  Unknown"),
                  geometry::lblUpdateStatus, kBlack, Size::ToText, Qt::AlignLeft, true);
     QLabel* dateCaption = AddLabel(panel_, "Label3", QStringLiteral("Compile Date:"),
                                    geometry::dateCaption, kBlack, Size::Fixed, right);
-    lblDate =
-        AddLabel(panel_, "lblDate", QStringLiteral("Status Unknown"), geometry::lblDate, kSilver);
+    lblDate = AddLabel(panel_, "lblDate", QStringLiteral("Status Unknown"), geometry::lblDate,
+                       kGreyOnWhite);
     AddLabel(panel_, "Label4", QStringLiteral("Newest Version on Server:"), geometry::newestCaption,
              kBlack, Size::Fixed, right);
     lblVersion = AddLabel(panel_, "lblVersion", QStringLiteral("Status Unknown"),
-                          geometry::lblVersion, kSilver);
+                          geometry::lblVersion, kGreyOnWhite);
     for (QLabel* hidden : {readMeCaption, lblReadMe, urlCaption, lblURL, dateCaption, lblDate})
         hidden->hide();
 
@@ -198,7 +197,7 @@ void TfrmUpdate::RunCheck() {
                         messages::Buttons::Ok});
         return;
     }
-    SetColour(lblUpdateStatus, kRed);
+    SetColour(lblUpdateStatus, kRedOnWhite);
     lblUpdateStatus->setText(QStringLiteral("Update Information"));
     const std::pair<QLabel*, QString> shown[] = {
         {lblDate, Escaped(webFileInfo_->productDateStr())},
