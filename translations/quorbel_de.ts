@@ -274,6 +274,14 @@ Without one of them, opens the Quorbel window; the regional options apply there 
 Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen gelten auch dort.
 </translation>
     </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>die Standardausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>no display to open the window on; use --table to print the payment table instead</source>
+        <translation>kein Bildschirm, auf dem sich das Fenster öffnen ließe; mit --table wird stattdessen die Ratentabelle ausgegeben</translation>
+    </message>
 </context>
 <context>
     <name>ErrorDispatch</name>
@@ -370,6 +378,33 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen g
     <message>
         <source>the link names topic %1, which does not exist</source>
         <translation>der Verweis nennt das Thema %1, das es nicht gibt</translation>
+    </message>
+</context>
+<context>
+    <name>HttpCli</name>
+    <message>
+        <source>No data received for %1 seconds</source>
+        <translation>Seit %1 Sekunden keine Daten empfangen</translation>
+    </message>
+    <message>
+        <source>Too many redirects (more than %1)</source>
+        <translation>Zu viele Weiterleitungen (mehr als %1)</translation>
+    </message>
+    <message>
+        <source>Redirect to %1 refused</source>
+        <translation>Weiterleitung nach %1 abgelehnt</translation>
+    </message>
+    <message>
+        <source>Connection aborted on request</source>
+        <translation>Verbindung auf Wunsch abgebrochen</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 bytes</source>
+        <translation>Das Dokument ist größer als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>Cannot write the document: %1</source>
+        <translation>Das Dokument kann nicht geschrieben werden: %1</translation>
     </message>
 </context>
 <context>
@@ -735,6 +770,343 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>Page %1</source>
         <translation>Seite %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>No data received for %1 seconds</source>
+        <translation>Seit %1 Sekunden keine Daten empfangen</translation>
+    </message>
+    <message>
+        <source>No complete answer within %1 seconds</source>
+        <translation>Keine vollständige Antwort innerhalb von %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>The read-me address %1 is not an http:// or https:// address</source>
+        <translation>Die Liesmich-Adresse %1 ist keine http://- oder https://-Adresse</translation>
+    </message>
+    <message>
+        <source>The download address %1 is not an http:// or https:// address</source>
+        <translation>Die Download-Adresse %1 ist keine http://- oder https://-Adresse</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Die Datei %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Download cancelled</source>
+        <translation>Download abgebrochen</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>The date &quot;%1&quot; on the information page cannot be read</source>
+        <translation>Das Datum &quot;%1&quot; auf der Informationsseite kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The information page was redirected more than %1 times</source>
+        <translation>Die Informationsseite wurde mehr als %1-mal weitergeleitet</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The downloaded file does not match its published checksum</source>
+        <translation>Die heruntergeladene Datei stimmt nicht mit ihrer veröffentlichten Prüfsumme überein</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCommand</name>
+    <message>
+        <source>update check failed: %1</source>
+        <translation>die Suche nach Updates ist gescheitert: %1</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Current version: %1</source>
+        <translation>Aktuelle Version: %1</translation>
+    </message>
+    <message>
+        <source>Newest version: %1</source>
+        <translation>Neueste Version: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>Download: %1</source>
+        <translation>Download: %1</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>Update verfügbar</translation>
+    </message>
+    <message>
+        <source>No update available</source>
+        <translation>Kein Update verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWindows</name>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Please Wait</source>
+        <translation>Bitte warten</translation>
+    </message>
+    <message>
+        <source>Cancel the request</source>
+        <translation>Die Anfrage abbrechen</translation>
+    </message>
+    <message>
+        <source>Download Progress</source>
+        <translation>Download-Fortschritt</translation>
+    </message>
+    <message>
+        <source>Download progress</source>
+        <translation>Download-Fortschritt</translation>
+    </message>
+    <message>
+        <source>Cancel the download</source>
+        <translation>Den Download abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes received.</source>
+        <translation>%1 von %2 Bytes empfangen.</translation>
+    </message>
+    <message>
+        <source>Read Me</source>
+        <translation>Liesmich</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>%1 files (*.%2)</source>
+        <translation>%1-Dateien (*.%2)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>WUpdate</name>
+    <message>
+        <source>Corvella Software Update Center</source>
+        <translation>Update-Center von Corvella Software</translation>
+    </message>
+    <message>
+        <source>Current Application</source>
+        <translation>Aktuelles Programm</translation>
+    </message>
+    <message>
+        <source>Application Name:</source>
+        <translation>Programmname:</translation>
+    </message>
+    <message>
+        <source>Developer:</source>
+        <translation>Hersteller:</translation>
+    </message>
+    <message>
+        <source>Your Current Version:</source>
+        <translation>Ihre aktuelle Version:</translation>
+    </message>
+    <message>
+        <source> Current Version</source>
+        <translation> Aktuelle Version</translation>
+    </message>
+    <message>
+        <source>Current Compile Date:</source>
+        <translation>Aktuelles Erstellungsdatum:</translation>
+    </message>
+    <message>
+        <source> Current Compile Date</source>
+        <translation> Aktuelles Erstellungsdatum</translation>
+    </message>
+    <message>
+        <source>Online Information:</source>
+        <translation>Online-Informationen:</translation>
+    </message>
+    <message>
+        <source>Status Unknown</source>
+        <translation>Status unbekannt</translation>
+    </message>
+    <message>
+        <source>Download URL:</source>
+        <translation>Download-Adresse:</translation>
+    </message>
+    <message>
+        <source>Update Status:  Unknown</source>
+        <translation>Update-Status:  unbekannt</translation>
+    </message>
+    <message>
+        <source>Compile Date:</source>
+        <translation>Erstellungsdatum:</translation>
+    </message>
+    <message>
+        <source>Newest Version on Server:</source>
+        <translation>Neueste Version auf dem Server:</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Update</source>
+        <translation>Nach &amp;Updates suchen</translation>
+    </message>
+    <message>
+        <source> &amp;Retrieve Update</source>
+        <translation> Update &amp;abrufen</translation>
+    </message>
+    <message>
+        <source> &amp;Close Update Center</source>
+        <translation> Update-Center &amp;schließen</translation>
+    </message>
+    <message>
+        <source>Get Info failed due to:<byte value="xd"/>
+</source>
+        <translation>Die Abfrage ist gescheitert:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Update Information</source>
+        <translation>Update-Informationen</translation>
+    </message>
+    <message>
+        <source>No Update Available</source>
+        <translation>Kein Update verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>WebFileInfo</name>
+    <message>
+        <source>Can not retrieve version information<byte value="xd"/>because no home url was provided.</source>
+        <translation>Die Versionsinformationen können nicht abgerufen werden,<byte value="xd"/>weil keine Startadresse angegeben wurde.</translation>
+    </message>
+    <message>
+        <source>Missing Home URL</source>
+        <translation>Startadresse fehlt</translation>
+    </message>
+    <message>
+        <source>Can not retrieve version information<byte value="xd"/>because no tag information was provided.</source>
+        <translation>Die Versionsinformationen können nicht abgerufen werden,<byte value="xd"/>weil keine Angaben zu den Einträgen gemacht wurden.</translation>
+    </message>
+    <message>
+        <source>Missing Tag Information</source>
+        <translation>Angaben zu den Einträgen fehlen</translation>
+    </message>
+    <message>
+        <source>Checking For Update...</source>
+        <translation>Suche nach Updates...</translation>
+    </message>
+    <message>
+        <source>Could not retrieve version information from the Internet.<byte value="xd"/>Error unknown.</source>
+        <translation>Die Versionsinformationen konnten nicht aus dem Internet abgerufen werden.<byte value="xd"/>Fehler unbekannt.</translation>
+    </message>
+    <message>
+        <source>Could not retrieve version information from the Internet.<byte value="xd"/>Error: &quot;%1.&quot;</source>
+        <translation>Die Versionsinformationen konnten nicht aus dem Internet abgerufen werden.<byte value="xd"/>Fehler: &quot;%1.&quot;</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>Verbindungsfehler</translation>
+    </message>
+    <message>
+        <source>There is no update available.</source>
+        <translation>Es ist kein Update verfügbar.</translation>
+    </message>
+    <message>
+        <source>No Update Found</source>
+        <translation>Kein Update gefunden</translation>
+    </message>
+    <message>
+        <source>Current version is %1.<byte value="xd"/>Version %2 is available.</source>
+        <translation>Die aktuelle Version ist %1.<byte value="xd"/>Version %2 ist verfügbar.</translation>
+    </message>
+    <message>
+        <source>Download the update?</source>
+        <translation>Das Update herunterladen?</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Update verfügbar</translation>
+    </message>
+    <message>
+        <source>The downloaded file does not match its published checksum. It has not been started.</source>
+        <translation>Die heruntergeladene Datei stimmt nicht mit ihrer veröffentlichten Prüfsumme überein. Sie wurde nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>Download Error</source>
+        <translation>Download-Fehler</translation>
+    </message>
+    <message>
+        <source>Error occurred while downloading update.<byte value="xd"/>Error unknown.</source>
+        <translation>Beim Herunterladen des Updates ist ein Fehler aufgetreten.<byte value="xd"/>Fehler unbekannt.</translation>
+    </message>
+    <message>
+        <source>Error occurred while downloading update.<byte value="xd"/>Error: &quot;%1.&quot;</source>
+        <translation>Beim Herunterladen des Updates ist ein Fehler aufgetreten.<byte value="xd"/>Fehler: &quot;%1.&quot;</translation>
+    </message>
+    <message>
+        <source>Do you want to install the update now?</source>
+        <translation>Möchten Sie das Update jetzt installieren?</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>This will close %1.</source>
+        <translation><byte value="xd"/>Dabei wird %1 beendet.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>The downloaded file could not be verified.</source>
+        <translation><byte value="xd"/>Die heruntergeladene Datei konnte nicht überprüft werden.</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>Update installieren</translation>
+    </message>
+    <message>
+        <source>Can not start program.</source>
+        <translation>Das Programm kann nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Would you like to view the ReadMe file?</source>
+        <translation>Möchten Sie die Liesmich-Datei ansehen?</translation>
+    </message>
+    <message>
+        <source>Downloading ReadMe</source>
+        <translation>Liesmich wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>The ReadMe file could not be retrieved: %1.</source>
+        <translation>Die Liesmich-Datei konnte nicht abgerufen werden: %1.</translation>
+    </message>
+    <message>
+        <source>Read Me</source>
+        <translation>Liesmich</translation>
+    </message>
+    <message>
+        <source>Retrieving ReadMe...</source>
+        <translation>Liesmich wird abgerufen...</translation>
+    </message>
+    <message>
+        <source>The download address names no file</source>
+        <translation>Die Download-Adresse nennt keine Datei</translation>
+    </message>
+    <message>
+        <source>Downloading Update</source>
+        <translation>Update wird heruntergeladen</translation>
     </message>
 </context>
 <context>

@@ -274,6 +274,14 @@ Without one of them, opens the Quorbel window; the regional options apply there 
 Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options régionales s&apos;y appliquent aussi.
 </translation>
     </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>impossible d&apos;écrire sur la sortie standard : %1</translation>
+    </message>
+    <message>
+        <source>no display to open the window on; use --table to print the payment table instead</source>
+        <translation>aucun écran où ouvrir la fenêtre ; utilisez --table pour afficher plutôt le tableau des mensualités</translation>
+    </message>
 </context>
 <context>
     <name>ErrorDispatch</name>
@@ -370,6 +378,33 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     <message>
         <source>the link names topic %1, which does not exist</source>
         <translation>le lien désigne la rubrique %1, qui n&apos;existe pas</translation>
+    </message>
+</context>
+<context>
+    <name>HttpCli</name>
+    <message>
+        <source>No data received for %1 seconds</source>
+        <translation>Aucune donnée reçue depuis %1 secondes</translation>
+    </message>
+    <message>
+        <source>Too many redirects (more than %1)</source>
+        <translation>Trop de redirections (plus de %1)</translation>
+    </message>
+    <message>
+        <source>Redirect to %1 refused</source>
+        <translation>Redirection vers %1 refusée</translation>
+    </message>
+    <message>
+        <source>Connection aborted on request</source>
+        <translation>Connexion interrompue à la demande</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 bytes</source>
+        <translation>Le document dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>Cannot write the document: %1</source>
+        <translation>Impossible d&apos;écrire le document : %1</translation>
     </message>
 </context>
 <context>
@@ -735,6 +770,343 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <message>
         <source>Page %1</source>
         <translation>Page %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>No data received for %1 seconds</source>
+        <translation>Aucune donnée reçue depuis %1 secondes</translation>
+    </message>
+    <message>
+        <source>No complete answer within %1 seconds</source>
+        <translation>Pas de réponse complète en %1 secondes</translation>
+    </message>
+    <message>
+        <source>The read-me address %1 is not an http:// or https:// address</source>
+        <translation>L&apos;adresse du fichier Lisez-moi %1 n&apos;est pas une adresse http:// ou https://</translation>
+    </message>
+    <message>
+        <source>The download address %1 is not an http:// or https:// address</source>
+        <translation>L&apos;adresse de téléchargement %1 n&apos;est pas une adresse http:// ou https://</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Impossible de créer le fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>Download cancelled</source>
+        <translation>Téléchargement annulé</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>The date &quot;%1&quot; on the information page cannot be read</source>
+        <translation>La date &quot;%1&quot; de la page d&apos;information est illisible</translation>
+    </message>
+    <message>
+        <source>The information page was redirected more than %1 times</source>
+        <translation>La page d&apos;information a été redirigée plus de %1 fois</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>The downloaded file does not match its published checksum</source>
+        <translation>Le fichier téléchargé ne correspond pas à sa somme de contrôle publiée</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCommand</name>
+    <message>
+        <source>update check failed: %1</source>
+        <translation>la recherche de mise à jour a échoué : %1</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Current version: %1</source>
+        <translation>Version actuelle : %1</translation>
+    </message>
+    <message>
+        <source>Newest version: %1</source>
+        <translation>Version la plus récente : %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Date : %1</translation>
+    </message>
+    <message>
+        <source>Download: %1</source>
+        <translation>Téléchargement : %1</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>Mise à jour disponible</translation>
+    </message>
+    <message>
+        <source>No update available</source>
+        <translation>Aucune mise à jour disponible</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWindows</name>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Please Wait</source>
+        <translation>Veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Cancel the request</source>
+        <translation>Annuler la requête</translation>
+    </message>
+    <message>
+        <source>Download Progress</source>
+        <translation>Progression du téléchargement</translation>
+    </message>
+    <message>
+        <source>Download progress</source>
+        <translation>Progression du téléchargement</translation>
+    </message>
+    <message>
+        <source>Cancel the download</source>
+        <translation>Annuler le téléchargement</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes received.</source>
+        <translation>%1 octets reçus sur %2.</translation>
+    </message>
+    <message>
+        <source>Read Me</source>
+        <translation>Lisez-moi</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>%1 files (*.%2)</source>
+        <translation>Fichiers %1 (*.%2)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>WUpdate</name>
+    <message>
+        <source>Corvella Software Update Center</source>
+        <translation>Centre de mise à jour de Corvella Software</translation>
+    </message>
+    <message>
+        <source>Current Application</source>
+        <translation>Application actuelle</translation>
+    </message>
+    <message>
+        <source>Application Name:</source>
+        <translation>Nom de l&apos;application :</translation>
+    </message>
+    <message>
+        <source>Developer:</source>
+        <translation>Éditeur :</translation>
+    </message>
+    <message>
+        <source>Your Current Version:</source>
+        <translation>Votre version actuelle :</translation>
+    </message>
+    <message>
+        <source> Current Version</source>
+        <translation> Version actuelle</translation>
+    </message>
+    <message>
+        <source>Current Compile Date:</source>
+        <translation>Date de compilation actuelle :</translation>
+    </message>
+    <message>
+        <source> Current Compile Date</source>
+        <translation> Date de compilation actuelle</translation>
+    </message>
+    <message>
+        <source>Online Information:</source>
+        <translation>Informations en ligne :</translation>
+    </message>
+    <message>
+        <source>Status Unknown</source>
+        <translation>État inconnu</translation>
+    </message>
+    <message>
+        <source>Download URL:</source>
+        <translation>Adresse de téléchargement :</translation>
+    </message>
+    <message>
+        <source>Update Status:  Unknown</source>
+        <translation>État de la mise à jour :  inconnu</translation>
+    </message>
+    <message>
+        <source>Compile Date:</source>
+        <translation>Date de compilation :</translation>
+    </message>
+    <message>
+        <source>Newest Version on Server:</source>
+        <translation>Version la plus récente sur le serveur :</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Update</source>
+        <translation>Rechercher une mise à &amp;jour</translation>
+    </message>
+    <message>
+        <source> &amp;Retrieve Update</source>
+        <translation> &amp;Obtenir la mise à jour</translation>
+    </message>
+    <message>
+        <source> &amp;Close Update Center</source>
+        <translation> &amp;Fermer le centre de mise à jour</translation>
+    </message>
+    <message>
+        <source>Get Info failed due to:<byte value="xd"/>
+</source>
+        <translation>L&apos;obtention des informations a échoué :<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Update Information</source>
+        <translation>Informations de mise à jour</translation>
+    </message>
+    <message>
+        <source>No Update Available</source>
+        <translation>Aucune mise à jour disponible</translation>
+    </message>
+</context>
+<context>
+    <name>WebFileInfo</name>
+    <message>
+        <source>Can not retrieve version information<byte value="xd"/>because no home url was provided.</source>
+        <translation>Impossible d&apos;obtenir les informations de version,<byte value="xd"/>car aucune adresse d&apos;accueil n&apos;a été fournie.</translation>
+    </message>
+    <message>
+        <source>Missing Home URL</source>
+        <translation>Adresse d&apos;accueil manquante</translation>
+    </message>
+    <message>
+        <source>Can not retrieve version information<byte value="xd"/>because no tag information was provided.</source>
+        <translation>Impossible d&apos;obtenir les informations de version,<byte value="xd"/>car aucune information de balise n&apos;a été fournie.</translation>
+    </message>
+    <message>
+        <source>Missing Tag Information</source>
+        <translation>Informations de balise manquantes</translation>
+    </message>
+    <message>
+        <source>Checking For Update...</source>
+        <translation>Recherche de mise à jour...</translation>
+    </message>
+    <message>
+        <source>Could not retrieve version information from the Internet.<byte value="xd"/>Error unknown.</source>
+        <translation>Impossible d&apos;obtenir les informations de version depuis Internet.<byte value="xd"/>Erreur inconnue.</translation>
+    </message>
+    <message>
+        <source>Could not retrieve version information from the Internet.<byte value="xd"/>Error: &quot;%1.&quot;</source>
+        <translation>Impossible d&apos;obtenir les informations de version depuis Internet.<byte value="xd"/>Erreur : &quot;%1.&quot;</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>Erreur de connexion</translation>
+    </message>
+    <message>
+        <source>There is no update available.</source>
+        <translation>Aucune mise à jour n&apos;est disponible.</translation>
+    </message>
+    <message>
+        <source>No Update Found</source>
+        <translation>Aucune mise à jour trouvée</translation>
+    </message>
+    <message>
+        <source>Current version is %1.<byte value="xd"/>Version %2 is available.</source>
+        <translation>La version actuelle est %1.<byte value="xd"/>La version %2 est disponible.</translation>
+    </message>
+    <message>
+        <source>Download the update?</source>
+        <translation>Télécharger la mise à jour ?</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Mise à jour disponible</translation>
+    </message>
+    <message>
+        <source>The downloaded file does not match its published checksum. It has not been started.</source>
+        <translation>Le fichier téléchargé ne correspond pas à sa somme de contrôle publiée. Il n&apos;a pas été lancé.</translation>
+    </message>
+    <message>
+        <source>Download Error</source>
+        <translation>Erreur de téléchargement</translation>
+    </message>
+    <message>
+        <source>Error occurred while downloading update.<byte value="xd"/>Error unknown.</source>
+        <translation>Une erreur s&apos;est produite pendant le téléchargement de la mise à jour.<byte value="xd"/>Erreur inconnue.</translation>
+    </message>
+    <message>
+        <source>Error occurred while downloading update.<byte value="xd"/>Error: &quot;%1.&quot;</source>
+        <translation>Une erreur s&apos;est produite pendant le téléchargement de la mise à jour.<byte value="xd"/>Erreur : &quot;%1.&quot;</translation>
+    </message>
+    <message>
+        <source>Do you want to install the update now?</source>
+        <translation>Voulez-vous installer la mise à jour maintenant ?</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>This will close %1.</source>
+        <translation><byte value="xd"/>Cela fermera %1.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>The downloaded file could not be verified.</source>
+        <translation><byte value="xd"/>Le fichier téléchargé n&apos;a pas pu être vérifié.</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>Installer la mise à jour</translation>
+    </message>
+    <message>
+        <source>Can not start program.</source>
+        <translation>Impossible de lancer le programme.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Would you like to view the ReadMe file?</source>
+        <translation>Voulez-vous afficher le fichier Lisez-moi ?</translation>
+    </message>
+    <message>
+        <source>Downloading ReadMe</source>
+        <translation>Téléchargement du fichier Lisez-moi</translation>
+    </message>
+    <message>
+        <source>The ReadMe file could not be retrieved: %1.</source>
+        <translation>Le fichier Lisez-moi n&apos;a pas pu être obtenu : %1.</translation>
+    </message>
+    <message>
+        <source>Read Me</source>
+        <translation>Lisez-moi</translation>
+    </message>
+    <message>
+        <source>Retrieving ReadMe...</source>
+        <translation>Obtention du fichier Lisez-moi...</translation>
+    </message>
+    <message>
+        <source>The download address names no file</source>
+        <translation>L&apos;adresse de téléchargement ne désigne aucun fichier</translation>
+    </message>
+    <message>
+        <source>Downloading Update</source>
+        <translation>Téléchargement de la mise à jour</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,13 @@
 #include <iostream>
 
 namespace quorbel {
+namespace {
+
+QString Text(const char* text) {
+    return QCoreApplication::translate("UpdateCommand", text);
+}
+
+} // namespace
 
 void ApplyUpdateSettings(TWebFileInfo& webFileInfo) {
     webFileInfo.setCurrentVersion(QString::fromUtf8(build::CurrentVersion));
@@ -62,8 +69,12 @@ int RunCheckUpdate(int& argc, char* argv[], const CommandLine& command) {
     loop.exec();
     if (!ok) {
         const QString failure = check.LastError();
-        std::cerr << "quorbel: update check failed: "
-                  << (failure.isEmpty() ? std::string("unknown error") : failure.toStdString())
+        std::cerr << "quorbel: "
+                  << Text(QT_TRANSLATE_NOOP("UpdateCommand", "update check failed: %1"))
+                         .arg(failure.isEmpty()
+                                  ? Text(QT_TRANSLATE_NOOP("UpdateCommand", "unknown error"))
+                                  : failure)
+                         .toStdString()
                   << "\n";
         return 1;
     }
@@ -73,13 +84,18 @@ int RunCheckUpdate(int& argc, char* argv[], const CommandLine& command) {
     };
     const PageItems& items = check.Items();
     const std::string current = build::CurrentVersion;
-    std::cout << "Current version: " << current << "\n"
-              << "Newest version: " << shown(items.ProductVersion) << "\n"
-              << "Date: " << shown(items.ProductDateStr) << "\n"
-              << "Download: " << shown(items.DownloadURL) << "\n"
+    const auto line = [](const char* label, const std::string& value) {
+        return Text(label).arg(QString::fromStdString(value)).toStdString() + "\n";
+    };
+    std::cout << line(QT_TRANSLATE_NOOP("UpdateCommand", "Current version: %1"), current)
+              << line(QT_TRANSLATE_NOOP("UpdateCommand", "Newest version: %1"),
+                      shown(items.ProductVersion))
+              << line(QT_TRANSLATE_NOOP("UpdateCommand", "Date: %1"), shown(items.ProductDateStr))
+              << line(QT_TRANSLATE_NOOP("UpdateCommand", "Download: %1"), shown(items.DownloadURL))
               << (IsNewerVersion(current, items.ProductVersion, TWfiVersionFormat::wfivBuildNumber)
-                      ? "Update available"
-                      : "No update available")
+                      ? Text(QT_TRANSLATE_NOOP("UpdateCommand", "Update available"))
+                      : Text(QT_TRANSLATE_NOOP("UpdateCommand", "No update available")))
+                     .toStdString()
               << "\n";
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "LocaleSettings.h"
 #include "Parts.h"
 #include "TableCommand.h"
+#include "Translate.h"
 #include "Translations.h"
 #include "WindowPart.h"
 
@@ -78,7 +79,10 @@ void ReadFontConfigurationEarly() {
 int AfterOutput(int status) {
     if (std::cout.flush() && std::fflush(stdout) == 0)
         return status;
-    std::cerr << "quorbel: cannot write to standard output: " << std::strerror(errno ? errno : EIO)
+    std::cerr << "quorbel: "
+              << quorbel::Arg(
+                     quorbel::Translate("CommandLine", "cannot write to standard output: %1"),
+                     {std::strerror(errno ? errno : EIO)})
               << "\n";
     return 1;
 }
@@ -109,8 +113,11 @@ int main(int argc, char* argv[]) {
             quorbel::ReportUsageError(e, std::cerr);
             return 2;
         }
-        std::cerr << "quorbel: no display to open the window on; use --table to print the "
-                     "payment table instead\n";
+        std::cerr << "quorbel: "
+                  << quorbel::Translate("CommandLine",
+                                        "no display to open the window on; use --table to print "
+                                        "the payment table instead")
+                  << "\n";
         return 1;
     }
     ReadFontConfigurationEarly();

@@ -2,6 +2,7 @@
 
 #include "UpdatePage.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -11,7 +12,8 @@ namespace quorbel {
 THttpCli::THttpCli(QObject* owner) : THttpClient(owner), manager_(new QNetworkAccessManager(this)) {
     idle_.setSingleShot(true);
     connect(&idle_, &QTimer::timeout, this, [this] {
-        Fail(QStringLiteral("No data received for %1 seconds").arg(timeoutMs_ / 1000.0));
+        Fail(QCoreApplication::translate("HttpCli", "No data received for %1 seconds")
+                 .arg(timeoutMs_ / 1000.0));
     });
 }
 
@@ -82,11 +84,13 @@ bool THttpCli::FollowRedirect() {
     const QString from = reply_->url().toString();
     const QString to = redirectTarget_.toString();
     if (redirects_ >= kMaxRedirects) {
-        failure_ = QStringLiteral("Too many redirects (more than %1)").arg(kMaxRedirects);
+        failure_ = QCoreApplication::translate("HttpCli", "Too many redirects (more than %1)")
+                       .arg(kMaxRedirects);
         return false;
     }
     if (!IsRedirectAllowed(from.toStdString(), to.toStdString())) {
-        failure_ = QStringLiteral("Redirect to %1 refused").arg(Escaped(to));
+        failure_ =
+            QCoreApplication::translate("HttpCli", "Redirect to %1 refused").arg(Escaped(to));
         return false;
     }
     ++redirects_;
@@ -113,7 +117,7 @@ void THttpCli::Cancel() {
     reply->abort();
     reply->deleteLater();
     statusCode_ = kClientFailure;
-    reasonPhrase_ = QStringLiteral("Connection aborted on request");
+    reasonPhrase_ = QCoreApplication::translate("HttpCli", "Connection aborted on request");
 }
 
 void THttpCli::Fail(const QString& reason) {
@@ -132,12 +136,13 @@ void THttpCli::ReadyRead() {
     if (data.isEmpty() || !redirectTarget_.isEmpty())
         return;
     if (maxBodySize_ > 0 && rcvdCount_ + data.size() > maxBodySize_) {
-        Fail(QStringLiteral("The document is larger than %1 bytes")
+        Fail(QCoreApplication::translate("HttpCli", "The document is larger than %1 bytes")
                  .arg(QString::fromStdString(FormatThousands(static_cast<int>(maxBodySize_)))));
         return;
     }
     if (stream_ && stream_->write(data) != data.size()) {
-        Fail(QStringLiteral("Cannot write the document: %1").arg(stream_->errorString()));
+        Fail(QCoreApplication::translate("HttpCli", "Cannot write the document: %1")
+                 .arg(stream_->errorString()));
         return;
     }
     rcvdCount_ += data.size();

@@ -5,6 +5,7 @@
 #include "TextConvert.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -20,9 +21,12 @@ TUpdateCheck::TUpdateCheck(QObject* owner) : QObject(owner) {
     connect(&deadline_, &QTimer::timeout, this, [this] {
         const double seconds = settings.timeoutMs / 1000.0;
         if (client_ && client_->Busy())
-            client_->Abort(
-                !received_ ? QStringLiteral("No data received for %1 seconds").arg(seconds)
-                           : QStringLiteral("No complete answer within %1 seconds").arg(seconds));
+            client_->Abort(!received_ ? QCoreApplication::translate(
+                                            "UpdateCheck", "No data received for %1 seconds")
+                                            .arg(seconds)
+                                      : QCoreApplication::translate(
+                                            "UpdateCheck", "No complete answer within %1 seconds")
+                                            .arg(seconds));
     });
 }
 
@@ -98,7 +102,8 @@ void TUpdateCheck::StartReadMe() {
     Begin(Kind::ReadMe);
     readMe_.clear();
     if (!IsWebAddress(items_.ProductReadMe)) {
-        Fail(QStringLiteral("The read-me address %1 is not an http:// or https:// address")
+        Fail(QCoreApplication::translate(
+                 "UpdateCheck", "The read-me address %1 is not an http:// or https:// address")
                  .arg(Escaped(url)));
         return;
     }
@@ -112,7 +117,8 @@ void TUpdateCheck::StartDownload(const QString& url, const QString& fileName,
                                  const QString& sha256) {
     Begin(Kind::Download);
     if (!IsWebAddress(url.toStdString())) {
-        Fail(QStringLiteral("The download address %1 is not an http:// or https:// address")
+        Fail(QCoreApplication::translate(
+                 "UpdateCheck", "The download address %1 is not an http:// or https:// address")
                  .arg(Escaped(url)));
         return;
     }
@@ -126,8 +132,9 @@ void TUpdateCheck::StartDownload(const QString& url, const QString& fileName,
         const QString reason = file_->errorString();
         file_.reset();
         kind_ = Kind::None;
-        throw EFileError(
-            QStringLiteral("Cannot create file %1: %2").arg(fileName, reason).toStdString());
+        throw EFileError(QCoreApplication::translate("UpdateCheck", "Cannot create file %1: %2")
+                             .arg(fileName, reason)
+                             .toStdString());
     }
     Request(url, 0);
 }
@@ -136,8 +143,9 @@ void TUpdateCheck::Cancel() {
     if (!Busy() || !client_ || !client_->Busy())
         return;
     cancelled_ = true;
-    client_->Abort(kind_ == Kind::Download ? QStringLiteral("Download cancelled")
-                                           : QStringLiteral("Cancelled"));
+    client_->Abort(kind_ == Kind::Download
+                       ? QCoreApplication::translate("UpdateCheck", "Download cancelled")
+                       : QCoreApplication::translate("UpdateCheck", "Cancelled"));
 }
 
 void TUpdateCheck::Stop() {
@@ -153,7 +161,7 @@ void TUpdateCheck::Stop() {
     file_.reset();
     kind_ = Kind::None;
     cancelled_ = true;
-    lastError_ = QStringLiteral("Cancelled");
+    lastError_ = QCoreApplication::translate("UpdateCheck", "Cancelled");
 }
 
 void TUpdateCheck::RequestDone(int error) {
@@ -190,7 +198,8 @@ void TUpdateCheck::PageDone() {
         try {
             productDate_ = ParseProductDate(items_.ProductDateStr);
         } catch (const EConvertError&) {
-            Fail(QStringLiteral("The date \"%1\" on the information page cannot be read")
+            Fail(QCoreApplication::translate(
+                     "UpdateCheck", "The date \"%1\" on the information page cannot be read")
                      .arg(Escaped(FromUtf8(items_.ProductDateStr))));
             return;
         }
@@ -212,7 +221,8 @@ void TUpdateCheck::PageDone() {
         return;
     }
     if (pageRedirects_ >= kMaxPageRedirects) {
-        Fail(QStringLiteral("The information page was redirected more than %1 times")
+        Fail(QCoreApplication::translate("UpdateCheck",
+                                         "The information page was redirected more than %1 times")
                  .arg(kMaxPageRedirects));
         return;
     }
@@ -226,7 +236,8 @@ void TUpdateCheck::PageDone() {
 
 void TUpdateCheck::DownloadDone() {
     if (!file_->flush()) {
-        Fail(QStringLiteral("Cannot write %1: %2").arg(target_, file_->errorString()));
+        Fail(QCoreApplication::translate("UpdateCheck", "Cannot write %1: %2")
+                 .arg(target_, file_->errorString()));
         return;
     }
     if (!sha256_.isEmpty()) {
@@ -235,7 +246,8 @@ void TUpdateCheck::DownloadDone() {
         hash.addData(file_.get());
         if (QString::fromLatin1(hash.result().toHex()) != sha256_) {
             checksumFailed_ = true;
-            Fail(QStringLiteral("The downloaded file does not match its published checksum"));
+            Fail(QCoreApplication::translate(
+                "UpdateCheck", "The downloaded file does not match its published checksum"));
             return;
         }
     }
@@ -244,7 +256,7 @@ void TUpdateCheck::DownloadDone() {
     // Over an existing file in one step: it is the old file or the whole new one.
     if (std::rename(QFile::encodeName(file_->fileName()).constData(),
                     QFile::encodeName(target_).constData()) != 0) {
-        Fail(QStringLiteral("Cannot write %1: %2")
+        Fail(QCoreApplication::translate("UpdateCheck", "Cannot write %1: %2")
                  .arg(target_, QString::fromLocal8Bit(std::strerror(errno))));
         return;
     }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -19,7 +20,7 @@ namespace quorbel {
 namespace {
 
 QPushButton* AddCancel(QDialog* form, const QRect& geometry) {
-    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), form);
+    auto* cancel = new QPushButton(QCoreApplication::translate("UpdateWindows", "&Cancel"), form);
     cancel->setObjectName(QStringLiteral("btnCancel"));
     cancel->setGeometry(geometry);
     cancel->setCursor(Qt::ArrowCursor);
@@ -31,7 +32,7 @@ QPushButton* AddCancel(QDialog* form, const QRect& geometry) {
 
 TWaitForm::TWaitForm(const QString& message, const QFont& font)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setWindowTitle(QStringLiteral("Please Wait"));
+    setWindowTitle(QCoreApplication::translate("UpdateWindows", "Please Wait"));
     setFixedSize(232, 96);
     setCursor(Qt::WaitCursor);
     setFont(font);
@@ -42,7 +43,7 @@ TWaitForm::TWaitForm(const QString& message, const QFont& font)
     label->setAlignment(Qt::AlignCenter);
     label->setFont(font);
     QPushButton* cancel = AddCancel(this, {82, 56, 68, 22});
-    cancel->setAccessibleName(QStringLiteral("Cancel the request"));
+    cancel->setAccessibleName(QCoreApplication::translate("UpdateWindows", "Cancel the request"));
     connect(cancel, &QPushButton::clicked, this, &TWaitForm::Cancel);
     CentreOnScreen(this, nullptr);
 }
@@ -68,30 +69,32 @@ void TWaitForm::closeEvent(QCloseEvent* event) {
 
 TWebDlProgress::TWebDlProgress(const QString& caption, const QFont& font)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setWindowTitle(QStringLiteral("Download Progress"));
+    setWindowTitle(QCoreApplication::translate("UpdateWindows", "Download Progress"));
     setFixedSize(272, 123);
     setCursor(Qt::WaitCursor);
     setFont(font);
 
-    lblDownloading_ = new QLabel(caption, this);
-    lblDownloading_->setObjectName(QStringLiteral("lblDownloading"));
-    lblDownloading_->setGeometry(2, 10, 268, 18);
-    lblDownloading_->setAlignment(Qt::AlignCenter);
-    lblProgress_ = new QLabel(this);
-    lblProgress_->setObjectName(QStringLiteral("lblProgress"));
-    lblProgress_->setGeometry(2, 60, 268, 22);
-    lblProgress_->setAlignment(Qt::AlignCenter);
-    pbarProgress_ = new QProgressBar(this);
-    pbarProgress_->setObjectName(QStringLiteral("pbarProgress"));
-    pbarProgress_->setAccessibleName(QStringLiteral("Download progress"));
-    pbarProgress_->setGeometry(36, 40, 200, 14);
-    pbarProgress_->setRange(0, 100);
-    pbarProgress_->setValue(0);
-    pbarProgress_->setTextVisible(false);
-    btnCancel_ = AddCancel(this, {102, 94, 68, 22});
-    btnCancel_->setAccessibleName(QStringLiteral("Cancel the download"));
-    QWidget::setTabOrder(pbarProgress_, btnCancel_);
-    connect(btnCancel_, &QPushButton::clicked, this, &TWebDlProgress::btnCancelClick);
+    lblDownloading = new QLabel(caption, this);
+    lblDownloading->setObjectName(QStringLiteral("lblDownloading"));
+    lblDownloading->setGeometry(2, 10, 268, 18);
+    lblDownloading->setAlignment(Qt::AlignCenter);
+    lblProgress = new QLabel(this);
+    lblProgress->setObjectName(QStringLiteral("lblProgress"));
+    lblProgress->setGeometry(2, 60, 268, 22);
+    lblProgress->setAlignment(Qt::AlignCenter);
+    pbarProgress = new QProgressBar(this);
+    pbarProgress->setObjectName(QStringLiteral("pbarProgress"));
+    pbarProgress->setAccessibleName(
+        QCoreApplication::translate("UpdateWindows", "Download progress"));
+    pbarProgress->setGeometry(36, 40, 200, 14);
+    pbarProgress->setRange(0, 100);
+    pbarProgress->setValue(0);
+    pbarProgress->setTextVisible(false);
+    btnCancel = AddCancel(this, {102, 94, 68, 22});
+    btnCancel->setAccessibleName(
+        QCoreApplication::translate("UpdateWindows", "Cancel the download"));
+    QWidget::setTabOrder(pbarProgress, btnCancel);
+    connect(btnCancel, &QPushButton::clicked, this, &TWebDlProgress::btnCancelClick);
     CentreOnScreen(this, nullptr);
 }
 
@@ -106,12 +109,12 @@ void TWebDlProgress::btnCancelClick() {
 void TWebDlProgress::ShowProgress(std::int32_t received, std::int32_t size) {
     if (cancelled_)
         return;
-    lblProgress_->setText(
-        QStringLiteral("%1 of %2 bytes received.")
+    lblProgress->setText(
+        QCoreApplication::translate("UpdateWindows", "%1 of %2 bytes received.")
             .arg(FromUtf8(FormatThousands(received)), FromUtf8(FormatThousands(size))));
     if (const std::optional<int> percent = ProgressPercent(received, size))
-        if (pbarProgress_->value() < *percent)
-            pbarProgress_->setValue(std::min(*percent, 100));
+        if (pbarProgress->value() < *percent)
+            pbarProgress->setValue(std::min(*percent, 100));
 }
 
 void TWebDlProgress::keyPressEvent(QKeyEvent* event) {
@@ -131,7 +134,7 @@ void TWebDlProgress::closeEvent(QCloseEvent* event) {
 
 std::unique_ptr<QDialog> BuildReadMeWindow(const QFont& font, const QByteArray& text) {
     auto window = std::make_unique<TButtonClosedDialog>(nullptr);
-    window->setWindowTitle(QStringLiteral("Read Me"));
+    window->setWindowTitle(QCoreApplication::translate("UpdateWindows", "Read Me"));
     window->setFont(font);
     const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size()
                                                           : QSize(1024, 768);
@@ -141,7 +144,7 @@ std::unique_ptr<QDialog> BuildReadMeWindow(const QFont& font, const QByteArray& 
 
     auto* memo = new QPlainTextEdit(window.get());
     memo->setObjectName(QStringLiteral("memReadMe"));
-    memo->setAccessibleName(QStringLiteral("Read Me"));
+    memo->setAccessibleName(QCoreApplication::translate("UpdateWindows", "Read Me"));
     memo->setGeometry(10, 10, width - 25, height - 80);
     memo->setFont(font);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -150,7 +153,7 @@ std::unique_ptr<QDialog> BuildReadMeWindow(const QFont& font, const QByteArray& 
     // shows, but each line whole.
     memo->setPlainText(FromUtf8(ReadMeText(std::string_view(text.constData(), text.size()))));
 
-    auto* ok = new QPushButton(QStringLiteral("&Ok"), window.get());
+    auto* ok = new QPushButton(QCoreApplication::translate("UpdateWindows", "&Ok"), window.get());
     ok->setObjectName(QStringLiteral("btnOk"));
     ok->setGeometry(width / 2 - 34, height - 56, 68, 22);
     QObject::connect(ok, &QPushButton::clicked, window.get(), &QDialog::accept);
@@ -162,8 +165,9 @@ QStringList SaveFilters(const QString& fileName) {
     QStringList filters;
     const QString extension = FromUtf8(ExtensionOf(fileName.toStdString()));
     if (!extension.isEmpty())
-        filters << QStringLiteral("%1 files (*.%2)").arg(extension.toUpper(), extension);
-    filters << QStringLiteral("All files (*)");
+        filters << QCoreApplication::translate("UpdateWindows", "%1 files (*.%2)")
+                       .arg(extension.toUpper(), extension);
+    filters << QCoreApplication::translate("UpdateWindows", "All files (*)");
     return filters;
 }
 

@@ -53,10 +53,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QLabel* lblDownloading_;
-    QLabel* lblProgress_;
-    QProgressBar* pbarProgress_;
-    QPushButton* btnCancel_;
+    QLabel* lblDownloading;
+    QLabel* lblProgress;
+    QProgressBar* pbarProgress;
+    QPushButton* btnCancel;
     bool cancelled_ = false;
 };
 

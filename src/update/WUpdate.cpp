@@ -12,6 +12,7 @@
 #include "WebFileInfo.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 
 static void RegisterUpdateResources() {
@@ -86,7 +87,7 @@ private:
 TfrmUpdate::TfrmUpdate(TWebFileInfo* webFileInfo, QWidget* parent)
     : TButtonClosedDialog(parent), webFileInfo_(webFileInfo) {
     RegisterUpdateResources();
-    setWindowTitle(QStringLiteral("Corvella Software Update Center"));
+    setWindowTitle(QCoreApplication::translate("WUpdate", "Corvella Software Update Center"));
     setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
     namespace geometry = update_center_geometry;
     setFixedSize(geometry::window);
@@ -97,58 +98,67 @@ TfrmUpdate::TfrmUpdate(TWebFileInfo* webFileInfo, QWidget* parent)
 
     constexpr Qt::Alignment right = Qt::AlignRight;
     QLabel* currentHeading =
-        AddLabel(panel_, "Label7", QStringLiteral("Current Application"), geometry::currentHeading,
-                 kBlack, Size::ToText, Qt::AlignLeft, true);
+        AddLabel(panel_, "Label7", QCoreApplication::translate("WUpdate", "Current Application"),
+                 geometry::currentHeading, kBlack, Size::ToText, Qt::AlignLeft, true);
     currentHeading->setAutoFillBackground(true);
-    AddLabel(panel_, "Label1", QStringLiteral("Application Name:"), geometry::nameCaption, kBlack,
-             Size::Fixed, right);
+    AddLabel(panel_, "Label1", QCoreApplication::translate("WUpdate", "Application Name:"),
+             geometry::nameCaption, kBlack, Size::Fixed, right);
     lblApplicationName =
         AddLabel(panel_, "lblApplicationName", QString::fromUtf8(build::ProductName),
                  geometry::lblApplicationName, kGreen);
-    AddLabel(panel_, "Label2", QStringLiteral("Developer:"), geometry::developerCaption, kBlack,
-             Size::Fixed, right);
+    AddLabel(panel_, "Label2", QCoreApplication::translate("WUpdate", "Developer:"),
+             geometry::developerCaption, kBlack, Size::Fixed, right);
     lblDeveloper = AddLabel(panel_, "lblDeveloper", QStringLiteral(" Corvella Software"),
                             geometry::lblDeveloper, kGreen);
-    AddLabel(panel_, "Label8", QStringLiteral("Your Current Version:"), geometry::versionCaption,
-             kBlack, Size::Fixed, right);
-    lblCurrentVersion = AddLabel(panel_, "lblCurrentVersion", QStringLiteral(" Current Version"),
+    AddLabel(panel_, "Label8", QCoreApplication::translate("WUpdate", "Your Current Version:"),
+             geometry::versionCaption, kBlack, Size::Fixed, right);
+    lblCurrentVersion = AddLabel(panel_, "lblCurrentVersion",
+                                 QCoreApplication::translate("WUpdate", " Current Version"),
                                  geometry::lblCurrentVersion, kGreen);
-    AddLabel(panel_, "Label10", QStringLiteral("Current Compile Date:"),
+    AddLabel(panel_, "Label10", QCoreApplication::translate("WUpdate", "Current Compile Date:"),
              geometry::compileDateCaption, kBlack, Size::Fixed, right);
     lblCurrentCompileDate =
-        AddLabel(panel_, "lblCurrentCompileDate", QStringLiteral(" Current Compile Date"),
+        AddLabel(panel_, "lblCurrentCompileDate",
+                 QCoreApplication::translate("WUpdate", " Current Compile Date"),
                  geometry::lblCurrentCompileDate, kGreen);
-    QLabel* readMeCaption = AddLabel(panel_, "Label5", QStringLiteral("Online Information:"),
-                                     geometry::readMeCaption, kBlack, Size::Fixed, right);
-    lblReadMe = AddLabel(panel_, "lblReadMe", QStringLiteral("Status Unknown"), geometry::lblReadMe,
-                         kGreyOnWhite, Size::Fixed);
-    QLabel* urlCaption = AddLabel(panel_, "Label6", QStringLiteral("Download URL:"),
-                                  geometry::urlCaption, kBlack, Size::Fixed, right);
-    lblURL = AddLabel(panel_, "lblURL", QStringLiteral("Status Unknown"), geometry::lblURL,
-                      kGreyOnWhite, Size::Fixed);
+    QLabel* readMeCaption =
+        AddLabel(panel_, "Label5", QCoreApplication::translate("WUpdate", "Online Information:"),
+                 geometry::readMeCaption, kBlack, Size::Fixed, right);
+    lblReadMe =
+        AddLabel(panel_, "lblReadMe", QCoreApplication::translate("WUpdate", "Status Unknown"),
+                 geometry::lblReadMe, kGreyOnWhite, Size::Fixed);
+    QLabel* urlCaption =
+        AddLabel(panel_, "Label6", QCoreApplication::translate("WUpdate", "Download URL:"),
+                 geometry::urlCaption, kBlack, Size::Fixed, right);
+    lblURL = AddLabel(panel_, "lblURL", QCoreApplication::translate("WUpdate", "Status Unknown"),
+                      geometry::lblURL, kGreyOnWhite, Size::Fixed);
     lblUpdateStatus =
-        AddLabel(panel_, "lblUpdateStatus", QStringLiteral("Update Status:  Unknown"),
+        AddLabel(panel_, "lblUpdateStatus",
+                 QCoreApplication::translate("WUpdate", "Update Status:  Unknown"),
                  geometry::lblUpdateStatus, kBlack, Size::ToText, Qt::AlignLeft, true);
-    QLabel* dateCaption = AddLabel(panel_, "Label3", QStringLiteral("Compile Date:"),
-                                   geometry::dateCaption, kBlack, Size::Fixed, right);
-    lblDate = AddLabel(panel_, "lblDate", QStringLiteral("Status Unknown"), geometry::lblDate,
-                       kGreyOnWhite);
-    AddLabel(panel_, "Label4", QStringLiteral("Newest Version on Server:"), geometry::newestCaption,
-             kBlack, Size::Fixed, right);
-    lblVersion = AddLabel(panel_, "lblVersion", QStringLiteral("Status Unknown"),
-                          geometry::lblVersion, kGreyOnWhite);
+    QLabel* dateCaption =
+        AddLabel(panel_, "Label3", QCoreApplication::translate("WUpdate", "Compile Date:"),
+                 geometry::dateCaption, kBlack, Size::Fixed, right);
+    lblDate = AddLabel(panel_, "lblDate", QCoreApplication::translate("WUpdate", "Status Unknown"),
+                       geometry::lblDate, kGreyOnWhite);
+    AddLabel(panel_, "Label4", QCoreApplication::translate("WUpdate", "Newest Version on Server:"),
+             geometry::newestCaption, kBlack, Size::Fixed, right);
+    lblVersion =
+        AddLabel(panel_, "lblVersion", QCoreApplication::translate("WUpdate", "Status Unknown"),
+                 geometry::lblVersion, kGreyOnWhite);
     for (QLabel* hidden : {readMeCaption, lblReadMe, urlCaption, lblURL, dateCaption, lblDate})
         hidden->hide();
 
-    btnCheckForUpdate =
-        AddButton(this, "btnCheckForUpdate", "check.png", QStringLiteral("Check for &Update"),
-                  geometry::btnCheckForUpdateLeft);
+    btnCheckForUpdate = AddButton(this, "btnCheckForUpdate", "check.png",
+                                  QCoreApplication::translate("WUpdate", "Check for &Update"),
+                                  geometry::btnCheckForUpdateLeft);
     btnCheckForUpdate->hide();
-    btnRetrieveUpdate =
-        AddButton(this, "btnRetrieveUpdate", "retrieve.png", QStringLiteral(" &Retrieve Update"),
-                  geometry::btnRetrieveUpdateLeft);
+    btnRetrieveUpdate = AddButton(this, "btnRetrieveUpdate", "retrieve.png",
+                                  QCoreApplication::translate("WUpdate", " &Retrieve Update"),
+                                  geometry::btnRetrieveUpdateLeft);
     btnRetrieveUpdate->hide();
-    btnClose = AddButton(this, "btnClose", "close.png", QStringLiteral(" &Close Update Center"),
+    btnClose = AddButton(this, "btnClose", "close.png",
+                         QCoreApplication::translate("WUpdate", " &Close Update Center"),
                          geometry::btnCloseLeft);
     connect(btnCheckForUpdate, &QToolButton::clicked, this, &TfrmUpdate::CheckUpdate);
     connect(btnRetrieveUpdate, &QToolButton::clicked, this, &TfrmUpdate::RetrieveUpdate);
@@ -192,13 +202,14 @@ void TfrmUpdate::RunCheck() {
         pointer.Restore();
         if (webFileInfo_->cancelled())
             return;
-        messages::Show({QStringLiteral("Get Info failed due to:\r\n") + webFileInfo_->lastError(),
+        messages::Show({QCoreApplication::translate("WUpdate", "Get Info failed due to:\r\n") +
+                            webFileInfo_->lastError(),
                         QString::fromUtf8(build::ProductTitle), messages::Icon::None,
                         messages::Buttons::Ok});
         return;
     }
     SetColour(lblUpdateStatus, kRedOnWhite);
-    lblUpdateStatus->setText(QStringLiteral("Update Information"));
+    lblUpdateStatus->setText(QCoreApplication::translate("WUpdate", "Update Information"));
     const std::pair<QLabel*, QString> shown[] = {
         {lblDate, Escaped(webFileInfo_->productDateStr())},
         {lblVersion, Escaped(webFileInfo_->productVersion())},
@@ -214,7 +225,7 @@ void TfrmUpdate::RunCheck() {
     if (IsUpdateAvailable())
         btnRetrieveUpdate->show();
     else
-        lblUpdateStatus->setText(QStringLiteral("No Update Available"));
+        lblUpdateStatus->setText(QCoreApplication::translate("WUpdate", "No Update Available"));
     lblUpdateStatus->adjustSize();
 }
 

@@ -129,21 +129,24 @@ bool TWebFileInfo::GetInfo() {
     if (check_->Active())
         return true;
     if (homeUrl().isEmpty()) {
-        Exclaim(QStringLiteral(
+        Exclaim(QCoreApplication::translate(
+                    "WebFileInfo",
                     "Can not retrieve version information\rbecause no home url was provided."),
-                QStringLiteral("Missing Home URL"));
+                QCoreApplication::translate("WebFileInfo", "Missing Home URL"));
         return false;
     }
     if (InfoTags().AllEmpty()) {
-        Exclaim(QStringLiteral("Can not retrieve version information\rbecause no tag "
-                               "information was provided."),
-                QStringLiteral("Missing Tag Information"));
+        Exclaim(QCoreApplication::translate("WebFileInfo",
+                                            "Can not retrieve version information\rbecause no tag "
+                                            "information was provided."),
+                QCoreApplication::translate("WebFileInfo", "Missing Tag Information"));
         return false;
     }
     lastError_.clear();
     check_->StartInfo();
     if (!waitForm_)
-        waitForm_ = CreateWaitForm(QStringLiteral("Checking For Update..."));
+        waitForm_ =
+            CreateWaitForm(QCoreApplication::translate("WebFileInfo", "Checking For Update..."));
     const bool ok = WaitFor(waitForm_);
     DestroyWaitForm();
     if (!ok && !check_->Cancelled() && check_->FailedStatus() > 200)
@@ -156,28 +159,32 @@ bool TWebFileInfo::Execute() {
     if (!GetInfo()) {
         if (check_->Cancelled())
             return false;
-        Exclaim(
-            lastError_.isEmpty()
-                ? QStringLiteral("Could not retrieve version information from the Internet.\rError "
-                                 "unknown.")
-                : QStringLiteral("Could not retrieve version information from the "
-                                 "Internet.\rError: \"%1.\"")
-                      .arg(lastError_),
-            QStringLiteral("Connection Error"));
+        Exclaim(lastError_.isEmpty()
+                    ? QCoreApplication::translate(
+                          "WebFileInfo",
+                          "Could not retrieve version information from the Internet.\rError "
+                          "unknown.")
+                    : QCoreApplication::translate("WebFileInfo",
+                                                  "Could not retrieve version information from the "
+                                                  "Internet.\rError: \"%1.\"")
+                          .arg(lastError_),
+                QCoreApplication::translate("WebFileInfo", "Connection Error"));
         return false;
     }
     if (!IsNewerVersion()) {
-        messages::Show({QStringLiteral("There is no update available."),
-                        QStringLiteral("No Update Found"), messages::Icon::Information,
-                        messages::Buttons::Ok});
+        messages::Show({QCoreApplication::translate("WebFileInfo", "There is no update available."),
+                        QCoreApplication::translate("WebFileInfo", "No Update Found"),
+                        messages::Icon::Information, messages::Buttons::Ok});
         return false;
     }
     if (options_.Has(wfioDisplayReadMe))
         ShowReadMe(true);
-    if (!Ask(QStringLiteral("Current version is %1.\rVersion %2 is available.")
+    if (!Ask(QCoreApplication::translate("WebFileInfo",
+                                         "Current version is %1.\rVersion %2 is available.")
                      .arg(currentVersion_, Escaped(productVersion())) +
-                 QStringLiteral("\r") + QStringLiteral("Download the update?"),
-             QStringLiteral("Update Available")))
+                 QStringLiteral("\r") +
+                 QCoreApplication::translate("WebFileInfo", "Download the update?"),
+             QCoreApplication::translate("WebFileInfo", "Update Available")))
         return false;
 
     const QString suggested = check_->DownloadFileName();
@@ -195,27 +202,34 @@ bool TWebFileInfo::Execute() {
         if (check_->Cancelled())
             return false;
         if (check_->ChecksumFailed())
-            Exclaim(QStringLiteral("The downloaded file does not match its published checksum. "
-                                   "It has not been started."),
-                    QStringLiteral("Download Error"));
+            Exclaim(QCoreApplication::translate(
+                        "WebFileInfo", "The downloaded file does not match its published checksum. "
+                                       "It has not been started."),
+                    QCoreApplication::translate("WebFileInfo", "Download Error"));
         else
-            Exclaim(lastError_.isEmpty()
-                        ? QStringLiteral("Error occurred while downloading update.\rError unknown.")
-                        : QStringLiteral("Error occurred while downloading update.\rError: \"%1.\"")
-                              .arg(lastError_),
-                    QStringLiteral("Download Error"));
+            Exclaim(
+                lastError_.isEmpty()
+                    ? QCoreApplication::translate(
+                          "WebFileInfo", "Error occurred while downloading update.\rError unknown.")
+                    : QCoreApplication::translate(
+                          "WebFileInfo", "Error occurred while downloading update.\rError: \"%1.\"")
+                          .arg(lastError_),
+                QCoreApplication::translate("WebFileInfo", "Download Error"));
         return false;
     }
     if (!options_.Has(wfioRunUpdate))
         return true;
 
     const bool exitAfter = options_.Has(wfioExitDuringUpdate);
-    QString question = QStringLiteral("Do you want to install the update now?");
+    QString question =
+        QCoreApplication::translate("WebFileInfo", "Do you want to install the update now?");
     if (exitAfter)
-        question += QStringLiteral("\rThis will close %1.").arg(ApplicationTitle());
+        question += QCoreApplication::translate("WebFileInfo", "\rThis will close %1.")
+                        .arg(ApplicationTitle());
     if (productSha256().isEmpty())
-        question += QStringLiteral("\rThe downloaded file could not be verified.");
-    if (!Ask(question, QStringLiteral("Install Update")))
+        question += QCoreApplication::translate("WebFileInfo",
+                                                "\rThe downloaded file could not be verified.");
+    if (!Ask(question, QCoreApplication::translate("WebFileInfo", "Install Update")))
         return true;
 
     if (StartFile(downloadedFile_, runParams())) {
@@ -223,7 +237,8 @@ bool TWebFileInfo::Execute() {
             endProgram_();
         return true;
     }
-    Exclaim(QStringLiteral("Can not start program."), QStringLiteral("Error"));
+    Exclaim(QCoreApplication::translate("WebFileInfo", "Can not start program."),
+            QCoreApplication::translate("WebFileInfo", "Error"));
     return true;
 }
 
@@ -232,11 +247,13 @@ bool TWebFileInfo::ShowReadMe(bool ask) {
         return false;
     if (productReadMe().isEmpty() && productReadMeExt().isEmpty())
         return false;
-    if (ask &&
-        !Ask(QStringLiteral("Current version is %1.\rVersion %2 is available.")
-                     .arg(currentVersion_, Escaped(productVersion())) +
-                 QStringLiteral("\r") + QStringLiteral("Would you like to view the ReadMe file?"),
-             QStringLiteral("Update Available")))
+    if (ask && !Ask(QCoreApplication::translate("WebFileInfo",
+                                                "Current version is %1.\rVersion %2 is available.")
+                            .arg(currentVersion_, Escaped(productVersion())) +
+                        QStringLiteral("\r") +
+                        QCoreApplication::translate("WebFileInfo",
+                                                    "Would you like to view the ReadMe file?"),
+                    QCoreApplication::translate("WebFileInfo", "Update Available")))
         return false;
 
     if (!productReadMeExt().isEmpty()) {
@@ -244,20 +261,24 @@ bool TWebFileInfo::ShowReadMe(bool ask) {
             SafeFileName(DownloadFileNameOf(Items().ProductReadMeExt));
         const QString folder = PrivateTempFolder();
         if (name && !folder.isEmpty()) {
-            const QString target = folder + Text(*name);
-            if (DownloadFile(productReadMeExt(), target, QStringLiteral("Downloading ReadMe")) &&
+            const QString target = folder + FromUtf8(*name);
+            if (DownloadFile(productReadMeExt(), target,
+                             QCoreApplication::translate("WebFileInfo", "Downloading ReadMe")) &&
                 QDesktopServices::openUrl(QUrl::fromLocalFile(target)))
                 return true;
         }
         if (!check_->Cancelled())
-            Exclaim(QStringLiteral("Can not start program."), QStringLiteral("Error"));
+            Exclaim(QCoreApplication::translate("WebFileInfo", "Can not start program."),
+                    QCoreApplication::translate("WebFileInfo", "Error"));
     }
     if (!productReadMe().isEmpty()) {
         if (const std::unique_ptr<QDialog> window = RetrieveReadMe())
             window->exec();
         else if (!check_->Cancelled())
-            Exclaim(QStringLiteral("The ReadMe file could not be retrieved: %1.").arg(lastError_),
-                    QStringLiteral("Read Me"));
+            Exclaim(QCoreApplication::translate("WebFileInfo",
+                                                "The ReadMe file could not be retrieved: %1.")
+                        .arg(lastError_),
+                    QCoreApplication::translate("WebFileInfo", "Read Me"));
     }
     return true;
 }
@@ -265,7 +286,7 @@ bool TWebFileInfo::ShowReadMe(bool ask) {
 std::unique_ptr<QDialog> TWebFileInfo::RetrieveReadMe() {
     lastError_.clear();
     check_->StartReadMe();
-    waitForm_ = CreateWaitForm(QStringLiteral("Retrieving ReadMe..."));
+    waitForm_ = CreateWaitForm(QCoreApplication::translate("WebFileInfo", "Retrieving ReadMe..."));
     const bool ok = WaitFor(waitForm_);
     DestroyWaitForm();
     if (!ok)
@@ -278,7 +299,8 @@ bool TWebFileInfo::DownloadUpdate(const QString& path) {
         return false;
     if (path.endsWith(u'/')) {
         if (check_->DownloadFileName().isEmpty()) {
-            lastError_ = QStringLiteral("The download address names no file");
+            lastError_ =
+                QCoreApplication::translate("WebFileInfo", "The download address names no file");
             return false;
         }
         downloadedFile_ = path + check_->DownloadFileName();
@@ -287,7 +309,8 @@ bool TWebFileInfo::DownloadUpdate(const QString& path) {
     }
     lastError_.clear();
     check_->StartDownload(downloadUrl(), downloadedFile_, productSha256());
-    progressForm_ = new TWebDlProgress(QStringLiteral("Downloading Update"), uiFont_);
+    progressForm_ = new TWebDlProgress(
+        QCoreApplication::translate("WebFileInfo", "Downloading Update"), uiFont_);
     return WaitForDownload();
 }
 

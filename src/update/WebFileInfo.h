@@ -1,4 +1,5 @@
 #pragma once
+#include "TextConvert.h"
 #include "UpdateCheck.h"
 #include "UpdatePage.h"
 #include "UpdateWindows.h"
@@ -70,7 +71,7 @@ public:
     void setCurrentVersion(const QString& version) { currentVersion_ = version; }
     TWfiDateFormat dateFormat() const { return check_->settings.dateFormat; }
     void setDateFormat(TWfiDateFormat format) { check_->settings.dateFormat = format; }
-    QString downloadUrl() const { return Text(Items().DownloadURL); }
+    QString downloadUrl() const { return FromUtf8(Items().DownloadURL); }
     QString homeUrl() const { return check_->settings.homeUrl; }
     // Takes only an http:// or https:// address; any other is ignored.
     void setHomeUrl(const QString& url);
@@ -80,21 +81,21 @@ public:
     bool cancelled() const { return check_->Cancelled(); }
     TWfiOptions options() const { return options_; }
     void setOptions(TWfiOptions options) { options_ = options.With(wfioDisplayUI); }
-    QString productName() const { return Text(Items().ProductName); }
-    QString productAuthor() const { return Text(Items().ProductAuthor); }
-    QString productAuthorEMail() const { return Text(Items().ProductAuthorEMail); }
+    QString productName() const { return FromUtf8(Items().ProductName); }
+    QString productAuthor() const { return FromUtf8(Items().ProductAuthor); }
+    QString productAuthorEMail() const { return FromUtf8(Items().ProductAuthorEMail); }
     TDate productDate() const { return check_->ProductDate(); }
-    QString productDateStr() const { return Text(Items().ProductDateStr); }
-    QString productReadMe() const { return Text(Items().ProductReadMe); }
-    QString productReadMeExt() const { return Text(Items().ProductReadMeExt); }
-    QString productVersion() const { return Text(Items().ProductVersion); }
+    QString productDateStr() const { return FromUtf8(Items().ProductDateStr); }
+    QString productReadMe() const { return FromUtf8(Items().ProductReadMe); }
+    QString productReadMeExt() const { return FromUtf8(Items().ProductReadMeExt); }
+    QString productVersion() const { return FromUtf8(Items().ProductVersion); }
     // The published SHA-256 of the update file, empty when the page gives none.
-    QString productSha256() const { return Text(Items().Sha256); }
+    QString productSha256() const { return FromUtf8(Items().Sha256); }
     QString proxyHost() const { return check_->settings.proxyHost; }
     void setProxyHost(const QString& host) { check_->settings.proxyHost = host; }
     int proxyPort() const { return check_->settings.proxyPort; }
     void setProxyPort(int port) { check_->settings.proxyPort = port; }
-    QString runParams() const { return Text(Items().RunParams); }
+    QString runParams() const { return FromUtf8(Items().RunParams); }
     // The owner form's font first, while uiOwnerFont is set.
     QFont uiFont();
     void setUiFont(const QFont& font);
@@ -129,7 +130,6 @@ public:
     void SetEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
 
 private:
-    static QString Text(const std::string& s) { return QString::fromStdString(s); }
     const PageItems& Items() const { return check_->Items(); }
     // Runs the event loop, with the window shown when there is one, until the check's
     // operation is over; its result.

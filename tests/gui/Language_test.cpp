@@ -11,6 +11,7 @@
 #include "Schedule.h"
 #include "ScheduleWindow.h"
 #include "SettingsPath.h"
+#include "WUpdate.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -179,8 +180,9 @@ private slots:
                               nullptr);
         TfrmAfford afford(
             table, 786.70L, [](Extended) {}, nullptr);
+        TfrmUpdate update(main.WebFileInfo);
         for (const QWidget* window : std::initializer_list<const QWidget*>{
-                 &main, &preview, &about, &disclaimer, &schedule, &afford}) {
+                 &main, &preview, &about, &disclaimer, &schedule, &afford, &update}) {
             const QString shared = SharedKeys(WindowCaptions(window));
             QVERIFY2(shared.isEmpty(),
                      qPrintable(window->objectName() + QStringLiteral(": ") + shared));
