@@ -711,11 +711,11 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>Paid off in %1</source>
-        <translation>Zurückgezahlt in %1</translation>
+        <translation>Laufzeit bis zur Rückzahlung: %1</translation>
     </message>
     <message>
         <source>, in %1</source>
-        <translation>, im %1</translation>
+        <translation>, letzte Rate %1</translation>
     </message>
     <message>
         <source>The extra amount saves %1 and %2 of interest</source>
@@ -852,6 +852,10 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>No update available</source>
         <translation>Kein Update verfügbar</translation>
+    </message>
+    <message>
+        <source>QUORBEL_UPDATE_URL does not begin with http:// or https://</source>
+        <translation>QUORBEL_UPDATE_URL beginnt nicht mit http:// oder https://</translation>
     </message>
 </context>
 <context>

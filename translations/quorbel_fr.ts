@@ -668,7 +668,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Balance</source>
-        <translation>Capital restant dû</translation>
+        <translation>Restant dû</translation>
     </message>
 </context>
 <context>
@@ -734,11 +734,11 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <name>SchedulePicture</name>
     <message>
         <source>Balance and each year&apos;s interest and principal</source>
-        <translation>Capital restant dû, intérêts et capital de chaque année</translation>
+        <translation>Restant dû, intérêts et capital par an</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation>Capital restant dû</translation>
+        <translation>Restant dû</translation>
     </message>
     <message>
         <source>Year</source>
@@ -852,6 +852,10 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <message>
         <source>No update available</source>
         <translation>Aucune mise à jour disponible</translation>
+    </message>
+    <message>
+        <source>QUORBEL_UPDATE_URL does not begin with http:// or https://</source>
+        <translation>QUORBEL_UPDATE_URL ne commence pas par http:// ou https://</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "Text.h"
+#include "Translate.h"
 #include "Translations.h"
 #include "UpdateCheck.h"
 #include "UpdatePage.h"
@@ -39,7 +40,8 @@ UpdateUrlOption ChosenUpdateUrl(const CommandLine& command) {
     if (!env || !*env)
         return option;
     if (!IsWebAddress(env))
-        option.error = "QUORBEL_UPDATE_URL does not begin with http:// or https://";
+        option.error = Translate("UpdateCommand",
+                                 "QUORBEL_UPDATE_URL does not begin with http:// or https://");
     else
         option.url = QString::fromLocal8Bit(env);
     return option;

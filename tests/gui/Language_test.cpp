@@ -11,7 +11,9 @@
 #include "Schedule.h"
 #include "ScheduleWindow.h"
 #include "SettingsPath.h"
+#if QUORBEL_UPDATE_CHECK
 #include "WUpdate.h"
+#endif
 
 #include <QAbstractButton>
 #include <QAction>
@@ -24,6 +26,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 using namespace quorbel;
 
@@ -180,9 +183,13 @@ private slots:
                               nullptr);
         TfrmAfford afford(
             table, 786.70L, [](Extended) {}, nullptr);
+        std::vector<const QWidget*> windows{&main,       &preview,  &about,
+                                            &disclaimer, &schedule, &afford};
+#if QUORBEL_UPDATE_CHECK
         TfrmUpdate update(main.WebFileInfo);
-        for (const QWidget* window : std::initializer_list<const QWidget*>{
-                 &main, &preview, &about, &disclaimer, &schedule, &afford, &update}) {
+        windows.push_back(&update);
+#endif
+        for (const QWidget* window : windows) {
             const QString shared = SharedKeys(WindowCaptions(window));
             QVERIFY2(shared.isEmpty(),
                      qPrintable(window->objectName() + QStringLiteral(": ") + shared));
