@@ -4,6 +4,7 @@
 #include "Disclaim.h"
 #include "Exceptions.h"
 #include "HelpFile.h"
+#include "HelpViewer.h"
 #include "Main.h"
 #include "Messages.h"
 #include "Preview.h"
@@ -183,8 +184,10 @@ private slots:
                               nullptr);
         TfrmAfford afford(
             table, 786.70L, [](Extended) {}, nullptr);
-        std::vector<const QWidget*> windows{&main,       &preview,  &about,
-                                            &disclaimer, &schedule, &afford};
+        THelpViewer help(
+            std::make_shared<const HelpFile>(HelpFile::Load(HelpFileName().toStdString())));
+        std::vector<const QWidget*> windows{&main,     &preview, &about, &disclaimer,
+                                            &schedule, &afford,  &help};
 #if QUORBEL_UPDATE_CHECK
         TfrmUpdate update(main.WebFileInfo);
         windows.push_back(&update);
