@@ -7,7 +7,7 @@ objects the way a screen reader does, and checks the names of the fields, button
 the payment table's headers and cells, the table's keyboard focus and the Help menu's
 disclaimer item, which it also opens. Everything it started is stopped in every outcome.
 
-Usage: with_xvfb a11y_test.py PATH_TO_QUORBEL
+Usage: with_xvfb a11y_test.py PATH_TO_QUORBEL [--no-update-check]
 Exit status 0 when every check holds, 1 when one fails, 77 (skipped) when the accessibility
 tools are missing; with CI set a missing tool is a failure.
 """
@@ -96,7 +96,7 @@ def tree(accessible, depth=0):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) < 2 or sys.argv[2:] not in ([], ["--no-update-check"]):
         print(__doc__, file=sys.stderr)
         return 2
     program = sys.argv[1]
@@ -166,8 +166,12 @@ def main():
             check(named(field, ("text", "entry", "spin button")), f"no field named {field}")
         for group in ("Increment Loan Amounts By", "Increment Interest Rates By"):
             check(named(group, ("panel", "grouping", "filler")), f"no group named {group}")
-        for hint in ("Print Preview ...", "Show Disclaimer ...", "Check for update ...",
-                     "Help ...", "Exit"):
+        # A build without the update check has no update button.
+        hints = ["Print Preview ...", "Show Disclaimer ...", "Check for update ...", "Help ...",
+                 "Exit"]
+        if sys.argv[2:]:
+            hints.remove("Check for update ...")
+        for hint in hints:
             check(named(hint, ("push button",)), f"no button named {hint}")
         lines = [o for o in objects if o.name == "Status line"]
         check(lines, "no status line")
