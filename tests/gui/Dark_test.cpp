@@ -1,63 +1,24 @@
+#include "About.h"
 #include "AlignGrid.h"
+#include "Contrast.h"
+#include "Disclaim.h"
 #include "FindChild.h"
 #include "Main.h"
 #include "Messages.h"
 #include "SettingsPath.h"
 #include "X11TestMain.h"
 
-#include <QHash>
-#include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cmath>
 #include <memory>
 
 using namespace quorbel;
 
-namespace {
-
-double Luminance(QRgb rgb) {
-    const auto channel = [](int value) {
-        const double c = value / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
-           0.0722 * channel(qBlue(rgb));
-}
-
-double Contrast(QRgb a, QRgb b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The contrast of the text drawn in `area` of a rendering: the commonest colour there is
-// the ground, the colour that stands out most from it is the ink.
-double TextContrast(const QImage& image, const QRect& area) {
-    QHash<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[image.pixel(x, y) | 0xff000000];
-    QRgb ground = 0;
-    int most = 0;
-    for (auto it = counts.begin(); it != counts.end(); ++it)
-        if (it.value() > most) {
-            most = it.value();
-            ground = it.key();
-        }
-    double best = 1;
-    for (auto it = counts.begin(); it != counts.end(); ++it)
-        best = std::max(best, Contrast(ground, it.key()));
-    return best;
-}
-
-} // namespace
-
-// The main window through the desktop's own theme plug-in, as a person with a dark desktop
-// (GTK_THEME=Adwaita:dark, the default here) or a light one sees it: every heading and label
-// keeps 4.5:1.
+// The windows through the desktop's own theme plug-in, as a person with a dark desktop
+// (GTK_THEME=Adwaita:dark, the default here) or a light one sees them: every heading and
+// label keeps 4.5:1.
 class DarkTest : public QObject {
     Q_OBJECT
 
@@ -108,6 +69,25 @@ private slots:
         }
         form.reset();
         messages::SetHandler({});
+    }
+
+    // The fixed colours of the white panels, the faint grey and the red among them.
+    void dialogTextsStayReadable() {
+        TAboutBox about;
+        TfrmDisclaim disclaimer;
+        for (QWidget* window :
+             {static_cast<QWidget*>(&about), static_cast<QWidget*>(&disclaimer)}) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            const QImage image = window->grab().toImage();
+            for (const QLabel* label : Child<QWidget>(window, "Panel1")->findChildren<QLabel*>()) {
+                if (label->text().isEmpty())
+                    continue;
+                const double contrast = TextContrast(image, window, label);
+                QVERIFY2(contrast >= 4.5,
+                         qPrintable(label->text() + ": " + QString::number(contrast)));
+            }
+        }
     }
 };
 
