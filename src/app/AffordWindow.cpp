@@ -57,6 +57,7 @@ TfrmAfford::TfrmAfford(const TableInputs& table, Extended budget,
     setFont(DesignFont(QStringLiteral("Arial"), 11));
 
     auto* budgetLabel = new QLabel(tr("Monthly &payment you can afford:"), this);
+    budgetLabel->setObjectName(QStringLiteral("lblBudget"));
     edtBudget =
         NewMoneyField(this, QStringLiteral("edtBudget"), tr("Monthly payment you can afford"), 140);
     edtBudget->setValue(budget);
@@ -81,6 +82,8 @@ TfrmAfford::TfrmAfford(const TableInputs& table, Extended budget,
     grdAfford->setObjectName(QStringLiteral("grdAfford"));
     grdAfford->setAccessibleName(tr("Largest loan by term and rate"));
     grdAfford->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the buttons; the arrows move through the loans.
+    grdAfford->setTabKeyNavigation(false);
     grdAfford->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     QStringList terms5;
     for (int years : kAffordTerms)

@@ -23,9 +23,10 @@ namespace {
 
 const QColor kBlack(0, 0, 0);
 const QColor kGreen(0, 128, 0);
-const QColor kSilver(192, 192, 192);
+// Grey and red as dark as they must be to stay readable on the white panel.
+const QColor kGrey(112, 112, 112);
 const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
+const QColor kRed(208, 0, 0);
 
 void SetColour(QLabel* label, const QColor& colour) {
     QPalette palette = label->palette();
@@ -63,6 +64,8 @@ TExplorerButton* AddButton(QWidget* parent, const char* name, const char* pictur
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setAutoRaise(false);
     button->setObjectName(QString::fromLatin1(name));
+    // The only controls here: Tab reaches them.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setGeometry(
         {{left, update_center_geometry::buttonTop}, update_center_geometry::button});
     return button;
@@ -127,12 +130,12 @@ TfrmUpdate::TfrmUpdate(TWebFileInfo* webFileInfo, QWidget* parent)
                  geometry::readMeCaption, kBlack, Size::Fixed, right);
     lblReadMe =
         AddLabel(panel_, "lblReadMe", QCoreApplication::translate("WUpdate", "Status Unknown"),
-                 geometry::lblReadMe, kSilver, Size::Fixed);
+                 geometry::lblReadMe, kGrey, Size::Fixed);
     QLabel* urlCaption =
         AddLabel(panel_, "Label6", QCoreApplication::translate("WUpdate", "Download URL:"),
                  geometry::urlCaption, kBlack, Size::Fixed, right);
     lblURL = AddLabel(panel_, "lblURL", QCoreApplication::translate("WUpdate", "Status Unknown"),
-                      geometry::lblURL, kSilver, Size::Fixed);
+                      geometry::lblURL, kGrey, Size::Fixed);
     lblUpdateStatus =
         AddLabel(panel_, "lblUpdateStatus",
                  QCoreApplication::translate("WUpdate", "Update Status:  Unknown"),
@@ -141,12 +144,12 @@ TfrmUpdate::TfrmUpdate(TWebFileInfo* webFileInfo, QWidget* parent)
         AddLabel(panel_, "Label3", QCoreApplication::translate("WUpdate", "Compile Date:"),
                  geometry::dateCaption, kBlack, Size::Fixed, right);
     lblDate = AddLabel(panel_, "lblDate", QCoreApplication::translate("WUpdate", "Status Unknown"),
-                       geometry::lblDate, kSilver);
+                       geometry::lblDate, kGrey);
     AddLabel(panel_, "Label4", QCoreApplication::translate("WUpdate", "Newest Version on Server:"),
              geometry::newestCaption, kBlack, Size::Fixed, right);
     lblVersion =
         AddLabel(panel_, "lblVersion", QCoreApplication::translate("WUpdate", "Status Unknown"),
-                 geometry::lblVersion, kSilver);
+                 geometry::lblVersion, kGrey);
     for (QLabel* hidden : {readMeCaption, lblReadMe, urlCaption, lblURL, dateCaption, lblDate})
         hidden->hide();
 

@@ -52,7 +52,7 @@ private slots:
                  QStringLiteral("Update Status:  Unknown"));
         QVERIFY(Child<QLabel>(window, "lblUpdateStatus")->font().bold());
         QCOMPARE(Child<QLabel>(window, "lblVersion")->text(), QStringLiteral("Status Unknown"));
-        QCOMPARE(TextColour(Child<QLabel>(window, "lblVersion")), QColor(192, 192, 192));
+        QCOMPARE(TextColour(Child<QLabel>(window, "lblVersion")), QColor(112, 112, 112));
         QCOMPARE(Child<QLabel>(window, "lblVersion")->pos(), geometry::lblVersion.topLeft());
         QCOMPARE(Child<QLabel>(window, "lblURL")->geometry(), geometry::lblURL);
         for (QLabel* hidden : {Child<QLabel>(window, "Label5"), Child<QLabel>(window, "lblReadMe"),
@@ -108,7 +108,7 @@ private slots:
             TfrmUpdate window(&f.info);
             ShowAndSettle(window, f, 1);
             QVERIFY2(Child<QLabel>(window, "lblUpdateStatus")->text() == c.status, c.what);
-            QCOMPARE(TextColour(Child<QLabel>(window, "lblUpdateStatus")), QColor(255, 0, 0));
+            QCOMPARE(TextColour(Child<QLabel>(window, "lblUpdateStatus")), QColor(208, 0, 0));
             QCOMPARE(Child<QLabel>(window, "lblVersion")->text(), c.version);
             QCOMPARE(TextColour(Child<QLabel>(window, "lblVersion")), QColor(0, 0, 255));
             QCOMPARE(Child<TExplorerButton>(window, "btnRetrieveUpdate")->isVisible(), c.retrieve);
