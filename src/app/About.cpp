@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "Fonts.h"
+#include "Palette.h"
 #include "UrlLabel.h"
 
 #include <QLabel>
@@ -59,7 +60,7 @@ TAboutBox::TAboutBox(QWidget* parent) : TButtonClosedDialog(parent) {
         AddLine(panel_, QString::fromUtf8(build::LegalNotice), left, geometry::legalNoticeTop);
     lblLegalNotice->setObjectName(QStringLiteral("lblLegalNotice"));
     QPalette grey = lblLegalNotice->palette();
-    grey.setColor(QPalette::WindowText, QColor(128, 128, 128));
+    grey.setColor(QPalette::WindowText, kGreyOnWhite);
     lblLegalNotice->setPalette(grey);
 
     const QString visitHint = tr(" Click to visit our website ...");

@@ -57,7 +57,6 @@ TfrmAfford::TfrmAfford(const TableInputs& table, Extended budget,
     setFont(DesignFont(QStringLiteral("Arial"), 11));
 
     auto* budgetLabel = new QLabel(tr("Monthly &payment you can afford:"), this);
-    budgetLabel->setObjectName(QStringLiteral("lblBudget"));
     edtBudget =
         NewMoneyField(this, QStringLiteral("edtBudget"), tr("Monthly payment you can afford"), 140);
     edtBudget->setValue(budget);

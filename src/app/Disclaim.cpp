@@ -1,6 +1,7 @@
 #include "Disclaim.h"
 
 #include "Fonts.h"
+#include "Palette.h"
 #include "Pictures.h"
 
 #include <QIcon>
@@ -54,7 +55,7 @@ TfrmDisclaim::TfrmDisclaim(QWidget* parent) : TButtonClosedDialog(parent) {
                             tr("there is  NO WARRANTY,  expressed or implied, for the "
                                "accuracy or applicability of this information to "
                                "your particular financial question."),
-                            geometry::warning, QColor(255, 0, 0));
+                            geometry::warning, kRedOnWhite);
     QFont bold = warningLabel_->font();
     bold.setBold(true);
     warningLabel_->setFont(bold);

@@ -12,4 +12,9 @@ QPalette LightPalette();
 // The palette for such a widget: its own on a light desktop, the light one on a dark desktop.
 QPalette PaletteOnLight(const QWidget* widget);
 
+// Grey and red as light as they can be and still keep 4.5:1 against white, for the
+// fixed texts of the white panels.
+inline constexpr QColor kGreyOnWhite(117, 117, 117);
+inline constexpr QColor kRedOnWhite(238, 0, 0);
+
 } // namespace quorbel

@@ -2,11 +2,15 @@
 
 #include "DecimalRate.h"
 #include "NumberFormat.h"
+#include "Text.h"
 #include "Translate.h"
 
 #include <algorithm>
 
 namespace quorbel {
+
+using text::CharCount;
+
 namespace {
 
 std::string Years(int years) {
@@ -32,12 +36,6 @@ std::vector<std::vector<std::string>> Table(const Affordability& a, const std::s
             line.push_back(loan ? amount(*loan) : std::string());
     }
     return lines;
-}
-
-// Display width of a UTF-8 text: its code points.
-std::size_t Width(const std::string& s) {
-    return static_cast<std::size_t>(
-        std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
 } // namespace
@@ -77,11 +75,11 @@ std::string RenderAffordText(const Affordability& a, const RegionalSettings& reg
     std::vector<std::size_t> widths(lines[0].size());
     for (const auto& line : lines)
         for (std::size_t c = 0; c < line.size(); ++c)
-            widths[c] = std::max(widths[c], Width(line[c]));
+            widths[c] = std::max(widths[c], CharCount(line[c]));
     std::string text = AffordSentence(a, regional) + "\n\n";
     for (const auto& line : lines) {
         for (std::size_t c = 0; c < line.size(); ++c) {
-            const std::string pad(widths[c] - Width(line[c]), ' ');
+            const std::string pad(widths[c] - CharCount(line[c]), ' ');
             text += c == 0 ? line[c] + pad : "  " + pad + line[c];
         }
         text += "\n";

@@ -4,6 +4,7 @@
 #include "NumberFormat.h"
 #include "RegionalState.h"
 #include "ScheduleColumns.h"
+#include "Text.h"
 #include "Translate.h"
 #include "YearMonth.h"
 
@@ -11,13 +12,10 @@
 #include <optional>
 
 namespace quorbel {
-namespace {
 
-// Display width of a UTF-8 text: its code points.
-std::size_t Width(const std::string& s) {
-    return static_cast<std::size_t>(
-        std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
+using text::CharCount;
+
+namespace {
 
 using Line = std::vector<std::string>;
 
@@ -151,7 +149,7 @@ std::string RenderScheduleText(const Schedule& schedule, bool byYear,
     std::vector<std::size_t> widths(lines.front().size());
     for (const Line& line : lines)
         for (std::size_t c = 0; c < line.size(); ++c)
-            widths[c] = std::max(widths[c], Width(line[c]));
+            widths[c] = std::max(widths[c], CharCount(line[c]));
 
     std::string text = ScheduleHeading(schedule, regional) + "\n";
     for (const Lump& lump : schedule.inputs.lumps)
@@ -161,7 +159,7 @@ std::string RenderScheduleText(const Schedule& schedule, bool byYear,
     text += "\n";
     for (const Line& line : lines) {
         for (std::size_t c = 0; c < line.size(); ++c)
-            text += std::string(widths[c] - Width(line[c]) + (c ? 2 : 0), ' ') + line[c];
+            text += std::string(widths[c] - CharCount(line[c]) + (c ? 2 : 0), ' ') + line[c];
         text += "\n";
     }
     text += "\n";

@@ -17,6 +17,8 @@
 
 namespace quorbel {
 
+using text::CharCount;
+
 const char* const kCannotDetermine = QT_TRANSLATE_NOOP(
     "CommandLine",
     "Results of this calculation cannot be determined using the values you have entered.");
@@ -103,12 +105,6 @@ const CommandOption* FindOption(const std::string& name) {
         if (name == option.name)
             return &option;
     return nullptr;
-}
-
-// Display width of a UTF-8 text: its code points.
-std::size_t Width(const std::string& s) {
-    return static_cast<std::size_t>(
-        std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
 std::string CsvField(const std::string& s) {
@@ -448,12 +444,12 @@ std::string RenderText(PaymentGrid grid) {
     std::array<std::size_t, kGridColumns> widths{};
     for (const auto& row : grid.cells)
         for (std::size_t c = 0; c < row.size(); ++c)
-            widths[c] = std::max(widths[c], Width(row[c]));
+            widths[c] = std::max(widths[c], CharCount(row[c]));
     std::string text;
     for (const auto& row : grid.cells) {
         std::string line;
         for (std::size_t c = 0; c < row.size(); ++c) {
-            const std::size_t pad = widths[c] - Width(row[c]);
+            const std::size_t pad = widths[c] - CharCount(row[c]);
             // The corner and loan headings read left to right; figures line up on the right.
             line += c == 0 ? row[c] + std::string(pad, ' ') : std::string(pad, ' ') + row[c];
             line += c + 1 < row.size() ? " " : "";

@@ -6,6 +6,7 @@
 #include "Fonts.h"
 #include "HttpClient.h"
 #include "Messages.h"
+#include "Palette.h"
 #include "Pictures.h"
 #include "UpdatePage.h"
 #include "WebFileInfo.h"
@@ -23,10 +24,7 @@ namespace {
 
 const QColor kBlack(0, 0, 0);
 const QColor kGreen(0, 128, 0);
-// Grey and red as dark as they must be to stay readable on the white panel.
-const QColor kGrey(112, 112, 112);
 const QColor kBlue(0, 0, 255);
-const QColor kRed(208, 0, 0);
 
 void SetColour(QLabel* label, const QColor& colour) {
     QPalette palette = label->palette();
@@ -130,12 +128,12 @@ TfrmUpdate::TfrmUpdate(TWebFileInfo* webFileInfo, QWidget* parent)
                  geometry::readMeCaption, kBlack, Size::Fixed, right);
     lblReadMe =
         AddLabel(panel_, "lblReadMe", QCoreApplication::translate("WUpdate", "Status Unknown"),
-                 geometry::lblReadMe, kGrey, Size::Fixed);
+                 geometry::lblReadMe, kGreyOnWhite, Size::Fixed);
     QLabel* urlCaption =
         AddLabel(panel_, "Label6", QCoreApplication::translate("WUpdate", "Download URL:"),
                  geometry::urlCaption, kBlack, Size::Fixed, right);
     lblURL = AddLabel(panel_, "lblURL", QCoreApplication::translate("WUpdate", "Status Unknown"),
-                      geometry::lblURL, kGrey, Size::Fixed);
+                      geometry::lblURL, kGreyOnWhite, Size::Fixed);
     lblUpdateStatus =
         AddLabel(panel_, "lblUpdateStatus",
                  QCoreApplication::translate("WUpdate", "Update Status:  Unknown"),
@@ -144,12 +142,12 @@ TfrmUpdate::TfrmUpdate(TWebFileInfo* webFileInfo, QWidget* parent)
         AddLabel(panel_, "Label3", QCoreApplication::translate("WUpdate", "Compile Date:"),
                  geometry::dateCaption, kBlack, Size::Fixed, right);
     lblDate = AddLabel(panel_, "lblDate", QCoreApplication::translate("WUpdate", "Status Unknown"),
-                       geometry::lblDate, kGrey);
+                       geometry::lblDate, kGreyOnWhite);
     AddLabel(panel_, "Label4", QCoreApplication::translate("WUpdate", "Newest Version on Server:"),
              geometry::newestCaption, kBlack, Size::Fixed, right);
     lblVersion =
         AddLabel(panel_, "lblVersion", QCoreApplication::translate("WUpdate", "Status Unknown"),
-                 geometry::lblVersion, kGrey);
+                 geometry::lblVersion, kGreyOnWhite);
     for (QLabel* hidden : {readMeCaption, lblReadMe, urlCaption, lblURL, dateCaption, lblDate})
         hidden->hide();
 
@@ -212,7 +210,7 @@ void TfrmUpdate::RunCheck() {
                         messages::Buttons::Ok});
         return;
     }
-    SetColour(lblUpdateStatus, kRed);
+    SetColour(lblUpdateStatus, kRedOnWhite);
     lblUpdateStatus->setText(QCoreApplication::translate("WUpdate", "Update Information"));
     const std::pair<QLabel*, QString> shown[] = {
         {lblDate, Escaped(webFileInfo_->productDateStr())},

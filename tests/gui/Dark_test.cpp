@@ -1,73 +1,44 @@
+#include "About.h"
 #include "AffordWindow.h"
 #include "AlignGrid.h"
+#include "Contrast.h"
+#include "Disclaim.h"
 #include "FindChild.h"
 #include "Main.h"
 #include "Messages.h"
 #include "SettingsPath.h"
 #include "X11TestMain.h"
-#if QUORBEL_UPDATE_CHECK
-#include "../update/TestHttpServer.h"
-#include "WUpdate.h"
-#include "WebFileInfo.h"
-#endif
 
-#include <QAction>
-#include <QHash>
-#include <QImage>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cmath>
 #include <memory>
 
 using namespace quorbel;
 
-namespace {
-
-double Luminance(QRgb rgb) {
-    const auto channel = [](int value) {
-        const double c = value / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
-           0.0722 * channel(qBlue(rgb));
-}
-
-double Contrast(QRgb a, QRgb b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The contrast of the text drawn in `area` of a rendering: the commonest colour there is
-// the ground, the colour that stands out most from it is the ink.
-double TextContrast(const QImage& image, const QRect& area) {
-    QHash<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[image.pixel(x, y) | 0xff000000];
-    QRgb ground = 0;
-    int most = 0;
-    for (auto it = counts.begin(); it != counts.end(); ++it)
-        if (it.value() > most) {
-            most = it.value();
-            ground = it.key();
-        }
-    double best = 1;
-    for (auto it = counts.begin(); it != counts.end(); ++it)
-        best = std::max(best, Contrast(ground, it.key()));
-    return best;
-}
-
-} // namespace
-
 // The windows through the desktop's own theme plug-in, as a person with a dark desktop
-// (GTK_THEME=Adwaita:dark, the default here) or a light one sees them: every heading and label
-// keeps 4.5:1.
+// (GTK_THEME=Adwaita:dark, the default here) or a light one sees them: every heading and
+// label keeps 4.5:1.
 class DarkTest : public QObject {
     Q_OBJECT
+
+    // Every text of these labels as the window draws it now, with the other areas given.
+    static void Readable(QWidget* window, const QList<QLabel*>& labels,
+                         const QList<std::pair<QString, QRect>>& areas = {}) {
+        const QImage image = window->grab().toImage();
+        for (const QLabel* label : labels)
+            if (!label->text().isEmpty() && !label->isHidden()) {
+                const double contrast = TextContrast(image, window, label);
+                QVERIFY2(contrast >= 4.5,
+                         qPrintable(label->text() + ": " + QString::number(contrast)));
+            }
+        for (const auto& [what, area] : areas) {
+            const double contrast = TextContrast(image, area);
+            QVERIFY2(contrast >= 4.5, qPrintable(what + ": " + QString::number(contrast)));
+        }
+    }
 
 private slots:
     void headingsAndLabelsStayReadable() {
@@ -86,91 +57,60 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         form->CalculatePaymentTable();
         QCoreApplication::processEvents();
-        // Each text is judged in a rendering of its window at the moment it shows.
-        struct Text {
-            QString what;
-            QImage image;
-            QRect area;
-        };
-        QList<Text> texts;
-        const auto add = [&texts](QWidget* window, const QList<std::pair<QString, QRect>>& areas) {
-            const QImage image = window->grab().toImage();
-            for (const auto& [what, area] : areas)
-                texts.append({window->objectName() + " " + what, image, area});
-        };
-        const auto widget = [](QWidget* window, const char* name) {
-            auto* w = Child<QWidget>(window, name);
-            return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
-        };
-        const auto cell = [](QWidget* window, QAbstractItemView* view, int column, int row) {
-            const QRect r = view->visualRect(view->model()->index(row, column));
-            return QRect(view->viewport()->mapTo(window, r.topLeft()), r.size())
-                .adjusted(2, 2, -2, -2);
-        };
+        const QImage image = form->grab().toImage();
 
         auto* grid = Child<TStringAlignGrid>(form, "grdPayment");
-        const auto payment = [&](int column, int row) {
-            return cell(form.get(), grid, column, row);
+        const auto cell = [&](int column, int row) {
+            const QRect r = grid->visualRect(grid->model()->index(row, column));
+            return QRect(grid->viewport()->mapTo(form.get(), r.topLeft()), r.size())
+                .adjusted(2, 2, -2, -2);
         };
-        add(form.get(), {
-                            {"corner", payment(0, 0)},
-                            {"rate heading", payment(4, 0)},
-                            {"loan heading", payment(0, 1)},
-                            {"payment", payment(1, 1)},
-                            {"entered payment", payment(4, 6)},
-                            {"yellow column", payment(4, 2)},
-                            {"maker's title", widget(form.get(), "Label6")},
-                            {"Loan:", widget(form.get(), "Label1")},
-                            {"loan step caption", widget(form.get(), "Label4")},
-                            {"rate step caption", widget(form.get(), "Label5")},
-                        });
-
-        Child<QAction>(form, "mnuFileAfford")->trigger();
-        auto* afford = form->findChild<TfrmAfford*>();
-        QVERIFY(afford && QTest::qWaitForWindowExposed(afford));
-        auto* loans = Child<QTableWidget>(afford, "grdAfford");
-        add(afford, {
-                        {"budget caption", widget(afford, "lblBudget")},
-                        {"term and rate", widget(afford, "lblTerms")},
-                        {"loan", widget(afford, "lblLoan")},
-                        {"answer", widget(afford, "lblAnswer")},
-                        {"loan of a term and rate", cell(afford, loans, 3, 2)},
-                    });
-        afford->close();
-
-#if QUORBEL_UPDATE_CHECK
-        {
-            // Before its check, and after one that found a newer version.
-            TestHttpServer server;
-            server.SetPage("/info.html", "<HTML><HEAD><META HTTP-EQUIV=\"version\" CONTENT=\"2.4\">"
-                                         "</HEAD></HTML>");
-            form->WebFileInfo->setHomeUrl(server.Url("/info.html"));
-            TfrmUpdate center(form->WebFileInfo, form.get());
-            center.setObjectName(QStringLiteral("Update Center"));
-            add(&center, {
-                             {"heading", widget(&center, "Label7")},
-                             {"caption", widget(&center, "Label1")},
-                             {"name", widget(&center, "lblApplicationName")},
-                             {"status", widget(&center, "lblUpdateStatus")},
-                             {"newest version", widget(&center, "lblVersion")},
-                         });
-            center.show();
-            center.activateWindow();
-            QTRY_VERIFY(Child<QWidget>(center, "btnRetrieveUpdate")->isVisible());
-            add(&center, {
-                             {"status after the check", widget(&center, "lblUpdateStatus")},
-                             {"version after the check", widget(&center, "lblVersion")},
-                         });
-            center.close();
-        }
-#endif
-
-        for (const Text& text : texts) {
-            const double contrast = TextContrast(text.image, text.area);
-            QVERIFY2(contrast >= 4.5, qPrintable(text.what + ": " + QString::number(contrast)));
+        const auto widget = [&](const char* name) {
+            auto* w = Child<QWidget>(form, name);
+            return QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size());
+        };
+        const QList<std::pair<QString, QRect>> texts = {
+            {"corner", cell(0, 0)},
+            {"rate heading", cell(4, 0)},
+            {"loan heading", cell(0, 1)},
+            {"payment", cell(1, 1)},
+            {"entered payment", cell(4, 6)},
+            {"yellow column", cell(4, 2)},
+            {"maker's title", widget("Label6")},
+            {"Loan:", widget("Label1")},
+            {"loan step caption", widget("Label4")},
+            {"rate step caption", widget("Label5")},
+        };
+        for (const auto& [what, area] : texts) {
+            const double contrast = TextContrast(image, area);
+            QVERIFY2(contrast >= 4.5, qPrintable(what + ": " + QString::number(contrast)));
         }
         form.reset();
         messages::SetHandler({});
+    }
+
+    // The fixed colours of the white panels, the faint grey and the red among them.
+    void dialogTextsStayReadable() {
+        TAboutBox about;
+        TfrmDisclaim disclaimer;
+        for (QWidget* window :
+             {static_cast<QWidget*>(&about), static_cast<QWidget*>(&disclaimer)}) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            Readable(window, Child<QWidget>(window, "Panel1")->findChildren<QLabel*>());
+        }
+    }
+
+    // The afford window in the desktop's own colours: its captions, its answer and its loans.
+    void affordTextsStayReadable() {
+        TfrmAfford afford({100000, 30, 8.75, 3, 3}, 786.70, {}, nullptr);
+        afford.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&afford));
+        auto* loans = Child<QTableWidget>(afford, "grdAfford");
+        const QRect cell = loans->visualRect(loans->model()->index(2, 3));
+        Readable(&afford, afford.findChildren<QLabel*>(),
+                 {{"a loan", QRect(loans->viewport()->mapTo(&afford, cell.topLeft()), cell.size())
+                                 .adjusted(2, 2, -2, -2)}});
     }
 };
 

@@ -1,5 +1,6 @@
 #include "About.h"
 #include "BuildSettings.h"
+#include "Contrast.h"
 #include "Disclaim.h"
 #include "FindChild.h"
 #include "Fonts.h"
@@ -91,7 +92,8 @@ private slots:
         QCOMPARE(mailLink->statusTip(), QStringLiteral(" Click to send email ..."));
         QCOMPARE(legalNotice->text(), QString::fromUtf8(build::LegalNotice));
         QCOMPARE(legalNotice->y(), geometry::legalNoticeTop);
-        QCOMPARE(TextColour(legalNotice), QColor(128, 128, 128));
+        QCOMPARE(TextColour(legalNotice), QColor(117, 117, 117));
+        QVERIFY(TextContrast(box.grab().toImage(), &box, legalNotice) >= 4.5);
 
         // Every line fits inside the panel.
         for (QLabel* child : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
@@ -174,13 +176,15 @@ private slots:
             {Child<QLabel>(d, "Label10"),
              "there is  NO WARRANTY,  expressed or implied, for the accuracy or applicability "
              "of this information to your particular financial question.",
-             geometry::warning, QColor(255, 0, 0), true},
+             geometry::warning, QColor(238, 0, 0), true},
             {Child<QLabel>(d, "Label12"),
              "Please consult your own financial advisor before making any financial decision.",
              geometry::advice, Qt::black, false},
         };
+        const QImage image = d.grab().toImage();
         for (const auto& note : notes) {
             QCOMPARE(note.label->text(), note.text);
+            QVERIFY(TextContrast(image, &d, note.label) >= 4.5);
             QCOMPARE(note.label->geometry(), note.geometry);
             QCOMPARE(TextColour(note.label), note.colour);
             QCOMPARE(note.label->font().bold(), note.bold);

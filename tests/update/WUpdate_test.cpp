@@ -1,3 +1,4 @@
+#include "Contrast.h"
 #include "ExplorerButton.h"
 #include "FindChild.h"
 #include "UpdateFixture.h"
@@ -52,7 +53,7 @@ private slots:
                  QStringLiteral("Update Status:  Unknown"));
         QVERIFY(Child<QLabel>(window, "lblUpdateStatus")->font().bold());
         QCOMPARE(Child<QLabel>(window, "lblVersion")->text(), QStringLiteral("Status Unknown"));
-        QCOMPARE(TextColour(Child<QLabel>(window, "lblVersion")), QColor(112, 112, 112));
+        QCOMPARE(TextColour(Child<QLabel>(window, "lblVersion")), QColor(117, 117, 117));
         QCOMPARE(Child<QLabel>(window, "lblVersion")->pos(), geometry::lblVersion.topLeft());
         QCOMPARE(Child<QLabel>(window, "lblURL")->geometry(), geometry::lblURL);
         for (QLabel* hidden : {Child<QLabel>(window, "Label5"), Child<QLabel>(window, "lblReadMe"),
@@ -108,7 +109,7 @@ private slots:
             TfrmUpdate window(&f.info);
             ShowAndSettle(window, f, 1);
             QVERIFY2(Child<QLabel>(window, "lblUpdateStatus")->text() == c.status, c.what);
-            QCOMPARE(TextColour(Child<QLabel>(window, "lblUpdateStatus")), QColor(208, 0, 0));
+            QCOMPARE(TextColour(Child<QLabel>(window, "lblUpdateStatus")), QColor(238, 0, 0));
             QCOMPARE(Child<QLabel>(window, "lblVersion")->text(), c.version);
             QCOMPARE(TextColour(Child<QLabel>(window, "lblVersion")), QColor(0, 0, 255));
             QCOMPARE(Child<TExplorerButton>(window, "btnRetrieveUpdate")->isVisible(), c.retrieve);
@@ -118,6 +119,34 @@ private slots:
             QTest::qWait(100);
             QCOMPARE(f.server.AllRequests(), 1);
         }
+    }
+
+    // The fixed colours before and after the check keep 4.5:1 on light and dark desktops.
+    void textsStayReadable() {
+        QPalette dark(QColor(53, 53, 53));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::Text, Qt::white);
+        const QPalette light = QApplication::palette();
+        for (const QPalette& desktop : {light, dark}) {
+            QApplication::setPalette(desktop);
+            UpdateFixture f;
+            f.server.SetPage("/info.html", Page(Meta("version", QStringLiteral("2.4"))));
+            TfrmUpdate window(&f.info);
+            const auto measure = [&](const QStringList& names) {
+                const QImage image = window.grab().toImage();
+                for (const QString& name : names) {
+                    const double contrast =
+                        TextContrast(image, &window, Child<QLabel>(window, qPrintable(name)));
+                    QVERIFY2(contrast >= 4.5, qPrintable(name + ": " + QString::number(contrast)));
+                }
+            };
+            measure({"Label7", "Label1", "lblApplicationName", "lblCurrentVersion",
+                     "lblUpdateStatus", "lblVersion"});
+            ShowAndSettle(window, f, 1);
+            measure({"lblUpdateStatus", "lblVersion"});
+        }
+        QApplication::setPalette(light);
     }
 
     void secondOpeningUsesTheResult() {
