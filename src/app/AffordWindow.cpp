@@ -81,6 +81,8 @@ TfrmAfford::TfrmAfford(const TableInputs& table, Extended budget,
     grdAfford->setObjectName(QStringLiteral("grdAfford"));
     grdAfford->setAccessibleName(tr("Largest loan by term and rate"));
     grdAfford->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the buttons; the arrows move through the loans.
+    grdAfford->setTabKeyNavigation(false);
     grdAfford->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     QStringList terms5;
     for (int years : kAffordTerms)

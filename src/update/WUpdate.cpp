@@ -62,6 +62,8 @@ TExplorerButton* AddButton(QWidget* parent, const char* name, const char* pictur
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setAutoRaise(false);
     button->setObjectName(QString::fromLatin1(name));
+    // The only controls here: Tab reaches them.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setGeometry(
         {{left, update_center_geometry::buttonTop}, update_center_geometry::button});
     return button;

@@ -4,8 +4,9 @@
 Starts a private session bus and the accessibility bus on it, runs the built program in the
 X server of DISPLAY (with_xvfb gives a private one), reads the program's tree of accessible
 objects the way a screen reader does, and checks the names of the fields, buttons and groups,
-the payment table's headers and cells, the table's keyboard focus and the Help menu's
-disclaimer item, which it also opens. Everything it started is stopped in every outcome.
+the payment table's headers and cells, the table's keyboard focus, and the disclaimer, the
+about box and the afford window, which it opens from the menus. Everything it started is
+stopped in every outcome.
 
 Usage: with_xvfb a11y_test.py PATH_TO_QUORBEL [--no-update-check]
 Exit status 0 when every check holds, 1 when one fails, 77 (skipped) when the accessibility
@@ -206,8 +207,8 @@ def main():
             check(cell is not None and cell.name == "payment at $100,000.00 and 8.75%",
                   f"cell (6, 4) is named {cell.name if cell else None}")
 
-        # The Help menu's items open the disclaimer and the about box, whose buttons have
-        # names too; each is closed with its own button.
+        # The Help menu's items open the disclaimer and the about box, and the File menu's the
+        # afford window, whose controls have names too; each is closed with its own button.
         from gi.repository import Atspi, GLib
 
         def press(accessible):
@@ -228,7 +229,8 @@ def main():
             return None
 
         menu_items = [o for o in tree(window) if o.getRoleName() == "menu item"]
-        for item_name, title in (("Disclaimer ...", "Disclaimer"), ("About...", "About ")):
+        for item_name, title in (("Disclaimer ...", "Disclaimer"), ("About...", "About "),
+                                 ("What Can I Afford ...", "What Can I Afford")):
             items = [o for o in menu_items if o.name == item_name]
             check(items, f"no menu item {item_name}")
             if not items:
@@ -238,9 +240,14 @@ def main():
             check(dialog, f"{item_name} did not open {title}")
             if not dialog:
                 continue
-            buttons = [o for o in tree(dialog) if o.getRoleName() == "push button"]
+            inside = tree(dialog)
+            buttons = [o for o in inside if o.getRoleName() == "push button"]
             check(buttons and all(b.name.strip() for b in buttons),
                   f"the buttons of {title} are named {[b.name for b in buttons]}")
+            fields = [o for o in inside if o.getRoleName() in ("text", "entry", "table")]
+            check(all(f.name.strip() for f in fields),
+                  f"the fields of {title} are named {[f.name for f in fields]}")
+            buttons = [b for b in buttons if b.name == "Close"] or buttons
             if buttons:
                 press(buttons[0])
                 check(wait_for(lambda: not window_named(title), 10), f"{title} stayed open")

@@ -1,3 +1,4 @@
+#include "AffordWindow.h"
 #include "AlignGrid.h"
 #include "Application.h"
 #include "Disclaim.h"
@@ -9,6 +10,11 @@
 #include "RadioGroup.h"
 #include "ScheduleWindow.h"
 #include "SettingsPath.h"
+#if QUORBEL_UPDATE_CHECK
+#include "../update/TestHttpServer.h"
+#include "WUpdate.h"
+#include "WebFileInfo.h"
+#endif
 
 #include <QAccessible>
 #include <QAction>
@@ -359,6 +365,65 @@ private slots:
         save({});
         QCOMPARE(started, (QStringList{QDir(documents).absolutePath(),
                                        QDir(elsewhere.path()).absolutePath()}));
+        QVERIFY(shown_.isEmpty());
+    }
+
+    // What a person can operate in the other windows says what it is, and Tab reaches it.
+    void theOtherWindowsNameAndReachEveryControl() {
+        QVERIFY(Start());
+#if QUORBEL_UPDATE_CHECK
+        TestHttpServer server;
+        server.SetPage("/info.html", "<HTML><HEAD><META HTTP-EQUIV=\"version\" CONTENT=\"2.4\">"
+                                     "</HEAD></HTML>");
+        form_->WebFileInfo->setHomeUrl(server.Url("/info.html"));
+#endif
+        const QList<std::pair<const char*, std::function<QWidget*()>>> windows = {
+            {"afford",
+             [&] {
+                 MenuItem(form_.get(), QStringLiteral("What Can I &Afford ..."))->trigger();
+                 return form_->findChild<TfrmAfford*>();
+             }},
+#if QUORBEL_UPDATE_CHECK
+            {"update center",
+             [&]() -> QWidget* {
+                 auto* window = new TfrmUpdate(form_->WebFileInfo, form_.get());
+                 window->setAttribute(Qt::WA_DeleteOnClose);
+                 window->show();
+                 // Its check shows the retrieve button too.
+                 const bool checked = QTest::qWaitFor(
+                     [window] { return Child<QWidget>(window, "btnRetrieveUpdate")->isVisible(); });
+                 return checked ? window : nullptr;
+             }},
+#endif
+        };
+        static const QList<QAccessible::Role> controls = {
+            QAccessible::EditableText, QAccessible::Button,   QAccessible::RadioButton,
+            QAccessible::Table,        QAccessible::CheckBox, QAccessible::ComboBox};
+        for (const auto& [what, open] : windows) {
+            QWidget* window = open();
+            QVERIFY2(window, what);
+            window->activateWindow();
+            // The keyboard starts inside the window.
+            QTRY_VERIFY2(window->isAncestorOf(QApplication::focusWidget()), what);
+            QSet<QWidget*> reached;
+            for (int i = 0; i < 20 && window->isAncestorOf(QApplication::focusWidget()); ++i) {
+                reached << QApplication::focusWidget();
+                Key(Qt::Key_Tab);
+            }
+            int seen = 0;
+            for (QAccessibleInterface* object : Tree(Accessible(window))) {
+                auto* widget = qobject_cast<QWidget*>(object->object());
+                if (!controls.contains(object->role()) || !widget || !widget->isVisible())
+                    continue;
+                ++seen;
+                const QString name = object->text(QAccessible::Name);
+                const QString where = QString::fromLatin1(what) + ": " + widget->objectName();
+                QVERIFY2(!name.trimmed().isEmpty(), qPrintable(where));
+                QVERIFY2(reached.contains(widget), qPrintable(where + " is not reached by Tab"));
+            }
+            QVERIFY2(seen >= 2, what);
+            window->close();
+        }
         QVERIFY(shown_.isEmpty());
     }
 

@@ -1,4 +1,5 @@
 #include "About.h"
+#include "AffordWindow.h"
 #include "AlignGrid.h"
 #include "Contrast.h"
 #include "Disclaim.h"
@@ -9,6 +10,7 @@
 #include "X11TestMain.h"
 
 #include <QLabel>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +23,22 @@ using namespace quorbel;
 // label keeps 4.5:1.
 class DarkTest : public QObject {
     Q_OBJECT
+
+    // Every text of these labels as the window draws it now, with the other areas given.
+    static void Readable(QWidget* window, const QList<QLabel*>& labels,
+                         const QList<std::pair<QString, QRect>>& areas = {}) {
+        const QImage image = window->grab().toImage();
+        for (const QLabel* label : labels)
+            if (!label->text().isEmpty() && !label->isHidden()) {
+                const double contrast = TextContrast(image, window, label);
+                QVERIFY2(contrast >= 4.5,
+                         qPrintable(label->text() + ": " + QString::number(contrast)));
+            }
+        for (const auto& [what, area] : areas) {
+            const double contrast = TextContrast(image, area);
+            QVERIFY2(contrast >= 4.5, qPrintable(what + ": " + QString::number(contrast)));
+        }
+    }
 
 private slots:
     void headingsAndLabelsStayReadable() {
@@ -79,15 +97,20 @@ private slots:
              {static_cast<QWidget*>(&about), static_cast<QWidget*>(&disclaimer)}) {
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window));
-            const QImage image = window->grab().toImage();
-            for (const QLabel* label : Child<QWidget>(window, "Panel1")->findChildren<QLabel*>()) {
-                if (label->text().isEmpty())
-                    continue;
-                const double contrast = TextContrast(image, window, label);
-                QVERIFY2(contrast >= 4.5,
-                         qPrintable(label->text() + ": " + QString::number(contrast)));
-            }
+            Readable(window, Child<QWidget>(window, "Panel1")->findChildren<QLabel*>());
         }
+    }
+
+    // The afford window in the desktop's own colours: its captions, its answer and its loans.
+    void affordTextsStayReadable() {
+        TfrmAfford afford({100000, 30, 8.75, 3, 3}, 786.70, {}, nullptr);
+        afford.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&afford));
+        auto* loans = Child<QTableWidget>(afford, "grdAfford");
+        const QRect cell = loans->visualRect(loans->model()->index(2, 3));
+        Readable(&afford, afford.findChildren<QLabel*>(),
+                 {{"a loan", QRect(loans->viewport()->mapTo(&afford, cell.topLeft()), cell.size())
+                                 .adjusted(2, 2, -2, -2)}});
     }
 };
 

@@ -1,4 +1,5 @@
 #include "About.h"
+#include "AffordWindow.h"
 #include "Application.h"
 #include "Disclaim.h"
 #include "FindChild.h"
@@ -11,6 +12,10 @@
 #include "SettingsPath.h"
 #include "TestReport.h"
 #include "X11TestMain.h"
+#if QUORBEL_UPDATE_CHECK
+#include "../update/TestHttpServer.h"
+#include "WebFileInfo.h"
+#endif
 
 #include <QAction>
 #include <QFrame>
@@ -42,13 +47,15 @@ bool Within(const QWidget* window) {
     return false;
 }
 
-// Runs act on the modal window that the next step opens, from inside its loop.
-void WhenModal(std::function<void(QWidget*)> act) {
-    QTimer::singleShot(10, [act] {
-        if (QWidget* modal = QApplication::activeModalWidget())
+// Runs act on the modal window of this class that the next step opens, from inside its loop
+// (past the windows it opens itself).
+void WhenModal(const char* type, std::function<void(QWidget*)> act) {
+    QTimer::singleShot(10, [type, act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->inherits(type))
             act(modal);
         else
-            WhenModal(act);
+            WhenModal(type, act);
     });
 }
 
@@ -140,17 +147,46 @@ private slots:
 
     void dialogs() {
         QVERIFY(Start());
-        QStringList seen;
-        const auto check = [&](QWidget* modal) {
-            if (Within(modal))
-                seen << modal->metaObject()->className();
-            qobject_cast<QDialog*>(modal)->reject();
+#if QUORBEL_UPDATE_CHECK
+        TestHttpServer server;
+        server.SetPage("/info.html", "<HTML><HEAD><META HTTP-EQUIV=\"version\" CONTENT=\"2.4\">"
+                                     "</HEAD></HTML>");
+        form_->WebFileInfo->setHomeUrl(server.Url("/info.html"));
+#endif
+        const QList<std::pair<const char*, std::function<void()>>> dialogs = {
+            {"quorbel::TAboutBox",
+             [&] {
+                 ShowModalFresh<TAboutBox>(form_.get());
+             }},
+            {"quorbel::TfrmDisclaim",
+             [&] {
+                 ShowModalFresh<TfrmDisclaim>(form_.get());
+             }},
+#if QUORBEL_UPDATE_CHECK
+            {"quorbel::TfrmUpdate",
+             [&] {
+                 form_->ShowUpdate();
+             }},
+#endif
         };
-        WhenModal(check);
-        ShowModalFresh<TAboutBox>(form_.get());
-        WhenModal(check);
-        ShowModalFresh<TfrmDisclaim>(form_.get());
-        QCOMPARE(seen, (QStringList{"quorbel::TAboutBox", "quorbel::TfrmDisclaim"}));
+        for (const auto& [type, open] : dialogs) {
+            bool within = false;
+            WhenModal(type, [&within](QWidget* modal) {
+                within = Within(modal);
+                qobject_cast<QDialog*>(modal)->reject();
+            });
+            open();
+            QVERIFY2(within, type);
+        }
+    }
+
+    void affordWindow() {
+        QVERIFY(Start());
+        Child<QAction>(form_, "mnuFileAfford")->trigger();
+        auto* window = form_->findChild<TfrmAfford*>();
+        QVERIFY(window && QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(Within(window));
+        window->close();
     }
 
     void helpViewer() {
