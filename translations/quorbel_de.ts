@@ -432,7 +432,7 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen g
     <name>PaymentTable</name>
     <message>
         <source> Loan / Rate</source>
-        <translation> Darlehen / Zins</translation>
+        <translation> Betrag / Zins</translation>
     </message>
 </context>
 <context>
@@ -1381,7 +1381,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>Increment Loan Amounts By:</source>
-        <translation>Schrittweite der Darlehensbeträge:</translation>
+        <translation>Darlehen in Schritten von:</translation>
     </message>
     <message>
         <source>Loan:</source>
@@ -1397,7 +1397,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>Increment Interest Rates By:</source>
-        <translation>Schrittweite der Zinssätze:</translation>
+        <translation>Zinssätze in Schritten von:</translation>
     </message>
     <message>
         <source>&amp;File</source>

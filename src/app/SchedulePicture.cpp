@@ -9,6 +9,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCoreApplication>
+#include <QFont>
 #include <QLineSeries>
 #include <QPen>
 #include <QStackedBarSeries>
@@ -71,8 +72,12 @@ public:
         paidAxis_ = new QValueAxis(chart);
         paidAxis_->setTitleText(QCoreApplication::translate("SchedulePicture", "Paid in the year"));
         paidAxis_->setLabelFormat(QStringLiteral("%.0f"));
+        // The legend names the balance line; without a title of its own the axis keeps the
+        // room its amounts need, so they are not cut short.
         balanceAxis_ = new QCategoryAxis(chart);
-        balanceAxis_->setTitleText(QCoreApplication::translate("SchedulePicture", "Balance"));
+        QFont amounts = balanceAxis_->labelsFont();
+        amounts.setPointSizeF(amounts.pointSizeF() * 0.85);
+        balanceAxis_->setLabelsFont(amounts);
         balanceAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
         chart->addAxis(yearAxis_, Qt::AlignBottom);
         chart->addAxis(yearScale_, Qt::AlignBottom);
