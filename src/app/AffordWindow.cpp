@@ -3,7 +3,6 @@
 #include "AffordCommand.h"
 #include "Dialogs.h"
 #include "Fonts.h"
-#include "HelpCall.h"
 #include "MoneyField.h"
 #include "NumCtrl.h"
 #include "NumberFormat.h"
@@ -149,31 +148,12 @@ void TfrmAfford::btnUseClick() {
 }
 
 bool TfrmAfford::event(QEvent* event) {
-    // F1 is this window's help, not the main window's shortcut to the contents.
-    if (event->type() == QEvent::ShortcutOverride &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-        event->accept();
-        return true;
-    }
-    return QWidget::event(event);
+    return ClaimsHelpKey(event) || QWidget::event(event);
 }
 
 void TfrmAfford::keyPressEvent(QKeyEvent* event) {
-    // Enter takes the budget, as leaving the field does; Escape closes.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (edtBudget->hasFocus())
-            grdAfford->setFocus(Qt::TabFocusReason);
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    if (event->key() == Qt::Key_F1) {
-        help::Call(help::HELP_CONTEXT, kHelpContext);
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!HandleWindowKey(this, event, edtBudget, grdAfford, kHelpContext))
+        QWidget::keyPressEvent(event);
 }
 
 } // namespace quorbel

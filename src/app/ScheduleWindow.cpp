@@ -2,7 +2,6 @@
 
 #include "Dialogs.h"
 #include "Fonts.h"
-#include "HelpCall.h"
 #include "Messages.h"
 #include "MoneyField.h"
 #include "NumCtrl.h"
@@ -349,31 +348,12 @@ void TfrmSchedule::btnPrintClick() {
 }
 
 bool TfrmSchedule::event(QEvent* event) {
-    // F1 is this window's help, not the main window's shortcut to the contents.
-    if (event->type() == QEvent::ShortcutOverride &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-        event->accept();
-        return true;
-    }
-    return QWidget::event(event);
+    return ClaimsHelpKey(event) || QWidget::event(event);
 }
 
 void TfrmSchedule::keyPressEvent(QKeyEvent* event) {
-    // Enter takes the extra amount, as leaving the field does; Escape closes.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (edtExtra->hasFocus())
-            grdSchedule->setFocus(Qt::TabFocusReason);
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    if (event->key() == Qt::Key_F1) {
-        help::Call(help::HELP_CONTEXT, kHelpContext);
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!HandleWindowKey(this, event, edtExtra, grdSchedule, kHelpContext))
+        QWidget::keyPressEvent(event);
 }
 
 } // namespace quorbel

@@ -1,5 +1,6 @@
 #include "Dialogs.h"
 
+#include "HelpCall.h"
 #include "Palette.h"
 #include "Pictures.h"
 
@@ -101,6 +102,33 @@ void TButtonClosedDialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+bool ClaimsHelpKey(QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride ||
+        static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
+        return false;
+    event->accept();
+    return true;
+}
+
+bool HandleWindowKey(QWidget* window, QKeyEvent* event, QWidget* field, QWidget* next,
+                     int helpContext) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (field->hasFocus())
+            next->setFocus(Qt::TabFocusReason);
+        return true;
+    case Qt::Key_Escape:
+        window->close();
+        return true;
+    case Qt::Key_F1:
+        help::Call(help::HELP_CONTEXT, helpContext);
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace quorbel

@@ -7,6 +7,7 @@
 
 #include <utility>
 
+class QKeyEvent;
 class QLabel;
 
 namespace quorbel {
@@ -37,6 +38,15 @@ PicturePanel AddPicturePanel(QWidget* box, const QRect& panel, const QString& pi
 template <typename Dialog, typename... Args>
 void ShowModalFresh(QWidget* mainWindow, Args&&... args);
 void CentreOnScreen(QWidget* window, QWidget* reference);
+
+// A window with a help topic of its own claims F1 from the main window's shortcut to the
+// contents; true when `event` was that shortcut.
+bool ClaimsHelpKey(QEvent* event);
+// The keys of a window with one entry field: Enter takes the field's value by moving on to
+// `next`, as leaving the field does; Escape closes; F1 opens the topic `helpContext`. True
+// when the key was one of these.
+bool HandleWindowKey(QWidget* window, QKeyEvent* event, QWidget* field, QWidget* next,
+                     int helpContext);
 // Keeps a window inside its screen's available area: no larger than it (down to the
 // window's minimum size) and moved into it. Windows open within reach at any scale.
 void FitOnScreen(QWidget* window);
