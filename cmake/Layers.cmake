@@ -14,13 +14,15 @@ set_property(GLOBAL PROPERTY QUORBEL_TESTS "")
 
 # quorbel_add_library(NAME [SHARED] SOURCES files... [LAYERS layers...] [LIBS other libraries...])
 # SHARED: one copy for the program and every part it loads, so its state exists once in the
-# process; it lives with the parts and is installed with them.
+# process; it lives with the parts and is installed with them, in the build tree with the
+# search path it is installed with.
 function(quorbel_add_library name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "SHARED" "" "SOURCES;LAYERS;LIBS")
   if(ARG_SHARED)
     add_library(${name} SHARED ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${QUORBEL_PART_DIR}
-                                             INSTALL_RPATH "$ORIGIN")
+                                             INSTALL_RPATH "$ORIGIN"
+                                             BUILD_WITH_INSTALL_RPATH ON)
     install(TARGETS ${name} LIBRARY DESTINATION ${QUORBEL_INSTALL_PARTDIR} NAMELINK_SKIP)
   else()
     add_library(${name} STATIC ${ARG_SOURCES})

@@ -39,6 +39,21 @@ modes() {
   rm "$work/chart.pdf"
 }
 modes "$work/prefix"
+
+# Libraries in the folder the program is started from are not loaded in its place, neither by
+# the built program nor by the installed one.
+mkdir "$work/planted"
+printf '#include <unistd.h>\n__attribute__((constructor)) static void planted(void) { _exit(99); }\n' |
+  cc -shared -fPIC -x c - -o "$work/planted/libQt6Core.so.6"
+for name in libQt6Gui.so.6 libQt6Widgets.so.6 libstdc++.so.6; do
+  cp "$work/planted/libQt6Core.so.6" "$work/planted/$name"
+done
+for program in "$build/src/app/quorbel" "$work/prefix/bin/quorbel"; do
+  (cd "$work/planted" && "$program" --version >/dev/null 2>&1 &&
+    QT_QPA_PLATFORM=offscreen "$program" --table --pdf "$work/chart.pdf" >/dev/null 2>&1) ||
+    fail "$program loads libraries from the current folder"
+done
+rm "$work/chart.pdf"
 cd "$work"
 mv prefix moved
 modes "$work/moved"
