@@ -2,7 +2,6 @@
 
 #include "Application.h"
 #include "BuildSettings.h"
-#include "EarlyWork.h"
 #include "Fonts.h"
 #include "Main.h"
 #include "Preview.h"
@@ -18,11 +17,13 @@
 #endif
 
 #include <QGuiApplication>
+#include <QWindow>
 
 #include <fontconfig/fontconfig.h>
 
 #include <iostream>
 #include <optional>
+#include <thread>
 
 // The window's pictures are in a resource of a static library; they are registered by hand.
 static void InitResources() {
@@ -40,11 +41,38 @@ std::vector<std::string> Arguments(QStringList list) {
     return args;
 }
 
+// Calls `then` once the window has painted its first pixels on the screen.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget& window, std::function<void()> then)
+        : QObject(&window), then_(std::move(then)) {
+        window.windowHandle()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The window paints as it handles its first exposure; what is posted now comes after.
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    then_();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
 int RunWindow(int& argc, char* argv[], const RegionalSettings& fromLocale) {
     // Reading the font configuration is the longest step of the start and needs nothing of
-    // Qt, so it runs while the application connects to the display; the program began it
-    // already, before it loaded this part.
-    early_work::Begin([] { FcInit(); });
+    // Qt, so it runs while the application connects to the display. Not sooner: begun while
+    // the program loads this part, it holds the loading back more than it gains.
+    std::jthread fontConfiguration([] { FcInit(); });
     TApplication app(argc, argv);
     app.setTitle(QString::fromUtf8(build::ProductTitle));
     InitResources();
@@ -65,7 +93,7 @@ int RunWindow(int& argc, char* argv[], const RegionalSettings& fromLocale) {
         return 2;
     }
 #endif
-    early_work::Await();
+    fontConfiguration.join();
     MapDesignFonts();
 
     // The about box, the disclaimer and the Update Center are made fresh each time they are
@@ -82,6 +110,9 @@ int RunWindow(int& argc, char* argv[], const RegionalSettings& fromLocale) {
         [&] { frmMain.SetReports(&frmPreview.emplace(), &paymentChart.emplace()); });
     frmMain.show();
     frmMain.activateWindow();
+    // The icon is no part of the window's pixels: decoding it and sending it to the window
+    // system would only hold them back.
+    new AfterFirstPaint(frmMain, [&app] { app.ShowProgramIcon(); });
     return app.exec();
 }
 

@@ -1,4 +1,3 @@
-#include "EarlyWork.h"
 #include "Exceptions.h"
 #include "LocaleSettings.h"
 #include "Parts.h"
@@ -6,8 +5,6 @@
 #include "Translate.h"
 #include "Translations.h"
 #include "WindowPart.h"
-
-#include <dlfcn.h>
 
 #include <cerrno>
 #include <csignal>
@@ -64,16 +61,6 @@ void WriteSchedule(const quorbel::Schedule& schedule, bool byYear, const std::st
         throw quorbel::Exception(error);
 }
 
-// Reading the font configuration is the longest step of the window's start and needs nothing
-// of Qt: it runs while the window part loads and the application connects to the display.
-void ReadFontConfigurationEarly() {
-    quorbel::early_work::Begin([] {
-        if (void* fontconfig = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_LOCAL))
-            if (void* init = dlsym(fontconfig, "FcInit"))
-                reinterpret_cast<int (*)()>(init)();
-    });
-}
-
 // The exit status once standard output is written out: a full disk or a closed pipe shows
 // only when the output is flushed, and must not pass as success.
 int AfterOutput(int status) {
@@ -120,6 +107,5 @@ int main(int argc, char* argv[]) {
                   << "\n";
         return 1;
     }
-    ReadFontConfigurationEarly();
     return RunPart(part::kWindowEntry, argc, argv, fromLocale);
 }

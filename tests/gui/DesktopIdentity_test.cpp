@@ -37,6 +37,7 @@ private slots:
 
 int main(int argc, char** argv) {
     TApplication app(argc, argv);
+    app.ShowProgramIcon();
     DesktopIdentityTest test;
     return QTest::qExec(&test, argc, argv);
 }
