@@ -5,6 +5,7 @@
 #include "Fonts.h"
 #include "Main.h"
 #include "Preview.h"
+#include "Processors.h"
 #include "Qrchart.h"
 #include "RegionalState.h"
 #include "ScheduleReport.h"
@@ -20,12 +21,9 @@
 #include <QWindow>
 
 #include <fontconfig/fontconfig.h>
-#include <pthread.h>
-#include <sched.h>
 
 #include <iostream>
 #include <optional>
-#include <thread>
 
 // The window's pictures are in a resource of a static library; they are registered by hand.
 static void InitResources() {
@@ -70,25 +68,11 @@ private:
     std::function<void()> then_;
 };
 
-// Runs `work` on a thread of its own and on another processor than the calling thread's, where
-// there is one: the system puts a new thread beside the one that made it, and there the two
-// would take turns until it moves one of them, a whole time slice later.
-std::jthread OnAnotherProcessor(std::function<void()> work) {
-    std::jthread thread(std::move(work));
-    cpu_set_t others;
-    const int here = sched_getcpu();
-    if (here >= 0 && sched_getaffinity(0, sizeof others, &others) == 0 && CPU_COUNT(&others) > 1) {
-        CPU_CLR(here, &others);
-        pthread_setaffinity_np(thread.native_handle(), sizeof others, &others);
-    }
-    return thread;
-}
-
 int RunWindow(int& argc, char* argv[], const RegionalSettings& fromLocale) {
     // Reading the font configuration is the longest step of the start and needs nothing of
     // Qt, so it runs while the application connects to the display. Not sooner: begun while
     // the program loads this part, it holds the loading back more than it gains.
-    std::jthread fontConfiguration = OnAnotherProcessor([] { FcInit(); });
+    std::jthread fontConfiguration = processors::RunElsewhere([] { FcInit(); });
     TApplication app(argc, argv);
     app.setTitle(QString::fromUtf8(build::ProductTitle));
     InitResources();

@@ -4,6 +4,7 @@
 #include "Fonts.h"
 #include "Parts.h"
 #include "PrintPart.h"
+#include "Processors.h"
 #include "RegionalState.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 
 #include <future>
 #include <optional>
+#include <thread>
 
 namespace quorbel {
 namespace {
@@ -68,8 +70,14 @@ std::optional<ReportPaper> PrinterPaper(print_part::PaperEntry paper) {
     return ReportPaper{pageSize, PointsToDesign(printable)};
 }
 
-std::future<std::optional<ReportPaper>>& EarlyDefaultPrinter() {
-    static std::future<std::optional<ReportPaper>> printer;
+// The default printer's paper asked for early, and the thread that asks.
+struct EarlyPrinter {
+    std::future<std::optional<ReportPaper>> paper;
+    std::jthread asking;
+};
+
+EarlyPrinter& EarlyDefaultPrinter() {
+    static EarlyPrinter printer;
     return printer;
 }
 
@@ -256,14 +264,18 @@ ReportPaper PaperOf(const QPageSize& pageSize) {
 void AskDefaultPrinterEarly() {
     // Loaded here: the part loader serves one thread.
     const auto paper = PrintPart<print_part::PaperEntry>(print_part::kPaperEntry);
-    EarlyDefaultPrinter() = std::async(std::launch::async, [paper] { return PrinterPaper(paper); });
+    std::packaged_task<std::optional<ReportPaper>()> ask([paper] { return PrinterPaper(paper); });
+    EarlyPrinter& early = EarlyDefaultPrinter();
+    early.paper = ask.get_future();
+    early.asking = processors::RunElsewhere(std::move(ask));
 }
 
 ReportPaper DefaultPaper() {
-    std::future<std::optional<ReportPaper>>& early = EarlyDefaultPrinter();
+    EarlyPrinter& early = EarlyDefaultPrinter();
     const std::optional<ReportPaper> printer =
-        early.valid() ? early.get()
-                      : PrinterPaper(PrintPart<print_part::PaperEntry>(print_part::kPaperEntry));
+        early.paper.valid()
+            ? early.paper.get()
+            : PrinterPaper(PrintPart<print_part::PaperEntry>(print_part::kPaperEntry));
     return printer ? *printer : PaperOf(LocalePageSize());
 }
 
