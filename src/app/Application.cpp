@@ -54,13 +54,11 @@ TApplication::TApplication(int& argc, char** argv)
     errors::SetHandler([this](const std::exception_ptr& error) { HandleException(error); });
     help::SetHandler([this](int command, quintptr data) { return HelpCommand(command, data); });
     setStyle(new HintPauseStyle(this));
-    // The desktop entry's name is also the Wayland application id.
-    setDesktopFileName(QString::fromUtf8(build::AppId));
-}
-
-void TApplication::ShowProgramIcon() {
+    // Every window and dialog shows the program's icon; the desktop entry's name is also the
+    // Wayland application id.
     InitProgramResources();
     setWindowIcon(ProgramIcon());
+    setDesktopFileName(QString::fromUtf8(build::AppId));
 }
 
 TApplication::~TApplication() {

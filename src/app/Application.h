@@ -34,9 +34,6 @@ public:
     void setHintPause(int milliseconds) { hintPause_ = milliseconds; }
     int hintPause() const { return hintPause_; }
 
-    // Every window and dialog, those shown already included, shows the program's icon.
-    void ShowProgramIcon();
-
     HelpSystem& help() { return *help_; }
     void setHelpFile(const QString& fullName);
     bool HelpCommand(int command, quintptr data);

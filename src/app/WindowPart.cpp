@@ -18,7 +18,6 @@
 #endif
 
 #include <QGuiApplication>
-#include <QWindow>
 
 #include <fontconfig/fontconfig.h>
 
@@ -40,33 +39,6 @@ std::vector<std::string> Arguments(QStringList list) {
         args.push_back(a.toStdString());
     return args;
 }
-
-// Calls `then` once the window has painted its first pixels on the screen.
-class AfterFirstPaint : public QObject {
-public:
-    AfterFirstPaint(QWidget& window, std::function<void()> then)
-        : QObject(&window), then_(std::move(then)) {
-        window.windowHandle()->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        // The window paints as it handles its first exposure; what is posted now comes after.
-        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
-            watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    then_();
-                    deleteLater();
-                },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> then_;
-};
 
 int RunWindow(int& argc, char* argv[], const RegionalSettings& fromLocale) {
     // Reading the font configuration is the longest step of the start and needs nothing of
@@ -110,9 +82,6 @@ int RunWindow(int& argc, char* argv[], const RegionalSettings& fromLocale) {
         [&] { frmMain.SetReports(&frmPreview.emplace(), &paymentChart.emplace()); });
     frmMain.show();
     frmMain.activateWindow();
-    // The icon is no part of the window's pixels: decoding it and sending it to the window
-    // system would only hold them back.
-    new AfterFirstPaint(frmMain, [&app] { app.ShowProgramIcon(); });
     return app.exec();
 }
 

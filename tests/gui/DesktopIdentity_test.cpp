@@ -37,7 +37,6 @@ private slots:
 
 int main(int argc, char** argv) {
     TApplication app(argc, argv);
-    app.ShowProgramIcon();
     DesktopIdentityTest test;
     return QTest::qExec(&test, argc, argv);
 }
