@@ -406,12 +406,20 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen g
         <source>Cannot write the document: %1</source>
         <translation>Das Dokument kann nicht geschrieben werden: %1</translation>
     </message>
+    <message>
+        <source>HTTP component is busy</source>
+        <translation>Die HTTP-Komponente ist beschäftigt</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
     <message>
         <source>Unable to write to %1</source>
         <translation>In %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Ist keine gewöhnliche Datei</translation>
     </message>
 </context>
 <context>
@@ -426,6 +434,13 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen g
     <message>
         <source>Value must be between %1 and %2</source>
         <translation>Der Wert muss zwischen %1 und %2 liegen</translation>
+    </message>
+</context>
+<context>
+    <name>Parts</name>
+    <message>
+        <source>cannot load %1: %2</source>
+        <translation>%1 kann nicht geladen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -817,6 +832,10 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>The downloaded file does not match its published checksum</source>
         <translation>Die heruntergeladene Datei stimmt nicht mit ihrer veröffentlichten Prüfsumme überein</translation>
+    </message>
+    <message>
+        <source>HTTP component is busy</source>
+        <translation>Die HTTP-Komponente ist beschäftigt</translation>
     </message>
 </context>
 <context>

@@ -406,12 +406,20 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
         <source>Cannot write the document: %1</source>
         <translation>Impossible d&apos;écrire le document : %1</translation>
     </message>
+    <message>
+        <source>HTTP component is busy</source>
+        <translation>Le composant HTTP est occupé</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
     <message>
         <source>Unable to write to %1</source>
         <translation>Impossible d&apos;écrire dans %1</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>N&apos;est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
@@ -426,6 +434,13 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     <message>
         <source>Value must be between %1 and %2</source>
         <translation>La valeur doit être comprise entre %1 et %2</translation>
+    </message>
+</context>
+<context>
+    <name>Parts</name>
+    <message>
+        <source>cannot load %1: %2</source>
+        <translation>impossible de charger %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -817,6 +832,10 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <message>
         <source>The downloaded file does not match its published checksum</source>
         <translation>Le fichier téléchargé ne correspond pas à sa somme de contrôle publiée</translation>
+    </message>
+    <message>
+        <source>HTTP component is busy</source>
+        <translation>Le composant HTTP est occupé</translation>
     </message>
 </context>
 <context>

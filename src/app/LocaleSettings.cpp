@@ -75,6 +75,11 @@ RegionalSettings RegionalFromLocale(const QLocale& locale) {
     r.longDateFormat = locale.dateFormat(QLocale::LongFormat).toStdString();
     r.shortTimeFormat = locale.timeFormat(QLocale::ShortFormat).toStdString();
     r.longTimeFormat = WithoutZone(locale.timeFormat(QLocale::LongFormat)).toStdString();
+    for (int month = 1; month <= 12; ++month) {
+        const auto at = static_cast<std::size_t>(month - 1);
+        r.monthNames[at] = locale.monthName(month, QLocale::LongFormat).toStdString();
+        r.shortMonthNames[at] = locale.monthName(month, QLocale::ShortFormat).toStdString();
+    }
     return r;
 }
 
@@ -91,6 +96,8 @@ RegionalSettings RegionalFromEnvironment() {
     r.longDateFormat = times.longDateFormat;
     r.shortTimeFormat = times.shortTimeFormat;
     r.longTimeFormat = times.longTimeFormat;
+    r.monthNames = times.monthNames;
+    r.shortMonthNames = times.shortMonthNames;
     return r;
 }
 

@@ -294,6 +294,18 @@ void TfrmSchedule::AddLump() {
     ShowLumps();
 }
 
+void TfrmSchedule::EnterLump() {
+    // As a click on Add: the focus goes to the button, and the field takes its amount on
+    // leaving, or refuses it and says why; only a taken amount is added.
+    bool taken = !edtLump->hasFocus();
+    const QMetaObject::Connection leaving =
+        connect(edtLump, &TNumEdit::exited, this, [&taken] { taken = true; });
+    btnAddLump->setFocus(Qt::TabFocusReason);
+    disconnect(leaving);
+    if (taken)
+        AddLump();
+}
+
 void TfrmSchedule::RemoveLump() {
     const int row = lstLumps->currentRow();
     if (row < 0 || row >= static_cast<int>(lumps_.size()))
@@ -352,7 +364,10 @@ bool TfrmSchedule::event(QEvent* event) {
 }
 
 void TfrmSchedule::keyPressEvent(QKeyEvent* event) {
-    if (!HandleWindowKey(this, event, edtExtra, grdSchedule, kHelpContext))
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (edtLump->hasFocus() || spnLumpMonth->hasFocus()))
+        EnterLump();
+    else if (!HandleWindowKey(this, event, edtExtra, grdSchedule, kHelpContext))
         QWidget::keyPressEvent(event);
 }
 

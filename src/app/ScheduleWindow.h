@@ -84,6 +84,8 @@ private:
     // False, with the message shown, when the inputs make no schedule.
     bool Recalculate();
     void AddLump();
+    // Enter in the one-time payment's month or amount.
+    void EnterLump();
     void RemoveLump();
     void ShowLumps();
     void ShowRows();

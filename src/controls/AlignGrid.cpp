@@ -1,5 +1,7 @@
 #include "AlignGrid.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -252,6 +254,14 @@ void TStringAlignGrid::changeEvent(QEvent* event) {
 }
 
 void TStringAlignGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        // Shift+F10 asks for the pop-up menu as the Menu key does, at the current cell.
+        const QPoint cell = visualRect(currentIndex()).center();
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, viewport()->mapTo(this, cell),
+                                  viewport()->mapToGlobal(cell), event->modifiers());
+        QCoreApplication::sendEvent(this, &menuKey);
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         const QPoint selected = selectedCell();
         if (selected.x() >= fixedCols_ && selected.y() >= fixedRows_) {

@@ -55,6 +55,7 @@ protected:
     // The keyboard moves the selection over the cells outside the headings only.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void changeEvent(QEvent* event) override;
+    // Enter chooses the selected cell; Shift+F10 opens the pop-up menu at it.
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

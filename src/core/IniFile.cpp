@@ -356,7 +356,7 @@ void SetValues(std::string& text, std::string_view section,
 constexpr int kNotRegular = -1;
 
 std::string Reason(int error) {
-    return error == kNotRegular ? "Not a regular file" : std::strerror(error);
+    return error == kNotRegular ? Translate("IniFile", "Not a regular file") : std::strerror(error);
 }
 
 // The whole file, or the errno of the failure (ENOENT when it does not exist).

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "Exceptions.h"
+#include "Translate.h"
 
 #include <dlfcn.h>
 
@@ -34,7 +35,7 @@ void* EntryPoint(const char* fileName, const char* entry) {
     void* handle = dlopen(library.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (void* found = handle ? dlsym(handle, entry) : nullptr)
         return found;
-    throw Exception(std::string("cannot load ") + fileName + ": " + dlerror());
+    throw Exception(Arg(Translate("Parts", "cannot load %1: %2"), {fileName, dlerror()}));
 }
 
 } // namespace quorbel::parts

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,12 @@ struct RegionalSettings {
     std::string longDateFormat = "dddd, MMMM d, yyyy";
     std::string shortTimeFormat = "h:mm AP";
     std::string longTimeFormat = "h:mm:ss AP";
+    // The month names the patterns' "MMMM" and "MMM" stand for, January first.
+    std::array<std::string, 12> monthNames = {"January",   "February", "March",    "April",
+                                              "May",       "June",     "July",     "August",
+                                              "September", "October",  "November", "December"};
+    std::array<std::string, 12> shortMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
     // The United States conventions, also used where a locale defines no currency.
     static RegionalSettings UnitedStates() { return {}; }

@@ -1,6 +1,5 @@
 #include "YearMonth.h"
 
-#include <array>
 #include <charconv>
 #include <vector>
 
@@ -35,10 +34,6 @@ std::vector<Token> Tokens(std::string_view pattern) {
     }
     return tokens;
 }
-
-constexpr std::array<const char*, 12> kMonthNames = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
 
 std::string Padded(int value, std::size_t width) {
     std::string text = std::to_string(value);
@@ -99,11 +94,11 @@ std::string YearMonthPattern(const RegionalSettings& regional) {
 
 std::string FormatYearMonth(YearMonth date, const RegionalSettings& regional) {
     std::string text;
+    const auto month = static_cast<std::size_t>(date.month - 1);
     for (const Token& token : Tokens(YearMonthPattern(regional))) {
-        const std::string name = kMonthNames.at(static_cast<std::size_t>(date.month - 1));
         if (token.letter == 'M')
-            text += token.text.size() >= 4   ? name
-                    : token.text.size() == 3 ? name.substr(0, 3)
+            text += token.text.size() >= 4   ? regional.monthNames.at(month)
+                    : token.text.size() == 3 ? regional.shortMonthNames.at(month)
                                              : Padded(date.month, token.text.size());
         else if (token.letter == 'y')
             text += Padded(date.year, 4);

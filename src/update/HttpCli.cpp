@@ -39,7 +39,8 @@ THttpCli::~THttpCli() {
 
 void THttpCli::GetASync() {
     if (reply_)
-        throw EHttpException("HTTP component is busy");
+        throw EHttpException(
+            QCoreApplication::translate("HttpCli", "HTTP component is busy").toStdString());
     statusCode_ = 0;
     reasonPhrase_.clear();
     contentLength_ = -1;

@@ -43,7 +43,8 @@ void TUpdateCheck::Forget() {
 
 void TUpdateCheck::Begin(Kind kind) {
     if (Busy())
-        throw EHttpException("HTTP component is busy");
+        throw EHttpException(
+            QCoreApplication::translate("UpdateCheck", "HTTP component is busy").toStdString());
     kind_ = kind;
     ++run_;
     received_ = false;

@@ -341,6 +341,14 @@ TEST(YearMonth, ArithmeticTextAndRegionalForm) {
         regional.shortDateFormat = f.shortDate;
         EXPECT_EQ(FormatYearMonth({2027, 3}, regional), f.text) << f.shortDate;
     }
+    // The names are those of the regional settings.
+    RegionalSettings german;
+    german.monthNames[2] = "März";
+    german.shortMonthNames[2] = "Mär";
+    german.shortDateFormat = "d. MMMM yyyy";
+    EXPECT_EQ(FormatYearMonth({2027, 3}, german), "März 2027");
+    german.shortDateFormat = "d. MMM yy";
+    EXPECT_EQ(FormatYearMonth({2027, 3}, german), "Mär 2027");
 }
 
 TEST(Schedule, TinyAndHugeLoans) {

@@ -33,6 +33,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 using namespace quorbel;
 
@@ -254,27 +255,40 @@ private slots:
         QVERIFY(shown_.isEmpty());
     }
 
-    // The Menu key opens the pop-up at the selected cell, its schedule item ready.
-    void theMenuKeyOffersTheCellsSchedule() {
-        QVERIFY(Start());
-        TStringAlignGrid* grid = Grid();
-        Key(Qt::Key_Backtab);
-        Key(Qt::Key_Right);
-        QAction* schedule = MenuItem(form_.get(), QStringLiteral("Amortization &Schedule ..."));
-        QVERIFY(schedule);
-        bool offered = false;
-        WhenOpen([&](QWidget* popup) {
-            auto* menu = qobject_cast<QMenu*>(popup);
-            offered = menu && menu->activeAction() == schedule &&
-                      menu->geometry().contains(grid->viewport()->mapToGlobal(
-                          grid->visualRect(grid->currentIndex()).center()));
-            QTest::keyClick(popup, Qt::Key_Return);
-        });
-        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
-        QApplication::sendEvent(grid, &menuKey);
-        QVERIFY(offered);
-        QTRY_VERIFY(Opened());
-        QCOMPARE(ScheduleShown(), CellShown(5, 6));
+    // The Menu key and Shift+F10 open the pop-up at the selected cell, its schedule item ready.
+    void theMenuKeysOfferTheCellsSchedule() {
+        const std::pair<const char*, std::function<void(TStringAlignGrid*)>> keys[] = {
+            {"Menu",
+             [](TStringAlignGrid* grid) {
+                 // What the platform makes of the Menu key.
+                 QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
+                 QApplication::sendEvent(grid, &menuKey);
+             }},
+            {"Shift+F10",
+             [](TStringAlignGrid* grid) {
+                 QTest::keyClick(grid, Qt::Key_F10, Qt::ShiftModifier);
+             }},
+        };
+        for (const auto& [name, press] : keys) {
+            QVERIFY(Start());
+            TStringAlignGrid* grid = Grid();
+            Key(Qt::Key_Backtab);
+            Key(Qt::Key_Right);
+            QAction* schedule = MenuItem(form_.get(), QStringLiteral("Amortization &Schedule ..."));
+            QVERIFY(schedule);
+            bool offered = false;
+            WhenOpen([&](QWidget* popup) {
+                auto* menu = qobject_cast<QMenu*>(popup);
+                offered = menu && menu->activeAction() == schedule &&
+                          menu->geometry().contains(grid->viewport()->mapToGlobal(
+                              grid->visualRect(grid->currentIndex()).center()));
+                QTest::keyClick(popup, Qt::Key_Return);
+            });
+            press(grid);
+            QVERIFY2(offered, name);
+            QTRY_VERIFY(Opened());
+            QCOMPARE(ScheduleShown(), CellShown(5, 6));
+        }
     }
 
     // The cell under the right click is the one, also after a click has rebuilt the table.

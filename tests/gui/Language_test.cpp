@@ -5,27 +5,34 @@
 #include "Exceptions.h"
 #include "HelpFile.h"
 #include "HelpViewer.h"
+#include "IniFile.h"
 #include "Main.h"
 #include "Messages.h"
+#include "Parts.h"
 #include "Preview.h"
 #include "RegionalState.h"
 #include "Schedule.h"
 #include "ScheduleWindow.h"
 #include "SettingsPath.h"
 #if QUORBEL_UPDATE_CHECK
+#include "HttpClient.h"
+#include "UpdateCheck.h"
 #include "WUpdate.h"
 #endif
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QBuffer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,6 +50,9 @@ struct Expected {
     QString yes;     // Qt's own button
     QString helpContents;
     QString usageStart;
+    QString partMissing; // how the message on a part that cannot be loaded begins
+    QString notRegular;  // why a settings file that is a device cannot be written
+    QString httpBusy;
 };
 
 const Expected& ForLanguage() {
@@ -54,7 +64,10 @@ const Expected& ForLanguage() {
           "Floating point division by zero.",
           "&Yes",
           "Quorbel Help Contents",
-          "Usage: quorbel"}},
+          "Usage: quorbel",
+          "cannot load libquorbel_missing.so: ",
+          "Not a regular file",
+          "HTTP component is busy"}},
         {"de",
          {{"&Datei", "&Internet", "&Hilfe"},
           {"&Drucken", "Was kann ich mir &leisten ...", "&Beenden"},
@@ -62,7 +75,10 @@ const Expected& ForLanguage() {
           "Gleitkommadivision durch null.",
           "&Ja",
           "Inhalt der Hilfe zu Quorbel",
-          "Aufruf: quorbel"}},
+          "Aufruf: quorbel",
+          "libquorbel_missing.so kann nicht geladen werden: ",
+          "Ist keine gewöhnliche Datei",
+          "Die HTTP-Komponente ist beschäftigt"}},
         {"fr",
          {{"&Fichier", "&Internet", "&Aide"},
           {"&Imprimer", "&Combien puis-je emprunter ...", "&Quitter"},
@@ -70,7 +86,10 @@ const Expected& ForLanguage() {
           "Division par zéro en virgule flottante.",
           "&Oui",
           "Sommaire de l'aide de Quorbel",
-          "Usage : quorbel"}},
+          "Usage : quorbel",
+          "impossible de charger libquorbel_missing.so : ",
+          "N'est pas un fichier ordinaire",
+          "Le composant HTTP est occupé"}},
     };
     const QString language = QLocale::system().name().section(u'_', 0, 0);
     if (!expected.contains(language))
@@ -172,6 +191,46 @@ private slots:
         QVERIFY(program.waitForFinished(30000));
         const QString usage = QString::fromUtf8(program.readAllStandardOutput());
         QVERIFY2(usage.startsWith(ForLanguage().usageStart), qPrintable(usage));
+    }
+
+    // The errors of files, parts and the HTTP client that reach a user.
+    void errorMessages() {
+        const Expected& expected = ForLanguage();
+        const auto message = [](const std::function<void()>& fails) {
+            try {
+                fails();
+            } catch (const Exception& e) {
+                return QString::fromStdString(e.Message());
+            }
+            return QString();
+        };
+        const QString part =
+            message([] { parts::EntryPoint("libquorbel_missing.so", "quorbel_missing"); });
+        QVERIFY2(part.startsWith(expected.partMissing), qPrintable(part));
+
+        const QTemporaryDir dir;
+        const QString device = dir.filePath(QStringLiteral("tolva.ini"));
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), device));
+        const QString settings =
+            message([&] { IniFile(device.toStdString()).WriteString("LastValues", "Loan", "1"); });
+        QVERIFY2(settings.endsWith(": " + expected.notRegular), qPrintable(settings));
+
+#if QUORBEL_UPDATE_CHECK
+        // A request runs on after its start; a second one meanwhile is refused.
+        const QString nowhere = QStringLiteral("http://127.0.0.1:9/");
+        TUpdateCheck check;
+        check.settings.homeUrl = nowhere;
+        check.StartInfo();
+        QCOMPARE(message([&] { check.StartInfo(); }), expected.httpBusy);
+        QBuffer body;
+        body.open(QIODevice::WriteOnly);
+        const std::unique_ptr<THttpClient> client(THttpClient::Create(nullptr));
+        client->SetRcvdStream(&body);
+        client->URL = nowhere;
+        client->GetASync();
+        QCOMPARE(message([&] { client->GetASync(); }), expected.httpBusy);
+        client->Cancel();
+#endif
     }
 
     void accessKeysAreUniqueInEveryWindowAndMenu() {

@@ -1,6 +1,8 @@
 #include "LocaleSettings.h"
 #include "NumberFormat.h"
+#include "YearMonth.h"
 
+#include <QDate>
 #include <QTest>
 
 using namespace quorbel;
@@ -62,6 +64,52 @@ private slots:
         const QString shown = QString::fromStdString(FormatCurrency(786.7004L, 10, 2, r)) + "|" +
                               QString::fromStdString(FormatCurrency(-24900, 10, 2, r));
         QCOMPARE(shown, payment);
+    }
+
+    // A month is written with the locale's month names, as Qt writes the same pattern, and
+    // in English exactly as before where the locale has no names of its own.
+    void monthsInTheLocalesWords_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("abbreviated"); // September 2027 in "d MMM yyyy"
+        QTest::newRow("de_DE") << "de_DE"
+                               << "Sept. 2027";
+        QTest::newRow("fr_FR") << "fr_FR"
+                               << "sept. 2027";
+        QTest::newRow("en_US") << "en_US"
+                               << "Sep 2027";
+        QTest::newRow("C") << "C"
+                           << "Sep 2027";
+    }
+    void monthsInTheLocalesWords() {
+        QFETCH(QString, name);
+        QFETCH(QString, abbreviated);
+        const QLocale locale(name);
+        RegionalSettings r = RegionalFromLocale(locale);
+        for (const char* pattern : {"d MMM yyyy", "d MMMM yyyy", "MMMM-yy"}) {
+            r.shortDateFormat = pattern;
+            for (int month = 1; month <= 12; ++month)
+                QCOMPARE(QString::fromStdString(FormatYearMonth({2027, month}, r)),
+                         locale.toString(QDate(2027, month, 1),
+                                         QString::fromStdString(YearMonthPattern(r))));
+        }
+        r.shortDateFormat = "d MMM yyyy";
+        QCOMPARE(QString::fromStdString(FormatYearMonth({2027, 9}, r)), abbreviated);
+    }
+
+    // The names come with the dates' patterns, from the time category.
+    void monthsFollowTheTimeCategory() {
+        const QByteArray saved[] = {qgetenv("LC_ALL"), qgetenv("LC_TIME"), qgetenv("LANG")};
+        qputenv("LC_ALL", "");
+        qputenv("LC_TIME", "fr_FR.UTF-8");
+        qputenv("LANG", "de_DE.UTF-8");
+        RegionalSettings r = RegionalFromEnvironment();
+        qputenv("LC_ALL", saved[0]);
+        qputenv("LC_TIME", saved[1]);
+        qputenv("LANG", saved[2]);
+        QCOMPARE(QString::fromStdString(r.currencySymbol), QStringLiteral("€"));
+        r.shortDateFormat = "MMMM yyyy";
+        QCOMPARE(QString::fromStdString(FormatYearMonth({2027, 2}, r)),
+                 QStringLiteral("février 2027"));
     }
 
     void longTimeHasNoZone() {

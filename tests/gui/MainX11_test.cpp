@@ -1,3 +1,4 @@
+#include "AlignGrid.h"
 #include "Application.h"
 #include "FindChild.h"
 #include "Fonts.h"
@@ -7,11 +8,14 @@
 #include "SettingsPath.h"
 #include "XServer.h"
 
+#include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <memory>
 
@@ -22,6 +26,16 @@ namespace {
 // Input as a person gives it: through the X server, not into Qt's queues.
 bool Xdotool(const QStringList& arguments) {
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+// Runs act on the pop-up menu the next step opens, from inside its loop.
+void WhenPoppedUp(std::function<void(QMenu*)> act) {
+    QTimer::singleShot(10, [act] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+            act(menu);
+        else
+            WhenPoppedUp(act);
+    });
 }
 
 } // namespace
@@ -118,6 +132,32 @@ private slots:
 
         QVERIFY(Xdotool({"type", "77"}));
         QTRY_COMPARE(Child<TNumEdit>(form_, "edtLoan")->text(), QStringLiteral("77"));
+    }
+
+    // The keys that ask for a pop-up menu open the table's at its selected cell, away from
+    // the mouse.
+    void theMenuKeysOpenThePopUpAtTheCell() {
+        form_ = std::make_unique<TfrmMain>();
+        form_->move(440, 300);
+        form_->show();
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        form_->CalculatePaymentTable();
+        auto* grid = Child<TStringAlignGrid>(form_, "grdPayment");
+        grid->setFocus(Qt::TabFocusReason);
+        const QPoint cell =
+            grid->viewport()->mapToGlobal(grid->visualRect(grid->currentIndex()).center());
+        QVERIFY(Xdotool({"mousemove", "5", "5"}));
+        for (const char* keys : {"shift+F10", "Menu"}) {
+            QRect menuAt;
+            WhenPoppedUp([&menuAt](QMenu* menu) {
+                menuAt = menu->geometry();
+                menu->close();
+            });
+            QVERIFY(Xdotool({"key", keys}));
+            QTRY_VERIFY2(menuAt.isValid(), keys);
+            QVERIFY2(menuAt.contains(cell), keys);
+        }
     }
 };
 

@@ -19,6 +19,7 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChartView>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
@@ -393,6 +394,40 @@ private slots:
         QVERIFY(csv.startsWith(QStringLiteral("loan,100000.00\nrate,8.75\nyears,30\n")));
         QVERIFY(csv.contains(
             QStringLiteral("\nstart,2027-01\none-time,12,5000.00\none-time,12,1000.00\n")));
+    }
+
+    // Enter in a field of the one-time payment adds it as Add does: an amount the field
+    // takes, never one it refuses; the window stays open.
+    void enterAddsTheOneTimePayment() {
+        const auto window = Window();
+        QVERIFY(window);
+        auto* month = Child<QSpinBox>(window, "spnLumpMonth");
+        auto* amount = Child<TNumEdit>(window, "edtLump");
+        auto* list = Child<QListWidget>(window, "lstLumps");
+        const auto enter = [](QWidget* field, const QString& typed) {
+            field->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, typed);
+            QTest::keyClick(field, Qt::Key_Return);
+        };
+        enter(amount, QStringLiteral("2500"));
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("Payment 1 (1/2027): $2,500.00"));
+        enter(month, QStringLiteral("12"));
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->item(1)->text(), QStringLiteral("Payment 12 (12/2027): $2,500.00"));
+        QCOMPARE(window->CurrentSchedule().rows[11].extra, Cents{250000});
+        QVERIFY(shown_.isEmpty());
+        // Refused, too large or unreadable (pasted): the field says why, and nothing is added.
+        enter(amount, QStringLiteral("99999999999"));
+        QCOMPARE(QApplication::focusWidget(), amount);
+        QApplication::clipboard()->setText(QStringLiteral("1.2.3"));
+        amount->selectAll();
+        QTest::keyClick(amount, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(amount, Qt::Key_Return);
+        QCOMPARE(shown_.size(), 2);
+        QCOMPARE(list->count(), 2);
+        QVERIFY(window->isVisible());
     }
 
     void newWindowsCascade() {
