@@ -1,6 +1,7 @@
 #include "PaperHelper.h"
 
 #include "Parts.h"
+#include "Processors.h"
 
 #include <cerrno>
 #include <charconv>
@@ -94,6 +95,7 @@ Question::Question(const std::filesystem::path& program) {
         close(pipe[0]);
         return;
     }
+    processors::MoveAway(pid_);
     output_ = pipe[0];
 }
 
