@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <cstdlib>
 
 // Writes the default printer's paper on standard output, for the program that started it
 // (PaperHelper.h). Qt Print Support asks for no more than a core application object.
@@ -18,6 +19,9 @@ int main(int argc, char* argv[]) {
                  printable.y(), printable.width(), printable.height()};
     }
     const std::string answer = quorbel::paper_helper::FormatAnswer(paper);
-    const bool written = std::fwrite(answer.data(), 1, answer.size(), stdout) == answer.size();
-    return written && std::fflush(stdout) == 0 ? 0 : 1;
+    const bool written = std::fwrite(answer.data(), 1, answer.size(), stdout) == answer.size() &&
+                         std::fflush(stdout) == 0;
+    // The program takes the answer once this process has ended, so it ends as soon as the
+    // answer is out, without taking the printing system down first.
+    std::_Exit(written ? 0 : 1);
 }
