@@ -11,6 +11,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace quorbel::paper_helper {
 namespace {
@@ -18,13 +19,9 @@ namespace {
 constexpr std::string_view kNoPrinter = "no printer\n";
 constexpr std::string_view kPaper = "paper";
 
-// The helper's exit status, or -1 when it did not exit by itself.
-int WaitFor(pid_t pid) {
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR)
-            return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+void Reap(pid_t pid) {
+    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
 }
 
 std::optional<Question>& Pending() {
@@ -103,16 +100,17 @@ Question::~Question() {
     if (pid_ < 0)
         return;
     kill(pid_, SIGKILL);
-    close(output_);
-    WaitFor(pid_);
+    if (output_ >= 0)
+        close(output_);
+    Reap(pid_);
 }
 
 Answer Question::Take() {
-    if (pid_ < 0)
+    if (std::exchange(taken_, true) || output_ < 0)
         return Failed{};
     std::string output;
     char buffer[256];
-    for (;;) {
+    while (!output.ends_with('\n')) {
         const ssize_t read = ::read(output_, buffer, sizeof buffer);
         if (read > 0)
             output.append(buffer, static_cast<std::size_t>(read));
@@ -120,23 +118,20 @@ Answer Question::Take() {
             break;
     }
     close(output_);
-    const int status = WaitFor(pid_);
-    pid_ = -1;
-    return status == 0 ? ParseAnswer(output) : Failed{};
+    output_ = -1;
+    return ParseAnswer(output);
 }
 
 void Ask() {
-    if (!Pending())
+    if (!Pending() || Pending()->Taken())
         Pending().emplace(parts::PartFolder() / kProgramName);
 }
 
 std::optional<Answer> TakeAnswer() {
     std::optional<Question>& pending = Pending();
-    if (!pending)
+    if (!pending || pending->Taken())
         return std::nullopt;
-    const Answer answer = pending->Take();
-    pending.reset();
-    return answer;
+    return pending->Take();
 }
 
 } // namespace quorbel::paper_helper

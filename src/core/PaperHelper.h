@@ -47,21 +47,26 @@ Answer ParseAnswer(std::string_view output);
 class Question {
 public:
     explicit Question(const std::filesystem::path& program);
-    // A question never taken is withdrawn: the helper is stopped.
+    // The helper is stopped, if it still runs (a question never taken is withdrawn), and
+    // reaped.
     ~Question();
     Question(const Question&) = delete;
     Question& operator=(const Question&) = delete;
 
-    // Reads the helper's answer and waits for it to end.
+    // Reads the helper's answer, its one line, without waiting for the helper to end: taking
+    // a process with the printing system loaded down takes a while of its own.
     Answer Take();
+    bool Taken() const { return taken_; }
 
 private:
     pid_t pid_ = -1;
     int output_ = -1;
+    bool taken_ = false;
 };
 
 // The program's question: Ask() starts the helper from the part folder unless a question is
 // pending; TakeAnswer() gives the pending question's answer, nothing when none is pending.
+// The helper is reaped when the program ends or asks again.
 void Ask();
 std::optional<Answer> TakeAnswer();
 

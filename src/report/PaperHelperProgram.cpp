@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
     const std::string answer = quorbel::paper_helper::FormatAnswer(paper);
     const bool written = std::fwrite(answer.data(), 1, answer.size(), stdout) == answer.size() &&
                          std::fflush(stdout) == 0;
-    // The program takes the answer once this process has ended, so it ends as soon as the
-    // answer is out, without taking the printing system down first.
+    // The program takes the answer as soon as its line is out; the process ends at once,
+    // without taking the printing system down first.
     std::_Exit(written ? 0 : 1);
 }

@@ -71,8 +71,10 @@ TEST_F(PaperHelperQuestion, TakesWhatTheHelperSays) {
         {"paper", checkInput + "printf '" + paperLine + "'\n", kOddPaper},
         {"no printer", checkInput + "echo 'no printer'\n", NoPrinter{}},
         {"slow, in pieces", "printf 'no '; sleep 0.2; echo printer\n", NoPrinter{}},
-        {"exit status", "echo 'no printer'; exit 3\n", Failed{}},
-        {"crash", "echo 'no printer'; kill -SEGV $$\n", Failed{}},
+        // The answer is taken once its line is out, not when the helper has ended.
+        {"still running", "echo 'no printer'; exec sleep 60\n", NoPrinter{}},
+        {"failed before the end of the line", "printf 'no '; exit 3\n", Failed{}},
+        {"crashed before the end of the line", "printf 'paper 7'; kill -SEGV $$\n", Failed{}},
         {"garbage", "echo 'A4'\n", Failed{}},
         {"nothing", "", Failed{}},
     };
