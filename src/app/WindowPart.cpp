@@ -105,18 +105,14 @@ QPageSize PageSizeOf(ChartPaper paper) {
     return {};
 }
 
-// A PDF needs fonts and painting but no window: no display is asked for. Without a paper
-// named, the default printer is asked for its paper while the fonts are read.
-template <typename Write>
-bool WithoutDisplay(ChartPaper paper, std::string& error, const Write& write) {
+// A PDF needs fonts and painting but no window: no display is asked for.
+template <typename Write> bool WithoutDisplay(std::string& error, const Write& write) {
     try {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         int argc = 1;
         char name[] = "quorbel";
         char* argv[] = {name, nullptr};
         const QGuiApplication app(argc, argv);
-        if (paper == ChartPaper::Default)
-            AskDefaultPrinterEarly();
         InstallTranslations();
         MapDesignFonts();
         write();
@@ -129,14 +125,13 @@ bool WithoutDisplay(ChartPaper paper, std::string& error, const Write& write) {
 
 bool WriteChart(const ChartSource& source, const std::string& fileName, ChartPaper paper,
                 std::string& error) {
-    return WithoutDisplay(paper, error, [&] {
-        WriteChartPdf(source, QString::fromStdString(fileName), PageSizeOf(paper));
-    });
+    return WithoutDisplay(
+        error, [&] { WriteChartPdf(source, QString::fromStdString(fileName), PageSizeOf(paper)); });
 }
 
 bool WriteSchedule(const Schedule& schedule, bool byYear, const std::string& fileName,
                    ChartPaper paper, std::string& error) {
-    return WithoutDisplay(paper, error, [&] {
+    return WithoutDisplay(error, [&] {
         WriteSchedulePdf(schedule, byYear, QString::fromStdString(fileName), PageSizeOf(paper));
     });
 }

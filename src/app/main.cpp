@@ -1,5 +1,6 @@
 #include "Exceptions.h"
 #include "LocaleSettings.h"
+#include "PaperHelper.h"
 #include "Parts.h"
 #include "TableCommand.h"
 #include "Translate.h"
@@ -44,9 +45,17 @@ int RunPart(const char* name, int argc, char* argv[], const quorbel::RegionalSet
     }
 }
 
+// Without a paper named, a PDF goes on the default printer's: its helper starts before the
+// window part loads, and finds it meanwhile.
+void AskPrinterPaper(quorbel::ChartPaper paper) {
+    if (paper == quorbel::ChartPaper::Default)
+        quorbel::paper_helper::Ask();
+}
+
 void WriteChart(const quorbel::ChartSource& source, const std::string& fileName,
                 quorbel::ChartPaper paper) {
     namespace part = quorbel::window_part;
+    AskPrinterPaper(paper);
     std::string error;
     if (!PartEntry<part::ChartEntry>(part::kChartEntry)(source, fileName, paper, error))
         throw quorbel::Exception(error);
@@ -55,6 +64,7 @@ void WriteChart(const quorbel::ChartSource& source, const std::string& fileName,
 void WriteSchedule(const quorbel::Schedule& schedule, bool byYear, const std::string& fileName,
                    quorbel::ChartPaper paper) {
     namespace part = quorbel::window_part;
+    AskPrinterPaper(paper);
     std::string error;
     if (!PartEntry<part::ScheduleEntry>(part::kScheduleEntry)(schedule, byYear, fileName, paper,
                                                               error))

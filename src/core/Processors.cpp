@@ -5,13 +5,27 @@
 
 namespace quorbel::processors {
 
-void MoveAway(std::jthread& thread) {
-    cpu_set_t others;
+namespace {
+
+// The processors the calling thread may run on but for its own; false where there are no others.
+bool OtherProcessors(cpu_set_t& others) {
     const int here = sched_getcpu();
     if (here < 0 || sched_getaffinity(0, sizeof others, &others) != 0 || CPU_COUNT(&others) < 2)
-        return;
+        return false;
     CPU_CLR(here, &others);
-    pthread_setaffinity_np(thread.native_handle(), sizeof others, &others);
+    return true;
+}
+
+} // namespace
+
+void MoveAway(std::jthread& thread) {
+    if (cpu_set_t others; OtherProcessors(others))
+        pthread_setaffinity_np(thread.native_handle(), sizeof others, &others);
+}
+
+void MoveAway(pid_t process) {
+    if (cpu_set_t others; OtherProcessors(others))
+        sched_setaffinity(process, sizeof others, &others);
 }
 
 } // namespace quorbel::processors

@@ -1,5 +1,7 @@
 #include "PrintPart.h"
 
+#include "DefaultPrinter.h"
+
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -8,18 +10,6 @@ namespace {
 
 using quorbel::print_part::Job;
 using quorbel::print_part::Outcome;
-
-bool PrinterPaper(QPageSize& pageSize, QRectF& printable) {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return false;
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Portrait);
-    const QPageLayout layout = printer.pageLayout();
-    pageSize = layout.pageSize();
-    printable = layout.paintRect(QPageLayout::Point);
-    return true;
-}
 
 Outcome Print(const Job& job, QString& name) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
@@ -51,7 +41,7 @@ Outcome Print(const Job& job, QString& name) {
 
 extern "C" __attribute__((visibility("default"))) bool quorbel_printer_paper(QPageSize& pageSize,
                                                                              QRectF& printable) {
-    return PrinterPaper(pageSize, printable);
+    return quorbel::DefaultPrinterPaper(pageSize, printable);
 }
 
 extern "C" __attribute__((visibility("default"))) Outcome quorbel_print(const Job& job,

@@ -9,7 +9,8 @@ class QPainter;
 
 // The default printer, reached through Qt Print Support: the window needs it only on its first
 // print or when a chart goes on the printer's paper, so it is in a part of its own (see
-// Parts.h), which loads Print Support when the first of them comes.
+// Parts.h), which loads Print Support when the first of them comes. A --pdf asks the paper of
+// a helper program instead (PaperHelper.h), and of this part only when the helper fails.
 namespace quorbel::print_part {
 
 inline constexpr const char* kFileName = "libquorbel_print.so";

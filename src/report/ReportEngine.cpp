@@ -2,9 +2,9 @@
 
 #include "BuildSettings.h"
 #include "Fonts.h"
+#include "PaperHelper.h"
 #include "Parts.h"
 #include "PrintPart.h"
-#include "Processors.h"
 #include "RegionalState.h"
 
 #include <QApplication>
@@ -17,9 +17,8 @@
 #include <QProgressDialog>
 #include <QSaveFile>
 
-#include <future>
 #include <optional>
-#include <thread>
+#include <variant>
 
 namespace quorbel {
 namespace {
@@ -61,24 +60,32 @@ template <typename Entry> Entry PrintPart(const char* entry) {
     return parts::Load<Entry>(print_part::kFileName, entry);
 }
 
-// The default printer's paper, if there is a printer.
-std::optional<ReportPaper> PrinterPaper(print_part::PaperEntry paper) {
-    QPageSize pageSize;
-    QRectF printable;
-    if (!paper(pageSize, printable))
-        return std::nullopt;
-    return ReportPaper{pageSize, PointsToDesign(printable)};
+// The paper the helper found, as the print part would have made it: a standard size by its
+// id, any other by its size.
+ReportPaper HelperPaper(const paper_helper::Paper& paper) {
+    const QPageSize standard(static_cast<QPageSize::PageSizeId>(paper.pageSizeId));
+    const QPageSize pageSize = standard.isValid()
+                                   ? standard
+                                   : QPageSize(QSizeF(paper.width, paper.height), QPageSize::Point,
+                                               QString(), QPageSize::ExactMatch);
+    return {pageSize, PointsToDesign({paper.printableLeft, paper.printableTop, paper.printableWidth,
+                                      paper.printableHeight})};
 }
 
-// The default printer's paper asked for early, and the thread that asks.
-struct EarlyPrinter {
-    std::future<std::optional<ReportPaper>> paper;
-    std::jthread asking;
-};
-
-EarlyPrinter& EarlyDefaultPrinter() {
-    static EarlyPrinter printer;
-    return printer;
+// The default printer's paper, if there is a printer: the helper's answer when the program
+// asked it, otherwise, or when the helper failed, the print part's.
+std::optional<ReportPaper> PrinterPaper() {
+    if (const std::optional<paper_helper::Answer> answer = paper_helper::TakeAnswer()) {
+        if (const auto* paper = std::get_if<paper_helper::Paper>(&*answer))
+            return HelperPaper(*paper);
+        if (std::holds_alternative<paper_helper::NoPrinter>(*answer))
+            return std::nullopt;
+    }
+    QPageSize pageSize;
+    QRectF printable;
+    if (!PrintPart<print_part::PaperEntry>(print_part::kPaperEntry)(pageSize, printable))
+        return std::nullopt;
+    return ReportPaper{pageSize, PointsToDesign(printable)};
 }
 
 QPageSize LocalePageSize() {
@@ -261,21 +268,8 @@ ReportPaper PaperOf(const QPageSize& pageSize) {
     return paper;
 }
 
-void AskDefaultPrinterEarly() {
-    // Loaded here: the part loader serves one thread.
-    const auto paper = PrintPart<print_part::PaperEntry>(print_part::kPaperEntry);
-    std::packaged_task<std::optional<ReportPaper>()> ask([paper] { return PrinterPaper(paper); });
-    EarlyPrinter& early = EarlyDefaultPrinter();
-    early.paper = ask.get_future();
-    early.asking = processors::RunElsewhere(std::move(ask));
-}
-
 ReportPaper DefaultPaper() {
-    EarlyPrinter& early = EarlyDefaultPrinter();
-    const std::optional<ReportPaper> printer =
-        early.paper.valid()
-            ? early.paper.get()
-            : PrinterPaper(PrintPart<print_part::PaperEntry>(print_part::kPaperEntry));
+    const std::optional<ReportPaper> printer = PrinterPaper();
     return printer ? *printer : PaperOf(LocalePageSize());
 }
 

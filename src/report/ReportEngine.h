@@ -127,12 +127,9 @@ struct ReportPaper {
 };
 
 // The paper of the default printer, or with none the locale's (Letter in the US, A4
-// elsewhere) printable to its edges.
+// elsewhere) printable to its edges. A question the program asked of the paper helper
+// (PaperHelper.h) is answered here.
 ReportPaper DefaultPaper();
-// Starts asking for the default printer on a thread of its own, so that the question, which
-// loads the printing system, overlaps the rest of the start; the next DefaultPaper() takes
-// the answer. Only with an application object in the main thread.
-void AskDefaultPrinterEarly();
 // The given paper size, printable to its edges.
 ReportPaper PaperOf(const QPageSize& pageSize);
 

@@ -1,13 +1,17 @@
 #include "FindChild.h"
+#include "PaperHelper.h"
+#include "Parts.h"
 #include "PaymentTable.h"
 #include "Preview.h"
 #include "Qrchart.h"
 #include "ReportEngine.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +21,7 @@
 
 #include <csignal>
 #include <memory>
+#include <variant>
 
 using namespace quorbel;
 
@@ -40,11 +45,20 @@ ChartSource DefaultChart() {
     return {grid.cells, inputs.loan, inputs.interest, inputs.term};
 }
 
+// The sheet in points as pdfinfo shows it, or what went wrong.
+QString PdfPageSize(QProcess& quorbel, const QString& file) {
+    if (!quorbel.waitForFinished(30000) || quorbel.exitCode() != 0)
+        return QStringLiteral("failed: ") + QString::fromUtf8(quorbel.readAllStandardError());
+    static const QRegularExpression size(QStringLiteral(R"(Page size:\s+(\S+ x \S+ pts))"));
+    return size.match(Run(QStringLiteral("pdfinfo"), {file})).captured(1);
+}
+
 } // namespace
 
-// Prints through a CUPS scheduler of the test's own, listening on a socket in a temporary
-// folder with one PDF queue that prints into a file in that folder; the system's printing
-// service and the home folder are never touched, and nothing of an earlier run is seen.
+// Prints, and writes PDFs on the default printer's paper, through a CUPS scheduler of the
+// test's own, listening on a socket in a temporary folder with one PDF queue that prints into a
+// file in that folder; the system's printing service and the home folder are never touched,
+// and nothing of an earlier run is seen.
 class PrinterTest : public QObject {
     Q_OBJECT
 
@@ -117,6 +131,94 @@ private slots:
     }
 
     void cleanupTestCase() { StopScheduler(); }
+
+    void helperFindsThePrintPartsPaper() {
+        const ReportPaper here = DefaultPaper();
+        paper_helper::Ask();
+        const auto answer = paper_helper::TakeAnswer();
+        QVERIFY(answer && std::holds_alternative<paper_helper::Paper>(*answer));
+
+        paper_helper::Ask();
+        const ReportPaper asked = DefaultPaper();
+        // The same as the PDF writer and the layout see it: the sheet and the area printed on.
+        QCOMPARE(asked.pageSize.id(), here.pageSize.id());
+        QCOMPARE(asked.pageSize.size(QPageSize::Point), here.pageSize.size(QPageSize::Point));
+        QCOMPARE(asked.printable, here.printable);
+        // The answer is taken once.
+        QVERIFY(!paper_helper::TakeAnswer());
+    }
+
+    void commandLinePdfIsOnThePrintersPaper() {
+        const QString dir = folder_->path();
+        const QString file = dir + QStringLiteral("/cli.pdf");
+        const QSizeF sheet = DefaultPaper().pageSize.size(QPageSize::Point);
+        const QString printersPaper =
+            QStringLiteral("%1 x %2 pts").arg(sheet.width()).arg(sheet.height());
+        const QStringList modes[] = {{QStringLiteral("--table")}, {QStringLiteral("--schedule")}};
+        // The program runs in US English, whose paper, Letter, is not the printer's: a PDF on the
+        // locale's paper cannot pass.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+        QVERIFY(sheet != QPageSize(QPageSize::Letter).size(QPageSize::Point));
+
+        // The program asks its helper: the printing system loads there, never in the program.
+        const QString loads = dir + QStringLiteral("/loaded");
+        QVERIFY(QDir(loads).mkpath(QStringLiteral(".")));
+        QProcessEnvironment traced = env;
+        traced.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+        traced.insert(QStringLiteral("LD_DEBUG_OUTPUT"), loads + QStringLiteral("/by"));
+        for (const QStringList& mode : modes) {
+            for (const QString& old : QDir(loads).entryList(QDir::Files))
+                QFile::remove(loads + "/" + old);
+            QProcess quorbel;
+            quorbel.setProcessEnvironment(traced);
+            quorbel.start(QStringLiteral(QUORBEL_PROGRAM), QStringList(mode) << "--pdf" << file);
+            QVERIFY(quorbel.waitForStarted());
+            const QString program = QStringLiteral("by.%1").arg(quorbel.processId());
+            QCOMPARE(PdfPageSize(quorbel, file), printersPaper);
+            QString programLoaded, othersLoaded;
+            for (const QString& name : QDir(loads).entryList(QDir::Files)) {
+                QFile log(loads + "/" + name);
+                QVERIFY(log.open(QIODevice::ReadOnly));
+                (name == program ? programLoaded : othersLoaded) +=
+                    QString::fromUtf8(log.readAll());
+            }
+            QVERIFY2(programLoaded.contains(QStringLiteral("file=libQt6Gui.so")),
+                     qPrintable(mode[0]));
+            for (const char* library : {"file=libQt6PrintSupport.so", "file=libcups.so"}) {
+                QVERIFY2(!programLoaded.contains(QLatin1String(library)), library);
+                QVERIFY2(othersLoaded.contains(QLatin1String(library)), library);
+            }
+        }
+
+        // A copy of the program and its part folder, at the same places under a folder of its
+        // own, whose helper is missing or says nonsense: the printer is asked all the same.
+        const QString copy = dir + QStringLiteral("/copy");
+        const QString parts = QString::fromStdString(parts::PartFolder().string());
+        QVERIFY(QDir(copy + parts).mkpath(QStringLiteral(".")));
+        for (QDirIterator it(parts, QDir::Files); it.hasNext();) {
+            const QString part = it.next();
+            QVERIFY(QFile::copy(part, copy + part));
+        }
+        const QString program = copy + QStringLiteral(QUORBEL_PROGRAM);
+        QVERIFY(QDir(QFileInfo(program).path()).mkpath(QStringLiteral(".")));
+        QVERIFY(QFile::copy(QStringLiteral(QUORBEL_PROGRAM), program));
+        const QString helper = copy + parts + "/" + paper_helper::kProgramName;
+        QVERIFY(QFile::remove(helper));
+        const char* const helpers[] = {nullptr, "#!/bin/sh\necho A4\n"};
+        for (const char* script : helpers) {
+            if (script) {
+                QVERIFY(Write(helper, QString::fromLatin1(script)));
+                QVERIFY(QFile::setPermissions(helper, QFile::permissions(program)));
+            }
+            for (const QStringList& mode : modes) {
+                QProcess quorbel;
+                quorbel.setProcessEnvironment(env);
+                quorbel.start(program, QStringList(mode) << "--pdf" << file);
+                QCOMPARE(PdfPageSize(quorbel, file), printersPaper);
+            }
+        }
+    }
 
     void printGoesToTheDefaultPrinterAndCloses() {
         TQRPaymentChart chart;

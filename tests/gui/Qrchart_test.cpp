@@ -368,6 +368,23 @@ private slots:
         }
         QVERIFY(Run(QStringLiteral("pdfinfo"), {file}).contains(QStringLiteral("612 x 792")));
 
+        // Without a printer (the tests' CUPS_SERVER leads nowhere), the locale's paper.
+        const struct {
+            const char* measurement;
+            const char* pageSize;
+        } localePapers[] = {{"en_US.UTF-8", "612 x 792"}, {"de_DE.UTF-8", "595 x 842"}};
+        for (const auto& locale : localePapers) {
+            QProcessEnvironment measured = env;
+            measured.insert(QStringLiteral("LC_MEASUREMENT"),
+                            QString::fromLatin1(locale.measurement));
+            quorbel.setProcessEnvironment(measured);
+            QCOMPARE(run({"--table", "--pdf", file}), 0);
+            QVERIFY2(
+                Run(QStringLiteral("pdfinfo"), {file}).contains(QLatin1String(locale.pageSize)),
+                locale.measurement);
+        }
+        quorbel.setProcessEnvironment(env);
+
         const QString unwritable = QStringLiteral("/proc/quorbel.pdf");
         QCOMPARE(run({"--table", "--pdf", unwritable}), 1);
         QVERIFY(QString::fromUtf8(quorbel.readAllStandardError())

@@ -113,16 +113,6 @@ private slots:
         QCOMPARE(QRPrinter().PageCount(), 0);
     }
 
-    void defaultPaperAskedEarlyIsTheSame() {
-        const ReportPaper asked = DefaultPaper();
-        AskDefaultPrinterEarly();
-        const ReportPaper early = DefaultPaper();
-        QCOMPARE(early.pageSize, asked.pageSize);
-        QCOMPARE(early.printable, asked.printable);
-        // The early answer is taken once; later calls ask again.
-        QCOMPARE(DefaultPaper().pageSize, asked.pageSize);
-    }
-
     void cancelWhileMakingPagesShowsNothing() {
         TestReport test(200);
         bool shown = false;

@@ -18,7 +18,7 @@ app_id=example.corvella.Quorbel
 cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" || fail "install failed"
 cd "$work/prefix"
 for file in bin/quorbel lib/quorbel/libquorbel_core.so lib/quorbel/libquorbel_window.so \
-  share/quorbel/tolva.hlp share/doc/quorbel/README.md share/applications/$app_id.desktop \
+  lib/quorbel/quorbel-printer-paper share/quorbel/tolva.hlp share/doc/quorbel/README.md share/applications/$app_id.desktop \
   share/metainfo/$app_id.metainfo.xml share/man/man1/quorbel.1.gz \
   share/icons/hicolor/scalable/apps/$app_id.svg; do
   [ -f "$file" ] || fail "$file is not installed"
@@ -37,6 +37,9 @@ modes() {
     fail "--pdf in $prefix: $(cat "$work/pdf.log")"
   [ "$(head -c 5 "$work/chart.pdf")" = "%PDF-" ] || fail "--pdf in $prefix wrote no PDF"
   rm "$work/chart.pdf"
+  # The --pdf above gets its paper without the helper too; the helper must run by itself.
+  "$prefix/lib/quorbel/quorbel-printer-paper" | grep -qE '^(no printer|paper [0-9])' ||
+    fail "the printer's paper helper in $prefix"
 }
 modes "$work/prefix"
 

@@ -40,4 +40,6 @@ program="$work/root/usr/bin/quorbel"
 QT_QPA_PLATFORM=offscreen "$program" --schedule --pdf "$work/schedule.pdf" 2>"$work/pdf.log" ||
   fail "--schedule --pdf from the unpacked package: $(cat "$work/pdf.log")"
 [ "$(head -c 5 "$work/schedule.pdf")" = "%PDF-" ] || fail "no PDF from the unpacked package"
+"$work/root/usr/lib/quorbel/quorbel-printer-paper" | grep -qE '^(no printer|paper [0-9])' ||
+  fail "the printer's paper helper from the unpacked package"
 echo "package_test: $(basename "$deb") built, checked by lintian, unpacked and run"
