@@ -42,8 +42,8 @@ std::vector<std::string> Arguments(QStringList list) {
 
 int RunWindow(int& argc, char* argv[], const RegionalSettings& fromLocale) {
     // Reading the font configuration is the longest step of the start and needs nothing of
-    // Qt, so it runs while the application connects to the display. Not sooner: begun while
-    // the program loads this part, it holds the loading back more than it gains.
+    // Qt, so it runs while the application connects to the display. Begun sooner, while the
+    // program loads this part, it gained nothing more.
     std::jthread fontConfiguration = processors::RunElsewhere([] { FcInit(); });
     TApplication app(argc, argv);
     app.setTitle(QString::fromUtf8(build::ProductTitle));

@@ -6,10 +6,9 @@
 #include "Fonts.h"
 #include "HelpCall.h"
 #include "Main.h"
-#include "Messages.h"
 #include "RadioGroup.h"
 #include "ScheduleWindow.h"
-#include "SettingsPath.h"
+#include "WindowSession.h"
 #if QUORBEL_UPDATE_CHECK
 #include "../update/TestHttpServer.h"
 #include "WUpdate.h"
@@ -92,9 +91,8 @@ void WhenOpen(std::function<void(QWidget*)> act) {
 class AccessTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<WindowSession> session_;
     std::unique_ptr<TfrmMain> form_;
-    QStringList shown_;
 
     bool Start() {
         form_ = std::make_unique<TfrmMain>();
@@ -128,14 +126,8 @@ class AccessTest : public QObject {
 
 private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        qputenv(kConfigDirVariable, QFile::encodeName(dir_->path()));
-        shown_.clear();
-        messages::SetHandler([this](const messages::Request& request) {
-            shown_ << request.text;
-            return messages::Answer::Ok;
-        });
+        session_ = std::make_unique<WindowSession>();
+        QVERIFY(session_->dir.isValid());
     }
 
     void cleanup() {
@@ -143,9 +135,7 @@ private slots:
             if (qobject_cast<TfrmSchedule*>(window))
                 window->close();
         form_.reset();
-        TApplication::Instance()->setOnException({});
-        messages::SetHandler({});
-        dir_.reset();
+        session_.reset();
     }
 
     void everyControlHasAName() {
@@ -252,7 +242,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), grid);
         Key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Named(form_.get(), "Loan"));
-        QVERIFY(shown_.isEmpty());
+        QVERIFY(session_->shown.isEmpty());
     }
 
     // The Menu key and Shift+F10 open the pop-up at the selected cell, its schedule item ready.
@@ -313,7 +303,7 @@ private slots:
         clickOn(Qt::RightButton, 2, 9);
         QTRY_VERIFY(Opened());
         QCOMPARE(ScheduleShown(), CellShown(2, 9));
-        QVERIFY(shown_.isEmpty());
+        QVERIFY(session_->shown.isEmpty());
     }
 
     // F1 opens the window's help topic, Tab leaves the table, every control has a name, and
@@ -379,7 +369,7 @@ private slots:
         save({});
         QCOMPARE(started, (QStringList{QDir(documents).absolutePath(),
                                        QDir(elsewhere.path()).absolutePath()}));
-        QVERIFY(shown_.isEmpty());
+        QVERIFY(session_->shown.isEmpty());
     }
 
     // What a person can operate in the other windows says what it is, and Tab reaches it.
@@ -438,7 +428,7 @@ private slots:
             QVERIFY2(seen >= 2, what);
             window->close();
         }
-        QVERIFY(shown_.isEmpty());
+        QVERIFY(session_->shown.isEmpty());
     }
 
     void theHelpMenuOpensTheDisclaimer() {

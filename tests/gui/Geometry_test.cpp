@@ -6,11 +6,10 @@
 #include "HelpCall.h"
 #include "HelpViewer.h"
 #include "Main.h"
-#include "Messages.h"
 #include "Preview.h"
 #include "ScheduleWindow.h"
-#include "SettingsPath.h"
 #include "TestReport.h"
+#include "WindowSession.h"
 #include "X11TestMain.h"
 #if QUORBEL_UPDATE_CHECK
 #include "../update/TestHttpServer.h"
@@ -22,7 +21,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -89,7 +87,7 @@ bool ToolbarClear(QWidget* preview) {
 class GeometryTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<WindowSession> session_;
     std::unique_ptr<TfrmMain> form_;
 
     bool Start() {
@@ -100,17 +98,13 @@ class GeometryTest : public QObject {
 
 private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        qputenv(kConfigDirVariable, QFile::encodeName(dir_->path()));
-        messages::SetHandler([](const messages::Request&) { return messages::Answer::Ok; });
+        session_ = std::make_unique<WindowSession>();
+        QVERIFY(session_->dir.isValid());
     }
 
     void cleanup() {
         form_.reset();
-        TApplication::Instance()->setOnException({});
-        messages::SetHandler({});
-        dir_.reset();
+        session_.reset();
     }
 
     // Within the screen; smaller than its design, it scrolls the design instead of squeezing.

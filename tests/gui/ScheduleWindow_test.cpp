@@ -5,7 +5,6 @@
 #include "FindChild.h"
 #include "Fonts.h"
 #include "Main.h"
-#include "Messages.h"
 #include "NumCtrl.h"
 #include "Preview.h"
 #include "Qrchart.h"
@@ -13,7 +12,7 @@
 #include "ScheduleCommand.h"
 #include "ScheduleReport.h"
 #include "ScheduleWindow.h"
-#include "SettingsPath.h"
+#include "WindowSession.h"
 
 #include <QAction>
 #include <QBarSet>
@@ -34,7 +33,6 @@
 #include <QSpinBox>
 #include <QStackedBarSeries>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -112,9 +110,8 @@ bool InOrder(const QString& text, const QStringList& pieces) {
 class ScheduleWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<WindowSession> session_;
     std::unique_ptr<TfrmMain> form_;
-    QStringList shown_;
 
     bool Start() {
         form_ = std::make_unique<TfrmMain>();
@@ -158,22 +155,14 @@ class ScheduleWindowTest : public QObject {
 
 private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        qputenv(kConfigDirVariable, QFile::encodeName(dir_->path()));
-        shown_.clear();
-        messages::SetHandler([this](const messages::Request& request) {
-            shown_ << request.text;
-            return messages::Answer::Ok;
-        });
+        session_ = std::make_unique<WindowSession>();
+        QVERIFY(session_->dir.isValid());
     }
 
     void cleanup() {
         form_.reset();
-        TApplication::Instance()->setOnException({});
-        messages::SetHandler({});
         SetRegionalSettings(RegionalSettings::UnitedStates());
-        dir_.reset();
+        session_.reset();
     }
 
     void doubleClickOpensTheCellsSchedule() {
@@ -200,7 +189,7 @@ private slots:
         DoubleClick(3, 0);
         QCoreApplication::processEvents();
         QVERIFY(!Opened());
-        QVERIFY(shown_.isEmpty());
+        QVERIFY(session_->shown.isEmpty());
     }
 
     void popUpItemFollowsPrinting() {
@@ -235,9 +224,10 @@ private slots:
         Child<TNumEdit>(form_, "edtTerm")->setValue(0);
         form_->CalculatePaymentTable();
         DoubleClick(4, 6);
-        QTRY_COMPARE(shown_.size(), 1);
-        QCOMPARE(shown_[0], QStringLiteral("There is no schedule for a term of 0 years: the term "
-                                           "must be a whole number of years from 1 to 100."));
+        QTRY_COMPARE(session_->shown.size(), 1);
+        QCOMPARE(session_->shown[0],
+                 QStringLiteral("There is no schedule for a term of 0 years: the term "
+                                "must be a whole number of years from 1 to 100."));
         QVERIFY(!Opened());
     }
 
@@ -289,7 +279,7 @@ private slots:
 
         // Too large an extra amount is refused by the field itself; the schedule stays.
         TypeExtra(window.get(), QStringLiteral("99999999999"));
-        QCOMPARE(shown_.size(), 1);
+        QCOMPARE(session_->shown.size(), 1);
         QCOMPARE(window->CurrentSchedule().totals.payments, 238);
     }
 
@@ -371,10 +361,11 @@ private slots:
         // the reason, the list and the schedule as they were.
         const int payments = s.totals.payments;
         add(3, 200000);
-        QCOMPARE(shown_.size(), 1);
-        QCOMPARE(shown_[0], QStringLiteral("There is no payment 12 (2027-12) for a one-time "
-                                           "payment: the loan is paid off with payment 3 "
-                                           "(2027-03)."));
+        QCOMPARE(session_->shown.size(), 1);
+        QCOMPARE(session_->shown[0],
+                 QStringLiteral("There is no payment 12 (2027-12) for a one-time "
+                                "payment: the loan is paid off with payment 3 "
+                                "(2027-03)."));
         QCOMPARE(list->count(), 2);
         QCOMPARE(window->CurrentSchedule().totals.payments, payments);
 
@@ -386,7 +377,7 @@ private slots:
         QCOMPARE(list->count(), 2);
         QCOMPARE(window->CurrentSchedule().totals.payments, payments);
         // The file names the inputs and lists the one-time payments.
-        const QString fileName = dir_->filePath(QStringLiteral("lumps.csv"));
+        const QString fileName = session_->dir.filePath(QStringLiteral("lumps.csv"));
         QVERIFY(window->SaveCsv(fileName));
         QFile file(fileName);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -417,7 +408,7 @@ private slots:
         QCOMPARE(list->count(), 2);
         QCOMPARE(list->item(1)->text(), QStringLiteral("Payment 12 (12/2027): $2,500.00"));
         QCOMPARE(window->CurrentSchedule().rows[11].extra, Cents{250000});
-        QVERIFY(shown_.isEmpty());
+        QVERIFY(session_->shown.isEmpty());
         // Refused, too large or unreadable (pasted): the field says why, and nothing is added.
         enter(amount, QStringLiteral("99999999999"));
         QCOMPARE(QApplication::focusWidget(), amount);
@@ -425,7 +416,7 @@ private slots:
         amount->selectAll();
         QTest::keyClick(amount, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(amount, Qt::Key_Return);
-        QCOMPARE(shown_.size(), 2);
+        QCOMPARE(session_->shown.size(), 2);
         QCOMPARE(list->count(), 2);
         QVERIFY(window->isVisible());
     }
@@ -450,15 +441,16 @@ private slots:
         const auto window = Window();
         QVERIFY(window);
         Child<QRadioButton>(window, "rbByYear")->click();
-        const QString fileName = dir_->filePath(QStringLiteral("schedule.csv"));
+        const QString fileName = session_->dir.filePath(QStringLiteral("schedule.csv"));
         QVERIFY(window->SaveCsv(fileName));
         QFile file(fileName);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll().toStdString(), RenderScheduleCsv(window->CurrentSchedule(), true));
 
-        QVERIFY(!window->SaveCsv(dir_->filePath(QStringLiteral("missing/schedule.csv"))));
-        QCOMPARE(shown_.size(), 1);
-        QVERIFY(shown_[0].startsWith(QStringLiteral("The schedule could not be saved in ")));
+        QVERIFY(!window->SaveCsv(session_->dir.filePath(QStringLiteral("missing/schedule.csv"))));
+        QCOMPARE(session_->shown.size(), 1);
+        QVERIFY(
+            session_->shown[0].startsWith(QStringLiteral("The schedule could not be saved in ")));
     }
 
     void printOpensThePreview() {
@@ -476,7 +468,7 @@ private slots:
         const int pages = QRPrinter().PageCount();
         QVERIFY(pages > 1);
 
-        const QString file = dir_->filePath(QStringLiteral("printed.pdf"));
+        const QString file = session_->dir.filePath(QStringLiteral("printed.pdf"));
         QString label, lastLabel, document, pdfName;
         int shownPages = 0;
         WhenShown<TfrmPreview>([&](TfrmPreview* p) {
@@ -498,7 +490,7 @@ private slots:
         QCOMPARE(label, QStringLiteral("Page 1 of %1").arg(pages));
         QCOMPARE(lastLabel, QStringLiteral("Page %1 of %1").arg(pages));
         QCOMPARE(QRPrinter().PageCount(), 0); // discarded once the preview closed
-        QVERIFY(shown_.isEmpty());
+        QVERIFY(session_->shown.isEmpty());
 
         const QString text = PdfText(file);
         QCOMPARE(RowNumbers(text), OneTo(360));
@@ -550,7 +542,7 @@ private slots:
         window->close();
         QCOMPARE(printed(Child<TExplorerButton>(form_, "btnPrint")), QStringLiteral("Page 1 of 1"));
         QCOMPARE(made, 1);
-        QVERIFY(shown_.isEmpty());
+        QVERIFY(session_->shown.isEmpty());
         form_.reset(); // before the preview and the chart it refers to
     }
 
@@ -565,7 +557,7 @@ private slots:
             quorbel.waitForFinished();
             return quorbel.exitCode();
         };
-        const QString file = dir_->filePath(QStringLiteral("schedule.pdf"));
+        const QString file = session_->dir.filePath(QStringLiteral("schedule.pdf"));
 
         QCOMPARE(run({"--schedule", "--loan", "100000", "--pdf", file, "--paper", "a4"}), 0);
         QVERIFY(Run(QStringLiteral("pdfinfo"), {file}).contains(QStringLiteral("595 x 842")));
@@ -599,7 +591,7 @@ private slots:
         QCOMPARE(run({"--schedule", "--pdf", unwritable}), 1);
         QVERIFY(QString::fromUtf8(quorbel.readAllStandardError())
                     .contains(QStringLiteral("Cannot create file ") + unwritable));
-        const QString refused = dir_->filePath(QStringLiteral("refused.pdf"));
+        const QString refused = session_->dir.filePath(QStringLiteral("refused.pdf"));
         QCOMPARE(run({"--schedule", "--loan", "0", "--pdf", refused}), 1);
         QVERIFY(QString::fromUtf8(quorbel.readAllStandardError())
                     .contains(QStringLiteral("There is no schedule for a loan of $0.00")));
