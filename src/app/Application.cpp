@@ -4,10 +4,12 @@
 #include "Exceptions.h"
 #include "HelpViewer.h"
 #include "Messages.h"
+#include "Processors.h"
 #include "Translations.h"
 
 #include "BuildSettings.h"
 
+#include <QDBusConnection>
 #include <QIcon>
 #include <QProxyStyle>
 
@@ -49,6 +51,12 @@ private:
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv), help_(new HelpSystem(this)) {
+    // On X11 and Wayland the screen readers' bridge asks for the session bus as the first
+    // control gets its name, and waits until it is connected or known to be missing: a few
+    // milliseconds of the start, so the connection is made meanwhile on a thread of its own.
+    if (platformName() == QLatin1String("xcb") ||
+        platformName().startsWith(QLatin1String("wayland")))
+        sessionBus_ = processors::RunElsewhere([] { QDBusConnection::sessionBus(); });
     InstallTranslations();
     // The windows below the application reach its error handler and help through these.
     errors::SetHandler([this](const std::exception_ptr& error) { HandleException(error); });

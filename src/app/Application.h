@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <functional>
+#include <thread>
 
 namespace quorbel {
 
@@ -46,6 +47,8 @@ private:
     HelpSystem* help_;
     int hintPause_ = 500;
     bool handling_ = false;
+    // Connects to the desktop's session bus while the windows are made (see the constructor).
+    std::jthread sessionBus_;
 };
 
 } // namespace quorbel
