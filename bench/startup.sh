@@ -29,6 +29,9 @@ preview="$build/bench/startup_preview"
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
+# The session bus is the caller's: on a build machine there is none, and the program and the
+# yardsticks each try to start one for the screen readers' bridge as they open their windows;
+# on a desktop they connect to the running one, which is quicker for both.
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch" QUORBEL_CONFIG_DIR="$scratch"
 
 # measure NAME MODE COMMAND...: one run, its "milliseconds kilobytes" appended to NAME's file.
