@@ -54,8 +54,8 @@ TApplication::TApplication(int& argc, char** argv)
     // On X11 and Wayland the screen readers' bridge asks for the session bus as the first
     // control gets its name, and waits until it is connected or known to be missing: a few
     // milliseconds of the start, so the connection is made meanwhile on a thread of its own.
-    if (platformName() == QLatin1String("xcb") ||
-        platformName().startsWith(QLatin1String("wayland")))
+    if (const QString platform = platformName();
+        platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland")))
         sessionBus_ = processors::RunElsewhere([] { QDBusConnection::sessionBus(); });
     InstallTranslations();
     // The windows below the application reach its error handler and help through these.
