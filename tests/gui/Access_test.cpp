@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -359,7 +360,11 @@ private slots:
                     dialog->reject();
                     return;
                 }
-                dialog->selectFile(file);
+                // The file name field, not selectFile(): the dialog may still be loading the
+                // folder it started in, and puts its default name back once that is done.
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name);
+                name->setText(file);
                 QMetaObject::invokeMethod(dialog, "accept");
             });
             Child<QPushButton>(window, "btnSaveCsv")->click();
