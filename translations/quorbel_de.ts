@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>the loan, with &quot;.&quot; as decimal point</source>
-        <translation>das Darlehen, mit &quot;.&quot; als Dezimaltrennzeichen</translation>
+        <translation>das Darlehen, mit „.“ als Dezimaltrennzeichen</translation>
     </message>
     <message>
         <source>the term in years</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>unknown option &apos;%1&apos; (see --help)</source>
-        <translation>unbekannte Option &apos;%1&apos; (siehe --help)</translation>
+        <translation>unbekannte Option „%1“ (siehe --help)</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>--lump: &apos;%1&apos; names a month, which needs --start</source>
-        <translation>--lump: &apos;%1&apos; nennt einen Monat und braucht daher --start</translation>
+        <translation>--lump: „%1“ nennt einen Monat und braucht daher --start</translation>
     </message>
     <message>
         <source>--payment goes with --afford</source>
@@ -258,7 +258,7 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen u
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos; (see --help)</source>
-        <translation>unerwartetes Argument &apos;%1&apos; (siehe --help)</translation>
+        <translation>unerwartetes Argument „%1“ (siehe --help)</translation>
     </message>
     <message>
         <source>use only one of --table, --schedule and --afford</source>
@@ -281,6 +281,17 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen g
     <message>
         <source>no display to open the window on; use --table to print the payment table instead</source>
         <translation>kein Bildschirm, auf dem sich das Fenster öffnen ließe; mit --table wird stattdessen die Ratentabelle ausgegeben</translation>
+    </message>
+</context>
+<context>
+    <name>Convert</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>„%1“ ist keine gültige Gleitkommazahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
 </context>
 <context>
@@ -321,7 +332,7 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen g
     </message>
     <message>
         <source>a link &quot;[[&quot; is not closed by &quot;]]&quot;</source>
-        <translation>ein Verweis &quot;[[&quot; wird nicht mit &quot;]]&quot; geschlossen</translation>
+        <translation>ein Verweis „[[“ wird nicht mit „]]“ geschlossen</translation>
     </message>
     <message>
         <source>a link must start with a context id</source>
@@ -474,7 +485,7 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen g
     </message>
     <message>
         <source>%1 &apos;%2&apos; %3</source>
-        <translation>%1 &apos;%2&apos; %3</translation>
+        <translation>%1 „%2“ %3</translation>
     </message>
     <message>
         <source>currency symbol</source>
@@ -516,7 +527,7 @@ Speichern Sie sie stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>The printer &quot;%1&quot; did not accept the chart.
 Use the PDF button to save the chart as a PDF file instead.</source>
-        <translation>Der Drucker &quot;%1&quot; hat die Übersicht nicht angenommen.
+        <translation>Der Drucker „%1“ hat die Übersicht nicht angenommen.
 Speichern Sie sie stattdessen mit der Schaltfläche PDF als PDF-Datei.</translation>
     </message>
     <message>
@@ -552,7 +563,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>The printer &quot;%1&quot; did not accept the schedule.
 Use the PDF button to save the schedule as a PDF file instead.</source>
-        <translation>Der Drucker &quot;%1&quot; hat den Tilgungsplan nicht angenommen.
+        <translation>Der Drucker „%1“ hat den Tilgungsplan nicht angenommen.
 Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translation>
     </message>
 </context>
@@ -819,7 +830,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>The date &quot;%1&quot; on the information page cannot be read</source>
-        <translation>Das Datum &quot;%1&quot; auf der Informationsseite kann nicht gelesen werden</translation>
+        <translation>Das Datum „%1“ auf der Informationsseite kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>The information page was redirected more than %1 times</source>
@@ -875,6 +886,17 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>QUORBEL_UPDATE_URL does not begin with http:// or https://</source>
         <translation>QUORBEL_UPDATE_URL beginnt nicht mit http:// oder https://</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePage</name>
+    <message>
+        <source>The information page lists %1, which is not an https:// address though the page is</source>
+        <translation>Die Informationsseite nennt %1, keine https://-Adresse, obwohl die Seite selbst eine ist</translation>
+    </message>
+    <message>
+        <source>The information page lists %1, which is not an http:// or https:// address</source>
+        <translation>Die Informationsseite nennt %1, keine http://- oder https://-Adresse</translation>
     </message>
 </context>
 <context>
@@ -1029,7 +1051,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>Checking For Update...</source>
-        <translation>Suche nach Updates...</translation>
+        <translation>Suche nach Updates…</translation>
     </message>
     <message>
         <source>Could not retrieve version information from the Internet.<byte value="xd"/>Error unknown.</source>
@@ -1037,7 +1059,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>Could not retrieve version information from the Internet.<byte value="xd"/>Error: &quot;%1.&quot;</source>
-        <translation>Die Versionsinformationen konnten nicht aus dem Internet abgerufen werden.<byte value="xd"/>Fehler: &quot;%1.&quot;</translation>
+        <translation>Die Versionsinformationen konnten nicht aus dem Internet abgerufen werden.<byte value="xd"/>Fehler: „%1.“</translation>
     </message>
     <message>
         <source>Connection Error</source>
@@ -1077,7 +1099,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>Error occurred while downloading update.<byte value="xd"/>Error: &quot;%1.&quot;</source>
-        <translation>Beim Herunterladen des Updates ist ein Fehler aufgetreten.<byte value="xd"/>Fehler: &quot;%1.&quot;</translation>
+        <translation>Beim Herunterladen des Updates ist ein Fehler aufgetreten.<byte value="xd"/>Fehler: „%1.“</translation>
     </message>
     <message>
         <source>Do you want to install the update now?</source>
@@ -1121,7 +1143,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>Retrieving ReadMe...</source>
-        <translation>Liesmich wird abgerufen...</translation>
+        <translation>Liesmich wird abgerufen…</translation>
     </message>
     <message>
         <source>The download address names no file</source>
@@ -1130,6 +1152,11 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>Downloading Update</source>
         <translation>Update wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>The whole text of the box a failed update check shows first: the server&apos;s HTTP status code, such as 503. English shows the bare number; a translation may say what it is.</comment>
+        <translation>Der Server hat die Anfrage mit dem HTTP-Status %1 beantwortet.</translation>
     </message>
 </context>
 <context>
@@ -1191,15 +1218,19 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source> Click to visit our website ...</source>
-        <translation> Klicken Sie, um unsere Website zu besuchen ...</translation>
+        <translation> Klicken Sie, um unsere Website zu besuchen …</translation>
     </message>
     <message>
         <source> Click to send email ...</source>
-        <translation> Klicken Sie, um eine E-Mail zu senden ...</translation>
+        <translation> Klicken Sie, um eine E-Mail zu senden …</translation>
     </message>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 Corvella Software. All rights reserved.</source>
+        <translation>Copyright © 2026 Corvella Software. Alle Rechte vorbehalten.</translation>
     </message>
 </context>
 <context>
@@ -1380,19 +1411,19 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <name>quorbel::TfrmMain</name>
     <message>
         <source>Print Preview ...</source>
-        <translation>Druckvorschau ...</translation>
+        <translation>Druckvorschau …</translation>
     </message>
     <message>
         <source>Show Disclaimer ...</source>
-        <translation>Haftungsausschluss anzeigen ...</translation>
+        <translation>Haftungsausschluss anzeigen …</translation>
     </message>
     <message>
         <source>Check for update ...</source>
-        <translation>Nach Updates suchen ...</translation>
+        <translation>Nach Updates suchen …</translation>
     </message>
     <message>
         <source>Help ...</source>
-        <translation>Hilfe ...</translation>
+        <translation>Hilfe …</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1476,7 +1507,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>&amp;Search for Help On...</source>
-        <translation>Hilfe &amp;suchen nach...</translation>
+        <translation>Hilfe &amp;suchen nach…</translation>
     </message>
     <message>
         <source>&amp;How to Use Help</source>
@@ -1488,11 +1519,11 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>Check for &amp;Update ...</source>
-        <translation>Nach &amp;Updates suchen ...</translation>
+        <translation>Nach &amp;Updates suchen …</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>&amp;Über...</translation>
+        <translation>&amp;Über…</translation>
     </message>
     <message>
         <source>&amp;Print Preview</source>
@@ -1500,15 +1531,15 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>Amortization &amp;Schedule ...</source>
-        <translation>&amp;Tilgungsplan ...</translation>
+        <translation>&amp;Tilgungsplan …</translation>
     </message>
     <message>
         <source>What Can I &amp;Afford ...</source>
-        <translation>Was kann ich mir &amp;leisten ...</translation>
+        <translation>Was kann ich mir &amp;leisten …</translation>
     </message>
     <message>
         <source>What Can I A&amp;fford ...</source>
-        <translation>Was kann ich mir &amp;leisten ...</translation>
+        <translation>Was kann ich mir &amp;leisten …</translation>
     </message>
     <message>
         <source>Results of this calculation cannot be determined
@@ -1546,7 +1577,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>&amp;Disclaimer ...</source>
-        <translation>Haftungs&amp;ausschluss ...</translation>
+        <translation>Haftungs&amp;ausschluss …</translation>
     </message>
 </context>
 <context>
@@ -1700,11 +1731,11 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>Save as &amp;CSV ...</source>
-        <translation>Als &amp;CSV speichern ...</translation>
+        <translation>Als &amp;CSV speichern …</translation>
     </message>
     <message>
         <source>&amp;Print ...</source>
-        <translation>&amp;Drucken ...</translation>
+        <translation>&amp;Drucken …</translation>
     </message>
     <message>
         <source>Close</source>

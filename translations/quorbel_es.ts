@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>the loan, with &quot;.&quot; as decimal point</source>
-        <translation>el préstamo, con &quot;.&quot; como separador decimal</translation>
+        <translation>el préstamo, con «.» como separador decimal</translation>
     </message>
     <message>
         <source>the term in years</source>
@@ -281,6 +281,17 @@ Sin ninguna de ellas, abre la ventana de Quorbel; las opciones regionales tambi�
     <message>
         <source>no display to open the window on; use --table to print the payment table instead</source>
         <translation>no hay pantalla en la que abrir la ventana; use --table para imprimir la tabla de pagos</translation>
+    </message>
+</context>
+<context>
+    <name>Convert</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«%1» no es un número de coma flotante válido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» no es un número entero válido</translation>
     </message>
 </context>
 <context>
@@ -878,6 +889,17 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     </message>
 </context>
 <context>
+    <name>UpdatePage</name>
+    <message>
+        <source>The information page lists %1, which is not an https:// address though the page is</source>
+        <translation>La página de información indica %1, que no es una dirección https:// aunque la página sí lo es</translation>
+    </message>
+    <message>
+        <source>The information page lists %1, which is not an http:// or https:// address</source>
+        <translation>La página de información indica %1, que no es una dirección http:// o https://</translation>
+    </message>
+</context>
+<context>
     <name>UpdateWindows</name>
     <message>
         <source>&amp;Cancel</source>
@@ -1131,6 +1153,11 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <source>Downloading Update</source>
         <translation>Descargando la actualización</translation>
     </message>
+    <message>
+        <source>%1</source>
+        <comment>The whole text of the box a failed update check shows first: the server&apos;s HTTP status code, such as 503. English shows the bare number; a translation may say what it is.</comment>
+        <translation>El servidor respondió a la petición con el estado HTTP %1.</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::HelpSystem</name>
@@ -1200,6 +1227,10 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 Corvella Software. All rights reserved.</source>
+        <translation>Copyright © 2026 Corvella Software. Todos los derechos reservados.</translation>
     </message>
 </context>
 <context>

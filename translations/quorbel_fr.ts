@@ -5,11 +5,11 @@
     <name>Afford</name>
     <message>
         <source>A payment of %1 buys no loan: the payment must be at least %2.</source>
-        <translation>Une mensualité de %1 ne permet aucun prêt : elle doit être d&apos;au moins %2.</translation>
+        <translation>Une mensualité de %1 ne permet aucun prêt : elle doit être d&apos;au moins %2.</translation>
     </message>
     <message>
         <source>There is no loan for a term of %1 years: the term must be a whole number of years from 1 to %2.</source>
-        <translation>Il n&apos;y a pas de prêt sur une durée de %1 ans : la durée doit être un nombre entier d&apos;années de 1 à %2.</translation>
+        <translation>Il n&apos;y a pas de prêt sur une durée de %1 ans : la durée doit être un nombre entier d&apos;années de 1 à %2.</translation>
     </message>
     <message>
         <source>A payment of %1 a month buys no loan at %2% for %3 years.</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>the loan, with &quot;.&quot; as decimal point</source>
-        <translation>le montant du prêt, avec &quot;.&quot; comme séparateur décimal</translation>
+        <translation>le montant du prêt, avec « . » comme séparateur décimal</translation>
     </message>
     <message>
         <source>the term in years</source>
@@ -76,15 +76,15 @@
     </message>
     <message>
         <source>the rate step (default .25; .333 is one third)</source>
-        <translation>le pas des taux (par défaut .25 ; .333 vaut un tiers)</translation>
+        <translation>le pas des taux (par défaut .25 ; .333 vaut un tiers)</translation>
     </message>
     <message>
         <source>schedule: an extra amount paid with every payment (default 0)</source>
-        <translation>amortissement : un versement supplémentaire à chaque échéance (par défaut 0)</translation>
+        <translation>amortissement : un versement supplémentaire à chaque échéance (par défaut 0)</translation>
     </message>
     <message>
         <source>schedule: one line per year instead of one per month</source>
-        <translation>amortissement : une ligne par année au lieu d&apos;une par mois</translation>
+        <translation>amortissement : une ligne par année au lieu d&apos;une par mois</translation>
     </message>
     <message>
         <source>how the table is printed (default text)</source>
@@ -92,11 +92,11 @@
     </message>
     <message>
         <source>update check: the information page (http:// or https://)</source>
-        <translation>mise à jour : la page d&apos;information (http:// ou https://)</translation>
+        <translation>mise à jour : la page d&apos;information (http:// ou https://)</translation>
     </message>
     <message>
         <source>update check: seconds without data before it gives up</source>
-        <translation>mise à jour : secondes sans données avant abandon</translation>
+        <translation>mise à jour : secondes sans données avant abandon</translation>
     </message>
     <message>
         <source>write the payment chart (with --schedule the schedule) to FILE as PDF</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>the PDF&apos;s paper (default: the default printer&apos;s, or the locale&apos;s)</source>
-        <translation>le papier du PDF (par défaut : celui de l&apos;imprimante par défaut, ou des paramètres régionaux)</translation>
+        <translation>le papier du PDF (par défaut : celui de l&apos;imprimante par défaut, ou des paramètres régionaux)</translation>
     </message>
     <message>
         <source>the currency symbol</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>unknown option &apos;%1&apos; (see --help)</source>
-        <translation>option inconnue &apos;%1&apos; (voir --help)</translation>
+        <translation>option inconnue « %1 » (voir --help)</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
@@ -172,19 +172,19 @@
     </message>
     <message>
         <source>Defaults: --loan %1 --years %2 --rate %3</source>
-        <translation>Par défaut : --loan %1 --years %2 --rate %3</translation>
+        <translation>Par défaut : --loan %1 --years %2 --rate %3</translation>
     </message>
     <message>
         <source>Loan steps: %1</source>
-        <translation>Pas des montants : %1</translation>
+        <translation>Pas des montants : %1</translation>
     </message>
     <message>
         <source>Rate steps: %1</source>
-        <translation>Pas des taux : %1</translation>
+        <translation>Pas des taux : %1</translation>
     </message>
     <message>
         <source>the locale&apos;s %1; using the United States conventions</source>
-        <translation>paramètres régionaux : %1 ; les conventions des États-Unis sont appliquées</translation>
+        <translation>paramètres régionaux : %1 ; les conventions des États-Unis sont appliquées</translation>
     </message>
     <message>
         <source>is also the thousands separator</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>schedule: the month of the first payment</source>
-        <translation>amortissement : le mois de la première échéance</translation>
+        <translation>amortissement : le mois de la première échéance</translation>
     </message>
     <message>
         <source>is not a month written YYYY-MM</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>schedule: a one-time payment with payment MONTH (or YYYY-MM)</source>
-        <translation>amortissement : un versement unique avec l&apos;échéance MONTH (ou YYYY-MM)</translation>
+        <translation>amortissement : un versement unique avec l&apos;échéance MONTH (ou YYYY-MM)</translation>
     </message>
     <message>
         <source>is not a payment number or YYYY-MM, a colon and an amount</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>afford: the monthly payment to spend</source>
-        <translation>capacité d&apos;emprunt : la mensualité à consacrer</translation>
+        <translation>capacité d&apos;emprunt : la mensualité à consacrer</translation>
     </message>
     <message>
         <source>use only one of --table, --schedule, --afford and --check-update</source>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>--lump: &apos;%1&apos; names a month, which needs --start</source>
-        <translation>--lump : &apos;%1&apos; désigne un mois, ce qui exige --start</translation>
+        <translation>--lump : « %1 » désigne un mois, ce qui exige --start</translation>
     </message>
     <message>
         <source>--payment goes with --afford</source>
@@ -247,9 +247,9 @@
 
 Without one of them, opens the Quorbel window; the regional options and --update-url apply there too.
 </source>
-        <translation>Usage : quorbel [--table | --schedule | --afford | --check-update] [options]
+        <translation>Usage : quorbel [--table | --schedule | --afford | --check-update] [options]
 
-Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options régionales et --update-url s&apos;y appliquent aussi.
+Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options régionales et --update-url s&apos;y appliquent aussi.
 </translation>
     </message>
     <message>
@@ -258,7 +258,7 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos; (see --help)</source>
-        <translation>argument inattendu &apos;%1&apos; (voir --help)</translation>
+        <translation>argument inattendu « %1 » (voir --help)</translation>
     </message>
     <message>
         <source>use only one of --table, --schedule and --afford</source>
@@ -269,18 +269,29 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
 
 Without one of them, opens the Quorbel window; the regional options apply there too.
 </source>
-        <translation>Usage : quorbel [--table | --schedule | --afford] [options]
+        <translation>Usage : quorbel [--table | --schedule | --afford] [options]
 
-Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options régionales s&apos;y appliquent aussi.
+Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options régionales s&apos;y appliquent aussi.
 </translation>
     </message>
     <message>
         <source>cannot write to standard output: %1</source>
-        <translation>impossible d&apos;écrire sur la sortie standard : %1</translation>
+        <translation>impossible d&apos;écrire sur la sortie standard : %1</translation>
     </message>
     <message>
         <source>no display to open the window on; use --table to print the payment table instead</source>
-        <translation>aucun écran où ouvrir la fenêtre ; utilisez --table pour afficher plutôt le tableau des mensualités</translation>
+        <translation>aucun écran où ouvrir la fenêtre ; utilisez --table pour afficher plutôt le tableau des mensualités</translation>
+    </message>
+</context>
+<context>
+    <name>Convert</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>« %1 » n&apos;est pas un nombre à virgule flottante valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
     </message>
 </context>
 <context>
@@ -313,7 +324,7 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     <name>HelpFile</name>
     <message>
         <source>%1, line %2: %3</source>
-        <translation>%1, ligne %2 : %3</translation>
+        <translation>%1, ligne %2 : %3</translation>
     </message>
     <message>
         <source>the context id must be a whole number from 0 to 2147483647</source>
@@ -321,7 +332,7 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     </message>
     <message>
         <source>a link &quot;[[&quot; is not closed by &quot;]]&quot;</source>
-        <translation>un lien &quot;[[&quot; n&apos;est pas fermé par &quot;]]&quot;</translation>
+        <translation>un lien « [[ » n&apos;est pas fermé par « ]] »</translation>
     </message>
     <message>
         <source>a link must start with a context id</source>
@@ -404,7 +415,7 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     </message>
     <message>
         <source>Cannot write the document: %1</source>
-        <translation>Impossible d&apos;écrire le document : %1</translation>
+        <translation>Impossible d&apos;écrire le document : %1</translation>
     </message>
     <message>
         <source>HTTP component is busy</source>
@@ -440,7 +451,7 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     <name>Parts</name>
     <message>
         <source>cannot load %1: %2</source>
-        <translation>impossible de charger %1 : %2</translation>
+        <translation>impossible de charger %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -474,7 +485,7 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     </message>
     <message>
         <source>%1 &apos;%2&apos; %3</source>
-        <translation>%1 &apos;%2&apos; %3</translation>
+        <translation>%1 « %2 » %3</translation>
     </message>
     <message>
         <source>currency symbol</source>
@@ -510,13 +521,13 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     <message>
         <source>No printer is set up on this computer, so the chart cannot be printed.
 Use the PDF button to save the chart as a PDF file instead.</source>
-        <translation>Aucune imprimante n&apos;est configurée sur cet ordinateur : le tableau ne peut pas être imprimé.
+        <translation>Aucune imprimante n&apos;est configurée sur cet ordinateur : le tableau ne peut pas être imprimé.
 Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not accept the chart.
 Use the PDF button to save the chart as a PDF file instead.</source>
-        <translation>L&apos;imprimante &quot;%1&quot; n&apos;a pas accepté le tableau.
+        <translation>L&apos;imprimante « %1 » n&apos;a pas accepté le tableau.
 Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</translation>
     </message>
     <message>
@@ -529,7 +540,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Cannot create file %1: %2</source>
-        <translation>Impossible de créer le fichier %1 : %2</translation>
+        <translation>Impossible de créer le fichier %1 : %2</translation>
     </message>
     <message>
         <source>Preparing report </source>
@@ -546,13 +557,13 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <message>
         <source>No printer is set up on this computer, so the schedule cannot be printed.
 Use the PDF button to save the schedule as a PDF file instead.</source>
-        <translation>Aucune imprimante n&apos;est installée sur cet ordinateur : le tableau d&apos;amortissement ne peut donc pas être imprimé.
+        <translation>Aucune imprimante n&apos;est installée sur cet ordinateur : le tableau d&apos;amortissement ne peut donc pas être imprimé.
 Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not accept the schedule.
 Use the PDF button to save the schedule as a PDF file instead.</source>
-        <translation>L&apos;imprimante &quot;%1&quot; n&apos;a pas accepté le tableau d&apos;amortissement.
+        <translation>L&apos;imprimante « %1 » n&apos;a pas accepté le tableau d&apos;amortissement.
 Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</translation>
     </message>
 </context>
@@ -560,7 +571,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <name>Schedule</name>
     <message>
         <source>There is no schedule for a term of %1: the term must be a whole number of years from 1 to %2.</source>
-        <translation>Il n&apos;y a pas de tableau d&apos;amortissement sur une durée de %1 : la durée doit être un nombre entier d&apos;années de 1 à %2.</translation>
+        <translation>Il n&apos;y a pas de tableau d&apos;amortissement sur une durée de %1 : la durée doit être un nombre entier d&apos;années de 1 à %2.</translation>
     </message>
     <message>
         <source>payment %1 (%2)</source>
@@ -580,15 +591,15 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>There is no %1 for a one-time payment: the loan is paid off with %2.</source>
-        <translation>Il n&apos;y a pas d&apos;%1 pour un versement unique : le prêt est remboursé avec l&apos;%2.</translation>
+        <translation>Il n&apos;y a pas d&apos;%1 pour un versement unique : le prêt est remboursé avec l&apos;%2.</translation>
     </message>
     <message>
         <source>The %1 is too large for a schedule: it must be less than %2.</source>
-        <translation>%1 est trop élevé pour un tableau d&apos;amortissement : il doit être inférieur à %2.</translation>
+        <translation>%1 est trop élevé pour un tableau d&apos;amortissement : il doit être inférieur à %2.</translation>
     </message>
     <message>
         <source>There is no schedule for a loan of %1: the loan must be more than %2.</source>
-        <translation>Il n&apos;y a pas de tableau d&apos;amortissement pour un prêt de %1 : le prêt doit être supérieur à %2.</translation>
+        <translation>Il n&apos;y a pas de tableau d&apos;amortissement pour un prêt de %1 : le prêt doit être supérieur à %2.</translation>
     </message>
     <message>
         <source>loan</source>
@@ -628,7 +639,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>A payment of %1 a month does not cover the first month&apos;s interest of %2, so the balance would never fall.</source>
-        <translation>Une mensualité de %1 ne couvre pas les intérêts du premier mois, %2 : le capital restant dû ne baisserait jamais.</translation>
+        <translation>Une mensualité de %1 ne couvre pas les intérêts du premier mois, %2 : le capital restant dû ne baisserait jamais.</translation>
     </message>
     <message>
         <source>%1 years</source>
@@ -636,7 +647,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>The amount %1 is too large for a schedule: it must be less than %2.</source>
-        <translation>Le montant %1 est trop élevé pour un tableau d&apos;amortissement : il doit être inférieur à %2.</translation>
+        <translation>Le montant %1 est trop élevé pour un tableau d&apos;amortissement : il doit être inférieur à %2.</translation>
     </message>
     <message>
         <source>%1 year</source>
@@ -706,23 +717,23 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Payment %1 (%2): %3</source>
-        <translation>Échéance %1 (%2) : %3</translation>
+        <translation>Échéance %1 (%2) : %3</translation>
     </message>
     <message>
         <source>Payment %1: %2</source>
-        <translation>Échéance %1 : %2</translation>
+        <translation>Échéance %1 : %2</translation>
     </message>
     <message>
         <source>Payments: %1</source>
-        <translation>Échéances : %1</translation>
+        <translation>Échéances : %1</translation>
     </message>
     <message>
         <source>Total paid: %1</source>
-        <translation>Total payé : %1</translation>
+        <translation>Total payé : %1</translation>
     </message>
     <message>
         <source>Total interest: %1</source>
-        <translation>Total des intérêts : %1</translation>
+        <translation>Total des intérêts : %1</translation>
     </message>
     <message>
         <source>Paid off in %1</source>
@@ -742,7 +753,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>One-time payment: %1</source>
-        <translation>Versement unique : %1</translation>
+        <translation>Versement unique : %1</translation>
     </message>
 </context>
 <context>
@@ -807,7 +818,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Cannot create file %1: %2</source>
-        <translation>Impossible de créer le fichier %1 : %2</translation>
+        <translation>Impossible de créer le fichier %1 : %2</translation>
     </message>
     <message>
         <source>Download cancelled</source>
@@ -819,7 +830,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>The date &quot;%1&quot; on the information page cannot be read</source>
-        <translation>La date &quot;%1&quot; de la page d&apos;information est illisible</translation>
+        <translation>La date « %1 » de la page d&apos;information est illisible</translation>
     </message>
     <message>
         <source>The information page was redirected more than %1 times</source>
@@ -827,7 +838,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>The downloaded file does not match its published checksum</source>
@@ -842,7 +853,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <name>UpdateCommand</name>
     <message>
         <source>update check failed: %1</source>
-        <translation>la recherche de mise à jour a échoué : %1</translation>
+        <translation>la recherche de mise à jour a échoué : %1</translation>
     </message>
     <message>
         <source>unknown error</source>
@@ -850,19 +861,19 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Current version: %1</source>
-        <translation>Version actuelle : %1</translation>
+        <translation>Version actuelle : %1</translation>
     </message>
     <message>
         <source>Newest version: %1</source>
-        <translation>Version la plus récente : %1</translation>
+        <translation>Version la plus récente : %1</translation>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation>Date : %1</translation>
+        <translation>Date : %1</translation>
     </message>
     <message>
         <source>Download: %1</source>
-        <translation>Téléchargement : %1</translation>
+        <translation>Téléchargement : %1</translation>
     </message>
     <message>
         <source>Update available</source>
@@ -875,6 +886,17 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <message>
         <source>QUORBEL_UPDATE_URL does not begin with http:// or https://</source>
         <translation>QUORBEL_UPDATE_URL ne commence pas par http:// ou https://</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePage</name>
+    <message>
+        <source>The information page lists %1, which is not an https:// address though the page is</source>
+        <translation>La page d&apos;information indique %1, qui n&apos;est pas une adresse https:// alors que la page en est une</translation>
+    </message>
+    <message>
+        <source>The information page lists %1, which is not an http:// or https:// address</source>
+        <translation>La page d&apos;information indique %1, qui n&apos;est pas une adresse http:// ou https://</translation>
     </message>
 </context>
 <context>
@@ -936,15 +958,15 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Application Name:</source>
-        <translation>Nom de l&apos;application :</translation>
+        <translation>Nom de l&apos;application :</translation>
     </message>
     <message>
         <source>Developer:</source>
-        <translation>Éditeur :</translation>
+        <translation>Éditeur :</translation>
     </message>
     <message>
         <source>Your Current Version:</source>
-        <translation>Votre version actuelle :</translation>
+        <translation>Votre version actuelle :</translation>
     </message>
     <message>
         <source> Current Version</source>
@@ -952,7 +974,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Current Compile Date:</source>
-        <translation>Date de compilation actuelle :</translation>
+        <translation>Date de compilation actuelle :</translation>
     </message>
     <message>
         <source> Current Compile Date</source>
@@ -960,7 +982,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Online Information:</source>
-        <translation>Informations en ligne :</translation>
+        <translation>Informations en ligne :</translation>
     </message>
     <message>
         <source>Status Unknown</source>
@@ -968,19 +990,19 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Download URL:</source>
-        <translation>Adresse de téléchargement :</translation>
+        <translation>Adresse de téléchargement :</translation>
     </message>
     <message>
         <source>Update Status:  Unknown</source>
-        <translation>État de la mise à jour :  inconnu</translation>
+        <translation>État de la mise à jour :  inconnu</translation>
     </message>
     <message>
         <source>Compile Date:</source>
-        <translation>Date de compilation :</translation>
+        <translation>Date de compilation :</translation>
     </message>
     <message>
         <source>Newest Version on Server:</source>
-        <translation>Version la plus récente sur le serveur :</translation>
+        <translation>Version la plus récente sur le serveur :</translation>
     </message>
     <message>
         <source>Check for &amp;Update</source>
@@ -997,7 +1019,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <message>
         <source>Get Info failed due to:<byte value="xd"/>
 </source>
-        <translation>L&apos;obtention des informations a échoué :<byte value="xd"/>
+        <translation>L&apos;obtention des informations a échoué :<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -1029,7 +1051,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Checking For Update...</source>
-        <translation>Recherche de mise à jour...</translation>
+        <translation>Recherche de mise à jour…</translation>
     </message>
     <message>
         <source>Could not retrieve version information from the Internet.<byte value="xd"/>Error unknown.</source>
@@ -1037,7 +1059,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Could not retrieve version information from the Internet.<byte value="xd"/>Error: &quot;%1.&quot;</source>
-        <translation>Impossible d&apos;obtenir les informations de version depuis Internet.<byte value="xd"/>Erreur : &quot;%1.&quot;</translation>
+        <translation>Impossible d&apos;obtenir les informations de version depuis Internet.<byte value="xd"/>Erreur : « %1. »</translation>
     </message>
     <message>
         <source>Connection Error</source>
@@ -1057,7 +1079,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Download the update?</source>
-        <translation>Télécharger la mise à jour ?</translation>
+        <translation>Télécharger la mise à jour ?</translation>
     </message>
     <message>
         <source>Update Available</source>
@@ -1077,11 +1099,11 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Error occurred while downloading update.<byte value="xd"/>Error: &quot;%1.&quot;</source>
-        <translation>Une erreur s&apos;est produite pendant le téléchargement de la mise à jour.<byte value="xd"/>Erreur : &quot;%1.&quot;</translation>
+        <translation>Une erreur s&apos;est produite pendant le téléchargement de la mise à jour.<byte value="xd"/>Erreur : « %1. »</translation>
     </message>
     <message>
         <source>Do you want to install the update now?</source>
-        <translation>Voulez-vous installer la mise à jour maintenant ?</translation>
+        <translation>Voulez-vous installer la mise à jour maintenant ?</translation>
     </message>
     <message>
         <source><byte value="xd"/>This will close %1.</source>
@@ -1105,7 +1127,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Would you like to view the ReadMe file?</source>
-        <translation>Voulez-vous afficher le fichier Lisez-moi ?</translation>
+        <translation>Voulez-vous afficher le fichier Lisez-moi ?</translation>
     </message>
     <message>
         <source>Downloading ReadMe</source>
@@ -1113,7 +1135,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>The ReadMe file could not be retrieved: %1.</source>
-        <translation>Le fichier Lisez-moi n&apos;a pas pu être obtenu : %1.</translation>
+        <translation>Le fichier Lisez-moi n&apos;a pas pu être obtenu : %1.</translation>
     </message>
     <message>
         <source>Read Me</source>
@@ -1121,7 +1143,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Retrieving ReadMe...</source>
-        <translation>Obtention du fichier Lisez-moi...</translation>
+        <translation>Obtention du fichier Lisez-moi…</translation>
     </message>
     <message>
         <source>The download address names no file</source>
@@ -1130,6 +1152,11 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <message>
         <source>Downloading Update</source>
         <translation>Téléchargement de la mise à jour</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>The whole text of the box a failed update check shows first: the server&apos;s HTTP status code, such as 503. English shows the bare number; a translation may say what it is.</comment>
+        <translation>Le serveur a répondu à la requête avec le statut HTTP %1.</translation>
     </message>
 </context>
 <context>
@@ -1187,19 +1214,23 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>calculators? We would like to hear it:</source>
-        <translation>nos calculatrices ? Écrivez-nous :</translation>
+        <translation>nos calculatrices ? Écrivez-nous :</translation>
     </message>
     <message>
         <source> Click to visit our website ...</source>
-        <translation> Cliquez pour visiter notre site web ...</translation>
+        <translation> Cliquez pour visiter notre site web…</translation>
     </message>
     <message>
         <source> Click to send email ...</source>
-        <translation> Cliquez pour envoyer un e-mail ...</translation>
+        <translation> Cliquez pour envoyer un e-mail…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 Corvella Software. All rights reserved.</source>
+        <translation>Copyright © 2026 Corvella Software. Tous droits réservés.</translation>
     </message>
 </context>
 <context>
@@ -1226,11 +1257,11 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>&amp;Type the first letters of the word you are looking for:</source>
-        <translation>&amp;Tapez les premières lettres du mot recherché :</translation>
+        <translation>&amp;Tapez les premières lettres du mot recherché :</translation>
     </message>
     <message>
         <source>Topics f&amp;ound:</source>
-        <translation>&amp;Rubriques trouvées :</translation>
+        <translation>&amp;Rubriques trouvées :</translation>
     </message>
     <message>
         <source>&amp;Display</source>
@@ -1284,19 +1315,19 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Loan Amount:</source>
-        <translation>Montant du prêt :</translation>
+        <translation>Montant du prêt :</translation>
     </message>
     <message>
         <source>Interest Rate:</source>
-        <translation>Taux d&apos;intérêt :</translation>
+        <translation>Taux d&apos;intérêt :</translation>
     </message>
     <message>
         <source>Term:</source>
-        <translation>Durée :</translation>
+        <translation>Durée :</translation>
     </message>
     <message>
         <source>NOTE:  While effort was made to ensure the accuracy of these calculations, there is NO WARRANTY, expressed or implied, for the accuracy or the</source>
-        <translation>REMARQUE :  Malgré tout le soin apporté à ces calculs, il n&apos;existe AUCUNE GARANTIE, expresse ou implicite, de leur exactitude ou de</translation>
+        <translation>REMARQUE :  Malgré tout le soin apporté à ces calculs, il n&apos;existe AUCUNE GARANTIE, expresse ou implicite, de leur exactitude ou de</translation>
     </message>
     <message>
         <source>applicability of this information to your particular financial situation.  Please consult your own qualified advisor before making any financial decisions.</source>
@@ -1318,11 +1349,11 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <name>quorbel::TfrmAfford</name>
     <message>
         <source>What Can I Afford</source>
-        <translation>Combien puis-je emprunter ?</translation>
+        <translation>Combien puis-je emprunter ?</translation>
     </message>
     <message>
         <source>Monthly &amp;payment you can afford:</source>
-        <translation>&amp;Mensualité supportable :</translation>
+        <translation>&amp;Mensualité supportable :</translation>
     </message>
     <message>
         <source>Monthly payment you can afford</source>
@@ -1330,7 +1361,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Term: %1 years    Rate: %2</source>
-        <translation>Durée : %1 ans    Taux : %2</translation>
+        <translation>Durée : %1 ans    Taux : %2</translation>
     </message>
     <message>
         <source>Largest loan by term and rate</source>
@@ -1357,7 +1388,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>NOTE:  While effort was made to ensure the accuracy of these calculations,</source>
-        <translation>REMARQUE :  Bien que tout ait été fait pour garantir l&apos;exactitude de ces calculs,</translation>
+        <translation>REMARQUE :  Bien que tout ait été fait pour garantir l&apos;exactitude de ces calculs,</translation>
     </message>
     <message>
         <source>there is  NO WARRANTY,  expressed or implied, for the accuracy or applicability of this information to your particular financial question.</source>
@@ -1380,19 +1411,19 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <name>quorbel::TfrmMain</name>
     <message>
         <source>Print Preview ...</source>
-        <translation>Aperçu avant impression ...</translation>
+        <translation>Aperçu avant impression…</translation>
     </message>
     <message>
         <source>Show Disclaimer ...</source>
-        <translation>Afficher l&apos;avertissement ...</translation>
+        <translation>Afficher l&apos;avertissement…</translation>
     </message>
     <message>
         <source>Check for update ...</source>
-        <translation>Rechercher une mise à jour ...</translation>
+        <translation>Rechercher une mise à jour…</translation>
     </message>
     <message>
         <source>Help ...</source>
-        <translation>Aide ...</translation>
+        <translation>Aide…</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1400,23 +1431,23 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Increment Loan Amounts By:</source>
-        <translation>Pas des montants du prêt :</translation>
+        <translation>Pas des montants du prêt :</translation>
     </message>
     <message>
         <source>Loan:</source>
-        <translation>Prêt :</translation>
+        <translation>Prêt :</translation>
     </message>
     <message>
         <source>Years:</source>
-        <translation>Années :</translation>
+        <translation>Années :</translation>
     </message>
     <message>
         <source>Rate:</source>
-        <translation>Taux :</translation>
+        <translation>Taux :</translation>
     </message>
     <message>
         <source>Increment Interest Rates By:</source>
-        <translation>Pas des taux d&apos;intérêt :</translation>
+        <translation>Pas des taux d&apos;intérêt :</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1476,7 +1507,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>&amp;Search for Help On...</source>
-        <translation>&amp;Rechercher dans l&apos;aide...</translation>
+        <translation>&amp;Rechercher dans l&apos;aide…</translation>
     </message>
     <message>
         <source>&amp;How to Use Help</source>
@@ -1488,11 +1519,11 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Check for &amp;Update ...</source>
-        <translation>Rechercher une &amp;mise à jour ...</translation>
+        <translation>Rechercher une &amp;mise à jour…</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>À &amp;propos...</translation>
+        <translation>À &amp;propos…</translation>
     </message>
     <message>
         <source>&amp;Print Preview</source>
@@ -1500,15 +1531,15 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Amortization &amp;Schedule ...</source>
-        <translation>&amp;Tableau d&apos;amortissement ...</translation>
+        <translation>&amp;Tableau d&apos;amortissement…</translation>
     </message>
     <message>
         <source>What Can I &amp;Afford ...</source>
-        <translation>&amp;Combien puis-je emprunter ...</translation>
+        <translation>&amp;Combien puis-je emprunter…</translation>
     </message>
     <message>
         <source>What Can I A&amp;fford ...</source>
-        <translation>&amp;Combien puis-je emprunter ...</translation>
+        <translation>&amp;Combien puis-je emprunter…</translation>
     </message>
     <message>
         <source>Results of this calculation cannot be determined
@@ -1546,7 +1577,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>&amp;Disclaimer ...</source>
-        <translation>&amp;Avertissement ...</translation>
+        <translation>&amp;Avertissement…</translation>
     </message>
 </context>
 <context>
@@ -1652,7 +1683,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>E&amp;xtra each month:</source>
-        <translation>&amp;Supplément mensuel :</translation>
+        <translation>&amp;Supplément mensuel :</translation>
     </message>
     <message>
         <source>Extra each month</source>
@@ -1700,11 +1731,11 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Save as &amp;CSV ...</source>
-        <translation>Enregistrer en &amp;CSV ...</translation>
+        <translation>Enregistrer en &amp;CSV…</translation>
     </message>
     <message>
         <source>&amp;Print ...</source>
-        <translation>&amp;Imprimer ...</translation>
+        <translation>&amp;Imprimer…</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1713,7 +1744,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <message>
         <source>The schedule could not be saved in %1:
 %2</source>
-        <translation>Le tableau d&apos;amortissement n&apos;a pas pu être enregistré dans %1 :
+        <translation>Le tableau d&apos;amortissement n&apos;a pas pu être enregistré dans %1 :
 %2</translation>
     </message>
     <message>
@@ -1734,7 +1765,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>&amp;First payment:</source>
-        <translation>&amp;Première échéance :</translation>
+        <translation>&amp;Première échéance :</translation>
     </message>
     <message>
         <source>&amp;Remove</source>

@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "Text.h"
+#include "Translate.h"
 
 #include <cerrno>
 #include <cmath>
@@ -26,9 +27,6 @@ locale_t CLocale() {
 }
 
 // A line break or NUL in the text must not cut the message short or split it.
-std::string Quoted(std::string_view s) {
-    return "'" + text::Shown(s) + "'";
-}
 
 } // namespace
 
@@ -84,7 +82,8 @@ std::optional<Extended> TryStrToFloat(std::string_view text, std::string_view de
 Extended StrToFloat(std::string_view text, std::string_view decimalSeparator) {
     if (auto value = TryStrToFloat(text, decimalSeparator))
         return *value;
-    throw EConvertError(Quoted(text) + " is not a valid floating point value");
+    throw EConvertError(
+        Arg(Translate("Convert", "'%1' is not a valid floating point value"), {text::Shown(text)}));
 }
 
 std::int32_t StrToInt(std::string_view text) {
@@ -104,7 +103,8 @@ std::int32_t StrToInt(std::string_view text) {
     if (negative)
         value = -value;
     if (!digits || i != s.size() || value > 2147483647LL || value < -2147483648LL)
-        throw EConvertError(Quoted(text) + " is not a valid integer value");
+        throw EConvertError(
+            Arg(Translate("Convert", "'%1' is not a valid integer value"), {text::Shown(text)}));
     return static_cast<std::int32_t>(value);
 }
 
