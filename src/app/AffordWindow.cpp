@@ -3,6 +3,7 @@
 #include "AffordCommand.h"
 #include "Dialogs.h"
 #include "Fonts.h"
+#include "Money.h"
 #include "MoneyField.h"
 #include "NumCtrl.h"
 #include "NumberFormat.h"
@@ -118,7 +119,7 @@ void TfrmAfford::Recalculate() {
     answer_.reset();
     grdAfford->clearContents();
     try {
-        answer_ = Afford(edtBudget->value(), table_, Regional());
+        answer_ = Afford(FieldCents(edtBudget->value(), Regional()), table_, Regional());
     } catch (const Exception& e) {
         lblLoan->setText(QStringLiteral("-"));
         lblAnswer->setText(FromUtf8(e.Message()));
