@@ -21,7 +21,7 @@ constexpr int kRatePrecision = 5;
 constexpr int kCentPrecision = 18;
 
 std::string Percent(Real48 rate, const RegionalSettings& regional) {
-    return FormatGeneral(rate.ToExtended(), kRatePrecision, regional) + "%";
+    return FormatPercent(rate.ToExtended(), kRatePrecision, regional);
 }
 
 [[noreturn]] void RefuseTerm(const std::string& term) {
