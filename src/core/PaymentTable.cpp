@@ -127,7 +127,7 @@ void WritePaymentTable(const PaymentTable& table, const RegionalSettings& region
     for (int column = 1; column < kGridColumns; ++column) {
         cell.assign("  ");
         AppendGeneral(cell, table.Rate(column).ToExtended(), kRatePrecision, regional);
-        cell += '%';
+        cell += regional.percentSuffix;
         sink.SetCell(column, 0, cell);
     }
     const auto money = [&](Real48 value) -> const std::string& {
