@@ -11,6 +11,7 @@
 #include "Qrchart.h"
 #include "RegionalState.h"
 #include "SettingsPath.h"
+#include "WindowTestMain.h"
 
 #include <QAction>
 #include <QDir>
@@ -459,12 +460,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    TApplication app(argc, argv);
-    app.setTitle(QStringLiteral("Quorbel, 2.3"));
-    app.setQuitOnLastWindowClosed(false);
-    MapDesignFonts();
-    ChartTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunWindowTest<ChartTest>(argc, argv);
 }
 
 #include "Qrchart_test.moc"
