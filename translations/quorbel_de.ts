@@ -12,24 +12,33 @@
         <translation>Für eine Laufzeit von %1 Jahren gibt es kein Darlehen: Die Laufzeit muss eine ganze Zahl von Jahren von 1 bis %2 sein.</translation>
     </message>
     <message>
-        <source>A payment of %1 a month buys no loan at %2% for %3 years.</source>
-        <translation>Eine Rate von %1 im Monat trägt zu %2% über %3 Jahre kein Darlehen.</translation>
-    </message>
-    <message>
-        <source>%1 year</source>
-        <translation>%1 Jahr</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 Jahre</translation>
-    </message>
-    <message>
         <source>A monthly payment of %1 for %2 at %3 buys a loan of up to %4</source>
         <translation>Eine Monatsrate von %1 über %2 zu %3 trägt ein Darlehen von bis zu %4</translation>
     </message>
     <message>
         <source>Term / Rate</source>
         <translation>Laufzeit / Zins</translation>
+    </message>
+    <message numerus="yes">
+        <source>A payment of %1 a month buys more at %2 for %n year(s) than the largest loan this program handles, %3.</source>
+        <translation>
+            <numerusform>Mit einer Rate von %1 im Monat ließe sich zu %2 über %n Jahr mehr finanzieren als das größte Darlehen, das dieses Programm berechnet, %3.</numerusform>
+            <numerusform>Mit einer Rate von %1 im Monat ließe sich zu %2 über %n Jahre mehr finanzieren als das größte Darlehen, das dieses Programm berechnet, %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A payment of %1 a month buys no loan at %2 for %n year(s).</source>
+        <translation>
+            <numerusform>Mit einer Rate von %1 im Monat lässt sich zu %2 über %n Jahr kein Darlehen finanzieren.</numerusform>
+            <numerusform>Mit einer Rate von %1 im Monat lässt sich zu %2 über %n Jahre kein Darlehen finanzieren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -80,7 +89,7 @@
     </message>
     <message>
         <source>schedule: an extra amount paid with every payment (default 0)</source>
-        <translation>Tilgungsplan: eine Sondertilgung mit jeder Rate (Vorgabe 0)</translation>
+        <translation>Tilgungsplan: eine Zusatztilgung mit jeder Rate (Vorgabe 0)</translation>
     </message>
     <message>
         <source>schedule: one line per year instead of one per month</source>
@@ -212,7 +221,7 @@
     </message>
     <message>
         <source>schedule: a one-time payment with payment MONTH (or YYYY-MM)</source>
-        <translation>Tilgungsplan: eine Einmalzahlung mit der Rate MONTH (oder YYYY-MM)</translation>
+        <translation>Tilgungsplan: eine Sondertilgung mit der Rate MONTH (oder YYYY-MM)</translation>
     </message>
     <message>
         <source>is not a payment number or YYYY-MM, a colon and an amount</source>
@@ -535,24 +544,8 @@ Speichern Sie sie stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Printing report </source>
-        <translation>Drucke Bericht </translation>
-    </message>
-    <message>
         <source>Cannot create file %1: %2</source>
         <translation>Die Datei %1 kann nicht angelegt werden: %2</translation>
-    </message>
-    <message>
-        <source>Preparing report </source>
-        <translation>Bereite Bericht vor: </translation>
-    </message>
-    <message>
-        <source>It is a folder</source>
-        <translation>Es ist ein Ordner</translation>
-    </message>
-    <message>
-        <source>It is not a regular file</source>
-        <translation>Es ist keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>No printer is set up on this computer, so the schedule cannot be printed.
@@ -566,6 +559,16 @@ Use the PDF button to save the schedule as a PDF file instead.</source>
         <translation>Der Drucker „%1“ hat den Tilgungsplan nicht angenommen.
 Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translation>
     </message>
+    <message>
+        <source>Printing report %1</source>
+        <comment>the progress window&apos;s text; %1 is the report&apos;s title, &quot;of Results&quot; for the payment chart</comment>
+        <translation>Bericht „%1“ wird gedruckt</translation>
+    </message>
+    <message>
+        <source>Preparing report %1</source>
+        <comment>the progress window&apos;s text; %1 is the report&apos;s title, &quot;of Results&quot; for the payment chart</comment>
+        <translation>Bericht „%1“ wird vorbereitet</translation>
+    </message>
 </context>
 <context>
     <name>Schedule</name>
@@ -574,60 +577,24 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <translation>Für eine Laufzeit von %1 gibt es keinen Tilgungsplan: Die Laufzeit muss eine ganze Zahl von Jahren von 1 bis %2 sein.</translation>
     </message>
     <message>
-        <source>payment %1 (%2)</source>
-        <translation>Rate %1 (%2)</translation>
-    </message>
-    <message>
-        <source>payment %1</source>
-        <translation>Rate %1</translation>
-    </message>
-    <message>
         <source>There is no one-time payment before the first payment (%1).</source>
-        <translation>Vor der ersten Rate (%1) gibt es keine Einmalzahlung.</translation>
+        <translation>Vor der ersten Rate (%1) gibt es keine Sondertilgung.</translation>
     </message>
     <message>
         <source>There is no one-time payment before the first payment.</source>
-        <translation>Vor der ersten Rate gibt es keine Einmalzahlung.</translation>
-    </message>
-    <message>
-        <source>There is no %1 for a one-time payment: the loan is paid off with %2.</source>
-        <translation>Für eine Einmalzahlung gibt es keine %1: Das Darlehen ist mit der %2 zurückgezahlt.</translation>
-    </message>
-    <message>
-        <source>The %1 is too large for a schedule: it must be less than %2.</source>
-        <translation>%1 ist für einen Tilgungsplan zu groß: Der Betrag muss kleiner als %2 sein.</translation>
+        <translation>Vor der ersten Rate gibt es keine Sondertilgung.</translation>
     </message>
     <message>
         <source>There is no schedule for a loan of %1: the loan must be more than %2.</source>
         <translation>Für ein Darlehen von %1 gibt es keinen Tilgungsplan: Das Darlehen muss größer als %2 sein.</translation>
     </message>
     <message>
-        <source>loan</source>
-        <translation>Das Darlehen</translation>
-    </message>
-    <message>
         <source>The extra amount cannot be less than %1.</source>
-        <translation>Die Sondertilgung kann nicht kleiner als %1 sein.</translation>
-    </message>
-    <message>
-        <source>extra amount</source>
-        <translation>Die Sondertilgung</translation>
-    </message>
-    <message>
-        <source>payment</source>
-        <translation>Die Rate</translation>
-    </message>
-    <message>
-        <source>payment with the extra amount</source>
-        <translation>Die Rate mit der Sondertilgung</translation>
+        <translation>Die monatliche Zusatztilgung kann nicht kleiner als %1 sein.</translation>
     </message>
     <message>
         <source>A one-time payment cannot be less than %1.</source>
-        <translation>Eine Einmalzahlung kann nicht kleiner als %1 sein.</translation>
-    </message>
-    <message>
-        <source>payment with the one-time payments</source>
-        <translation>Die Rate mit den Einmalzahlungen</translation>
+        <translation>Eine Sondertilgung kann nicht kleiner als %1 sein.</translation>
     </message>
     <message>
         <source>There is no schedule at a rate of %1.</source>
@@ -635,31 +602,74 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>The interest at %1 is too large for a schedule.</source>
-        <translation>Die Zinsen zu %1 sind für einen Tilgungsplan zu groß.</translation>
+        <translation>Die Zinsen zu %1 sind für einen Tilgungsplan zu hoch.</translation>
     </message>
     <message>
         <source>A payment of %1 a month does not cover the first month&apos;s interest of %2, so the balance would never fall.</source>
         <translation>Eine Rate von %1 im Monat deckt nicht die Zinsen des ersten Monats von %2, die Restschuld würde also nie sinken.</translation>
     </message>
     <message>
-        <source>%1 years</source>
-        <translation>%1 Jahre</translation>
-    </message>
-    <message>
         <source>The amount %1 is too large for a schedule: it must be less than %2.</source>
-        <translation>Der Betrag %1 ist für einen Tilgungsplan zu groß: Er muss kleiner als %2 sein.</translation>
+        <translation>Der Betrag %1 ist für einen Tilgungsplan zu hoch: Er muss kleiner als %2 sein.</translation>
     </message>
     <message>
-        <source>%1 year</source>
-        <translation>%1 Jahr</translation>
+        <source>A schedule whose first payment is in %1 runs past the year %2: for %3 the first payment must be in %4 or earlier.</source>
+        <translation>Ein Tilgungsplan mit der ersten Zahlung im %1 reicht über das Jahr %2 hinaus: Bei %3 muss die erste Zahlung im %4 oder früher liegen.</translation>
     </message>
     <message>
-        <source>%1 month</source>
-        <translation>%1 Monat</translation>
+        <source>A loan of %1 is too small for a schedule: its monthly payment rounds to %2.</source>
+        <translation>Ein Darlehen von %1 ist für einen Tilgungsplan zu klein: Seine monatliche Rate rundet auf %2.</translation>
     </message>
     <message>
-        <source>%1 months</source>
-        <translation>%1 Monate</translation>
+        <source>There is no schedule for a term of %1 years: the term must be a whole number of years from 1 to %2.</source>
+        <translation>Für eine Laufzeit von %1 Jahren gibt es keinen Tilgungsplan: Die Laufzeit muss eine ganze Zahl von Jahren von 1 bis %2 sein.</translation>
+    </message>
+    <message>
+        <source>There is no payment %1 (%2) for a one-time payment: the loan is paid off with payment %3 (%4).</source>
+        <translation>Für eine Zusatztilgung gibt es keine Rate %1 (%2): Das Darlehen ist mit der Rate %3 (%4) zurückgezahlt.</translation>
+    </message>
+    <message>
+        <source>There is no payment %1 for a one-time payment: the loan is paid off with payment %2.</source>
+        <translation>Für eine Zusatztilgung gibt es keine Rate %1: Das Darlehen ist mit der Rate %2 zurückgezahlt.</translation>
+    </message>
+    <message>
+        <source>The loan is too large for a schedule: it must be less than %1.</source>
+        <translation>Das Darlehen ist für einen Tilgungsplan zu hoch: Es muss kleiner als %1 sein.</translation>
+    </message>
+    <message>
+        <source>The extra amount is too large for a schedule: it must be less than %1.</source>
+        <translation>Die monatliche Zusatztilgung ist für einen Tilgungsplan zu hoch: Sie muss kleiner als %1 sein.</translation>
+    </message>
+    <message>
+        <source>The payment is too large for a schedule: it must be less than %1.</source>
+        <translation>Die Rate ist für einen Tilgungsplan zu hoch: Sie muss kleiner als %1 sein.</translation>
+    </message>
+    <message>
+        <source>The payment with the extra amount is too large for a schedule: it must be less than %1.</source>
+        <translation>Die Rate mit der monatlichen Zusatztilgung ist für einen Tilgungsplan zu hoch: Sie muss kleiner als %1 sein.</translation>
+    </message>
+    <message>
+        <source>The payment with the one-time payments is too large for a schedule: it must be less than %1.</source>
+        <translation>Die Rate mit den Zusatztilgungen ist für einen Tilgungsplan zu hoch: Sie muss kleiner als %1 sein.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n Monat</numerusform>
+            <numerusform>%n Monate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a time of years and months: 10 years 11 months</comment>
+        <translation>%1 und %2</translation>
     </message>
 </context>
 <context>
@@ -690,7 +700,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>Extra</source>
-        <translation>Sondertilgung</translation>
+        <translation>Zusatztilgung</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -700,20 +710,12 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
 <context>
     <name>ScheduleCommand</name>
     <message>
-        <source>Loan %1 at %2% for %3, monthly payment %4</source>
-        <translation>Darlehen %1 zu %2% über %3, Monatsrate %4</translation>
-    </message>
-    <message>
         <source>, extra each month %1</source>
-        <translation>, Sondertilgung je Monat %1</translation>
+        <translation>, monatliche Zusatztilgung %1</translation>
     </message>
     <message>
         <source>, first payment %1</source>
         <translation>, erste Rate %1</translation>
-    </message>
-    <message>
-        <source>%1 at %2% for %3</source>
-        <translation>%1 zu %2% über %3</translation>
     </message>
     <message>
         <source>Payment %1 (%2): %3</source>
@@ -745,7 +747,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>The extra amount saves %1 and %2 of interest</source>
-        <translation>Die Sondertilgung spart %1 und %2 Zinsen</translation>
+        <translation>Die monatliche Zusatztilgung spart %1 und %2 Zinsen</translation>
     </message>
     <message>
         <source>The extra payments save %1 and %2 of interest</source>
@@ -753,7 +755,15 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>One-time payment: %1</source>
-        <translation>Einmalzahlung: %1</translation>
+        <translation>Sondertilgung: %1</translation>
+    </message>
+    <message>
+        <source>Loan %1 at %2 for %3, monthly payment %4</source>
+        <translation>Darlehen %1 zu %2 über %3, Monatsrate %4</translation>
+    </message>
+    <message>
+        <source>%1 at %2 for %3</source>
+        <translation>%1 zu %2 über %3</translation>
     </message>
 </context>
 <context>
@@ -790,12 +800,13 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <translation>Tilgungsplan</translation>
     </message>
     <message>
-        <source>Printed at </source>
-        <translation>Gedruckt am </translation>
-    </message>
-    <message>
         <source>Page %1</source>
         <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>Printed at %1</source>
+        <comment>%1 is the date and time the report is made</comment>
+        <translation>Gedruckt am %1</translation>
     </message>
 </context>
 <context>
@@ -853,7 +864,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <name>UpdateCommand</name>
     <message>
         <source>update check failed: %1</source>
-        <translation>die Suche nach Updates ist gescheitert: %1</translation>
+        <translation>die Suche nach Updates ist fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>unknown error</source>
@@ -1019,7 +1030,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>Get Info failed due to:<byte value="xd"/>
 </source>
-        <translation>Die Abfrage ist gescheitert:<byte value="xd"/>
+        <translation>Die Abfrage ist fehlgeschlagen:<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -1160,6 +1171,17 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
 </context>
 <context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder</source>
+        <translation>Es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Es ist keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
     <name>quorbel::HelpSystem</name>
     <message>
         <source>The help file %1 has no topic on how to use help.</source>
@@ -1176,10 +1198,6 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
 </context>
 <context>
     <name>quorbel::TAboutBox</name>
-    <message>
-        <source>About </source>
-        <translation>Über </translation>
-    </message>
     <message>
         <source>Corvella Software makes financial calculators that answer</source>
         <translation>Corvella Software entwickelt Finanzrechner, die die</translation>
@@ -1231,6 +1249,11 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>Copyright (c) 2026 Corvella Software. All rights reserved.</source>
         <translation>Copyright © 2026 Corvella Software. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <comment>the window title; %1 is the program&apos;s name and version</comment>
+        <translation>Über %1</translation>
     </message>
 </context>
 <context>
@@ -1310,10 +1333,6 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <translation>Übersicht der Monatsraten</translation>
     </message>
     <message>
-        <source>Printed at </source>
-        <translation>Gedruckt am </translation>
-    </message>
-    <message>
         <source>Loan Amount:</source>
         <translation>Darlehensbetrag:</translation>
     </message>
@@ -1334,8 +1353,14 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <translation>Eignung dieser Angaben für Ihre Lage.  Bitte fragen Sie vor finanziellen Entscheidungen Ihren eigenen fachkundigen Berater.</translation>
     </message>
     <message>
-        <source> years</source>
-        <translation> Jahre</translation>
+        <source>Printed at %1</source>
+        <comment>%1 is the date and time the chart is made</comment>
+        <translation>Gedruckt am %1</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <comment>the term in the header line; English keeps &quot;years&quot; also for 1</comment>
+        <translation>%1 Jahre</translation>
     </message>
 </context>
 <context>
@@ -1368,16 +1393,19 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <translation>Größtes Darlehen nach Laufzeit und Zinssatz</translation>
     </message>
     <message>
-        <source>%1 years</source>
-        <translation>%1 Jahre</translation>
-    </message>
-    <message>
         <source>&amp;Use This Loan</source>
         <translation>Dieses &amp;Darlehen übernehmen</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1683,11 +1711,11 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>E&amp;xtra each month:</source>
-        <translation>&amp;Sondertilgung je Monat:</translation>
+        <translation>&amp;monatliche Zusatztilgung:</translation>
     </message>
     <message>
         <source>Extra each month</source>
-        <translation>Sondertilgung je Monat</translation>
+        <translation>monatliche Zusatztilgung</translation>
     </message>
     <message>
         <source>By &amp;month</source>
@@ -1703,15 +1731,15 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>&amp;One-time payment with payment</source>
-        <translation>&amp;Einmalzahlung mit Rate</translation>
+        <translation>&amp;Sondertilgung mit Rate</translation>
     </message>
     <message>
         <source>Payment number of the one-time payment</source>
-        <translation>Nummer der Rate mit der Einmalzahlung</translation>
+        <translation>Nummer der Rate mit der Sondertilgung</translation>
     </message>
     <message>
         <source>Amount of the one-time payment</source>
-        <translation>Betrag der Einmalzahlung</translation>
+        <translation>Betrag der Sondertilgung</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -1719,7 +1747,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>One-time payments</source>
-        <translation>Einmalzahlungen</translation>
+        <translation>Sondertilgungen</translation>
     </message>
     <message>
         <source>Schedule</source>

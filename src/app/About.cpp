@@ -38,7 +38,8 @@ QLabel* AddLine(QWidget* parent, const QString& text, int x, int y) {
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* parent) : TButtonClosedDialog(parent) {
-    setWindowTitle(tr("About ") + QString::fromUtf8(build::ProductTitle));
+    setWindowTitle(tr("About %1", "the window title; %1 is the program's name and version")
+                       .arg(QString::fromUtf8(build::ProductTitle)));
     setFont(DesignFont(QStringLiteral("Arial"), 11));
     namespace geometry = about_geometry;
     setFixedSize(geometry::window);

@@ -1,6 +1,7 @@
 #include "AffordCommand.h"
 
 #include "DecimalRate.h"
+#include "Money.h"
 #include "NumberFormat.h"
 #include "Text.h"
 #include "Translate.h"
@@ -14,8 +15,7 @@ using text::CharCount;
 namespace {
 
 std::string Years(int years) {
-    return Arg(years == 1 ? Translate("Afford", "%1 year") : Translate("Afford", "%1 years"),
-               {std::to_string(years)});
+    return Translate("Afford", "%n year(s)", nullptr, years);
 }
 
 std::string Percent(Real48 rate, const RegionalSettings& regional) {
@@ -43,8 +43,12 @@ std::vector<std::vector<std::string>> Table(const Affordability& a, const std::s
 int RunAfford(const CommandLine& command, const RegionalSettings& regional, std::ostream& out,
               std::ostream& err) {
     Affordability a;
-    if (ReportingFailures([&] { a = Afford(command.budget.value_or(0), command.inputs, regional); },
-                          err))
+    if (ReportingFailures(
+            [&] {
+                a = Afford(TypedCents(command.budget.value_or("0"), ".", regional), command.inputs,
+                           regional);
+            },
+            err))
         return 1;
     switch (command.format) {
     case TableFormat::Csv:

@@ -82,6 +82,10 @@ std::optional<Extended> TryStrToFloat(std::string_view text, std::string_view de
 Extended StrToFloat(std::string_view text, std::string_view decimalSeparator) {
     if (auto value = TryStrToFloat(text, decimalSeparator))
         return *value;
+    RefuseFloatText(text);
+}
+
+void RefuseFloatText(std::string_view text) {
     throw EConvertError(
         Arg(Translate("Convert", "'%1' is not a valid floating point value"), {text::Shown(text)}));
 }

@@ -1,6 +1,7 @@
 #include "ScheduleCommand.h"
 
 #include "Convert.h"
+#include "Money.h"
 #include "NumberFormat.h"
 #include "RegionalState.h"
 #include "ScheduleColumns.h"
@@ -49,12 +50,14 @@ int LumpMonth(const std::string& month, const std::optional<YearMonth>& start) {
 } // namespace
 
 Schedule CommandSchedule(const CommandLine& command, const RegionalSettings& regional) {
-    ScheduleInputs inputs =
-        CellScheduleInputs(command.inputs, kRateColumn, kLoanRow, command.extra, regional);
+    ScheduleInputs inputs = CellScheduleInputs(command.inputs, kRateColumn, kLoanRow, 0, regional);
+    // The typed amounts to the cent as typed, not as their binary values round.
+    inputs.loan = TypedCents(command.loanText, ".", regional);
+    inputs.extra = TypedCents(command.extra, ".", regional);
     inputs.start = command.start;
     for (const LumpOption& lump : command.lumps)
         inputs.lumps.push_back(
-            {LumpMonth(lump.month, command.start), DisplayedCents(lump.amount, regional)});
+            {LumpMonth(lump.month, command.start), TypedCents(lump.amount, ".", regional)});
     return MakeSchedule(inputs, regional);
 }
 
@@ -91,8 +94,8 @@ int RunSchedulePdf(const CommandLine& command, const RegionalSettings& regional,
 std::string ScheduleHeading(const Schedule& schedule, const RegionalSettings& regional) {
     const ScheduleInputs& in = schedule.inputs;
     std::string heading =
-        Arg(Translate("ScheduleCommand", "Loan %1 at %2% for %3, monthly payment %4"),
-            {FormatCents(in.loan, regional), FormatGeneral(in.rate.ToExtended(), 5, regional),
+        Arg(Translate("ScheduleCommand", "Loan %1 at %2 for %3, monthly payment %4"),
+            {FormatCents(in.loan, regional), FormatPercent(in.rate.ToExtended(), 5, regional),
              PayoffTime(in.months), FormatCents(in.payment, regional)});
     if (in.extra > 0)
         heading += Arg(Translate("ScheduleCommand", ", extra each month %1"),
@@ -104,9 +107,9 @@ std::string ScheduleHeading(const Schedule& schedule, const RegionalSettings& re
 }
 
 std::string ScheduleTitle(const ScheduleInputs& inputs, const RegionalSettings& regional) {
-    return Arg(Translate("ScheduleCommand", "%1 at %2% for %3"),
+    return Arg(Translate("ScheduleCommand", "%1 at %2 for %3"),
                {FormatCents(inputs.loan, regional),
-                FormatGeneral(inputs.rate.ToExtended(), 5, regional), PayoffTime(inputs.months)});
+                FormatPercent(inputs.rate.ToExtended(), 5, regional), PayoffTime(inputs.months)});
 }
 
 std::string OneTimeText(const Lump& lump, const std::optional<YearMonth>& start,
