@@ -1,10 +1,7 @@
 #pragma once
-#include "Application.h"
-#include "Fonts.h"
 #include "WindowManager.h"
+#include "WindowTestMain.h"
 #include "XServer.h"
-
-#include <QTest>
 
 #include <iostream>
 #include <memory>
@@ -15,7 +12,8 @@ enum class Frames { None, WindowManager };
 // window manager that frames the windows when asked), then the program's application object
 // with its resources and fonts, then the Qt Test class.
 template <class Test>
-int RunOnXServer(int argc, char** argv, const char* screen, Frames frames = Frames::None) {
+int RunOnXServer(int argc, char** argv, const char* screen = "1024x768x24",
+                 Frames frames = Frames::None) {
     const XServer server(screen);
     if (server.display().empty()) {
         std::cerr << "cannot start Xvfb\n";
@@ -31,10 +29,5 @@ int RunOnXServer(int argc, char** argv, const char* screen, Frames frames = Fram
     }
     qputenv("DISPLAY", server.display().c_str());
     qputenv("QT_QPA_PLATFORM", "xcb");
-    quorbel::TApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    Q_INIT_RESOURCE(app);
-    quorbel::MapDesignFonts();
-    Test test;
-    return QTest::qExec(&test, argc, argv);
+    return RunWindowTest<Test>(argc, argv);
 }
