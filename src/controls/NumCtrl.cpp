@@ -261,7 +261,13 @@ bool TCustomNumEdit::CheckRange(Extended x) {
 bool TCustomNumEdit::TakeTypedValue() {
     if (!editing_)
         return true;
-    const Extended x = numedit::ParseText(text().toStdString(), FieldRegional(numericType_));
+    Extended x = 0;
+    try {
+        x = numedit::ParseText(text().toStdString(), FieldRegional(numericType_));
+    } catch (const EConvertError&) {
+        errors::Dispatch(std::current_exception());
+        return false;
+    }
     if (!CheckRange(x)) {
         selectAll();
         return false;

@@ -116,8 +116,8 @@ public:
     // Shows the range message and answers false when x lies outside Min..Max.
     virtual bool CheckRange(Extended x);
     // While editing: takes the text into Value and emits exited() as leaving would, but the
-    // field keeps the focus and its text. False (after the range message) when the value is
-    // refused; a text that is no number throws as on leaving.
+    // field keeps the focus and its text. False when the text is refused, after the message
+    // leaving would give.
     bool TakeTypedValue();
 
     // Between the focus arriving and a departure that the range check let pass.
