@@ -177,7 +177,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QVERIFY(Type(Child<TNumEdit>(window, "edtBudget"), QStringLiteral("2000")));
         Key(Qt::Key_U, Qt::AltModifier);
-        QTRY_COMPARE(used, static_cast<Extended>(Afford(Cents{200000}, table, Regional()).loan) / 100);
+        QTRY_COMPARE(used,
+                     static_cast<Extended>(Afford(Cents{200000}, table, Regional()).loan) / 100);
     }
 
     void scheduleWindowUsesTheTypedAmounts() {
