@@ -24,6 +24,7 @@
 #include "SavedValues.h"
 #include "ScheduleWindow.h"
 #include "SettingsPath.h"
+#include "TypedValue.h"
 #include "UrlLabel.h"
 #if QUORBEL_UPDATE_CHECK
 #include "UpdateCommand.h"
@@ -265,6 +266,7 @@ void TfrmMain::BuildToolbar() {
                      &TfrmMain::mnuHelpContentsClick);
     btnExit = button("btnExit", "exit.png", tr("Exit"), geometry::btnExitLeft,
                      &TfrmMain::ExitApplication);
+    LeavesTypedValue(btnExit);
 
     // The maker's name opens the about box.
     makerLabel_ = new QLabel(QStringLiteral("Corvella Software"), toolbar_);
@@ -389,6 +391,7 @@ void TfrmMain::BuildMenus() {
     item(file, "mnuFileAfford", tr("What Can I &Afford ..."), &TfrmMain::ShowAfford);
     file->addSeparator();
     mnuFileExit = item(file, "mnuFileExit", tr("E&xit"), &TfrmMain::ExitApplication);
+    LeavesTypedValue(mnuFileExit);
 
     QMenu* internet = bar->addMenu(tr("&Internet"));
     QMenu* web = internet->addMenu(tr("&Corvella on the Web"));
@@ -443,6 +446,7 @@ void TfrmMain::BuildMenus() {
     mnuPopAbout = item(mnuPop, "mnuPopAbout", tr("&About..."), &TfrmMain::ShowAbout);
     mnuPop->addSeparator();
     mnuPopExit = item(mnuPop, "mnuPopExit", tr("E&xit"), &TfrmMain::ExitApplication);
+    LeavesTypedValue(mnuPopExit);
 }
 
 void TfrmMain::SetKeyboardOrder() {
@@ -463,7 +467,7 @@ void TfrmMain::FormCreate() {
 
     // The values of the last run.
     try {
-        Last = ReadSavedValues(iniFileName_, Regional());
+        Last = ReadSavedValues(iniFileName_);
         edtLoan->setValue(Last.loan.ToExtended());
         edtTerm->setValue(Last.term.ToExtended());
         edtInterest->setValue(Last.interest.ToExtended());
@@ -664,7 +668,7 @@ void TfrmMain::AppOnException(const std::exception_ptr& error) {
 }
 
 void TfrmMain::SaveIniValues() {
-    WriteSavedValues(iniFileName_, Last, Regional());
+    WriteSavedValues(iniFileName_, Last);
 }
 
 ChartSource TfrmMain::ChartData() const {
