@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>A monthly payment of %1 for %2 at %3 buys a loan of up to %4</source>
-        <translation>Eine Monatsrate von %1 über %2 zu %3 trägt ein Darlehen von bis zu %4</translation>
+        <translation>Mit einer Monatsrate von %1 lässt sich über %2 zu %3 ein Darlehen von bis zu %4 finanzieren</translation>
     </message>
     <message>
         <source>Term / Rate</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>schedule: an extra amount paid with every payment (default 0)</source>
-        <translation>Tilgungsplan: eine Zusatztilgung mit jeder Rate (Vorgabe 0)</translation>
+        <translation>Tilgungsplan: eine monatliche Zusatztilgung, mit jeder Rate gezahlt (Vorgabe 0)</translation>
     </message>
     <message>
         <source>schedule: one line per year instead of one per month</source>
@@ -102,10 +102,6 @@
     <message>
         <source>update check: the information page (http:// or https://)</source>
         <translation>Update-Suche: die Informationsseite (http:// oder https://)</translation>
-    </message>
-    <message>
-        <source>update check: seconds without data before it gives up</source>
-        <translation>Update-Suche: Sekunden ohne Daten, bis sie aufgibt</translation>
     </message>
     <message>
         <source>write the payment chart (with --schedule the schedule) to FILE as PDF</source>
@@ -150,10 +146,6 @@
     <message>
         <source>does not begin with http:// or https://</source>
         <translation>beginnt nicht mit http:// oder https://</translation>
-    </message>
-    <message>
-        <source>is not a number of seconds above 0 and up to 3600</source>
-        <translation>ist keine Zahl von Sekunden über 0 und bis 3600</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos; (see --help)</source>
@@ -285,11 +277,19 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen g
     </message>
     <message>
         <source>cannot write to standard output: %1</source>
-        <translation>die Standardausgabe kann nicht geschrieben werden: %1</translation>
+        <translation>kann nicht in die Standardausgabe schreiben: %1</translation>
     </message>
     <message>
         <source>no display to open the window on; use --table to print the payment table instead</source>
         <translation>kein Bildschirm, auf dem sich das Fenster öffnen ließe; mit --table wird stattdessen die Ratentabelle ausgegeben</translation>
+    </message>
+    <message>
+        <source>update check: the seconds the whole check may take (default 30)</source>
+        <translation>Update-Suche: die Sekunden, die die ganze Suche dauern darf (Vorgabe 30)</translation>
+    </message>
+    <message>
+        <source>is not a number of seconds from 0.001 to 3600</source>
+        <translation>ist keine Zahl von Sekunden von 0.001 bis 3600</translation>
     </message>
 </context>
 <context>
@@ -626,11 +626,11 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>There is no payment %1 (%2) for a one-time payment: the loan is paid off with payment %3 (%4).</source>
-        <translation>Für eine Zusatztilgung gibt es keine Rate %1 (%2): Das Darlehen ist mit der Rate %3 (%4) zurückgezahlt.</translation>
+        <translation>Für eine Sondertilgung gibt es keine Rate %1 (%2): Das Darlehen ist mit der Rate %3 (%4) zurückgezahlt.</translation>
     </message>
     <message>
         <source>There is no payment %1 for a one-time payment: the loan is paid off with payment %2.</source>
-        <translation>Für eine Zusatztilgung gibt es keine Rate %1: Das Darlehen ist mit der Rate %2 zurückgezahlt.</translation>
+        <translation>Für eine Sondertilgung gibt es keine Rate %1: Das Darlehen ist mit der Rate %2 zurückgezahlt.</translation>
     </message>
     <message>
         <source>The loan is too large for a schedule: it must be less than %1.</source>
@@ -650,7 +650,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>The payment with the one-time payments is too large for a schedule: it must be less than %1.</source>
-        <translation>Die Rate mit den Zusatztilgungen ist für einen Tilgungsplan zu hoch: Sie muss kleiner als %1 sein.</translation>
+        <translation>Die Rate mit den Sondertilgungen ist für einen Tilgungsplan zu hoch: Sie muss kleiner als %1 sein.</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s)</source>
@@ -727,11 +727,11 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>Payments: %1</source>
-        <translation>Raten: %1</translation>
+        <translation>Anzahl der Raten: %1</translation>
     </message>
     <message>
         <source>Total paid: %1</source>
-        <translation>Gezahlt insgesamt: %1</translation>
+        <translation>Insgesamt gezahlt: %1</translation>
     </message>
     <message>
         <source>Total interest: %1</source>
@@ -751,7 +751,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>The extra payments save %1 and %2 of interest</source>
-        <translation>Die zusätzlichen Zahlungen sparen %1 und %2 Zinsen</translation>
+        <translation>Die Zusatz- und Sondertilgungen sparen %1 und %2 Zinsen</translation>
     </message>
     <message>
         <source>One-time payment: %1</source>
@@ -1601,7 +1601,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>payment at %1 and %2</source>
-        <translation>Rate bei %1 und %2</translation>
+        <translation>Rate für %1 zu %2</translation>
     </message>
     <message>
         <source>&amp;Disclaimer ...</source>
@@ -1664,11 +1664,11 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source> &amp;Close</source>
-        <translation>&amp;Beenden</translation>
+        <translation> &amp;Schließen</translation>
     </message>
     <message>
         <source>Exit print preview</source>
-        <translation>Druckvorschau beenden</translation>
+        <translation>Druckvorschau schließen</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
@@ -1711,11 +1711,11 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>E&amp;xtra each month:</source>
-        <translation>&amp;monatliche Zusatztilgung:</translation>
+        <translation>Monatliche &amp;Zusatztilgung:</translation>
     </message>
     <message>
         <source>Extra each month</source>
-        <translation>monatliche Zusatztilgung</translation>
+        <translation>Monatliche Zusatztilgung</translation>
     </message>
     <message>
         <source>By &amp;month</source>

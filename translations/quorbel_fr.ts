@@ -104,10 +104,6 @@
         <translation>mise à jour&#xa0;: la page d&apos;information (http:// ou https://)</translation>
     </message>
     <message>
-        <source>update check: seconds without data before it gives up</source>
-        <translation>mise à jour&#xa0;: secondes sans données avant abandon</translation>
-    </message>
-    <message>
         <source>write the payment chart (with --schedule the schedule) to FILE as PDF</source>
         <translation>écrire le tableau des mensualités (avec --schedule l&apos;amortissement) dans FILE au format PDF</translation>
     </message>
@@ -150,10 +146,6 @@
     <message>
         <source>does not begin with http:// or https://</source>
         <translation>ne commence pas par http:// ou https://</translation>
-    </message>
-    <message>
-        <source>is not a number of seconds above 0 and up to 3600</source>
-        <translation>n&apos;est pas un nombre de secondes supérieur à 0 et au plus égal à 3600</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos; (see --help)</source>
@@ -258,7 +250,7 @@ Without one of them, opens the Quorbel window; the regional options and --update
 </source>
         <translation>Usage&#xa0;: quorbel [--table | --schedule | --afford | --check-update] [options]
 
-Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel&#x202f;; les options régionales et --update-url s&apos;y appliquent aussi.
+Sans l&apos;une de ces options, Quorbel ouvre sa fenêtre&#x202f;; les options régionales et --update-url s&apos;y appliquent aussi.
 </translation>
     </message>
     <message>
@@ -280,7 +272,7 @@ Without one of them, opens the Quorbel window; the regional options apply there 
 </source>
         <translation>Usage&#xa0;: quorbel [--table | --schedule | --afford] [options]
 
-Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel&#x202f;; les options régionales s&apos;y appliquent aussi.
+Sans l&apos;une de ces options, Quorbel ouvre sa fenêtre&#x202f;; les options régionales s&apos;y appliquent aussi.
 </translation>
     </message>
     <message>
@@ -290,6 +282,14 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel&#x202f;; les options 
     <message>
         <source>no display to open the window on; use --table to print the payment table instead</source>
         <translation>aucun écran où ouvrir la fenêtre&#x202f;; utilisez --table pour afficher plutôt le tableau des mensualités</translation>
+    </message>
+    <message>
+        <source>update check: the seconds the whole check may take (default 30)</source>
+        <translation>recherche de mise à jour : les secondes que toute la recherche peut durer (par défaut 30)</translation>
+    </message>
+    <message>
+        <source>is not a number of seconds from 0.001 to 3600</source>
+        <translation>n&apos;est pas un nombre de secondes de 0.001 à 3600</translation>
     </message>
 </context>
 <context>
@@ -562,12 +562,12 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <message>
         <source>Printing report %1</source>
         <comment>the progress window&apos;s text; %1 is the report&apos;s title, &quot;of Results&quot; for the payment chart</comment>
-        <translation>Impression du rapport « %1 »</translation>
+        <translation>Impression du rapport «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Preparing report %1</source>
         <comment>the progress window&apos;s text; %1 is the report&apos;s title, &quot;of Results&quot; for the payment chart</comment>
-        <translation>Préparation du rapport « %1 »</translation>
+        <translation>Préparation du rapport «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -614,43 +614,43 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>A schedule whose first payment is in %1 runs past the year %2: for %3 the first payment must be in %4 or earlier.</source>
-        <translation>Un tableau d&apos;amortissement dont la première échéance tombe en %1 dépasse l&apos;année %2 : sur %3, la première échéance doit tomber en %4 ou avant.</translation>
+        <translation>Un tableau d&apos;amortissement dont la première échéance tombe en %1 dépasse l&apos;année %2&#xa0;: sur %3, la première échéance doit tomber en %4 ou avant.</translation>
     </message>
     <message>
         <source>A loan of %1 is too small for a schedule: its monthly payment rounds to %2.</source>
-        <translation>Un prêt de %1 est trop petit pour un tableau d&apos;amortissement : sa mensualité s&apos;arrondit à %2.</translation>
+        <translation>Un prêt de %1 est trop petit pour un tableau d&apos;amortissement&#xa0;: sa mensualité s&apos;arrondit à %2.</translation>
     </message>
     <message>
         <source>There is no schedule for a term of %1 years: the term must be a whole number of years from 1 to %2.</source>
-        <translation>Il n&apos;y a pas de tableau d&apos;amortissement pour une durée de %1 ans : la durée doit être un nombre entier d&apos;années de 1 à %2.</translation>
+        <translation>Il n&apos;y a pas de tableau d&apos;amortissement pour une durée de %1 ans&#xa0;: la durée doit être un nombre entier d&apos;années de 1 à %2.</translation>
     </message>
     <message>
         <source>There is no payment %1 (%2) for a one-time payment: the loan is paid off with payment %3 (%4).</source>
-        <translation>Il n&apos;y a pas d&apos;échéance %1 (%2) pour un remboursement anticipé : le prêt est remboursé avec l&apos;échéance %3 (%4).</translation>
+        <translation>Il n&apos;y a pas d&apos;échéance %1 (%2) pour un remboursement anticipé&#xa0;: le prêt est remboursé avec l&apos;échéance %3 (%4).</translation>
     </message>
     <message>
         <source>There is no payment %1 for a one-time payment: the loan is paid off with payment %2.</source>
-        <translation>Il n&apos;y a pas d&apos;échéance %1 pour un remboursement anticipé : le prêt est remboursé avec l&apos;échéance %2.</translation>
+        <translation>Il n&apos;y a pas d&apos;échéance %1 pour un remboursement anticipé&#xa0;: le prêt est remboursé avec l&apos;échéance %2.</translation>
     </message>
     <message>
         <source>The loan is too large for a schedule: it must be less than %1.</source>
-        <translation>Le prêt est trop élevé pour un tableau d&apos;amortissement : il doit être inférieur à %1.</translation>
+        <translation>Le prêt est trop élevé pour un tableau d&apos;amortissement&#xa0;: il doit être inférieur à %1.</translation>
     </message>
     <message>
         <source>The extra amount is too large for a schedule: it must be less than %1.</source>
-        <translation>Le versement supplémentaire est trop élevé pour un tableau d&apos;amortissement : il doit être inférieur à %1.</translation>
+        <translation>Le versement supplémentaire est trop élevé pour un tableau d&apos;amortissement&#xa0;: il doit être inférieur à %1.</translation>
     </message>
     <message>
         <source>The payment is too large for a schedule: it must be less than %1.</source>
-        <translation>La mensualité est trop élevée pour un tableau d&apos;amortissement : elle doit être inférieure à %1.</translation>
+        <translation>La mensualité est trop élevée pour un tableau d&apos;amortissement&#xa0;: elle doit être inférieure à %1.</translation>
     </message>
     <message>
         <source>The payment with the extra amount is too large for a schedule: it must be less than %1.</source>
-        <translation>La mensualité avec le versement supplémentaire est trop élevée pour un tableau d&apos;amortissement : elle doit être inférieure à %1.</translation>
+        <translation>La mensualité avec le versement supplémentaire est trop élevée pour un tableau d&apos;amortissement&#xa0;: elle doit être inférieure à %1.</translation>
     </message>
     <message>
         <source>The payment with the one-time payments is too large for a schedule: it must be less than %1.</source>
-        <translation>La mensualité avec les remboursements anticipés est trop élevée pour un tableau d&apos;amortissement : elle doit être inférieure à %1.</translation>
+        <translation>La mensualité avec les remboursements anticipés est trop élevée pour un tableau d&apos;amortissement&#xa0;: elle doit être inférieure à %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s)</source>
@@ -696,11 +696,11 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Principal</source>
-        <translation>Capital</translation>
+        <translation>Capital amorti</translation>
     </message>
     <message>
         <source>Extra</source>
-        <translation>Supplément</translation>
+        <translation>Versement suppl.</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -790,7 +790,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Principal</source>
-        <translation>Capital</translation>
+        <translation>Capital amorti</translation>
     </message>
 </context>
 <context>
@@ -1731,7 +1731,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>&amp;One-time payment with payment</source>
-        <translation>&amp;Remboursement anticipé avec l&apos;échéance</translation>
+        <translation>Remb&amp;oursement anticipé avec l&apos;échéance</translation>
     </message>
     <message>
         <source>Payment number of the one-time payment</source>

@@ -70,8 +70,7 @@ TAboutBox::TAboutBox(QWidget* parent) : TButtonClosedDialog(parent) {
     mailLink_->setUrl(QStringLiteral("mailto:") + QString::fromUtf8(build::EmailComments));
     mailLink_->move(geometry::mailLink);
     mailLink_->adjustSize();
-    lblLegalNotice =
-        AddLine(panel_, LegalNotice(), left, geometry::legalNoticeTop);
+    lblLegalNotice = AddLine(panel_, LegalNotice(), left, geometry::legalNoticeTop);
     lblLegalNotice->setObjectName(QStringLiteral("lblLegalNotice"));
     QPalette grey = lblLegalNotice->palette();
     grey.setColor(QPalette::WindowText, kGreyOnWhite);

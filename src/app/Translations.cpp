@@ -19,8 +19,7 @@ QTranslator& TextTranslator() {
     return translator;
 }
 
-std::string FromTextTranslator(const char* context, const char* text, const char* comment,
-                               int n) {
+std::string FromTextTranslator(const char* context, const char* text, const char* comment, int n) {
     QString translated = TextTranslator().translate(context, text, comment, n);
     if (translated.isEmpty())
         return text;

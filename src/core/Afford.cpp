@@ -84,11 +84,10 @@ Affordability Afford(Cents budget, const TableInputs& table, const RegionalSetti
                  FormatCents(kScheduleLimit - 1, regional)}));
     a.loan = *loan;
     if (a.loan == 0)
-        throw EScheduleError(
-            Arg(Translate("Afford", "A payment of %1 a month buys no loan at %2 for %n year(s).",
-                          nullptr, years),
-                {FormatCents(a.budget, regional),
-                 FormatPercent(a.rate.ToExtended(), 5, regional)}));
+        throw EScheduleError(Arg(
+            Translate("Afford", "A payment of %1 a month buys no loan at %2 for %n year(s).",
+                      nullptr, years),
+            {FormatCents(a.budget, regional), FormatPercent(a.rate.ToExtended(), 5, regional)}));
     for (std::size_t t = 0; t < kAffordTerms.size(); ++t)
         for (std::size_t r = 0; r < a.rates.size(); ++r) {
             try {

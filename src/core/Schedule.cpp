@@ -33,10 +33,11 @@ std::string Percent(Real48 rate, const RegionalSettings& regional) {
 
 // A term of years that is no whole number from 1 to the most, as the table field holds it.
 [[noreturn]] void RefuseTermYears(Extended term, const RegionalSettings& regional) {
-    throw EScheduleError(Arg(Translate("Schedule", "There is no schedule for a term of %1 years: "
-                                                   "the term must be a whole number of years "
-                                                   "from 1 to %2."),
-                             {FormatGeneral(term, 15, regional), std::to_string(kMaxScheduleYears)}));
+    throw EScheduleError(
+        Arg(Translate("Schedule", "There is no schedule for a term of %1 years: "
+                                  "the term must be a whole number of years "
+                                  "from 1 to %2."),
+            {FormatGeneral(term, 15, regional), std::to_string(kMaxScheduleYears)}));
 }
 
 [[noreturn]] void RefuseLumpMonth(int month, int last, const std::optional<YearMonth>& start) {

@@ -156,8 +156,7 @@ bool TWebFileInfo::GetInfo() {
                             "server's HTTP status code, such as 503. English shows the bare "
                             "number; a translation may say what it is.")
                             .arg(check_->FailedStatus()),
-                        ApplicationTitle(),
-                        messages::Icon::None, messages::Buttons::Ok});
+                        ApplicationTitle(), messages::Icon::None, messages::Buttons::Ok});
     return ok;
 }
 
