@@ -24,7 +24,7 @@ namespace {
 constexpr int kHelpContext = 16;
 
 QString Percent(Real48 rate) {
-    return FromUtf8(FormatGeneral(rate.ToExtended(), 5, Regional()) + "%");
+    return FromUtf8(FormatPercent(rate.ToExtended(), 5, Regional()));
 }
 
 } // namespace

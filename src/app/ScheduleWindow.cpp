@@ -122,8 +122,7 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
         return label;
     };
     lblLoan = pair(tr("Loan"), Money(inputs.loan), 0);
-    lblRate =
-        pair(tr("Rate"), FromUtf8(FormatGeneral(inputs.rate.ToExtended(), 5, regional) + "%"), 1);
+    lblRate = pair(tr("Rate"), FromUtf8(FormatPercent(inputs.rate.ToExtended(), 5, regional)), 1);
     lblTerm = pair(tr("Term"), FromUtf8(PayoffTime(inputs.months)), 2);
     lblPayment = pair(tr("Monthly payment"), Money(inputs.payment), 3);
     lblLoan->setObjectName(QStringLiteral("lblLoan"));

@@ -85,7 +85,7 @@ void BuildPaymentTable(const TableInputs& inputs, const RegionalSettings& region
         cell.assign("  ");
         AppendGeneral(cell, rates[static_cast<std::size_t>(column - 1)].ToExtended(),
                       kRatePrecision, regional);
-        cell += '%';
+        cell += regional.percentSuffix;
         sink.SetCell(column, 0, cell);
     }
     const auto money = [&](Real48 value) -> const std::string& {

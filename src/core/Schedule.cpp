@@ -16,7 +16,7 @@ constexpr std::int32_t kMaxMonths = kMaxScheduleYears * 12;
 constexpr int kRatePrecision = 5;
 
 std::string Percent(Real48 rate, const RegionalSettings& regional) {
-    return FormatGeneral(rate.ToExtended(), kRatePrecision, regional) + "%";
+    return FormatPercent(rate.ToExtended(), kRatePrecision, regional);
 }
 
 [[noreturn]] void RefuseTerm(const std::string& term) {

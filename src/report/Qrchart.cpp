@@ -13,8 +13,11 @@ int rowIndex = 0;
 
 namespace geometry = chart_geometry;
 
+// The header line's values in the general form of up to 15 significant digits.
+constexpr int kHeaderPrecision = 15;
+
 QString General(Extended value) {
-    return QString::fromStdString(FormatGeneral(value, 15, Regional()));
+    return QString::fromStdString(FormatGeneral(value, kHeaderPrecision, Regional()));
 }
 
 TQRLabel* AutoLabel(TQRBand* band, int left, int top, int fontHeight, bool bold,
@@ -129,9 +132,11 @@ void TQRPaymentChart::RepNeedData(bool& moreData) {
 
 void TQRPaymentChart::PageHeaderBeforePrint(bool&) {
     lbl1->SetCaption(tr("Loan Amount:"));
-    lblOne->SetCaption(u'$' + General(source_.loan));
+    lblOne->SetCaption(
+        QString::fromStdString(FormatGeneralCurrency(source_.loan, kHeaderPrecision, Regional())));
     lbl2->SetCaption(tr("Interest Rate:"));
-    lblTwo->SetCaption(General(source_.interest) + u'%');
+    lblTwo->SetCaption(
+        QString::fromStdString(FormatPercent(source_.interest, kHeaderPrecision, Regional())));
     lbl3->SetCaption(tr("Term:"));
     lblThree->SetCaption(General(source_.term) + tr(" years"));
 }

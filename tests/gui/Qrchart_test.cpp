@@ -250,7 +250,9 @@ private slots:
         } cases[] = {
             {"US", RegionalSettings::UnitedStates(), 100000.5L, 7, 15, "$100000.5", "7%",
              "15 years"},
-            {"decimal comma", EuroSettings(), 250000, 8.75L, 30, "$250000", "8,75%", "30 years"},
+            // The regional currency's symbol and place, still without grouping.
+            {"decimal comma", EuroSettings(), 250000.5L, 8.75L, 30, "250000,5 €", "8,75%",
+             "30 years"},
         };
         for (const auto& c : cases) {
             SetRegionalSettings(c.regional);
