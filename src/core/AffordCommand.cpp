@@ -1,6 +1,7 @@
 #include "AffordCommand.h"
 
 #include "DecimalRate.h"
+#include "Money.h"
 #include "NumberFormat.h"
 #include "ScheduleCommand.h"
 #include "Text.h"
@@ -45,19 +46,18 @@ Affordability CommandAfford(const CommandLine& command, const RegionalSettings& 
     const OwnershipCosts costs = CommandCosts(command, regional);
     const Cents paidBeside = MonthlyEscrow(costs) + costs.hoa + costs.mi;
     if (!command.income)
-        return Afford(command.budget.value_or(0) - static_cast<Extended>(paidBeside) / 100,
+        return Afford(TypedCents(command.budget.value_or("0"), ".", regional) - paidBeside,
                       command.inputs, regional);
     const RuleBudget rule = MakeRuleBudget(*ParseLenderRule(command.rule.value_or("28/36")),
-                                           DisplayedCents(*command.income, regional),
-                                           DisplayedCents(command.debts, regional), paidBeside);
+                                           TypedCents(*command.income, ".", regional),
+                                           TypedCents(command.debts, ".", regional), paidBeside);
     if (rule.allowed - rule.costs < 1)
         throw EScheduleError(
             Arg(Translate("Afford", "Under the rule %1 an income of %2 a month leaves %3 for the "
                                     "loan's payment, which buys nothing."),
                 {rule.rule, FormatCents(rule.income, regional),
                  FormatCents(rule.allowed - rule.costs, regional)}));
-    Affordability a =
-        Afford(static_cast<Extended>(rule.allowed - rule.costs) / 100, command.inputs, regional);
+    Affordability a = Afford(rule.allowed - rule.costs, command.inputs, regional);
     a.rule = rule;
     return a;
 }

@@ -1,5 +1,6 @@
 #include "AprCommand.h"
 
+#include "Money.h"
 #include "NumberFormat.h"
 #include "ScheduleCommand.h"
 #include "Translate.h"
@@ -82,7 +83,7 @@ CommandLoanApr MakeCommandLoanApr(const CommandLine& command, const RegionalSett
     AprCharges charges;
     charges.points = static_cast<Cents>(
         std::llround(static_cast<long double>(loan.schedule.inputs.loan) * command.points / 100));
-    charges.fees = DisplayedCents(command.fees, regional);
+    charges.fees = TypedCents(command.fees, ".", regional);
     charges.funded = command.funded;
     loan.apr = MakeLoanApr(loan.schedule, loan.costs, charges, command.aprMethod);
     return loan;

@@ -1,6 +1,7 @@
 #include "ScheduleCommand.h"
 
 #include "Convert.h"
+#include "Money.h"
 #include "NumberFormat.h"
 #include "RegionalState.h"
 #include "ScheduleColumns.h"
@@ -49,23 +50,25 @@ int LumpMonth(const std::string& month, const std::optional<YearMonth>& start) {
 } // namespace
 
 Schedule CommandSchedule(const CommandLine& command, const RegionalSettings& regional) {
-    ScheduleInputs inputs =
-        CellScheduleInputs(command.inputs, kRateColumn, kLoanRow, command.extra, regional);
+    ScheduleInputs inputs = CellScheduleInputs(command.inputs, kRateColumn, kLoanRow, 0, regional);
+    // The typed amounts to the cent as typed, not as their binary values round.
+    inputs.loan = TypedCents(command.loanText, ".", regional);
+    inputs.extra = TypedCents(command.extra, ".", regional);
     inputs.start = command.start;
     for (const LumpOption& lump : command.lumps)
         inputs.lumps.push_back(
-            {LumpMonth(lump.month, command.start), DisplayedCents(lump.amount, regional)});
+            {LumpMonth(lump.month, command.start), TypedCents(lump.amount, ".", regional)});
     return MakeSchedule(inputs, regional);
 }
 
 OwnershipCosts CommandCosts(const CommandLine& command, const RegionalSettings& regional) {
     OwnershipCosts costs;
-    costs.tax = DisplayedCents(command.tax, regional);
-    costs.insurance = DisplayedCents(command.insurance, regional);
-    costs.hoa = DisplayedCents(command.hoa, regional);
-    costs.mi = DisplayedCents(command.mi, regional);
+    costs.tax = TypedCents(command.tax, ".", regional);
+    costs.insurance = TypedCents(command.insurance, ".", regional);
+    costs.hoa = TypedCents(command.hoa, ".", regional);
+    costs.mi = TypedCents(command.mi, ".", regional);
     if (command.price)
-        costs.price = DisplayedCents(*command.price, regional);
+        costs.price = TypedCents(*command.price, ".", regional);
     costs.miMonths = command.miMonths;
     return costs;
 }

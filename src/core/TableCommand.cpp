@@ -4,6 +4,7 @@
 #include "AprCommand.h"
 #include "BuildSettings.h"
 #include "Convert.h"
+#include "Money.h"
 #include "NumberFormat.h"
 #include "RegionalState.h"
 #include "ScheduleCommand.h"
@@ -71,6 +72,12 @@ Extended Number(const std::string& name, const std::string& value) {
     Refuse(name, value, Translate("CommandLine", "is not a number"));
 }
 
+// The value as typed, once it is a number.
+std::string NumberText(const std::string& name, const std::string& value) {
+    Number(name, value);
+    return value;
+}
+
 int FormatNumber(const std::string& name, const std::string& value) {
     int number = -1;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
@@ -101,6 +108,11 @@ std::string CurrencySymbol(const std::string& name, const std::string& value) {
     return value;
 }
 
+// An amount option given with a value other than 0.
+bool Given(const std::string& amount) {
+    return DecimalCents(amount, ".").value_or(0) != 0;
+}
+
 [[noreturn]] void GoesWith(const char* option, const char* modes) {
     throw UsageError(Arg(Translate("CommandLine", "%1 goes with %2"), {option, modes}));
 }
@@ -115,7 +127,7 @@ void CheckModeOptions(const CommandLine& c) {
     if (c.unit != UnitPeriod::Month && !c.flowsFile)
         GoesWith("--unit", "--apr --flows");
     const std::pair<bool, const char*> aprOnly[] = {{c.points != 0, "--points"},
-                                                    {c.fees != 0, "--fees"},
+                                                    {Given(c.fees), "--fees"},
                                                     {c.funded.has_value(), "--funded"},
                                                     {c.aprMethod != AprMethod::Us, "--apr-method"}};
     for (const auto& [given, name] : aprOnly)
@@ -123,24 +135,24 @@ void CheckModeOptions(const CommandLine& c) {
             GoesWith(name, "--apr");
     if (c.funded && !c.start)
         throw UsageError(Translate("CommandLine", "--funded needs --start"));
-    const std::pair<bool, const char*> costs[] = {{c.tax != 0, "--tax"},
-                                                  {c.insurance != 0, "--insurance"},
-                                                  {c.hoa != 0, "--hoa"},
-                                                  {c.mi != 0, "--mi"}};
+    const std::pair<bool, const char*> costs[] = {{Given(c.tax), "--tax"},
+                                                  {Given(c.insurance), "--insurance"},
+                                                  {Given(c.hoa), "--hoa"},
+                                                  {Given(c.mi), "--mi"}};
     for (const auto& [given, name] : costs)
         if (given && !dated && !c.afford)
             GoesWith(name, "--schedule, --apr or --afford");
-    if ((c.price || c.miMonths) && c.mi == 0)
+    if ((c.price || c.miMonths) && !Given(c.mi))
         GoesWith(c.price ? "--price" : "--mi-months", "--mi");
-    if (c.mi != 0 && dated && !c.price && !c.miMonths)
+    if (Given(c.mi) && dated && !c.price && !c.miMonths)
         throw UsageError(Translate("CommandLine", "--mi needs --price or --mi-months"));
     const std::pair<bool, const char*> rule[] = {{c.income.has_value(), "--income"},
-                                                 {c.debts != 0, "--debts"},
+                                                 {Given(c.debts), "--debts"},
                                                  {c.rule.has_value(), "--rule"}};
     for (const auto& [given, name] : rule)
         if (given && !c.afford)
             GoesWith(name, "--afford");
-    if ((c.debts != 0 || c.rule) && !c.income)
+    if ((Given(c.debts) || c.rule) && !c.income)
         GoesWith(c.rule ? "--rule" : "--debts", "--income");
     if (c.income && c.budget)
         throw UsageError(Translate("CommandLine", "use --payment or --income, not both"));
@@ -199,13 +211,15 @@ ChartPaper Paper(const std::string& name, const std::string& value) {
     Refuse(name, value, Arg(Translate("CommandLine", "is not one of %1"), {"a4, letter"}));
 }
 
-// An amount of money: 0 or more, below 10,000,000,000.00.
-Extended Amount(const std::string& name, const std::string& value) {
-    const Extended amount = Number(name, value);
-    if (!(amount >= 0 && amount < 1e10L))
+// An amount of money as typed: 0 or more, below 10,000,000,000.00 to the cent.
+std::string Amount(const std::string& name, const std::string& value) {
+    const std::optional<Cents> cents = DecimalCents(value, ".");
+    if (!cents)
+        Refuse(name, value, Translate("CommandLine", "is not a number"));
+    if (*cents < 0 || *cents >= kScheduleLimit)
         Refuse(name, value,
                Translate("CommandLine", "is not an amount from 0 up to 10,000,000,000.00"));
-    return amount;
+    return value;
 }
 
 // A percent from 0 to 100.
@@ -247,6 +261,7 @@ const std::vector<CommandOption> kCommandOptions = {
      Switch<&CommandLine::version>},
     {"--loan", "TEXT", QT_TRANSLATE_NOOP("CommandLine", "the loan, with \".\" as decimal point"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
+         c.loanText = NumberText(n, v);
          c.inputs.loan = Number(n, v);
      }},
     {"--years", "TEXT", QT_TRANSLATE_NOOP("CommandLine", "the term in years"),
@@ -270,7 +285,7 @@ const std::vector<CommandOption> kCommandOptions = {
      QT_TRANSLATE_NOOP("CommandLine",
                        "schedule: an extra amount paid with every payment (default 0)"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
-         c.extra = Number(n, v);
+         c.extra = NumberText(n, v);
      }},
     {"--by-year", nullptr,
      QT_TRANSLATE_NOOP("CommandLine", "schedule: one line per year instead of one per month"),
@@ -295,12 +310,12 @@ const std::vector<CommandOption> kCommandOptions = {
              Refuse(n, v,
                     Translate("CommandLine",
                               "is not a payment number or YYYY-MM, a colon and an amount"));
-         c.lumps.push_back({month, Number(n, v.substr(colon + 1))});
+         c.lumps.push_back({month, NumberText(n, v.substr(colon + 1))});
      }},
     {"--payment", "AMOUNT",
      QT_TRANSLATE_NOOP("CommandLine", "afford: the monthly payment to spend"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
-         c.budget = Number(n, v);
+         c.budget = NumberText(n, v);
      }},
     {"--apr", nullptr,
      QT_TRANSLATE_NOOP("CommandLine", "print the loan's annual percentage rate instead"),
@@ -365,7 +380,7 @@ const std::vector<CommandOption> kCommandOptions = {
                        "the home's original value: mortgage insurance ends at 78 % of it"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
          c.price = Amount(n, v);
-         if (*c.price <= 0)
+         if (DecimalCents(v, ".") == 0)
              Refuse(n, v, Translate("CommandLine", "is not an amount above 0"));
      }},
     {"--mi-months", "N",
@@ -675,9 +690,9 @@ int RunChart(const CommandLine& command, const RegionalSettings& regional, std::
              const ChartWriter& writer) {
     return ReportingFailures(
         [&] {
-            const PaymentGrid grid = BuildPaymentGrid(command.inputs, regional);
-            const ChartSource source{grid.cells, command.inputs.loan, command.inputs.interest,
-                                     command.inputs.term};
+            ChartSource source{MakePaymentTable(command.inputs, regional), true,
+                               command.inputs.loan, command.inputs.interest, command.inputs.term};
+            source.table->RaiseFirstFailure();
             SetRegionalSettings(regional);
             writer(source, command.pdfFile.value_or(""), command.paper);
         },

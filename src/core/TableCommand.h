@@ -48,7 +48,7 @@ enum class ChartPaper { Default, A4, Letter };
 // A --lump: the payment number or YYYY-MM, checked for its form, and the amount.
 struct LumpOption {
     std::string month;
-    Extended amount = 0;
+    std::string amount; // as typed, a number
 };
 
 struct CommandLine {
@@ -58,28 +58,31 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     TableInputs inputs;
-    Extended extra = 0;             // paid with every payment of the schedule
-    bool byYear = false;            // the schedule one line per year
-    std::optional<YearMonth> start; // the schedule's first payment
-    std::vector<LumpOption> lumps;  // the schedule's one-time payments
-    std::optional<Extended> budget; // --afford: the monthly payment to spend
+    // The typed amounts as their texts (each a number), which the schedule and the budget
+    // take to the cent exactly.
+    std::string loanText = "100000";
+    std::string extra = "0";           // paid with every payment of the schedule
+    bool byYear = false;               // the schedule one line per year
+    std::optional<YearMonth> start;    // the schedule's first payment
+    std::vector<LumpOption> lumps;     // the schedule's one-time payments
+    std::optional<std::string> budget; // --afford: the monthly payment to spend
     bool apr = false;
     std::optional<std::string> flowsFile; // --apr of the transaction in this file
     UnitPeriod unit = UnitPeriod::Month;  // its unit period
     AprMethod aprMethod = AprMethod::Us;
-    Extended points = 0; // percent of the loan, paid at closing
-    Extended fees = 0;   // other prepaid finance charges
+    Extended points = 0;    // percent of the loan, paid at closing
+    std::string fees = "0"; // other prepaid finance charges
     std::optional<Day> funded;
     // What owning costs besides the payment: tax and insurance a year, HOA and MI a month.
-    Extended tax = 0;
-    Extended insurance = 0;
-    Extended hoa = 0;
-    Extended mi = 0;
-    std::optional<Extended> price; // the home's original value
+    std::string tax = "0";
+    std::string insurance = "0";
+    std::string hoa = "0";
+    std::string mi = "0";
+    std::optional<std::string> price; // the home's original value
     std::optional<int> miMonths;
     // --afford by a lender's rule: gross income and other debts a month.
-    std::optional<Extended> income;
-    Extended debts = 0;
+    std::optional<std::string> income;
+    std::string debts = "0";
     std::optional<std::string> rule; // "28/36", "35" or a percent
     bool checkUpdate = false;
     std::optional<std::string> updateUrl; // the update check's page instead of the built-in one
