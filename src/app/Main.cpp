@@ -468,7 +468,7 @@ void TfrmMain::FormCreate() {
 
     // The values of the last run.
     try {
-        Last = ReadSavedValues(iniFileName_, Regional());
+        Last = ReadSavedValues(iniFileName_);
         edtLoan->setValue(Last.loan.ToExtended());
         edtTerm->setValue(Last.term.ToExtended());
         edtInterest->setValue(Last.interest.ToExtended());
@@ -674,7 +674,7 @@ void TfrmMain::AppOnException(const std::exception_ptr& error) {
 }
 
 void TfrmMain::SaveIniValues() {
-    WriteSavedValues(iniFileName_, Last, Regional());
+    WriteSavedValues(iniFileName_, Last);
 }
 
 ChartSource TfrmMain::ChartData() const {
