@@ -26,7 +26,9 @@ for field in Section Maintainer Description Depends; do
 done
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "Depends lacks Qt: $(dpkg-deb -f "$deb" Depends)"
 
-lintian "$deb" >"$work/lintian.log" 2>&1 || true
+# Lintian unpacks the package into a temporary folder of this run's own.
+mkdir -p "$work/tmp"
+TMPDIR="$work/tmp" lintian "$deb" >"$work/lintian.log" 2>&1 || true
 if grep -q '^E:' "$work/lintian.log"; then
   fail "lintian reports errors:
 $(cat "$work/lintian.log")"
