@@ -305,7 +305,8 @@ private slots:
         QFile out(file);
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write("QUORBEL HELP 1\n@contents 1\n@helponhelp 1\n\n@topic 1\n@title Inhalt\n"
-                  "@keywords Zins; \xC3\x9C" "ber Quorbel; Umfang; \xC3\xA4ltere Werte; Ablauf\n"
+                  "@keywords Zins; \xC3\x9C"
+                  "ber Quorbel; Umfang; \xC3\xA4ltere Werte; Ablauf\n"
                   "Text.\n");
         out.close();
         QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
