@@ -518,6 +518,13 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel&#x202f;; les options 
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>ErrorDispatch</name>
     <message>
         <source>Out of memory.</source>
@@ -1634,10 +1641,6 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <source>&amp;Use This Loan</source>
         <translation>&amp;Utiliser ce prêt</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
     <message numerus="yes">
         <source>%n year(s)</source>
         <translation>
@@ -2002,10 +2005,6 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <message>
         <source>&amp;Print ...</source>
         <translation>&amp;Imprimer…</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
     </message>
     <message>
         <source>The schedule could not be saved in %1:
