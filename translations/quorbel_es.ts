@@ -425,6 +425,18 @@ Sin ninguna de ellas, abre la ventana de Quorbel; las opciones regionales tambi√
         <source>Not a regular file</source>
         <translation>No es un archivo normal</translation>
     </message>
+    <message>
+        <source>The file is larger than %1 MB</source>
+        <translation>El archivo ocupa m√°s de %1 MB</translation>
+    </message>
+    <message>
+        <source>Another program holds the lock on its folder</source>
+        <translation>Otro programa tiene el bloqueo de su carpeta</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>No se puede leer %1</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

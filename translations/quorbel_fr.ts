@@ -425,6 +425,18 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
         <source>Not a regular file</source>
         <translation>N&apos;est pas un fichier ordinaire</translation>
     </message>
+    <message>
+        <source>The file is larger than %1 MB</source>
+        <translation>Le fichier dépasse %1 Mo</translation>
+    </message>
+    <message>
+        <source>Another program holds the lock on its folder</source>
+        <translation>Un autre programme détient le verrou de son dossier</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
