@@ -1412,6 +1412,10 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <source>It is not a regular file</source>
         <translation>Es ist keine gewöhnliche Datei</translation>
     </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>Der Datenträger ist voll</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::HelpSystem</name>

@@ -1412,6 +1412,10 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <source>It is not a regular file</source>
         <translation>No es un archivo normal</translation>
     </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>El disco está lleno</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::HelpSystem</name>

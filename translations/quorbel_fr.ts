@@ -1412,6 +1412,10 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <source>It is not a regular file</source>
         <translation>Ce n&apos;est pas un fichier ordinaire</translation>
     </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>Le disque est plein</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::HelpSystem</name>
