@@ -2,6 +2,7 @@
 #include "LocaleSettings.h"
 #include "PaperHelper.h"
 #include "Parts.h"
+#include "SaveFile.h"
 #include "TableCommand.h"
 #include "Translate.h"
 #include "Translations.h"
@@ -71,6 +72,11 @@ void WriteSchedule(const quorbel::Schedule& schedule, bool byYear, const std::st
         throw quorbel::Exception(error);
 }
 
+void WriteFile(const std::string& fileName, const std::string& bytes) {
+    quorbel::SaveFileBytes(QString::fromStdString(fileName),
+                           QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
 // The exit status once standard output is written out: a full disk or a closed pipe shows
 // only when the output is flushed, and must not pass as success.
 int AfterOutput(int status) {
@@ -96,8 +102,9 @@ int main(int argc, char* argv[]) {
     };
     // A closed pipe is an error to report, not a signal that ends the program.
     std::signal(SIGPIPE, SIG_IGN);
-    if (const auto status = quorbel::RunCommandLine(args, fromLocale, std::cout, std::cerr,
-                                                    checkUpdate, WriteChart, WriteSchedule))
+    if (const auto status =
+            quorbel::RunCommandLine(args, fromLocale, std::cout, std::cerr, checkUpdate, WriteChart,
+                                    WriteSchedule, WriteFile))
         return AfterOutput(*status);
     std::signal(SIGPIPE, SIG_DFL); // the window starts other programs, which inherit it
 
