@@ -1,6 +1,7 @@
 #include "ScheduleWindow.h"
 
 #include "Dialogs.h"
+#include "ErrorDispatch.h"
 #include "Fonts.h"
 #include "Messages.h"
 #include "MoneyField.h"
@@ -89,7 +90,7 @@ QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int
     return FromUtf8(ColumnHeading(columns_[static_cast<std::size_t>(section)], byYear_));
 }
 
-TfrmSchedule* TfrmSchedule::Open(const TableInputs& table, int column, int row, QWidget* parent) {
+TfrmSchedule* TfrmSchedule::Open(const PaymentTable& table, int column, int row, QWidget* parent) {
     ScheduleInputs inputs;
     try {
         inputs = CellScheduleInputs(table, column, row, 0, Regional());
@@ -122,8 +123,7 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
         return label;
     };
     lblLoan = pair(tr("Loan"), Money(inputs.loan), 0);
-    lblRate =
-        pair(tr("Rate"), FromUtf8(FormatGeneral(inputs.rate.ToExtended(), 5, regional) + "%"), 1);
+    lblRate = pair(tr("Rate"), FromUtf8(FormatPercent(inputs.rate.ToExtended(), 5, regional)), 1);
     lblTerm = pair(tr("Term"), FromUtf8(PayoffTime(inputs.months)), 2);
     lblPayment = pair(tr("Monthly payment"), Money(inputs.payment), 3);
     lblLoan->setObjectName(QStringLiteral("lblLoan"));
@@ -135,14 +135,16 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
     edtExtra = NewMoneyField(this, QStringLiteral("edtExtra"), tr("Extra each month"),
                              schedule_geometry::amountFieldWidth);
     extraLabel->setBuddy(edtExtra);
-    connect(edtExtra, &TNumEdit::exited, this, &TfrmSchedule::Recalculate);
+    connect(edtExtra, &TNumEdit::exited, this,
+            errors::GuardedSlot(this, &TfrmSchedule::Recalculate));
 
     rbByMonth = new QRadioButton(tr("By &month"), this);
     rbByMonth->setObjectName(QStringLiteral("rbByMonth"));
     rbByYear = new QRadioButton(tr("By &year"), this);
     rbByYear->setObjectName(QStringLiteral("rbByYear"));
     rbByMonth->setChecked(true);
-    connect(rbByYear, &QRadioButton::toggled, this, &TfrmSchedule::ShowRows);
+    connect(rbByYear, &QRadioButton::toggled, this,
+            errors::GuardedSlot(this, &TfrmSchedule::ShowRows));
 
     auto* entry = new QHBoxLayout;
     entry->addWidget(extraLabel);
@@ -161,8 +163,10 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
     edtStart->setDate(QDate(next.year(), next.month(), 1));
     startLabel->setBuddy(edtStart);
     connect(edtStart, &QDateEdit::dateChanged, this, [this] {
-        Recalculate();
-        ShowLumps();
+        errors::Guarded([this] {
+            Recalculate();
+            ShowLumps();
+        });
     });
 
     auto* lumpLabel = new QLabel(tr("&One-time payment with payment"), this);
@@ -175,10 +179,12 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
                             schedule_geometry::amountFieldWidth);
     btnAddLump = new QPushButton(tr("&Add"), this);
     btnAddLump->setObjectName(QStringLiteral("btnAddLump"));
-    connect(btnAddLump, &QPushButton::clicked, this, &TfrmSchedule::AddLump);
+    connect(btnAddLump, &QPushButton::clicked, this,
+            errors::GuardedSlot(this, &TfrmSchedule::AddLump));
     btnRemoveLump = new QPushButton(tr("&Remove"), this);
     btnRemoveLump->setObjectName(QStringLiteral("btnRemoveLump"));
-    connect(btnRemoveLump, &QPushButton::clicked, this, &TfrmSchedule::RemoveLump);
+    connect(btnRemoveLump, &QPushButton::clicked, this,
+            errors::GuardedSlot(this, &TfrmSchedule::RemoveLump));
     lstLumps = new QListWidget(this);
     lstLumps->setObjectName(QStringLiteral("lstLumps"));
     lstLumps->setAccessibleName(tr("One-time payments"));
@@ -227,10 +233,12 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
 
     btnSaveCsv = new QPushButton(tr("Save as &CSV ..."), this);
     btnSaveCsv->setObjectName(QStringLiteral("btnSaveCsv"));
-    connect(btnSaveCsv, &QPushButton::clicked, this, &TfrmSchedule::btnSaveCsvClick);
+    connect(btnSaveCsv, &QPushButton::clicked, this,
+            errors::GuardedSlot(this, &TfrmSchedule::btnSaveCsvClick));
     btnPrint = new QPushButton(tr("&Print ..."), this);
     btnPrint->setObjectName(QStringLiteral("btnPrint"));
-    connect(btnPrint, &QPushButton::clicked, this, &TfrmSchedule::btnPrintClick);
+    connect(btnPrint, &QPushButton::clicked, this,
+            errors::GuardedSlot(this, &TfrmSchedule::btnPrintClick));
     btnClose = new QPushButton(tr("Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
@@ -366,7 +374,7 @@ bool TfrmSchedule::event(QEvent* event) {
 void TfrmSchedule::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (edtLump->hasFocus() || spnLumpMonth->hasFocus()))
-        EnterLump();
+        errors::Guarded([this] { EnterLump(); });
     else if (!HandleWindowKey(this, event, edtExtra, grdSchedule, kHelpContext))
         QWidget::keyPressEvent(event);
 }

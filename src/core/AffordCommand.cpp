@@ -19,7 +19,7 @@ std::string Years(int years) {
 }
 
 std::string Percent(Real48 rate, const RegionalSettings& regional) {
-    return FormatGeneral(rate.ToExtended(), 5, regional) + "%";
+    return FormatPercent(rate.ToExtended(), 5, regional);
 }
 
 // The table as lines of cells: a heading line of rates, then a line per term.

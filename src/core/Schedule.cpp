@@ -16,7 +16,7 @@ constexpr std::int32_t kMaxMonths = kMaxScheduleYears * 12;
 constexpr int kRatePrecision = 5;
 
 std::string Percent(Real48 rate, const RegionalSettings& regional) {
-    return FormatGeneral(rate.ToExtended(), kRatePrecision, regional) + "%";
+    return FormatPercent(rate.ToExtended(), kRatePrecision, regional);
 }
 
 [[noreturn]] void RefuseTerm(const std::string& term) {
@@ -199,25 +199,30 @@ std::vector<ScheduleYear> Schedule::ByYear() const {
 
 ScheduleInputs CellScheduleInputs(const TableInputs& table, int column, int row, Extended extra,
                                   const RegionalSettings& regional) {
-    TableAxes axes;
+    PaymentTable value;
     try {
-        axes = MakeTableAxes(table, regional);
+        value = MakePaymentTable(table, regional);
     } catch (const EConvertError&) {
         RefuseTerm(
             Arg(Translate("Schedule", "%1 years"), {FormatGeneral(table.term, 15, regional)}));
     }
-    const std::int32_t years = TermYears(table.term, regional);
+    return CellScheduleInputs(value, column, row, extra, regional);
+}
+
+ScheduleInputs CellScheduleInputs(const PaymentTable& table, int column, int row, Extended extra,
+                                  const RegionalSettings& regional) {
+    const std::int32_t years = TermYears(table.inputs.term, regional);
     if (years < 1 || years > kMaxScheduleYears)
-        RefuseTerm(
-            Arg(Translate("Schedule", "%1 years"), {FormatGeneral(table.term, 15, regional)}));
-    const Real48 loan = axes.loans.at(static_cast<std::size_t>(row - 1));
-    const Real48 rate = axes.rates.at(static_cast<std::size_t>(column - 1));
-    const Real48 payment = LevelPayment(axes.months, MonthlyRate(rate)).For(loan);
+        RefuseTerm(Arg(Translate("Schedule", "%1 years"),
+                       {FormatGeneral(table.inputs.term, 15, regional)}));
+    const Real48 loan = table.Loan(row);
+    const Real48 rate = table.Rate(column);
+    const Real48 payment = table.Payment(column, row);
 
     ScheduleInputs inputs;
     inputs.loan = DisplayedCents(loan.ToExtended(), regional);
     inputs.rate = rate;
-    inputs.months = axes.months;
+    inputs.months = table.axes.months;
     inputs.payment = DisplayedCents(payment.ToExtended(), regional);
     inputs.extra = DisplayedCents(extra, regional);
     return inputs;

@@ -109,6 +109,9 @@ Schedule MakeSchedule(const ScheduleInputs& inputs, const RegionalSettings& regi
 // EMathError where the table's arithmetic fails and EScheduleError otherwise.
 ScheduleInputs CellScheduleInputs(const TableInputs& table, int column, int row, Extended extra,
                                   const RegionalSettings& regional);
+// The same for a cell of a table already worked out; the cell's math error is raised.
+ScheduleInputs CellScheduleInputs(const PaymentTable& table, int column, int row, Extended extra,
+                                  const RegionalSettings& regional);
 
 // An amount rounded to the cent as the table shows it: halves away from zero, at most 10
 // significant digits. Raises EScheduleError when its size reaches kScheduleLimit.

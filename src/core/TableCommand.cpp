@@ -600,9 +600,9 @@ int RunChart(const CommandLine& command, const RegionalSettings& regional, std::
              const ChartWriter& writer) {
     return ReportingFailures(
         [&] {
-            const PaymentGrid grid = BuildPaymentGrid(command.inputs, regional);
-            const ChartSource source{grid.cells, command.inputs.loan, command.inputs.interest,
-                                     command.inputs.term};
+            ChartSource source{MakePaymentTable(command.inputs, regional), true,
+                               command.inputs.loan, command.inputs.interest, command.inputs.term};
+            source.table->RaiseFirstFailure();
             SetRegionalSettings(regional);
             writer(source, command.pdfFile.value_or(""), command.paper);
         },

@@ -11,6 +11,7 @@
 #include "Qrchart.h"
 #include "RegionalState.h"
 #include "SettingsPath.h"
+#include "WindowTestMain.h"
 
 #include <QAction>
 #include <QDir>
@@ -250,7 +251,9 @@ private slots:
         } cases[] = {
             {"US", RegionalSettings::UnitedStates(), 100000.5L, 7, 15, "$100000.5", "7%",
              "15 years"},
-            {"decimal comma", EuroSettings(), 250000, 8.75L, 30, "$250000", "8,75%", "30 years"},
+            // The regional currency's symbol and place, still without grouping.
+            {"decimal comma", EuroSettings(), 250000.5L, 8.75L, 30, "250000,5 €", "8,75%",
+             "30 years"},
         };
         for (const auto& c : cases) {
             SetRegionalSettings(c.regional);
@@ -450,12 +453,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    TApplication app(argc, argv);
-    app.setTitle(QStringLiteral("Quorbel, 2.3"));
-    app.setQuitOnLastWindowClosed(false);
-    MapDesignFonts();
-    ChartTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunWindowTest<ChartTest>(argc, argv);
 }
 
 #include "Qrchart_test.moc"

@@ -13,6 +13,7 @@
 #include "ScheduleReport.h"
 #include "ScheduleWindow.h"
 #include "WindowSession.h"
+#include "WindowTestMain.h"
 
 #include <QAction>
 #include <QBarSet>
@@ -601,12 +602,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    TApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    Q_INIT_RESOURCE(app);
-    MapDesignFonts();
-    ScheduleWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunWindowTest<ScheduleWindowTest>(argc, argv);
 }
 
 #include "ScheduleWindow_test.moc"
