@@ -31,6 +31,10 @@
         <source>Term / Rate</source>
         <translation>Laufzeit / Zins</translation>
     </message>
+    <message>
+        <source>A payment of %1 a month buys more at %2% for %3 years than the largest loan this program handles, %4.</source>
+        <translation>Eine Rate von %1 im Monat reicht bei %2% für %3 Jahre für mehr als das größte Darlehen, das dieses Programm berechnet, %4.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -317,6 +321,10 @@ Without a mode, opens the Quorbel window, with the loan file FILE if given; the 
 
 Ohne Betriebsart öffnet sich das Quorbel-Fenster, mit der Darlehensdatei FILE, falls angegeben; die regionalen Optionen gelten auch dort.
 </translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Die Datei %1 kann nicht angelegt werden: %2</translation>
     </message>
 </context>
 <context>
@@ -734,14 +742,6 @@ Speichern Sie sie stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <translation>Bereite Bericht vor: </translation>
     </message>
     <message>
-        <source>It is a folder</source>
-        <translation>Es ist ein Ordner</translation>
-    </message>
-    <message>
-        <source>It is not a regular file</source>
-        <translation>Es ist keine gewöhnliche Datei</translation>
-    </message>
-    <message>
         <source>No printer is set up on this computer, so the schedule cannot be printed.
 Use the PDF button to save the schedule as a PDF file instead.</source>
         <translation>Auf diesem Computer ist kein Drucker eingerichtet, daher kann der Tilgungsplan nicht gedruckt werden.
@@ -752,21 +752,6 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
 Use the PDF button to save the schedule as a PDF file instead.</source>
         <translation>Der Drucker &quot;%1&quot; hat den Tilgungsplan nicht angenommen.
 Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translation>
-    </message>
-</context>
-<context>
-    <name>SaveFile</name>
-    <message>
-        <source>Cannot create file %1: %2</source>
-        <translation>Die Datei %1 kann nicht angelegt werden: %2</translation>
-    </message>
-    <message>
-        <source>It is a folder</source>
-        <translation>Es ist ein Ordner</translation>
-    </message>
-    <message>
-        <source>It is not a regular file</source>
-        <translation>Es ist keine gewöhnliche Datei</translation>
     </message>
 </context>
 <context>
@@ -862,6 +847,14 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>%1 months</source>
         <translation>%1 Monate</translation>
+    </message>
+    <message>
+        <source>A schedule whose first payment is in %1 runs past the year %2: for %3 the first payment must be in %4 or earlier.</source>
+        <translation>Ein Tilgungsplan mit der ersten Zahlung im %1 reicht über das Jahr %2 hinaus: Bei %3 muss die erste Zahlung im %4 oder früher liegen.</translation>
+    </message>
+    <message>
+        <source>A loan of %1 is too small for a schedule: its monthly payment rounds to %2.</source>
+        <translation>Ein Darlehen von %1 ist für einen Tilgungsplan zu klein: Seine monatliche Rate rundet auf %2.</translation>
     </message>
 </context>
 <context>
@@ -1398,6 +1391,17 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>Downloading Update</source>
         <translation>Update wird heruntergeladen</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder</source>
+        <translation>Es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Es ist keine gewöhnliche Datei</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,10 @@
         <source>Term / Rate</source>
         <translation>Plazo / Tasa</translation>
     </message>
+    <message>
+        <source>A payment of %1 a month buys more at %2% for %3 years than the largest loan this program handles, %4.</source>
+        <translation>Un pago de %1 al mes alcanza, al %2% a %3 años, para más que el mayor préstamo que maneja este programa, %4.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -317,6 +321,10 @@ Without a mode, opens the Quorbel window, with the loan file FILE if given; the 
 
 Sin modo, abre la ventana de Quorbel, con el archivo de préstamo FILE si se indica; las opciones regionales también se aplican allí.
 </translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>No se puede crear el archivo %1: %2</translation>
     </message>
 </context>
 <context>
@@ -734,14 +742,6 @@ Use el botón PDF para guardar la tabla como archivo PDF.</translation>
         <translation>Preparando informe </translation>
     </message>
     <message>
-        <source>It is a folder</source>
-        <translation>Es una carpeta</translation>
-    </message>
-    <message>
-        <source>It is not a regular file</source>
-        <translation>No es un archivo normal</translation>
-    </message>
-    <message>
         <source>No printer is set up on this computer, so the schedule cannot be printed.
 Use the PDF button to save the schedule as a PDF file instead.</source>
         <translation>No hay ninguna impresora configurada en este equipo, por lo que el calendario no se puede imprimir.
@@ -752,21 +752,6 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
 Use the PDF button to save the schedule as a PDF file instead.</source>
         <translation>La impresora «%1» no aceptó el calendario.
 Use el botón PDF para guardar el calendario como archivo PDF.</translation>
-    </message>
-</context>
-<context>
-    <name>SaveFile</name>
-    <message>
-        <source>Cannot create file %1: %2</source>
-        <translation>No se puede crear el archivo %1: %2</translation>
-    </message>
-    <message>
-        <source>It is a folder</source>
-        <translation>Es una carpeta</translation>
-    </message>
-    <message>
-        <source>It is not a regular file</source>
-        <translation>No es un archivo normal</translation>
     </message>
 </context>
 <context>
@@ -862,6 +847,14 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     <message>
         <source>%1 months</source>
         <translation>%1 meses</translation>
+    </message>
+    <message>
+        <source>A schedule whose first payment is in %1 runs past the year %2: for %3 the first payment must be in %4 or earlier.</source>
+        <translation>Un calendario de amortización cuyo primer pago cae en %1 pasa del año %2: para %3, el primer pago debe caer en %4 o antes.</translation>
+    </message>
+    <message>
+        <source>A loan of %1 is too small for a schedule: its monthly payment rounds to %2.</source>
+        <translation>Un préstamo de %1 es demasiado pequeño para un calendario de amortización: su pago mensual se redondea a %2.</translation>
     </message>
 </context>
 <context>
@@ -1398,6 +1391,17 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     <message>
         <source>Downloading Update</source>
         <translation>Descargando la actualización</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder</source>
+        <translation>Es una carpeta</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>No es un archivo normal</translation>
     </message>
 </context>
 <context>

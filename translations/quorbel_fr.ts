@@ -31,6 +31,10 @@
         <source>Term / Rate</source>
         <translation>Durée / Taux</translation>
     </message>
+    <message>
+        <source>A payment of %1 a month buys more at %2% for %3 years than the largest loan this program handles, %4.</source>
+        <translation>Une mensualité de %1 permet d&apos;emprunter à %2 % sur %3 ans davantage que le plus grand prêt que ce programme traite, %4.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -317,6 +321,10 @@ Without a mode, opens the Quorbel window, with the loan file FILE if given; the 
 
 Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il est indiqué ; les options régionales s&apos;y appliquent aussi.
 </translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Impossible de créer le fichier %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -734,14 +742,6 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <translation>Préparation du rapport </translation>
     </message>
     <message>
-        <source>It is a folder</source>
-        <translation>C&apos;est un dossier</translation>
-    </message>
-    <message>
-        <source>It is not a regular file</source>
-        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
-    </message>
-    <message>
         <source>No printer is set up on this computer, so the schedule cannot be printed.
 Use the PDF button to save the schedule as a PDF file instead.</source>
         <translation>Aucune imprimante n&apos;est installée sur cet ordinateur : le tableau d&apos;amortissement ne peut donc pas être imprimé.
@@ -752,21 +752,6 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
 Use the PDF button to save the schedule as a PDF file instead.</source>
         <translation>L&apos;imprimante &quot;%1&quot; n&apos;a pas accepté le tableau d&apos;amortissement.
 Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</translation>
-    </message>
-</context>
-<context>
-    <name>SaveFile</name>
-    <message>
-        <source>Cannot create file %1: %2</source>
-        <translation>Impossible de créer le fichier %1 : %2</translation>
-    </message>
-    <message>
-        <source>It is a folder</source>
-        <translation>C&apos;est un dossier</translation>
-    </message>
-    <message>
-        <source>It is not a regular file</source>
-        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
@@ -862,6 +847,14 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <message>
         <source>%1 months</source>
         <translation>%1 mois</translation>
+    </message>
+    <message>
+        <source>A schedule whose first payment is in %1 runs past the year %2: for %3 the first payment must be in %4 or earlier.</source>
+        <translation>Un tableau d&apos;amortissement dont la première échéance tombe en %1 dépasse l&apos;année %2 : sur %3, la première échéance doit tomber en %4 ou avant.</translation>
+    </message>
+    <message>
+        <source>A loan of %1 is too small for a schedule: its monthly payment rounds to %2.</source>
+        <translation>Un prêt de %1 est trop petit pour un tableau d&apos;amortissement : sa mensualité s&apos;arrondit à %2.</translation>
     </message>
 </context>
 <context>
@@ -1398,6 +1391,17 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <message>
         <source>Downloading Update</source>
         <translation>Téléchargement de la mise à jour</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder</source>
+        <translation>C&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "ErrorDispatch.h"
 #include "Fonts.h"
+#include "Money.h"
 #include "MoneyField.h"
 #include "NumCtrl.h"
 #include "NumberFormat.h"
@@ -122,7 +123,7 @@ void TfrmAfford::Recalculate() {
     answer_.reset();
     grdAfford->clearContents();
     try {
-        answer_ = Afford(edtBudget->value(), table_, Regional());
+        answer_ = Afford(FieldCents(edtBudget->value(), Regional()), table_, Regional());
     } catch (const Exception& e) {
         lblLoan->setText(QStringLiteral("-"));
         lblAnswer->setText(FromUtf8(e.Message()));

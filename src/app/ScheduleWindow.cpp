@@ -4,6 +4,7 @@
 #include "ErrorDispatch.h"
 #include "Fonts.h"
 #include "Messages.h"
+#include "Money.h"
 #include "MoneyField.h"
 #include "NumCtrl.h"
 #include "NumberFormat.h"
@@ -14,6 +15,7 @@
 #include "SchedulePicture.h"
 #include "ScheduleReport.h"
 #include "TextConvert.h"
+#include "WholeFile.h"
 #include "WindowPlacement.h"
 
 #include <QChartView>
@@ -29,7 +31,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
@@ -275,7 +276,7 @@ bool TfrmSchedule::Recalculate() {
     inputs.start = YearMonth{start.year(), start.month()};
     inputs.lumps = lumps_;
     try {
-        inputs.extra = DisplayedCents(edtExtra->value(), Regional());
+        inputs.extra = FieldCents(edtExtra->value(), Regional());
         schedule_ = MakeSchedule(inputs, Regional());
     } catch (const EScheduleError& e) {
         // The field goes back to the amount the schedule shows.
@@ -283,6 +284,8 @@ bool TfrmSchedule::Recalculate() {
         edtExtra->setValue(static_cast<Extended>(schedule_.inputs.extra) / 100);
         return false;
     }
+    // The field shows the amount as the schedule takes it, to the cent as typed.
+    edtExtra->setValue(static_cast<Extended>(schedule_.inputs.extra) / 100);
     const std::vector<std::string> summary = ScheduleSummary(schedule_, Regional());
     lblSummary->setText(
         FromUtf8(summary[0] + "    " + summary[1] + "    " + summary[2] + "    " + summary[3]));
@@ -294,7 +297,7 @@ bool TfrmSchedule::Recalculate() {
 }
 
 void TfrmSchedule::AddLump() {
-    lumps_.push_back({spnLumpMonth->value(), DisplayedCents(edtLump->value(), Regional())});
+    lumps_.push_back({spnLumpMonth->value(), FieldCents(edtLump->value(), Regional())});
     if (!Recalculate()) {
         lumps_.pop_back();
         Recalculate();
@@ -340,14 +343,12 @@ void TfrmSchedule::DrawPicture() {
 
 bool TfrmSchedule::SaveCsv(const QString& fileName) {
     const std::string text = RenderScheduleCsv(schedule_, rbByYear->isChecked());
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly) &&
-        file.write(text.data(), static_cast<qint64>(text.size())) ==
-            static_cast<qint64>(text.size()) &&
-        file.commit())
+    QString reason;
+    if (WholeFile::Write(fileName, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())),
+                         reason))
         return true;
     messages::ShowInformation(tr("The schedule could not be saved in %1:\n%2")
-                                  .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+                                  .arg(QDir::toNativeSeparators(fileName), reason));
     return false;
 }
 

@@ -2,10 +2,10 @@
 #include "LocaleSettings.h"
 #include "PaperHelper.h"
 #include "Parts.h"
-#include "SaveFile.h"
 #include "TableCommand.h"
 #include "Translate.h"
 #include "Translations.h"
+#include "WholeFile.h"
 #include "WindowPart.h"
 
 #include <cerrno>
@@ -73,8 +73,13 @@ void WriteSchedule(const quorbel::Schedule& schedule, bool byYear, const std::st
 }
 
 void WriteFile(const std::string& fileName, const std::string& bytes) {
-    quorbel::SaveFileBytes(QString::fromStdString(fileName),
-                           QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    QString reason;
+    if (!quorbel::WholeFile::Write(
+            QString::fromStdString(fileName),
+            QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())), reason))
+        throw quorbel::Exception(
+            quorbel::Arg(quorbel::Translate("CommandLine", "Cannot create file %1: %2"),
+                         {fileName, reason.toStdString()}));
 }
 
 // The exit status once standard output is written out: a full disk or a closed pipe shows
@@ -100,6 +105,9 @@ int main(int argc, char* argv[]) {
     const auto checkUpdate = [&](const quorbel::CommandLine&) {
         return RunPart(part::kCheckUpdateEntry, argc, argv, fromLocale);
     };
+    // A file-size limit makes a write fail with a reason to report, as a full disk does,
+    // instead of ending the program halfway through a file.
+    std::signal(SIGXFSZ, SIG_IGN);
     // A closed pipe is an error to report, not a signal that ends the program.
     std::signal(SIGPIPE, SIG_IGN);
     if (const auto status =

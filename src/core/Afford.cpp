@@ -1,5 +1,6 @@
 #include "Afford.h"
 
+#include "Money.h"
 #include "NumberFormat.h"
 #include "Payment.h"
 #include "Translate.h"
@@ -15,7 +16,8 @@ std::optional<Cents> Displayed(Real48 payment, const RegionalSettings& regional)
     }
 }
 
-Cents Largest(Cents budget, const LevelPayment& level, const RegionalSettings& regional) {
+std::optional<Cents> Largest(Cents budget, const LevelPayment& level,
+                             const RegionalSettings& regional) {
     // The table's payment never falls as the loan grows: keep lo within the budget and hi
     // beyond it (or at the limit) until they meet.
     const auto within = [&](Cents loan) {
@@ -26,7 +28,7 @@ Cents Largest(Cents budget, const LevelPayment& level, const RegionalSettings& r
     Cents lo = 0;
     Cents hi = kScheduleLimit - 1;
     if (within(hi))
-        return hi;
+        return std::nullopt;
     while (hi - lo > 1) {
         const Cents mid = lo + (hi - lo) / 2;
         (within(mid) ? lo : hi) = mid;
@@ -43,14 +45,15 @@ std::optional<Cents> TablePayment(Cents loan, std::int32_t months, Real48 rate,
                      regional);
 }
 
-Cents LargestLoan(Cents budget, std::int32_t months, Real48 rate,
-                  const RegionalSettings& regional) {
+std::optional<Cents> LargestLoan(Cents budget, std::int32_t months, Real48 rate,
+                                 const RegionalSettings& regional) {
     return Largest(budget, LevelPayment(months, MonthlyRate(rate)), regional);
 }
 
-Affordability Afford(Extended budget, const TableInputs& table, const RegionalSettings& regional) {
+Affordability Afford(Cents budget, const TableInputs& table, const RegionalSettings& regional) {
     Affordability a;
-    a.budget = DisplayedCents(budget, regional);
+    a.budget = budget;
+    CheckScheduleAmount(a.budget, regional);
     if (a.budget < 1)
         throw EScheduleError(Arg(
             Translate("Afford", "A payment of %1 buys no loan: the payment must be at least %2."),
@@ -70,7 +73,14 @@ Affordability Afford(Extended budget, const TableInputs& table, const RegionalSe
     const TableAxes axes = MakeTableAxes(table, regional);
     a.rate = axes.rates[kRateColumn - 1];
     a.rates = axes.rates;
-    a.loan = LargestLoan(a.budget, axes.months, a.rate, regional);
+    const std::optional<Cents> loan = LargestLoan(a.budget, axes.months, a.rate, regional);
+    if (!loan)
+        throw EScheduleError(
+            Arg(Translate("Afford", "A payment of %1 a month buys more at %2% for %3 years than "
+                                    "the largest loan this program handles, %4."),
+                {FormatCents(a.budget, regional), FormatGeneral(a.rate.ToExtended(), 5, regional),
+                 term, FormatCents(kScheduleLimit - 1, regional)}));
+    a.loan = *loan;
     if (a.loan == 0)
         throw EScheduleError(
             Arg(Translate("Afford", "A payment of %1 a month buys no loan at %2% for %3 years."),

@@ -20,23 +20,28 @@ std::optional<Cents> TablePayment(Cents loan, std::int32_t months, Real48 rate,
                                   const RegionalSettings& regional);
 
 // The largest loan in whole cents, below kScheduleLimit, whose payment as the table shows it
-// is at most `budget`: a bisection over whole cents on TablePayment. 0 when none is.
-Cents LargestLoan(Cents budget, std::int32_t months, Real48 rate, const RegionalSettings& regional);
+// is at most `budget`: a bisection over whole cents on TablePayment. 0 when none is; empty
+// when the budget also covers the largest loan below kScheduleLimit, so that it buys more
+// than any loan the program handles.
+std::optional<Cents> LargestLoan(Cents budget, std::int32_t months, Real48 rate,
+                                 const RegionalSettings& regional);
 
 struct Affordability {
     Cents budget = 0;
     int years = 0;
     Real48 rate;
     Cents loan = 0;
-    std::array<Real48, 7> rates;                              // the table's columns
-    std::array<std::array<std::optional<Cents>, 7>, 5> loans; // [term][rate]; empty on a math error
+    std::array<Real48, 7> rates; // the table's columns
+    // [term][rate]; empty on a math error or where the budget buys more than the largest loan
+    std::array<std::array<std::optional<Cents>, 7>, 5> loans;
 };
 
 // What `budget` buys for the term and rates of a table with these inputs (its loan is not
 // used): the largest loan at the entered rate and term, and at the seven column rates for
-// each of kAffordTerms. Raises EScheduleError for a budget below a cent, a term that is not
-// 1 to 100 whole years or a budget that buys nothing, and EMathError where the table's
-// arithmetic fails for the entered rate and term.
-Affordability Afford(Extended budget, const TableInputs& table, const RegionalSettings& regional);
+// each of kAffordTerms. Raises EScheduleError for a budget below a cent or at kScheduleLimit
+// and above, a term that is not 1 to 100 whole years, a budget that buys nothing or one that
+// buys more than the largest loan at the entered rate and term, and EMathError where the
+// table's arithmetic fails for the entered rate and term.
+Affordability Afford(Cents budget, const TableInputs& table, const RegionalSettings& regional);
 
 } // namespace quorbel

@@ -1,6 +1,7 @@
 #include "AffordCommand.h"
 
 #include "DecimalRate.h"
+#include "Money.h"
 #include "NumberFormat.h"
 #include "Text.h"
 #include "Translate.h"
@@ -43,8 +44,12 @@ std::vector<std::vector<std::string>> Table(const Affordability& a, const std::s
 int RunAfford(const CommandLine& command, const RegionalSettings& regional, std::ostream& out,
               std::ostream& err) {
     Affordability a;
-    if (ReportingFailures([&] { a = Afford(command.budget.value_or(0), command.inputs, regional); },
-                          err))
+    if (ReportingFailures(
+            [&] {
+                a = Afford(TypedCents(command.budget.value_or("0"), ".", regional), command.inputs,
+                           regional);
+            },
+            err))
         return 1;
     switch (command.format) {
     case TableFormat::Csv:

@@ -60,6 +60,7 @@ ComparedLoan Load(const std::string& fileName, const RegionalSettings& regional,
         const CostStream oldCosts = Costs(old);
         loan.oldPayments.assign(oldCosts.payments.begin() + paidBefore, oldCosts.payments.end());
         command.inputs.loan = static_cast<Extended>(loan.refinancedBalance) / 100;
+        command.loanText = PlainCents(loan.refinancedBalance);
         if (!command.start)
             command.start = at;
     }

@@ -1,5 +1,6 @@
 #include "Schedule.h"
 
+#include "Money.h"
 #include "NumberFormat.h"
 #include "Payment.h"
 #include "Translate.h"
@@ -13,7 +14,11 @@ namespace {
 __extension__ typedef unsigned __int128 u128;
 
 constexpr std::int32_t kMaxMonths = kMaxScheduleYears * 12;
+// Dates are written with four-digit years.
+constexpr YearMonth kLastMonth{9999, 12};
 constexpr int kRatePrecision = 5;
+// Digits enough for every cent below kScheduleLimit and the extended value's own.
+constexpr int kCentPrecision = 18;
 
 std::string Percent(Real48 rate, const RegionalSettings& regional) {
     return FormatPercent(rate.ToExtended(), kRatePrecision, regional);
@@ -99,6 +104,12 @@ Schedule MakeSchedule(const ScheduleInputs& inputs, const RegionalSettings& regi
                                  {FormatCents(0, regional)}));
     CheckAmount(inputs.extra, QT_TRANSLATE_NOOP("Schedule", "extra amount"), regional);
     CheckAmount(inputs.payment, QT_TRANSLATE_NOOP("Schedule", "payment"), regional);
+    if (inputs.start && inputs.start->Plus(inputs.months - 1) > kLastMonth)
+        throw EScheduleError(
+            Arg(Translate("Schedule", "A schedule whose first payment is in %1 runs past the year "
+                                      "%2: for %3 the first payment must be in %4 or earlier."),
+                {IsoYearMonth(*inputs.start), std::to_string(kLastMonth.year),
+                 PayoffTime(inputs.months), IsoYearMonth(kLastMonth.Plus(1 - inputs.months))}));
     const Cents paid = inputs.payment + inputs.extra;
     CheckAmount(paid, QT_TRANSLATE_NOOP("Schedule", "payment with the extra amount"), regional);
     std::vector<Cents> lumps(static_cast<std::size_t>(inputs.months) + 1);
@@ -124,6 +135,11 @@ Schedule MakeSchedule(const ScheduleInputs& inputs, const RegionalSettings& regi
         throw EScheduleError(
             Arg(Translate("Schedule", "The interest at %1 is too large for a schedule."),
                 {Percent(inputs.rate, regional)}));
+    if (paid < 1)
+        throw EScheduleError(
+            Arg(Translate("Schedule", "A loan of %1 is too small for a schedule: "
+                                      "its monthly payment rounds to %2."),
+                {FormatCents(inputs.loan, regional), FormatCents(paid, regional)}));
     if (paid <= *first)
         throw EScheduleError(Arg(Translate("Schedule", "A payment of %1 a month does not cover the "
                                                        "first month's interest of %2, so the "
@@ -224,12 +240,12 @@ ScheduleInputs CellScheduleInputs(const PaymentTable& table, int column, int row
     inputs.rate = rate;
     inputs.months = table.axes.months;
     inputs.payment = DisplayedCents(payment.ToExtended(), regional);
-    inputs.extra = DisplayedCents(extra, regional);
+    inputs.extra = FieldCents(extra, regional);
     return inputs;
 }
 
 Cents DisplayedCents(Extended amount, const RegionalSettings& regional) {
-    const DecimalDigits d = RoundDecimal(amount, kMoneyPrecision, kMoneyDecimals);
+    const DecimalDigits d = RoundDecimal(amount, kCentPrecision, kMoneyDecimals);
     if (d.IsZero())
         return 0;
     // Ten digits before the point make 10,000,000,000.00 or more.
@@ -237,7 +253,7 @@ Cents DisplayedCents(Extended amount, const RegionalSettings& regional) {
         throw EScheduleError(
             Arg(Translate("Schedule",
                           "The amount %1 is too large for a schedule: it must be less than %2."),
-                {FormatCurrency(amount, kMoneyPrecision, kMoneyDecimals, regional),
+                {FormatCurrency(amount, kCentPrecision, kMoneyDecimals, regional),
                  FormatCents(kScheduleLimit, regional)}));
     Cents cents = 0;
     for (int i = 0; i < d.exponent + kMoneyDecimals; ++i)

@@ -1,6 +1,7 @@
 #include "ScheduleCommand.h"
 
 #include "Convert.h"
+#include "Money.h"
 #include "NumberFormat.h"
 #include "RegionalState.h"
 #include "ScheduleColumns.h"
@@ -50,12 +51,14 @@ int LumpMonth(const std::string& month, const std::optional<YearMonth>& start) {
 } // namespace
 
 Schedule CommandSchedule(const CommandLine& command, const RegionalSettings& regional) {
-    ScheduleInputs inputs =
-        CellScheduleInputs(command.inputs, kRateColumn, kLoanRow, command.extra, regional);
+    ScheduleInputs inputs = CellScheduleInputs(command.inputs, kRateColumn, kLoanRow, 0, regional);
+    // The typed amounts to the cent as typed, not as their binary values round.
+    inputs.loan = TypedCents(command.loanText, ".", regional);
+    inputs.extra = TypedCents(command.extra, ".", regional);
     inputs.start = command.start;
     for (const LumpOption& lump : command.lumps)
         inputs.lumps.push_back(
-            {LumpMonth(lump.month, command.start), DisplayedCents(lump.amount, regional)});
+            {LumpMonth(lump.month, command.start), TypedCents(lump.amount, ".", regional)});
     return MakeSchedule(inputs, regional);
 }
 

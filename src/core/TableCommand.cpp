@@ -72,6 +72,12 @@ Extended Number(const std::string& name, const std::string& value) {
     Refuse(name, value, Translate("CommandLine", "is not a number"));
 }
 
+// The value as typed, once it is a number.
+std::string NumberText(const std::string& name, const std::string& value) {
+    Number(name, value);
+    return value;
+}
+
 int FormatNumber(const std::string& name, const std::string& value) {
     int number = -1;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
@@ -189,6 +195,7 @@ const std::vector<CommandOption> kCommandOptions = {
      Switch<&CommandLine::version>},
     {"--loan", "TEXT", QT_TRANSLATE_NOOP("CommandLine", "the loan, with \".\" as decimal point"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
+         c.loanText = NumberText(n, v);
          c.inputs.loan = Number(n, v);
      }},
     {"--years", "TEXT", QT_TRANSLATE_NOOP("CommandLine", "the term in years"),
@@ -212,7 +219,7 @@ const std::vector<CommandOption> kCommandOptions = {
      QT_TRANSLATE_NOOP("CommandLine",
                        "schedule: an extra amount paid with every payment (default 0)"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
-         c.extra = Number(n, v);
+         c.extra = NumberText(n, v);
      }},
     {"--by-year", nullptr,
      QT_TRANSLATE_NOOP("CommandLine", "schedule: one line per year instead of one per month"),
@@ -237,12 +244,12 @@ const std::vector<CommandOption> kCommandOptions = {
              Refuse(n, v,
                     Translate("CommandLine",
                               "is not a payment number or YYYY-MM, a colon and an amount"));
-         c.lumps.push_back({month, Number(n, v.substr(colon + 1))});
+         c.lumps.push_back({month, NumberText(n, v.substr(colon + 1))});
      }},
     {"--payment", "AMOUNT",
      QT_TRANSLATE_NOOP("CommandLine", "afford: the monthly payment to spend"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
-         c.budget = Number(n, v);
+         c.budget = NumberText(n, v);
      }},
     {"--format", "text|csv|json",
      QT_TRANSLATE_NOOP("CommandLine", "how the table is printed (default text)"),

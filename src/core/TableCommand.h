@@ -48,7 +48,7 @@ enum class ChartPaper { Default, A4, Letter };
 // A --lump: the payment number or YYYY-MM, checked for its form, and the amount.
 struct LumpOption {
     std::string month;
-    Extended amount = 0;
+    std::string amount; // as typed, a number
 };
 
 struct CommandLine {
@@ -59,11 +59,14 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     TableInputs inputs;
-    Extended extra = 0;             // paid with every payment of the schedule
-    bool byYear = false;            // the schedule one line per year
-    std::optional<YearMonth> start; // the schedule's first payment
-    std::vector<LumpOption> lumps;  // the schedule's one-time payments
-    std::optional<Extended> budget; // --afford: the monthly payment to spend
+    // The typed amounts as their texts (each a number), which the schedule and the budget
+    // take to the cent exactly.
+    std::string loanText = "100000";
+    std::string extra = "0";           // paid with every payment of the schedule
+    bool byYear = false;               // the schedule one line per year
+    std::optional<YearMonth> start;    // the schedule's first payment
+    std::vector<LumpOption> lumps;     // the schedule's one-time payments
+    std::optional<std::string> budget; // --afford: the monthly payment to spend
     bool checkUpdate = false;
     std::optional<std::string> updateUrl; // the update check's page instead of the built-in one
     int timeoutMs = 0;                    // the update check's time-out; 0: its own
