@@ -99,10 +99,6 @@
         <translation>Update-Suche: die Informationsseite (http:// oder https://)</translation>
     </message>
     <message>
-        <source>update check: seconds without data before it gives up</source>
-        <translation>Update-Suche: Sekunden ohne Daten, bis sie aufgibt</translation>
-    </message>
-    <message>
         <source>write the payment chart (with --schedule the schedule) to FILE as PDF</source>
         <translation>die Ratenübersicht (mit --schedule den Tilgungsplan) als PDF in FILE schreiben</translation>
     </message>
@@ -145,10 +141,6 @@
     <message>
         <source>does not begin with http:// or https://</source>
         <translation>beginnt nicht mit http:// oder https://</translation>
-    </message>
-    <message>
-        <source>is not a number of seconds above 0 and up to 3600</source>
-        <translation>ist keine Zahl von Sekunden über 0 und bis 3600</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos; (see --help)</source>
@@ -325,6 +317,14 @@ Ohne Betriebsart öffnet sich das Quorbel-Fenster, mit der Darlehensdatei FILE, 
     <message>
         <source>Cannot create file %1: %2</source>
         <translation>Die Datei %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>update check: the seconds the whole check may take (default 30)</source>
+        <translation>Update-Suche: die Sekunden, die die ganze Suche dauern darf (Vorgabe 30)</translation>
+    </message>
+    <message>
+        <source>is not a number of seconds from 0.001 to 3600</source>
+        <translation>ist keine Zahl von Sekunden von 0.001 bis 3600</translation>
     </message>
 </context>
 <context>

@@ -99,10 +99,6 @@
         <translation>búsqueda de actualizaciones: la página de información (http:// o https://)</translation>
     </message>
     <message>
-        <source>update check: seconds without data before it gives up</source>
-        <translation>búsqueda de actualizaciones: segundos sin datos antes de desistir</translation>
-    </message>
-    <message>
         <source>write the payment chart (with --schedule the schedule) to FILE as PDF</source>
         <translation>escribe la tabla de pagos (con --schedule el calendario) en FILE como PDF</translation>
     </message>
@@ -145,10 +141,6 @@
     <message>
         <source>does not begin with http:// or https://</source>
         <translation>no empieza por http:// o https://</translation>
-    </message>
-    <message>
-        <source>is not a number of seconds above 0 and up to 3600</source>
-        <translation>no es un número de segundos mayor que 0 y de hasta 3600</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos; (see --help)</source>
@@ -325,6 +317,14 @@ Sin modo, abre la ventana de Quorbel, con el archivo de préstamo FILE si se ind
     <message>
         <source>Cannot create file %1: %2</source>
         <translation>No se puede crear el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>update check: the seconds the whole check may take (default 30)</source>
+        <translation>búsqueda de actualizaciones: los segundos que puede durar toda la búsqueda (predeterminado 30)</translation>
+    </message>
+    <message>
+        <source>is not a number of seconds from 0.001 to 3600</source>
+        <translation>no es un número de segundos de 0.001 a 3600</translation>
     </message>
 </context>
 <context>

@@ -99,10 +99,6 @@
         <translation>mise à jour : la page d&apos;information (http:// ou https://)</translation>
     </message>
     <message>
-        <source>update check: seconds without data before it gives up</source>
-        <translation>mise à jour : secondes sans données avant abandon</translation>
-    </message>
-    <message>
         <source>write the payment chart (with --schedule the schedule) to FILE as PDF</source>
         <translation>écrire le tableau des mensualités (avec --schedule l&apos;amortissement) dans FILE au format PDF</translation>
     </message>
@@ -145,10 +141,6 @@
     <message>
         <source>does not begin with http:// or https://</source>
         <translation>ne commence pas par http:// ou https://</translation>
-    </message>
-    <message>
-        <source>is not a number of seconds above 0 and up to 3600</source>
-        <translation>n&apos;est pas un nombre de secondes supérieur à 0 et au plus égal à 3600</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos; (see --help)</source>
@@ -325,6 +317,14 @@ Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il
     <message>
         <source>Cannot create file %1: %2</source>
         <translation>Impossible de créer le fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>update check: the seconds the whole check may take (default 30)</source>
+        <translation>mise à jour : les secondes que peut durer toute la recherche (par défaut 30)</translation>
+    </message>
+    <message>
+        <source>is not a number of seconds from 0.001 to 3600</source>
+        <translation>n&apos;est pas un nombre de secondes de 0.001 à 3600</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,7 @@
 #include "SavedValues.h"
 #include "ScheduleWindow.h"
 #include "SettingsPath.h"
+#include "TypedValue.h"
 #include "UrlLabel.h"
 #if QUORBEL_UPDATE_CHECK
 #include "UpdateCommand.h"
@@ -266,6 +267,7 @@ void TfrmMain::BuildToolbar() {
                      &TfrmMain::mnuHelpContentsClick);
     btnExit = button("btnExit", "exit.png", tr("Exit"), geometry::btnExitLeft,
                      &TfrmMain::ExitApplication);
+    LeavesTypedValue(btnExit);
 
     // The maker's name opens the about box.
     makerLabel_ = new QLabel(QStringLiteral("Corvella Software"), toolbar_);
@@ -390,6 +392,7 @@ void TfrmMain::BuildMenus() {
     item(file, "mnuFileAfford", tr("What Can I &Afford ..."), &TfrmMain::ShowAfford);
     file->addSeparator();
     mnuFileExit = item(file, "mnuFileExit", tr("E&xit"), &TfrmMain::ExitApplication);
+    LeavesTypedValue(mnuFileExit);
 
     QMenu* internet = bar->addMenu(tr("&Internet"));
     QMenu* web = internet->addMenu(tr("&Corvella on the Web"));
@@ -444,6 +447,7 @@ void TfrmMain::BuildMenus() {
     mnuPopAbout = item(mnuPop, "mnuPopAbout", tr("&About..."), &TfrmMain::ShowAbout);
     mnuPop->addSeparator();
     mnuPopExit = item(mnuPop, "mnuPopExit", tr("E&xit"), &TfrmMain::ExitApplication);
+    LeavesTypedValue(mnuPopExit);
 }
 
 void TfrmMain::SetKeyboardOrder() {
@@ -464,7 +468,7 @@ void TfrmMain::FormCreate() {
 
     // The values of the last run.
     try {
-        Last = ReadSavedValues(iniFileName_, Regional());
+        Last = ReadSavedValues(iniFileName_);
         edtLoan->setValue(Last.loan.ToExtended());
         edtTerm->setValue(Last.term.ToExtended());
         edtInterest->setValue(Last.interest.ToExtended());
@@ -670,7 +674,7 @@ void TfrmMain::AppOnException(const std::exception_ptr& error) {
 }
 
 void TfrmMain::SaveIniValues() {
-    WriteSavedValues(iniFileName_, Last, Regional());
+    WriteSavedValues(iniFileName_, Last);
 }
 
 ChartSource TfrmMain::ChartData() const {

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <new>
 #include <sstream>
 
@@ -265,13 +266,15 @@ const std::vector<CommandOption> kCommandOptions = {
          c.updateUrl = v;
      }},
     {"--timeout", "SECONDS",
-     QT_TRANSLATE_NOOP("CommandLine", "update check: seconds without data before it gives up"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "update check: the seconds the whole check may take (default 30)"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
+         // Below a millisecond the deadline would be none at all.
          const std::optional<Extended> seconds = TryStrToFloat(v, ".");
-         if (!seconds || !(*seconds > 0 && *seconds <= 3600))
+         if (!seconds || !(*seconds >= 0.001L && *seconds <= 3600))
              Refuse(n, v,
-                    Translate("CommandLine", "is not a number of seconds above 0 and up to 3600"));
-         c.timeoutMs = static_cast<int>(*seconds * 1000);
+                    Translate("CommandLine", "is not a number of seconds from 0.001 to 3600"));
+         c.timeoutMs = static_cast<int>(std::lround(*seconds * 1000));
      }},
 #endif
     {"--loan-file", "FILE",
