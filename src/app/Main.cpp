@@ -233,9 +233,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 TfrmMain::~TfrmMain() {
-    // The handlers refer to this window.
+    // The handler refers to this window.
     App().setOnException({});
-    QRPrinter().PreviewHook = {};
 }
 
 void TfrmMain::BuildToolbar() {
@@ -490,11 +489,6 @@ void TfrmMain::FormCreate() {
             });
     App().setOnException([this](const std::exception_ptr& error) { AppOnException(error); });
 
-    // The chart's pages are shown in our own preview.
-    QRPrinter().PreviewHook = [this] {
-        MyPreview();
-    };
-
     // Hints and help.
     App().setHintPause(200);
     App().setHelpFile(HelpFileName());
@@ -695,15 +689,14 @@ void TfrmMain::btnPrintClick() {
     EnsureReports();
     if (!QRPaymentChart)
         return;
-    QRPrinter().Title = tr("Preparing Mortgage Payment Chart");
     QRPaymentChart->SetSource(ChartData());
-    QRPaymentChart->Rep.Preview();
+    MyPreview(QRPaymentChart->Rep, tr("Preparing Mortgage Payment Chart"));
 }
 
-void TfrmMain::MyPreview() {
+void TfrmMain::MyPreview(TQuickReport& report, const QString& title) {
     EnsureReports();
     if (frmPreview)
-        frmPreview->exec();
+        frmPreview->ShowReport(report, title);
 }
 
 void TfrmMain::mnuPopScheduleClick() {
@@ -717,7 +710,11 @@ void TfrmMain::mnuPopScheduleClick() {
 void TfrmMain::ShowSchedule(int column, int row) {
     // Only a table on show has cells to take a schedule from.
     if (mnuPopSchedule->isEnabled() && table_)
-        errors::Guarded([&] { TfrmSchedule::Open(*table_, column, row, this); });
+        errors::Guarded([&] {
+            TfrmSchedule::Open(
+                *table_, column, row, this,
+                [this](TQuickReport& report, const QString& title) { MyPreview(report, title); });
+        });
 }
 
 void TfrmMain::ShowAfford() {
