@@ -551,7 +551,7 @@ Ohne Betriebsart öffnet sich das Quorbel-Fenster, mit der Darlehensdatei FILE, 
     </message>
     <message>
         <source>the loan it refinances has no first payment (&quot;start&quot;) to count the months from</source>
-        <translation>das Darlehen, das es umschuldet, hat keine erste Rate (&quot;start&quot;), von der aus die Monate gezählt werden</translation>
+        <translation>das Darlehen, das es umschuldet, hat keine erste Rate („start“), von der aus die Monate gezählt werden</translation>
     </message>
     <message>
         <source>the loan it refinances has no payment in %1</source>
@@ -575,7 +575,7 @@ Ohne Betriebsart öffnet sich das Quorbel-Fenster, mit der Darlehensdatei FILE, 
     </message>
     <message>
         <source>Total paid</source>
-        <translation>Gezahlt insgesamt</translation>
+        <translation>Insgesamt gezahlt</translation>
     </message>
     <message>
         <source>Paid off in</source>
@@ -795,27 +795,27 @@ Ohne Betriebsart öffnet sich das Quorbel-Fenster, mit der Darlehensdatei FILE, 
     </message>
     <message>
         <source>the term &quot;%1&quot; is not a number or text</source>
-        <translation>die Kondition &quot;%1&quot; ist weder Zahl noch Text</translation>
+        <translation>die Kondition „%1“ ist weder Zahl noch Text</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not text</source>
-        <translation>&quot;%1&quot; ist kein Text</translation>
+        <translation>„%1“ ist kein Text</translation>
     </message>
     <message>
         <source>&quot;refinance&quot; needs &quot;from&quot;, a loan file, and &quot;at&quot;, a month written YYYY-MM</source>
-        <translation>&quot;refinance&quot; braucht &quot;from&quot;, eine Darlehensdatei, und &quot;at&quot;, einen Monat in der Form YYYY-MM</translation>
+        <translation>„refinance“ braucht „from“, eine Darlehensdatei, und „at“, einen Monat in der Form YYYY-MM</translation>
     </message>
     <message>
         <source>the term &quot;%1&quot; has no value</source>
-        <translation>die Kondition &quot;%1&quot; hat keinen Wert</translation>
+        <translation>die Kondition „%1“ hat keinen Wert</translation>
     </message>
     <message>
         <source>the term &quot;%1&quot; is not valid UTF-8</source>
-        <translation>die Kondition &quot;%1&quot; ist kein gültiges UTF-8</translation>
+        <translation>die Kondition „%1“ ist kein gültiges UTF-8</translation>
     </message>
     <message>
         <source>the term &quot;%1&quot; is out of range: %2</source>
-        <translation>die Kondition &quot;%1&quot; liegt außerhalb des Bereichs: %2</translation>
+        <translation>die Kondition „%1“ liegt außerhalb des Bereichs: %2</translation>
     </message>
     <message>
         <source>more than 0 and less than 10,000,000,000</source>
@@ -843,7 +843,7 @@ Ohne Betriebsart öffnet sich das Quorbel-Fenster, mit der Darlehensdatei FILE, 
     </message>
     <message>
         <source>its &quot;version&quot; is not a whole number from 1</source>
-        <translation>ihre &quot;version&quot; ist keine ganze Zahl ab 1</translation>
+        <translation>ihre „version“ ist keine ganze Zahl ab 1</translation>
     </message>
     <message>
         <source>it was written by a newer Quorbel (version %1 of the format; this Quorbel reads version %2)</source>
@@ -851,7 +851,7 @@ Ohne Betriebsart öffnet sich das Quorbel-Fenster, mit der Darlehensdatei FILE, 
     </message>
     <message>
         <source>&quot;terms&quot; is not an object</source>
-        <translation>&quot;terms&quot; ist kein Objekt</translation>
+        <translation>„terms“ ist kein Objekt</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -1301,7 +1301,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>Extra each month</source>
-        <translation>Sondertilgung je Monat</translation>
+        <translation>Monatliche Zusatztilgung</translation>
     </message>
     <message>
         <source>First payment</source>
@@ -1309,7 +1309,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>One-time payment</source>
-        <translation>Einmalzahlung</translation>
+        <translation>Sondertilgung</translation>
     </message>
     <message>
         <source>Schedule</source>

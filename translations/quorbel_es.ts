@@ -551,7 +551,7 @@ Sin modo, abre la ventana de Quorbel, con el archivo de préstamo FILE si se ind
     </message>
     <message>
         <source>the loan it refinances has no first payment (&quot;start&quot;) to count the months from</source>
-        <translation>el préstamo que refinancia no tiene primer pago (&quot;start&quot;) desde el que contar los meses</translation>
+        <translation>el préstamo que refinancia no tiene primer pago («start») desde el que contar los meses</translation>
     </message>
     <message>
         <source>the loan it refinances has no payment in %1</source>
@@ -795,27 +795,27 @@ Sin modo, abre la ventana de Quorbel, con el archivo de préstamo FILE si se ind
     </message>
     <message>
         <source>the term &quot;%1&quot; is not a number or text</source>
-        <translation>la condición &quot;%1&quot; no es un número ni un texto</translation>
+        <translation>la condición «%1» no es un número ni un texto</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not text</source>
-        <translation>&quot;%1&quot; no es un texto</translation>
+        <translation>«%1» no es un texto</translation>
     </message>
     <message>
         <source>&quot;refinance&quot; needs &quot;from&quot;, a loan file, and &quot;at&quot;, a month written YYYY-MM</source>
-        <translation>&quot;refinance&quot; necesita &quot;from&quot;, un archivo de préstamo, y &quot;at&quot;, un mes escrito YYYY-MM</translation>
+        <translation>«refinance» necesita «from», un archivo de préstamo, y «at», un mes escrito YYYY-MM</translation>
     </message>
     <message>
         <source>the term &quot;%1&quot; has no value</source>
-        <translation>la condición &quot;%1&quot; no tiene valor</translation>
+        <translation>la condición «%1» no tiene valor</translation>
     </message>
     <message>
         <source>the term &quot;%1&quot; is not valid UTF-8</source>
-        <translation>la condición &quot;%1&quot; no es UTF-8 válido</translation>
+        <translation>la condición «%1» no es UTF-8 válido</translation>
     </message>
     <message>
         <source>the term &quot;%1&quot; is out of range: %2</source>
-        <translation>la condición &quot;%1&quot; está fuera de rango: %2</translation>
+        <translation>la condición «%1» está fuera de rango: %2</translation>
     </message>
     <message>
         <source>more than 0 and less than 10,000,000,000</source>
@@ -843,7 +843,7 @@ Sin modo, abre la ventana de Quorbel, con el archivo de préstamo FILE si se ind
     </message>
     <message>
         <source>its &quot;version&quot; is not a whole number from 1</source>
-        <translation>su &quot;version&quot; no es un número entero a partir de 1</translation>
+        <translation>su «version» no es un número entero a partir de 1</translation>
     </message>
     <message>
         <source>it was written by a newer Quorbel (version %1 of the format; this Quorbel reads version %2)</source>
@@ -851,7 +851,7 @@ Sin modo, abre la ventana de Quorbel, con el archivo de préstamo FILE si se ind
     </message>
     <message>
         <source>&quot;terms&quot; is not an object</source>
-        <translation>&quot;terms&quot; no es un objeto</translation>
+        <translation>«terms» no es un objeto</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -1301,7 +1301,7 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     </message>
     <message>
         <source>Extra each month</source>
-        <translation>Extra cada mes</translation>
+        <translation>Pago extra cada mes</translation>
     </message>
     <message>
         <source>First payment</source>
