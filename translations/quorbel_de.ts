@@ -1233,24 +1233,8 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <translation>Restschuld sowie Zinsen und Tilgung jedes Jahres</translation>
     </message>
     <message>
-        <source>Balance</source>
-        <translation>Restschuld</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Jahr</translation>
-    </message>
-    <message>
         <source>Paid in the year</source>
         <translation>Im Jahr gezahlt</translation>
-    </message>
-    <message>
-        <source>Interest</source>
-        <translation>Zinsen</translation>
-    </message>
-    <message>
-        <source>Principal</source>
-        <translation>Tilgung</translation>
     </message>
 </context>
 <context>

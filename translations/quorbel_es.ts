@@ -1233,24 +1233,8 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <translation>Saldo e interés y capital de cada año</translation>
     </message>
     <message>
-        <source>Balance</source>
-        <translation>Saldo</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Año</translation>
-    </message>
-    <message>
         <source>Paid in the year</source>
         <translation>Pagado en el año</translation>
-    </message>
-    <message>
-        <source>Interest</source>
-        <translation>Interés</translation>
-    </message>
-    <message>
-        <source>Principal</source>
-        <translation>Capital</translation>
     </message>
 </context>
 <context>

@@ -1233,24 +1233,8 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <translation>Capital restant dû, intérêts et capital par an</translation>
     </message>
     <message>
-        <source>Balance</source>
-        <translation>Capital restant dû</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Année</translation>
-    </message>
-    <message>
         <source>Paid in the year</source>
         <translation>Payé dans l&apos;année</translation>
-    </message>
-    <message>
-        <source>Interest</source>
-        <translation>Intérêts</translation>
-    </message>
-    <message>
-        <source>Principal</source>
-        <translation>Capital amorti</translation>
     </message>
 </context>
 <context>
