@@ -484,15 +484,15 @@
     </message>
     <message>
         <source>take the terms from a loan file; other options override them</source>
-        <translation>prendre les conditions d&apos;un fichier de prêt ; les autres options l&apos;emportent sur elles</translation>
+        <translation>prendre les conditions d&apos;un fichier de prêt&#x202f;; les autres options l&apos;emportent sur elles</translation>
     </message>
     <message>
         <source>schedule: write it to FILE as an .xlsx spreadsheet</source>
-        <translation>tableau d&apos;amortissement : l&apos;écrire dans FILE en classeur .xlsx</translation>
+        <translation>tableau d&apos;amortissement&#xa0;: l&apos;écrire dans FILE en classeur .xlsx</translation>
     </message>
     <message>
         <source>schedule: write it to FILE as an .ods spreadsheet</source>
-        <translation>tableau d&apos;amortissement : l&apos;écrire dans FILE en classeur .ods</translation>
+        <translation>tableau d&apos;amortissement&#xa0;: l&apos;écrire dans FILE en classeur .ods</translation>
     </message>
     <message>
         <source>--compare goes without another mode</source>
@@ -521,11 +521,11 @@
 
 Without a mode, opens the Quorbel window, with the loan file FILE if given; the regional options and --update-url apply there too.
 </source>
-        <translation>Usage : quorbel [--table | --schedule | --afford | --apr | --check-update] [options]
+        <translation>Usage&#xa0;: quorbel [--table | --schedule | --afford | --apr | --check-update] [options]
        quorbel --compare FILE FILE [FILE FILE] [options]
        quorbel [options] [FILE]
 
-Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il est indiqué ; les options régionales et --update-url s&apos;y appliquent aussi.
+Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il est indiqué&#x202f;; les options régionales et --update-url s&apos;y appliquent aussi.
 </translation>
     </message>
     <message>
@@ -535,11 +535,11 @@ Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il
 
 Without a mode, opens the Quorbel window, with the loan file FILE if given; the regional options apply there too.
 </source>
-        <translation>Usage : quorbel [--table | --schedule | --afford | --apr] [options]
+        <translation>Usage&#xa0;: quorbel [--table | --schedule | --afford | --apr] [options]
        quorbel --compare FILE FILE [FILE FILE] [options]
        quorbel [options] [FILE]
 
-Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il est indiqué ; les options régionales s&apos;y appliquent aussi.
+Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il est indiqué&#x202f;; les options régionales s&apos;y appliquent aussi.
 </translation>
     </message>
 </context>
@@ -551,7 +551,7 @@ Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il
     </message>
     <message>
         <source>the loan it refinances has no first payment (&quot;start&quot;) to count the months from</source>
-        <translation>le prêt qu&apos;il refinance n&apos;a pas de première échéance (« start ») à partir de laquelle compter les mois</translation>
+        <translation>le prêt qu&apos;il refinance n&apos;a pas de première échéance («&#xa0;start&#xa0;») à partir de laquelle compter les mois</translation>
     </message>
     <message>
         <source>the loan it refinances has no payment in %1</source>
@@ -591,15 +591,15 @@ Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il
     </message>
     <message>
         <source>%1: both cost the same in the end.</source>
-        <translation>%1 : au bout du compte, les deux coûtent autant.</translation>
+        <translation>%1&#xa0;: au bout du compte, les deux coûtent autant.</translation>
     </message>
     <message>
         <source>%1: %2 costs less from the start.</source>
-        <translation>%1 : %2 coûte moins dès le départ.</translation>
+        <translation>%1&#xa0;: %2 coûte moins dès le départ.</translation>
     </message>
     <message>
         <source>%1: %2 costs less from payment %3 on.</source>
-        <translation>%1 : %2 coûte moins à partir de l&apos;échéance %3.</translation>
+        <translation>%1&#xa0;: %2 coûte moins à partir de l&apos;échéance %3.</translation>
     </message>
     <message>
         <source>Its saving of %1 a month repays its higher closing costs in %2 months.</source>
@@ -791,31 +791,31 @@ Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il
     <name>LoanFile</name>
     <message>
         <source>The loan file %1 cannot be opened: %2</source>
-        <translation>Le fichier de prêt %1 ne peut pas être ouvert : %2</translation>
+        <translation>Le fichier de prêt %1 ne peut pas être ouvert&#xa0;: %2</translation>
     </message>
     <message>
         <source>the term &quot;%1&quot; is not a number or text</source>
-        <translation>la condition « %1 » n&apos;est ni un nombre ni un texte</translation>
+        <translation>la condition «&#xa0;%1&#xa0;» n&apos;est ni un nombre ni un texte</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not text</source>
-        <translation>« %1 » n&apos;est pas un texte</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un texte</translation>
     </message>
     <message>
         <source>&quot;refinance&quot; needs &quot;from&quot;, a loan file, and &quot;at&quot;, a month written YYYY-MM</source>
-        <translation>« refinance » demande « from », un fichier de prêt, et « at », un mois écrit YYYY-MM</translation>
+        <translation>«&#xa0;refinance&#xa0;» demande «&#xa0;from&#xa0;», un fichier de prêt, et «&#xa0;at&#xa0;», un mois écrit YYYY-MM</translation>
     </message>
     <message>
         <source>the term &quot;%1&quot; has no value</source>
-        <translation>la condition « %1 » n&apos;a pas de valeur</translation>
+        <translation>la condition «&#xa0;%1&#xa0;» n&apos;a pas de valeur</translation>
     </message>
     <message>
         <source>the term &quot;%1&quot; is not valid UTF-8</source>
-        <translation>la condition « %1 » n&apos;est pas de l&apos;UTF-8 valide</translation>
+        <translation>la condition «&#xa0;%1&#xa0;» n&apos;est pas de l&apos;UTF-8 valide</translation>
     </message>
     <message>
         <source>the term &quot;%1&quot; is out of range: %2</source>
-        <translation>la condition « %1 » est hors limites : %2</translation>
+        <translation>la condition «&#xa0;%1&#xa0;» est hors limites&#xa0;: %2</translation>
     </message>
     <message>
         <source>more than 0 and less than 10,000,000,000</source>
@@ -843,15 +843,15 @@ Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il
     </message>
     <message>
         <source>its &quot;version&quot; is not a whole number from 1</source>
-        <translation>sa « version » n&apos;est pas un nombre entier à partir de 1</translation>
+        <translation>sa «&#xa0;version&#xa0;» n&apos;est pas un nombre entier à partir de 1</translation>
     </message>
     <message>
         <source>it was written by a newer Quorbel (version %1 of the format; this Quorbel reads version %2)</source>
-        <translation>il a été écrit par un Quorbel plus récent (version %1 du format ; ce Quorbel lit la version %2)</translation>
+        <translation>il a été écrit par un Quorbel plus récent (version %1 du format&#x202f;; ce Quorbel lit la version %2)</translation>
     </message>
     <message>
         <source>&quot;terms&quot; is not an object</source>
-        <translation>« terms » n&apos;est pas un objet</translation>
+        <translation>«&#xa0;terms&#xa0;» n&apos;est pas un objet</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -1257,7 +1257,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <name>Spreadsheet</name>
     <message>
         <source>The spreadsheet cannot be made: %1</source>
-        <translation>Le classeur ne peut pas être créé : %1</translation>
+        <translation>Le classeur ne peut pas être créé&#xa0;: %1</translation>
     </message>
     <message>
         <source>no temporary file</source>
