@@ -786,6 +786,18 @@ Sin modo, abre la ventana de Quorbel, con el archivo de préstamo FILE si se ind
         <source>Not a regular file</source>
         <translation>No es un archivo normal</translation>
     </message>
+    <message>
+        <source>The file is larger than %1 MB</source>
+        <translation>El archivo ocupa más de %1 MB</translation>
+    </message>
+    <message>
+        <source>Another program holds the lock on its folder</source>
+        <translation>Otro programa tiene el bloqueo de su carpeta</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>No se puede leer %1</translation>
+    </message>
 </context>
 <context>
     <name>LoanFile</name>
@@ -1678,6 +1690,10 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     <message>
         <source>It is not a regular file</source>
         <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>El disco está lleno</translation>
     </message>
 </context>
 <context>
