@@ -653,6 +653,13 @@ Sin modo, abre la ventana de Quorbel, con el archivo de préstamo FILE si se ind
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>ErrorDispatch</name>
     <message>
         <source>Out of memory.</source>
@@ -1915,10 +1922,6 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <source>&amp;Use This Loan</source>
         <translation>&amp;Usar este préstamo</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
     <message numerus="yes">
         <source>%n year(s)</source>
         <translation>
@@ -2283,10 +2286,6 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     <message>
         <source>&amp;Print ...</source>
         <translation>&amp;Imprimir…</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
     </message>
     <message>
         <source>The schedule could not be saved in %1:
