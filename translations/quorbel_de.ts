@@ -629,6 +629,10 @@ Ohne Betriebsart öffnet sich das Quorbel-Fenster, mit der Darlehensdatei FILE, 
         <source>* the lowest</source>
         <translation>* der niedrigste Wert</translation>
     </message>
+    <message>
+        <source>APR</source>
+        <translation>Effektiver Jahreszins</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>

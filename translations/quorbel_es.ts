@@ -629,6 +629,10 @@ Sin modo, abre la ventana de Quorbel, con el archivo de préstamo FILE si se ind
         <source>* the lowest</source>
         <translation>* el valor más bajo</translation>
     </message>
+    <message>
+        <source>APR</source>
+        <translation>Tasa anual (APR)</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>

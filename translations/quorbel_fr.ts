@@ -629,6 +629,10 @@ Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il
         <source>* the lowest</source>
         <translation>* la valeur la plus basse</translation>
     </message>
+    <message>
+        <source>APR</source>
+        <translation>TAEG</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>
