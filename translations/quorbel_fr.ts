@@ -644,6 +644,18 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel&#x202f;; les options 
         <source>HTTP component is busy</source>
         <translation>Le composant HTTP est occupé</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer is not HTTP</source>
+        <translation>La réponse du serveur n&apos;est pas du HTTP</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was too large: its head passed %1 bytes</source>
+        <translation>La réponse du serveur était trop grande : son en-tête dépassait %1 octets</translation>
+    </message>
+    <message>
+        <source>The connection closed before the answer was complete</source>
+        <translation>La connexion a été fermée avant que la réponse soit complète</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
