@@ -75,7 +75,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 for name in Section Maintainer Description Homepage; do
   [ -n "$(field "$name")" ] || fail "the package has no $name"
 done
-for library in libqt6widgets6; do
+for library in libqt6widgets6 libcups2; do
   field Depends | grep -q "$library" || fail "Depends lacks $library: $(field Depends)"
 done
 [ "$(field Recommends)" = "qt6-translations-l10n, qt6-wayland" ] ||
