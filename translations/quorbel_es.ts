@@ -12,18 +12,6 @@
         <translation>No hay préstamo para un plazo de %1 años: el plazo debe ser un número entero de años de 1 a %2.</translation>
     </message>
     <message>
-        <source>A payment of %1 a month buys no loan at %2% for %3 years.</source>
-        <translation>Un pago de %1 al mes no alcanza para ningún préstamo al %2% a %3 años.</translation>
-    </message>
-    <message>
-        <source>%1 year</source>
-        <translation>%1 año</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 años</translation>
-    </message>
-    <message>
         <source>A monthly payment of %1 for %2 at %3 buys a loan of up to %4</source>
         <translation>Un pago mensual de %1 a %2 al %3 alcanza para un préstamo de hasta %4</translation>
     </message>
@@ -31,9 +19,137 @@
         <source>Term / Rate</source>
         <translation>Plazo / Tasa</translation>
     </message>
+    <message numerus="yes">
+        <source>A payment of %1 a month buys more at %2 for %n year(s) than the largest loan this program handles, %3.</source>
+        <translation>
+            <numerusform>Un pago de %1 al mes alcanza al %2 a %n año para más que el mayor préstamo que calcula este programa, %3.</numerusform>
+            <numerusform>Un pago de %1 al mes alcanza al %2 a %n años para más que el mayor préstamo que calcula este programa, %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A payment of %1 a month buys no loan at %2 for %n year(s).</source>
+        <translation>
+            <numerusform>Un pago de %1 al mes no alcanza para ningún préstamo al %2 a %n año.</numerusform>
+            <numerusform>Un pago de %1 al mes no alcanza para ningún préstamo al %2 a %n años.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>A payment of %1 a month buys more at %2% for %3 years than the largest loan this program handles, %4.</source>
-        <translation>Un pago de %1 al mes alcanza, al %2% a %3 años, para más que el mayor préstamo que maneja este programa, %4.</translation>
+        <source>Under the rule %1 an income of %2 a month leaves %3 for the loan&apos;s payment, which buys nothing.</source>
+        <translation>Según la regla %1, un ingreso de %2 al mes deja %3 para el pago del préstamo, lo que no alcanza para ningún préstamo.</translation>
+    </message>
+    <message>
+        <source>Under the rule %1 an income of %2 a month allows %3 for housing</source>
+        <translation>Según la regla %1, un ingreso de %2 al mes permite %3 para la vivienda</translation>
+    </message>
+    <message>
+        <source> after other debts of %1</source>
+        <translation> después de otras deudas de %1</translation>
+    </message>
+    <message>
+        <source>, %1 of it for taxes, insurance and dues</source>
+        <translation>, %1 de ello para impuestos, seguro y cuotas</translation>
+    </message>
+</context>
+<context>
+    <name>Apr</name>
+    <message>
+        <source>No rate makes the payments equal to the advances.</source>
+        <translation>Ninguna tasa iguala los pagos a los desembolsos.</translation>
+    </message>
+    <message>
+        <source>The payments do not repay the advances.</source>
+        <translation>Los pagos no reembolsan los desembolsos.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the flows: %2</source>
+        <translation>Línea %1 de los flujos: %2</translation>
+    </message>
+    <message>
+        <source>A transaction needs an advance and a payment.</source>
+        <translation>Una operación necesita un desembolso y un pago.</translation>
+    </message>
+    <message>
+        <source>A payment on %1 comes before the first advance.</source>
+        <translation>Un pago el %1 es anterior al primer desembolso.</translation>
+    </message>
+    <message>
+        <source>not a date, an amount and advance or payment</source>
+        <translation>no es una fecha, un importe y advance o payment</translation>
+    </message>
+    <message>
+        <source>the date is not a day written YYYY-MM-DD</source>
+        <translation>la fecha no es un día escrito AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <source>the amount is not above 0 with at most two decimals</source>
+        <translation>el importe no es mayor que 0 con dos decimales como máximo</translation>
+    </message>
+    <message>
+        <source>the kind is neither advance nor payment</source>
+        <translation>el tipo no es ni advance ni payment</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1</source>
+        <translation>No se puede leer el archivo %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than 16 MB.</source>
+        <translation>El archivo %1 supera los 16 MB.</translation>
+    </message>
+    <message>
+        <source>Amount financed: %1</source>
+        <translation>Importe financiado: %1</translation>
+    </message>
+    <message>
+        <source>Finance charge: %1</source>
+        <translation>Cargo financiero: %1</translation>
+    </message>
+    <message>
+        <source>Total of payments: %1</source>
+        <translation>Total de pagos: %1</translation>
+    </message>
+    <message>
+        <source>Annual percentage rate: %1% (%2), US actuarial method</source>
+        <translation>Tasa de porcentaje anual: %1% (%2), método actuarial de EE. UU.</translation>
+    </message>
+    <message>
+        <source>Annual percentage rate of charge: %1% (%2), EU method</source>
+        <translation>Tasa anual equivalente: %1% (%2), método de la UE</translation>
+    </message>
+    <message>
+        <source>Prepaid finance charges: %1</source>
+        <translation>Cargos financieros prepagados: %1</translation>
+    </message>
+    <message>
+        <source>Of them interest before the first period: %1</source>
+        <translation>De ellos, intereses antes del primer período: %1</translation>
+    </message>
+    <message>
+        <source>%1 payment of %2, payment %3</source>
+        <translation>%1 pago de %2, pago %3</translation>
+    </message>
+    <message>
+        <source>%1 payments of %2 from payment %3</source>
+        <translation>%1 pagos de %2 desde el pago %3</translation>
+    </message>
+    <message>
+        <source>Unit period: %1</source>
+        <translation>Período unitario: %1</translation>
+    </message>
+    <message>
+        <source>The money is advanced on %1, not before the first payment on %2.</source>
+        <translation>El dinero se desembolsa el %1, no antes del primer pago del %2.</translation>
+    </message>
+    <message>
+        <source>The points and fees leave nothing financed.</source>
+        <translation>Los puntos y comisiones no dejan nada financiado.</translation>
     </message>
 </context>
 <context>
@@ -64,7 +180,7 @@
     </message>
     <message>
         <source>the loan, with &quot;.&quot; as decimal point</source>
-        <translation>el préstamo, con &quot;.&quot; como separador decimal</translation>
+        <translation>el préstamo, con «.» como separador decimal</translation>
     </message>
     <message>
         <source>the term in years</source>
@@ -219,14 +335,6 @@
         <translation>afford: el pago mensual disponible</translation>
     </message>
     <message>
-        <source>use only one of --table, --schedule, --afford and --check-update</source>
-        <translation>use solo una de --table, --schedule, --afford y --check-update</translation>
-    </message>
-    <message>
-        <source>%1 goes with --schedule</source>
-        <translation>%1 va con --schedule</translation>
-    </message>
-    <message>
         <source>--lump: &apos;%1&apos; names a month, which needs --start</source>
         <translation>--lump: «%1» indica un mes, lo que requiere --start</translation>
     </message>
@@ -235,40 +343,12 @@
         <translation>--payment va con --afford</translation>
     </message>
     <message>
-        <source>--afford needs --payment</source>
-        <translation>--afford necesita --payment</translation>
-    </message>
-    <message>
-        <source>Usage: quorbel [--table | --schedule | --afford | --check-update] [options]
-
-Without one of them, opens the Quorbel window; the regional options and --update-url apply there too.
-</source>
-        <translation>Uso: quorbel [--table | --schedule | --afford | --check-update] [opciones]
-
-Sin ninguna de ellas, abre la ventana de Quorbel; las opciones regionales y --update-url también se aplican allí.
-</translation>
-    </message>
-    <message>
         <source>print the program&apos;s name and version</source>
         <translation>imprime el nombre y la versión del programa</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos; (see --help)</source>
         <translation>argumento inesperado «%1» (véase --help)</translation>
-    </message>
-    <message>
-        <source>use only one of --table, --schedule and --afford</source>
-        <translation>use solo una de --table, --schedule y --afford</translation>
-    </message>
-    <message>
-        <source>Usage: quorbel [--table | --schedule | --afford] [options]
-
-Without one of them, opens the Quorbel window; the regional options apply there too.
-</source>
-        <translation>Uso: quorbel [--table | --schedule | --afford] [opciones]
-
-Sin ninguna de ellas, abre la ventana de Quorbel; las opciones regionales también se aplican allí.
-</translation>
     </message>
     <message>
         <source>cannot write to standard output: %1</source>
@@ -285,6 +365,156 @@ Sin ninguna de ellas, abre la ventana de Quorbel; las opciones regionales tambi�
     <message>
         <source>is not a number of seconds from 0.001 to 3600</source>
         <translation>no es un número de segundos de 0.001 a 3600</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2</source>
+        <translation>%1 va con %2</translation>
+    </message>
+    <message>
+        <source>--funded needs --start</source>
+        <translation>--funded necesita --start</translation>
+    </message>
+    <message>
+        <source>--mi needs --price or --mi-months</source>
+        <translation>--mi necesita --price o --mi-months</translation>
+    </message>
+    <message>
+        <source>use --payment or --income, not both</source>
+        <translation>use --payment o --income, no ambos</translation>
+    </message>
+    <message>
+        <source>is not an amount from 0 up to 10,000,000,000.00</source>
+        <translation>no es un importe de 0 hasta 10.000.000.000,00</translation>
+    </message>
+    <message>
+        <source>is not a percent from 0 to 100</source>
+        <translation>no es un porcentaje de 0 a 100</translation>
+    </message>
+    <message>
+        <source>print the loan&apos;s annual percentage rate instead</source>
+        <translation>imprime en su lugar la tasa de porcentaje anual del préstamo</translation>
+    </message>
+    <message>
+        <source>apr: of the date,amount,advance|payment rows in FILE</source>
+        <translation>apr: de las filas date,amount,advance|payment de FILE</translation>
+    </message>
+    <message>
+        <source>apr: the flows&apos; unit period (default month)</source>
+        <translation>apr: el período unitario de los flujos (predeterminado month)</translation>
+    </message>
+    <message>
+        <source>apr: the US actuarial rate or the EU effective rate (default us)</source>
+        <translation>apr: la tasa actuarial de EE. UU. o la tasa efectiva de la UE (predeterminado us)</translation>
+    </message>
+    <message>
+        <source>apr: points paid at closing, in percent</source>
+        <translation>apr: puntos pagados al cierre, en porcentaje</translation>
+    </message>
+    <message>
+        <source>apr: other prepaid finance charges</source>
+        <translation>apr: otros cargos financieros prepagados</translation>
+    </message>
+    <message>
+        <source>apr: the day the money is advanced (with --start)</source>
+        <translation>apr: el día del desembolso (con --start)</translation>
+    </message>
+    <message>
+        <source>is not a day written YYYY-MM-DD</source>
+        <translation>no es un día escrito AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <source>the property tax, a year</source>
+        <translation>el impuesto sobre la propiedad, al año</translation>
+    </message>
+    <message>
+        <source>the homeowner&apos;s insurance, a year</source>
+        <translation>el seguro de la vivienda, al año</translation>
+    </message>
+    <message>
+        <source>the homeowners&apos; association dues, a month</source>
+        <translation>las cuotas de la comunidad de propietarios, al mes</translation>
+    </message>
+    <message>
+        <source>the mortgage insurance, a month</source>
+        <translation>el seguro hipotecario, al mes</translation>
+    </message>
+    <message>
+        <source>the home&apos;s original value: mortgage insurance ends at 78 % of it</source>
+        <translation>el valor original de la vivienda: el seguro hipotecario termina al 78 % de él</translation>
+    </message>
+    <message>
+        <source>is not an amount above 0</source>
+        <translation>no es un importe mayor que 0</translation>
+    </message>
+    <message>
+        <source>the number of payments with mortgage insurance instead</source>
+        <translation>en su lugar, el número de pagos con seguro hipotecario</translation>
+    </message>
+    <message>
+        <source>afford: the gross income, a month</source>
+        <translation>afford: el ingreso bruto, al mes</translation>
+    </message>
+    <message>
+        <source>afford: other debts paid a month</source>
+        <translation>afford: otras deudas pagadas al mes</translation>
+    </message>
+    <message>
+        <source>afford: the lender&apos;s rule on income (default 28/36)</source>
+        <translation>afford: la regla del prestamista sobre el ingreso (predeterminado 28/36)</translation>
+    </message>
+    <message>
+        <source>is not 28/36 or a percent of income above 0 up to 100</source>
+        <translation>no es 28/36 ni un porcentaje del ingreso mayor que 0 hasta 100</translation>
+    </message>
+    <message>
+        <source>use only one of --table, --schedule, --afford, --apr and --check-update</source>
+        <translation>use solo una de --table, --schedule, --afford, --apr y --check-update</translation>
+    </message>
+    <message>
+        <source>use only one of --table, --schedule, --afford and --apr</source>
+        <translation>use solo una de --table, --schedule, --afford y --apr</translation>
+    </message>
+    <message>
+        <source>--afford needs --payment or --income</source>
+        <translation>--afford necesita --payment o --income</translation>
+    </message>
+    <message>
+        <source>Usage: quorbel [--table | --schedule | --afford | --apr | --check-update] [options]
+
+Without one of them, opens the Quorbel window; the regional options and --update-url apply there too.
+</source>
+        <translation>Uso: quorbel [--table | --schedule | --afford | --apr | --check-update] [opciones]
+
+Sin ninguna de ellas, abre la ventana de Quorbel; las opciones regionales y --update-url también se aplican allí.
+</translation>
+    </message>
+    <message>
+        <source>Usage: quorbel [--table | --schedule | --afford | --apr] [options]
+
+Without one of them, opens the Quorbel window; the regional options apply there too.
+</source>
+        <translation>Uso: quorbel [--table | --schedule | --afford | --apr] [opciones]
+
+Sin ninguna de ellas, abre la ventana de Quorbel; las opciones regionales también se aplican allí.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Convert</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«%1» no es un número de coma flotante válido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» no es un número entero válido</translation>
+    </message>
+</context>
+<context>
+    <name>Costs</name>
+    <message>
+        <source>Mortgage insurance needs the home&apos;s value or the number of its months.</source>
+        <translation>El seguro hipotecario necesita el valor de la vivienda o el número de sus meses.</translation>
     </message>
 </context>
 <context>
@@ -425,6 +655,18 @@ Sin ninguna de ellas, abre la ventana de Quorbel; las opciones regionales tambi�
         <source>Not a regular file</source>
         <translation>No es un archivo normal</translation>
     </message>
+    <message>
+        <source>The file is larger than %1 MB</source>
+        <translation>El archivo ocupa más de %1 MB</translation>
+    </message>
+    <message>
+        <source>Another program holds the lock on its folder</source>
+        <translation>Otro programa tiene el bloqueo de su carpeta</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>No se puede leer %1</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -528,16 +770,8 @@ Use el botón PDF para guardar la tabla como archivo PDF.</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Printing report </source>
-        <translation>Imprimiendo informe </translation>
-    </message>
-    <message>
         <source>Cannot create file %1: %2</source>
         <translation>No se puede crear el archivo %1: %2</translation>
-    </message>
-    <message>
-        <source>Preparing report </source>
-        <translation>Preparando informe </translation>
     </message>
     <message>
         <source>No printer is set up on this computer, so the schedule cannot be printed.
@@ -551,20 +785,22 @@ Use the PDF button to save the schedule as a PDF file instead.</source>
         <translation>La impresora «%1» no aceptó el calendario.
 Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     </message>
+    <message>
+        <source>Printing report %1</source>
+        <comment>the progress window&apos;s text; %1 is the report&apos;s title, &quot;of Results&quot; for the payment chart</comment>
+        <translation>Imprimiendo el informe «%1»</translation>
+    </message>
+    <message>
+        <source>Preparing report %1</source>
+        <comment>the progress window&apos;s text; %1 is the report&apos;s title, &quot;of Results&quot; for the payment chart</comment>
+        <translation>Preparando el informe «%1»</translation>
+    </message>
 </context>
 <context>
     <name>Schedule</name>
     <message>
         <source>There is no schedule for a term of %1: the term must be a whole number of years from 1 to %2.</source>
         <translation>No hay calendario para un plazo de %1: el plazo debe ser un número entero de años de 1 a %2.</translation>
-    </message>
-    <message>
-        <source>payment %1 (%2)</source>
-        <translation>pago %1 (%2)</translation>
-    </message>
-    <message>
-        <source>payment %1</source>
-        <translation>pago %1</translation>
     </message>
     <message>
         <source>There is no one-time payment before the first payment (%1).</source>
@@ -575,44 +811,16 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <translation>No hay pagos únicos antes del primer pago.</translation>
     </message>
     <message>
-        <source>There is no %1 for a one-time payment: the loan is paid off with %2.</source>
-        <translation>No hay %1 para un pago único: el préstamo queda pagado con %2.</translation>
-    </message>
-    <message>
-        <source>The %1 is too large for a schedule: it must be less than %2.</source>
-        <translation>El %1 es demasiado alto para un calendario: debe ser inferior a %2.</translation>
-    </message>
-    <message>
         <source>There is no schedule for a loan of %1: the loan must be more than %2.</source>
         <translation>No hay calendario para un préstamo de %1: el préstamo debe ser mayor que %2.</translation>
-    </message>
-    <message>
-        <source>loan</source>
-        <translation>préstamo</translation>
     </message>
     <message>
         <source>The extra amount cannot be less than %1.</source>
         <translation>El pago extra no puede ser inferior a %1.</translation>
     </message>
     <message>
-        <source>extra amount</source>
-        <translation>pago extra</translation>
-    </message>
-    <message>
-        <source>payment</source>
-        <translation>pago</translation>
-    </message>
-    <message>
-        <source>payment with the extra amount</source>
-        <translation>pago con el pago extra</translation>
-    </message>
-    <message>
         <source>A one-time payment cannot be less than %1.</source>
         <translation>Un pago único no puede ser inferior a %1.</translation>
-    </message>
-    <message>
-        <source>payment with the one-time payments</source>
-        <translation>pago con los pagos únicos</translation>
     </message>
     <message>
         <source>There is no schedule at a rate of %1.</source>
@@ -627,24 +835,8 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <translation>Un pago de %1 al mes no cubre el interés del primer mes de %2, por lo que el saldo nunca bajaría.</translation>
     </message>
     <message>
-        <source>%1 years</source>
-        <translation>%1 años</translation>
-    </message>
-    <message>
         <source>The amount %1 is too large for a schedule: it must be less than %2.</source>
         <translation>El importe %1 es demasiado alto para un calendario: debe ser inferior a %2.</translation>
-    </message>
-    <message>
-        <source>%1 year</source>
-        <translation>%1 año</translation>
-    </message>
-    <message>
-        <source>%1 month</source>
-        <translation>%1 mes</translation>
-    </message>
-    <message>
-        <source>%1 months</source>
-        <translation>%1 meses</translation>
     </message>
     <message>
         <source>A schedule whose first payment is in %1 runs past the year %2: for %3 the first payment must be in %4 or earlier.</source>
@@ -653,6 +845,57 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     <message>
         <source>A loan of %1 is too small for a schedule: its monthly payment rounds to %2.</source>
         <translation>Un préstamo de %1 es demasiado pequeño para un calendario de amortización: su pago mensual se redondea a %2.</translation>
+    </message>
+    <message>
+        <source>There is no schedule for a term of %1 years: the term must be a whole number of years from 1 to %2.</source>
+        <translation>No hay calendario para un plazo de %1 años: el plazo debe ser un número entero de años de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>There is no payment %1 (%2) for a one-time payment: the loan is paid off with payment %3 (%4).</source>
+        <translation>No hay pago %1 (%2) para un pago único: el préstamo queda pagado con el pago %3 (%4).</translation>
+    </message>
+    <message>
+        <source>There is no payment %1 for a one-time payment: the loan is paid off with payment %2.</source>
+        <translation>No hay pago %1 para un pago único: el préstamo queda pagado con el pago %2.</translation>
+    </message>
+    <message>
+        <source>The loan is too large for a schedule: it must be less than %1.</source>
+        <translation>El préstamo es demasiado alto para un calendario: debe ser inferior a %1.</translation>
+    </message>
+    <message>
+        <source>The extra amount is too large for a schedule: it must be less than %1.</source>
+        <translation>El pago extra es demasiado alto para un calendario: debe ser inferior a %1.</translation>
+    </message>
+    <message>
+        <source>The payment is too large for a schedule: it must be less than %1.</source>
+        <translation>El pago es demasiado alto para un calendario: debe ser inferior a %1.</translation>
+    </message>
+    <message>
+        <source>The payment with the extra amount is too large for a schedule: it must be less than %1.</source>
+        <translation>El pago con el pago extra es demasiado alto para un calendario: debe ser inferior a %1.</translation>
+    </message>
+    <message>
+        <source>The payment with the one-time payments is too large for a schedule: it must be less than %1.</source>
+        <translation>El pago con los pagos únicos es demasiado alto para un calendario: debe ser inferior a %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n mes</numerusform>
+            <numerusform>%n meses</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a time of years and months: 10 years 11 months</comment>
+        <translation>%1 y %2</translation>
     </message>
 </context>
 <context>
@@ -689,13 +932,21 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <source>Balance</source>
         <translation>Saldo</translation>
     </message>
+    <message>
+        <source>Escrow</source>
+        <translation>Depósito</translation>
+    </message>
+    <message>
+        <source>MI</source>
+        <translation>SH</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleCommand</name>
-    <message>
-        <source>Loan %1 at %2% for %3, monthly payment %4</source>
-        <translation>Préstamo de %1 al %2% a %3, pago mensual %4</translation>
-    </message>
     <message>
         <source>, extra each month %1</source>
         <translation>, pago extra cada mes %1</translation>
@@ -703,10 +954,6 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     <message>
         <source>, first payment %1</source>
         <translation>, primer pago %1</translation>
-    </message>
-    <message>
-        <source>%1 at %2% for %3</source>
-        <translation>%1 al %2% a %3</translation>
     </message>
     <message>
         <source>Payment %1 (%2): %3</source>
@@ -748,6 +995,42 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <source>One-time payment: %1</source>
         <translation>Pago único: %1</translation>
     </message>
+    <message>
+        <source>Loan %1 at %2 for %3, monthly payment %4</source>
+        <translation>Préstamo de %1 al %2 a %3, pago mensual %4</translation>
+    </message>
+    <message>
+        <source>Escrow for tax and insurance: %1 a month</source>
+        <translation>Depósito para impuesto y seguro: %1 al mes</translation>
+    </message>
+    <message>
+        <source>HOA dues: %1 a month</source>
+        <translation>Cuotas de la comunidad: %1 al mes</translation>
+    </message>
+    <message>
+        <source>Monthly cost with mortgage insurance, payments %1 to %2: %3</source>
+        <translation>Costo mensual con seguro hipotecario, pagos %1 a %2: %3</translation>
+    </message>
+    <message>
+        <source>Monthly cost after it, payments %1 to %2: %3</source>
+        <translation>Costo mensual después, pagos %1 a %2: %3</translation>
+    </message>
+    <message>
+        <source>Monthly cost, payments %1 to %2: %3</source>
+        <translation>Costo mensual, pagos %1 a %2: %3</translation>
+    </message>
+    <message>
+        <source>No mortgage insurance is due</source>
+        <translation>No se debe seguro hipotecario</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance ends after payment %1</source>
+        <translation>El seguro hipotecario termina después del pago %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2 for %3</source>
+        <translation>%1 al %2 a %3</translation>
+    </message>
 </context>
 <context>
     <name>SchedulePicture</name>
@@ -756,24 +1039,8 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <translation>Saldo e interés y capital de cada año</translation>
     </message>
     <message>
-        <source>Balance</source>
-        <translation>Saldo</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Año</translation>
-    </message>
-    <message>
         <source>Paid in the year</source>
         <translation>Pagado en el año</translation>
-    </message>
-    <message>
-        <source>Interest</source>
-        <translation>Interés</translation>
-    </message>
-    <message>
-        <source>Principal</source>
-        <translation>Capital</translation>
     </message>
 </context>
 <context>
@@ -783,12 +1050,13 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <translation>Calendario de amortización</translation>
     </message>
     <message>
-        <source>Printed at </source>
-        <translation>Impreso el </translation>
-    </message>
-    <message>
         <source>Page %1</source>
         <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>Printed at %1</source>
+        <comment>%1 is the date and time the report is made</comment>
+        <translation>Impreso el %1</translation>
     </message>
 </context>
 <context>
@@ -879,6 +1147,17 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     <message>
         <source>QUORBEL_UPDATE_URL does not begin with http:// or https://</source>
         <translation>QUORBEL_UPDATE_URL no empieza por http:// o https://</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePage</name>
+    <message>
+        <source>The information page lists %1, which is not an https:// address though the page is</source>
+        <translation>La página de información indica %1, que no es una dirección https:// aunque la página sí lo es</translation>
+    </message>
+    <message>
+        <source>The information page lists %1, which is not an http:// or https:// address</source>
+        <translation>La página de información indica %1, que no es una dirección http:// o https://</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1414,11 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <source>Downloading Update</source>
         <translation>Descargando la actualización</translation>
     </message>
+    <message>
+        <source>%1</source>
+        <comment>The whole text of the box a failed update check shows first: the server&apos;s HTTP status code, such as 503. English shows the bare number; a translation may say what it is.</comment>
+        <translation>El servidor respondió a la petición con el estado HTTP %1.</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>
@@ -1145,6 +1429,10 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     <message>
         <source>It is not a regular file</source>
         <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>El disco está lleno</translation>
     </message>
 </context>
 <context>
@@ -1164,10 +1452,6 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
 </context>
 <context>
     <name>quorbel::TAboutBox</name>
-    <message>
-        <source>About </source>
-        <translation>Acerca de </translation>
-    </message>
     <message>
         <source>Corvella Software makes financial calculators that answer</source>
         <translation>Corvella Software crea calculadoras financieras que responden</translation>
@@ -1215,6 +1499,15 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 Corvella Software. All rights reserved.</source>
+        <translation>Copyright © 2026 Corvella Software. Todos los derechos reservados.</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <comment>the window title; %1 is the program&apos;s name and version</comment>
+        <translation>Acerca de %1</translation>
     </message>
 </context>
 <context>
@@ -1294,10 +1587,6 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <translation>Tabla de pagos mensuales</translation>
     </message>
     <message>
-        <source>Printed at </source>
-        <translation>Impreso el </translation>
-    </message>
-    <message>
         <source>Loan Amount:</source>
         <translation>Importe del préstamo:</translation>
     </message>
@@ -1318,8 +1607,14 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <translation>aplicabilidad de esta información a su situación financiera particular.  Consulte a su propio asesor cualificado antes de tomar cualquier decisión financiera.</translation>
     </message>
     <message>
-        <source> years</source>
-        <translation> años</translation>
+        <source>Printed at %1</source>
+        <comment>%1 is the date and time the chart is made</comment>
+        <translation>Impreso el %1</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <comment>the term in the header line; English keeps &quot;years&quot; also for 1</comment>
+        <translation>%1 años</translation>
     </message>
 </context>
 <context>
@@ -1352,16 +1647,19 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <translation>Mayor préstamo por plazo y tasa</translation>
     </message>
     <message>
-        <source>%1 years</source>
-        <translation>%1 años</translation>
-    </message>
-    <message>
         <source>&amp;Use This Loan</source>
         <translation>&amp;Usar este préstamo</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
+        </translation>
     </message>
 </context>
 <context>

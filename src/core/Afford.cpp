@@ -1,9 +1,13 @@
 #include "Afford.h"
 
+#include "Convert.h"
 #include "Money.h"
 #include "NumberFormat.h"
 #include "Payment.h"
 #include "Translate.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace quorbel {
 namespace {
@@ -76,16 +80,18 @@ Affordability Afford(Cents budget, const TableInputs& table, const RegionalSetti
     const std::optional<Cents> loan = LargestLoan(a.budget, axes.months, a.rate, regional);
     if (!loan)
         throw EScheduleError(
-            Arg(Translate("Afford", "A payment of %1 a month buys more at %2% for %3 years than "
-                                    "the largest loan this program handles, %4."),
-                {FormatCents(a.budget, regional), FormatGeneral(a.rate.ToExtended(), 5, regional),
-                 term, FormatCents(kScheduleLimit - 1, regional)}));
+            Arg(Translate("Afford",
+                          "A payment of %1 a month buys more at %2 for %n year(s) than the "
+                          "largest loan this program handles, %3.",
+                          nullptr, years),
+                {FormatCents(a.budget, regional), FormatPercent(a.rate.ToExtended(), 5, regional),
+                 FormatCents(kScheduleLimit - 1, regional)}));
     a.loan = *loan;
     if (a.loan == 0)
-        throw EScheduleError(
-            Arg(Translate("Afford", "A payment of %1 a month buys no loan at %2% for %3 years."),
-                {FormatCents(a.budget, regional), FormatGeneral(a.rate.ToExtended(), 5, regional),
-                 term}));
+        throw EScheduleError(Arg(
+            Translate("Afford", "A payment of %1 a month buys no loan at %2 for %n year(s).",
+                      nullptr, years),
+            {FormatCents(a.budget, regional), FormatPercent(a.rate.ToExtended(), 5, regional)}));
     for (std::size_t t = 0; t < kAffordTerms.size(); ++t)
         for (std::size_t r = 0; r < a.rates.size(); ++r) {
             try {
@@ -95,6 +101,37 @@ Affordability Afford(Cents budget, const TableInputs& table, const RegionalSetti
             }
         }
     return a;
+}
+
+std::optional<LenderRule> ParseLenderRule(std::string_view text) {
+    const auto percent = [](std::string_view part) -> std::optional<Extended> {
+        const std::optional<Extended> value = TryStrToFloat(std::string(part), ".");
+        if (!value || !(*value > 0 && *value <= 100))
+            return std::nullopt;
+        return value;
+    };
+    LenderRule rule{std::string(text), std::nullopt, 0};
+    const std::size_t slash = text.find('/');
+    const std::optional<Extended> debts = percent(text.substr(slash + 1));
+    if (!debts || text.empty())
+        return std::nullopt;
+    rule.debts = *debts;
+    if (slash != std::string_view::npos) {
+        rule.housing = percent(text.substr(0, slash));
+        if (!rule.housing)
+            return std::nullopt;
+    }
+    return rule;
+}
+
+RuleBudget MakeRuleBudget(const LenderRule& rule, Cents income, Cents debts, Cents costs) {
+    const auto share = [income](Extended percent) {
+        return static_cast<Cents>(std::llround(income * percent / 100));
+    };
+    Cents allowed = share(rule.debts) - debts;
+    if (rule.housing)
+        allowed = std::min(allowed, share(*rule.housing));
+    return {rule.text, income, debts, allowed, costs};
 }
 
 } // namespace quorbel
