@@ -51,7 +51,7 @@ private slots:
              "",
              "quorbel: unknown option '--bogus' (see --help)\n"},
             {"argument after --",
-             {"--", "--table"},
+             {"--table", "--", "--table"},
              2,
              "",
              "quorbel: unexpected argument '--table' (see --help)\n"},
