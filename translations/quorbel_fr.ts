@@ -508,7 +508,7 @@
     </message>
     <message>
         <source>Cannot create file %1: %2</source>
-        <translation>Impossible de créer le fichier %1 : %2</translation>
+        <translation>Impossible de créer le fichier %1 : %2</translation>
     </message>
     <message>
         <source>%1 goes with --schedule</source>
