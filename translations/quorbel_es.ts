@@ -117,11 +117,11 @@
     </message>
     <message>
         <source>Annual percentage rate: %1% (%2), US actuarial method</source>
-        <translation>Tasa de porcentaje anual: %1% (%2), método actuarial de EE. UU.</translation>
+        <translation>Tasa de porcentaje anual: %1 % (%2), método actuarial de EE. UU.</translation>
     </message>
     <message>
         <source>Annual percentage rate of charge: %1% (%2), EU method</source>
-        <translation>Tasa anual equivalente: %1% (%2), método de la UE</translation>
+        <translation>Tasa anual equivalente: %1 % (%2), método de la UE</translation>
     </message>
     <message>
         <source>Prepaid finance charges: %1</source>
