@@ -51,6 +51,10 @@
         <source>A payment of %1 a month buys more at %2% for %3 years than the largest loan this program handles, %4.</source>
         <translation>Un pago de %1 al mes alcanza, al %2% a %3 años, para más que el mayor préstamo que maneja este programa, %4.</translation>
     </message>
+    <message>
+        <source>The rule %1 is not 28/36 or a percent of income above 0 up to 100.</source>
+        <translation>La regla %1 no es 28/36 ni un porcentaje del ingreso mayor que 0 hasta 100.</translation>
+    </message>
 </context>
 <context>
     <name>Apr</name>
@@ -145,6 +149,10 @@
     <message>
         <source>The points and fees leave nothing financed.</source>
         <translation>Los puntos y comisiones no dejan nada financiado.</translation>
+    </message>
+    <message>
+        <source>Loan amount: %1</source>
+        <translation>Importe del préstamo: %1</translation>
     </message>
 </context>
 <context>
@@ -1044,6 +1052,10 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <source>Page %1</source>
         <translation>Página %1</translation>
     </message>
+    <message>
+        <source>What the loan costs</source>
+        <translation>Lo que cuesta el préstamo</translation>
+    </message>
 </context>
 <context>
     <name>UpdateCheck</name>
@@ -1617,6 +1629,30 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Or gross monthly &amp;income:</source>
+        <translation>O &amp;ingreso bruto mensual:</translation>
+    </message>
+    <message>
+        <source>Gross monthly income</source>
+        <translation>Ingreso bruto mensual</translation>
+    </message>
+    <message>
+        <source>Other &amp;debts a month:</source>
+        <translation>Otras &amp;deudas al mes:</translation>
+    </message>
+    <message>
+        <source>Other debts a month</source>
+        <translation>Otras deudas al mes</translation>
+    </message>
+    <message>
+        <source>Lender&apos;s &amp;rule:</source>
+        <translation>&amp;Regla del prestamista:</translation>
+    </message>
+    <message>
+        <source>Lender&apos;s rule: 28/36, 35 or a percent of income</source>
+        <translation>Regla del prestamista: 28/36, 35 o un porcentaje del ingreso</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TfrmDisclaim</name>
@@ -2008,6 +2044,70 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     <message>
         <source>&amp;Remove</source>
         <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation>TAE</translation>
+    </message>
+    <message>
+        <source>Costs of the &amp;loan and of owning</source>
+        <translation>C&amp;ostos del préstamo y de la propiedad</translation>
+    </message>
+    <message>
+        <source>Point&amp;s (%):</source>
+        <translation>Pun&amp;tos (%):</translation>
+    </message>
+    <message>
+        <source>Points paid at closing, in percent of the loan</source>
+        <translation>Puntos pagados al cierre, en porcentaje del préstamo</translation>
+    </message>
+    <message>
+        <source>F&amp;ees:</source>
+        <translation>Comision&amp;es:</translation>
+    </message>
+    <message>
+        <source>Other prepaid finance charges</source>
+        <translation>Otros cargos financieros prepagados</translation>
+    </message>
+    <message>
+        <source>Home &amp;value:</source>
+        <translation>&amp;Valor de la vivienda:</translation>
+    </message>
+    <message>
+        <source>The home&apos;s original value</source>
+        <translation>El valor original de la vivienda</translation>
+    </message>
+    <message>
+        <source>&amp;Tax a year:</source>
+        <translation>Imp&amp;uesto al año:</translation>
+    </message>
+    <message>
+        <source>Property tax a year</source>
+        <translation>Impuesto sobre la propiedad al año</translation>
+    </message>
+    <message>
+        <source>I&amp;nsurance a year:</source>
+        <translation>&amp;Seguro al año:</translation>
+    </message>
+    <message>
+        <source>Homeowner&apos;s insurance a year</source>
+        <translation>Seguro de la vivienda al año</translation>
+    </message>
+    <message>
+        <source>&amp;HOA a month:</source>
+        <translation>Cuotas de &amp;la comunidad al mes:</translation>
+    </message>
+    <message>
+        <source>Homeowners&apos; association dues a month</source>
+        <translation>Cuotas de la comunidad de propietarios al mes</translation>
+    </message>
+    <message>
+        <source>M&amp;I a month:</source>
+        <translation>Seguro &amp;hipotecario al mes:</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance a month</source>
+        <translation>Seguro hipotecario al mes</translation>
     </message>
 </context>
 </TS>

@@ -51,6 +51,10 @@
         <source>A payment of %1 a month buys more at %2% for %3 years than the largest loan this program handles, %4.</source>
         <translation>Une mensualité de %1 permet d&apos;emprunter à %2 % sur %3 ans davantage que le plus grand prêt que ce programme traite, %4.</translation>
     </message>
+    <message>
+        <source>The rule %1 is not 28/36 or a percent of income above 0 up to 100.</source>
+        <translation>La règle %1 n&apos;est ni 28/36 ni un pourcentage du revenu supérieur à 0 jusqu&apos;à 100.</translation>
+    </message>
 </context>
 <context>
     <name>Apr</name>
@@ -145,6 +149,10 @@
     <message>
         <source>The points and fees leave nothing financed.</source>
         <translation>Les points et frais ne laissent rien de financé.</translation>
+    </message>
+    <message>
+        <source>Loan amount: %1</source>
+        <translation>Montant du prêt : %1</translation>
     </message>
 </context>
 <context>
@@ -1044,6 +1052,10 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <source>Page %1</source>
         <translation>Page %1</translation>
     </message>
+    <message>
+        <source>What the loan costs</source>
+        <translation>Ce que coûte le prêt</translation>
+    </message>
 </context>
 <context>
     <name>UpdateCheck</name>
@@ -1617,6 +1629,30 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Or gross monthly &amp;income:</source>
+        <translation>Ou revenu &amp;brut mensuel :</translation>
+    </message>
+    <message>
+        <source>Gross monthly income</source>
+        <translation>Revenu brut mensuel</translation>
+    </message>
+    <message>
+        <source>Other &amp;debts a month:</source>
+        <translation>Autres &amp;dettes par mois :</translation>
+    </message>
+    <message>
+        <source>Other debts a month</source>
+        <translation>Autres dettes par mois</translation>
+    </message>
+    <message>
+        <source>Lender&apos;s &amp;rule:</source>
+        <translation>&amp;Règle du prêteur :</translation>
+    </message>
+    <message>
+        <source>Lender&apos;s rule: 28/36, 35 or a percent of income</source>
+        <translation>Règle du prêteur : 28/36, 35 ou un pourcentage du revenu</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TfrmDisclaim</name>
@@ -2008,6 +2044,70 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <message>
         <source>&amp;Remove</source>
         <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation>TAEG</translation>
+    </message>
+    <message>
+        <source>Costs of the &amp;loan and of owning</source>
+        <translation>C&amp;oûts du prêt et de la propriété</translation>
+    </message>
+    <message>
+        <source>Point&amp;s (%):</source>
+        <translation>Poin&amp;ts (%) :</translation>
+    </message>
+    <message>
+        <source>Points paid at closing, in percent of the loan</source>
+        <translation>Points payés à la signature, en pour cent du prêt</translation>
+    </message>
+    <message>
+        <source>F&amp;ees:</source>
+        <translation>&amp;Frais :</translation>
+    </message>
+    <message>
+        <source>Other prepaid finance charges</source>
+        <translation>Autres frais financiers payés d&apos;avance</translation>
+    </message>
+    <message>
+        <source>Home &amp;value:</source>
+        <translation>Valeur du &amp;logement :</translation>
+    </message>
+    <message>
+        <source>The home&apos;s original value</source>
+        <translation>La valeur d&apos;origine du logement</translation>
+    </message>
+    <message>
+        <source>&amp;Tax a year:</source>
+        <translation>Ta&amp;xe par an :</translation>
+    </message>
+    <message>
+        <source>Property tax a year</source>
+        <translation>Taxe foncière par an</translation>
+    </message>
+    <message>
+        <source>I&amp;nsurance a year:</source>
+        <translation>Assura&amp;nce par an :</translation>
+    </message>
+    <message>
+        <source>Homeowner&apos;s insurance a year</source>
+        <translation>Assurance habitation par an</translation>
+    </message>
+    <message>
+        <source>&amp;HOA a month:</source>
+        <translation>C&amp;harges par mois :</translation>
+    </message>
+    <message>
+        <source>Homeowners&apos; association dues a month</source>
+        <translation>Charges de copropriété par mois</translation>
+    </message>
+    <message>
+        <source>M&amp;I a month:</source>
+        <translation>Ass&amp;urance hypothécaire par mois :</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance a month</source>
+        <translation>Assurance hypothécaire par mois</translation>
     </message>
 </context>
 </TS>

@@ -1,9 +1,9 @@
 #include "ScheduleWindow.h"
 
+#include "AprCommand.h"
 #include "Dialogs.h"
 #include "ErrorDispatch.h"
 #include "Fonts.h"
-#include "AprCommand.h"
 #include "Messages.h"
 #include "Money.h"
 #include "MoneyField.h"
@@ -58,8 +58,7 @@ const schedule_picture::Api& Picture() {
 
 } // namespace
 
-void ScheduleModel::SetSchedule(const Schedule& schedule, bool byYear,
-                                const CostSchedule* costs) {
+void ScheduleModel::SetSchedule(const Schedule& schedule, bool byYear, const CostSchedule* costs) {
     beginResetModel();
     byYear_ = byYear;
     lines_ = ScheduleLines(schedule, byYear, costs);
@@ -226,12 +225,13 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent, Previe
     const auto costField = [&](const QString& caption, const QString& name,
                                const QString& accessibleName, int row, int column) {
         auto* label = new QLabel(caption, costFields_);
-        auto* field = NewMoneyField(costFields_, name, accessibleName,
-                                    schedule_geometry::costFieldWidth);
+        auto* field =
+            NewMoneyField(costFields_, name, accessibleName, schedule_geometry::costFieldWidth);
         label->setBuddy(field);
         costs->addWidget(label, row, 2 * column);
         costs->addWidget(field, row, 2 * column + 1);
-        connect(field, &TNumEdit::exited, this, errors::GuardedSlot(this, &TfrmSchedule::ShowCosts));
+        connect(field, &TNumEdit::exited, this,
+                errors::GuardedSlot(this, &TfrmSchedule::ShowCosts));
         return field;
     };
     edtPoints = costField(tr("Point&s (%):"), QStringLiteral("edtPoints"),
@@ -243,14 +243,14 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent, Previe
                         tr("Other prepaid finance charges"), 0, 1);
     edtPrice = costField(tr("Home &value:"), QStringLiteral("edtPrice"),
                          tr("The home's original value"), 0, 2);
-    edtTax = costField(tr("&Tax a year:"), QStringLiteral("edtTax"), tr("Property tax a year"),
-                       1, 0);
+    edtTax =
+        costField(tr("&Tax a year:"), QStringLiteral("edtTax"), tr("Property tax a year"), 1, 0);
     edtInsurance = costField(tr("I&nsurance a year:"), QStringLiteral("edtInsurance"),
                              tr("Homeowner's insurance a year"), 1, 1);
     edtHoa = costField(tr("&HOA a month:"), QStringLiteral("edtHoa"),
                        tr("Homeowners' association dues a month"), 1, 2);
-    edtMi = costField(tr("M&I a month:"), QStringLiteral("edtMi"),
-                      tr("Mortgage insurance a month"), 2, 0);
+    edtMi = costField(tr("M&I a month:"), QStringLiteral("edtMi"), tr("Mortgage insurance a month"),
+                      2, 0);
     costs->setColumnStretch(6, 1);
     lblCosts = new QLabel(this);
     lblCosts->setObjectName(QStringLiteral("lblCosts"));

@@ -1,8 +1,8 @@
 #include "ScheduleReport.h"
 
+#include "AprCommand.h"
 #include "BuildSettings.h"
 #include "RegionalState.h"
-#include "AprCommand.h"
 #include "ScheduleCommand.h"
 
 #include <QCoreApplication>

@@ -413,8 +413,9 @@ private slots:
         // Insurance without the home's value says what it lacks, beside the fields.
         type("edtMi", QStringLiteral("82.35"));
         QCOMPARE(Child<QLabel>(window, "lblApr")->text(), QStringLiteral("-"));
-        QVERIFY(Child<QLabel>(window, "lblCosts")->text().startsWith(
-            QStringLiteral("Mortgage insurance needs the home's value")));
+        QVERIFY(Child<QLabel>(window, "lblCosts")
+                    ->text()
+                    .startsWith(QStringLiteral("Mortgage insurance needs the home's value")));
         QVERIFY(session_->shown.isEmpty());
         type("edtPrice", QStringLiteral("180000"));
         type("edtTax", QStringLiteral("1263.60"));
