@@ -109,16 +109,11 @@ TfrmAfford::TfrmAfford(const TableInputs& table, Extended budget,
     grdAfford->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     QStringList terms5;
     for (int years : kAffordTerms)
-        terms5 << tr("%1 years").arg(years);
+        terms5 << EnglishCount(tr("%n year(s)", nullptr, years), years);
     grdAfford->setVerticalHeaderLabels(terms5);
 
-    btnUse = new QPushButton(tr("&Use This Loan"), this);
-    btnUse->setObjectName(QStringLiteral("btnUse"));
-    connect(btnUse, &QPushButton::clicked, this,
-            errors::GuardedSlot(this, &TfrmAfford::btnUseClick));
-    btnClose = new QPushButton(tr("Close"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+    btnUse = RowButton(this, tr("&Use This Loan"), "btnUse",
+                       errors::GuardedSlot(this, &TfrmAfford::btnUseClick));
 
     // The payment, or an income with the rule and the other debts.
     auto* entry = new QGridLayout;
@@ -131,10 +126,7 @@ TfrmAfford::TfrmAfford(const TableInputs& table, Extended budget,
     entry->addWidget(debtsLabel, 1, 2);
     entry->addWidget(edtDebts, 1, 3, Qt::AlignLeft);
     entry->setColumnStretch(4, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btnUse);
-    buttons->addStretch();
-    buttons->addWidget(btnClose);
+    QHBoxLayout* buttons = WindowButtonRow(this, {btnUse});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(entry);
     layout->addWidget(terms);

@@ -289,22 +289,11 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent, Previe
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 1);
 
-    btnSaveCsv = new QPushButton(tr("Save as &CSV ..."), this);
-    btnSaveCsv->setObjectName(QStringLiteral("btnSaveCsv"));
-    connect(btnSaveCsv, &QPushButton::clicked, this,
-            errors::GuardedSlot(this, &TfrmSchedule::btnSaveCsvClick));
-    btnPrint = new QPushButton(tr("&Print ..."), this);
-    btnPrint->setObjectName(QStringLiteral("btnPrint"));
-    connect(btnPrint, &QPushButton::clicked, this,
-            errors::GuardedSlot(this, &TfrmSchedule::btnPrintClick));
-    btnClose = new QPushButton(tr("Close"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btnSaveCsv);
-    buttons->addWidget(btnPrint);
-    buttons->addStretch();
-    buttons->addWidget(btnClose);
+    btnSaveCsv = RowButton(this, tr("Save as &CSV ..."), "btnSaveCsv",
+                           errors::GuardedSlot(this, &TfrmSchedule::btnSaveCsvClick));
+    btnPrint = RowButton(this, tr("&Print ..."), "btnPrint",
+                         errors::GuardedSlot(this, &TfrmSchedule::btnPrintClick));
+    QHBoxLayout* buttons = WindowButtonRow(this, {btnSaveCsv, btnPrint});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);

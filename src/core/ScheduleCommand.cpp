@@ -5,6 +5,7 @@
 #include "NumberFormat.h"
 #include "RegionalState.h"
 #include "ScheduleColumns.h"
+#include "Spreadsheet.h"
 #include "Text.h"
 #include "Translate.h"
 #include "YearMonth.h"
@@ -111,11 +112,25 @@ int RunSchedulePdf(const CommandLine& command, const RegionalSettings& regional,
         err);
 }
 
+int RunScheduleSheets(const CommandLine& command, const RegionalSettings& regional,
+                      std::ostream& err, const FileWriter& writeFile) {
+    return ReportingFailures(
+        [&] {
+            const Workbook workbook =
+                ScheduleWorkbook(CommandSchedule(command, regional), command.byYear, regional);
+            if (command.xlsxFile)
+                writeFile(*command.xlsxFile, XlsxBytes(workbook));
+            if (command.odsFile)
+                writeFile(*command.odsFile, OdsBytes(workbook));
+        },
+        err);
+}
+
 std::string ScheduleHeading(const Schedule& schedule, const RegionalSettings& regional) {
     const ScheduleInputs& in = schedule.inputs;
     std::string heading =
-        Arg(Translate("ScheduleCommand", "Loan %1 at %2% for %3, monthly payment %4"),
-            {FormatCents(in.loan, regional), FormatGeneral(in.rate.ToExtended(), 5, regional),
+        Arg(Translate("ScheduleCommand", "Loan %1 at %2 for %3, monthly payment %4"),
+            {FormatCents(in.loan, regional), FormatPercent(in.rate.ToExtended(), 5, regional),
              PayoffTime(in.months), FormatCents(in.payment, regional)});
     if (in.extra > 0)
         heading += Arg(Translate("ScheduleCommand", ", extra each month %1"),
@@ -127,9 +142,9 @@ std::string ScheduleHeading(const Schedule& schedule, const RegionalSettings& re
 }
 
 std::string ScheduleTitle(const ScheduleInputs& inputs, const RegionalSettings& regional) {
-    return Arg(Translate("ScheduleCommand", "%1 at %2% for %3"),
+    return Arg(Translate("ScheduleCommand", "%1 at %2 for %3"),
                {FormatCents(inputs.loan, regional),
-                FormatGeneral(inputs.rate.ToExtended(), 5, regional), PayoffTime(inputs.months)});
+                FormatPercent(inputs.rate.ToExtended(), 5, regional), PayoffTime(inputs.months)});
 }
 
 std::string OneTimeText(const Lump& lump, const std::optional<YearMonth>& start,
