@@ -2359,7 +2359,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Costs of the &amp;loan and of owning</source>
-        <translation>Coûts C&amp;oûts du prêt et de la propriétéamp;du prêt et de la propriété</translation>
+        <translation>Coûts &amp;du prêt et de la propriété</translation>
     </message>
     <message>
         <source>Point&amp;s (%):</source>
