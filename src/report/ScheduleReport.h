@@ -45,6 +45,7 @@ public:
     void PageFooterBeforePrint(bool& printBand);
 
 private:
+    TQRShape* headerRule_ = nullptr;
     Schedule schedule_;
     bool byYear_ = false;
     std::optional<CostSchedule> costs_;
