@@ -1723,6 +1723,37 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     </message>
 </context>
 <context>
+    <name>quorbel::LoanDocument</name>
+    <message>
+        <source>Quorbel loans (*.quorbel);;All files (*)</source>
+        <translation>Préstamos de Quorbel (*.quorbel);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The loan in %1 has changed.
+Do you want to save the changes?</source>
+        <translation>El préstamo de %1 ha cambiado.
+¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Open Loan</source>
+        <translation>Abrir préstamo</translation>
+    </message>
+    <message>
+        <source>loan.quorbel</source>
+        <translation>prestamo.quorbel</translation>
+    </message>
+    <message>
+        <source>Save Loan As</source>
+        <translation>Guardar préstamo como</translation>
+    </message>
+    <message>
+        <source>The loan could not be saved in %1:
+%2</source>
+        <translation>No se pudo guardar el préstamo en %1:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>quorbel::TAboutBox</name>
     <message>
         <source>Corvella Software makes financial calculators that answer</source>
@@ -2128,6 +2159,30 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     <message>
         <source>&amp;Disclaimer ...</source>
         <translation>Aviso &amp;legal…</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>Archivos &amp;recientes</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve As...</source>
+        <translation>Guardar &amp;como…</translation>
     </message>
 </context>
 <context>
