@@ -786,6 +786,18 @@ Ohne Betriebsart öffnet sich das Quorbel-Fenster, mit der Darlehensdatei FILE, 
         <source>HTTP component is busy</source>
         <translation>Die HTTP-Komponente ist beschäftigt</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer is not HTTP</source>
+        <translation>Die Antwort des Servers ist kein HTTP</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was too large: its head passed %1 bytes</source>
+        <translation>Die Antwort des Servers war zu groß: Ihr Kopf überschritt %1 Bytes</translation>
+    </message>
+    <message>
+        <source>The connection closed before the answer was complete</source>
+        <translation>Die Verbindung wurde geschlossen, bevor die Antwort vollständig war</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>

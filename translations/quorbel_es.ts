@@ -786,6 +786,18 @@ Sin modo, abre la ventana de Quorbel, con el archivo de préstamo FILE si se ind
         <source>HTTP component is busy</source>
         <translation>El componente HTTP está ocupado</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer is not HTTP</source>
+        <translation>La respuesta del servidor no es HTTP</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was too large: its head passed %1 bytes</source>
+        <translation>La respuesta del servidor era demasiado grande: su cabecera superó %1 bytes</translation>
+    </message>
+    <message>
+        <source>The connection closed before the answer was complete</source>
+        <translation>La conexión se cerró antes de que la respuesta estuviera completa</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>

@@ -508,7 +508,7 @@
     </message>
     <message>
         <source>Cannot create file %1: %2</source>
-        <translation>Impossible de créer le fichier %1 : %2</translation>
+        <translation>Impossible de créer le fichier %1 : %2</translation>
     </message>
     <message>
         <source>%1 goes with --schedule</source>
@@ -785,6 +785,18 @@ Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il
     <message>
         <source>HTTP component is busy</source>
         <translation>Le composant HTTP est occupé</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not HTTP</source>
+        <translation>La réponse du serveur n&apos;est pas du HTTP</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was too large: its head passed %1 bytes</source>
+        <translation>La réponse du serveur était trop grande : son en-tête dépassait %1 octets</translation>
+    </message>
+    <message>
+        <source>The connection closed before the answer was complete</source>
+        <translation>La connexion a été fermée avant que la réponse soit complète</translation>
     </message>
 </context>
 <context>

@@ -209,6 +209,9 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent, Previe
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
     lblSavings = new QLabel(this);
     lblSavings->setObjectName(QStringLiteral("lblSavings"));
+    // Longer in other languages than the window is wide at twice the size: they wrap.
+    for (QLabel* summary : {lblSummary, lblSavings})
+        summary->setWordWrap(true);
 
     model_ = new ScheduleModel(this);
     grdSchedule = new QTableView(this);
