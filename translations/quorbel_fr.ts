@@ -508,7 +508,7 @@
     </message>
     <message>
         <source>Cannot create file %1: %2</source>
-        <translation>Impossible de créer le fichier %1 : %2</translation>
+        <translation>Impossible de créer le fichier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 goes with --schedule</source>
@@ -1744,7 +1744,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <source>The loan in %1 has changed.
 Do you want to save the changes?</source>
         <translation>Le prêt dans %1 a été modifié.
-Voulez-vous enregistrer les modifications ?</translation>
+Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>Open Loan</source>
@@ -1761,7 +1761,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>The loan could not be saved in %1:
 %2</source>
-        <translation>Le prêt n&apos;a pas pu être enregistré dans %1 :
+        <translation>Le prêt n&apos;a pas pu être enregistré dans %1&#xa0;:
 %2</translation>
     </message>
 </context>
