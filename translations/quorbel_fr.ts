@@ -792,7 +792,7 @@ Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il
     </message>
     <message>
         <source>The server&apos;s answer was too large: its head passed %1 bytes</source>
-        <translation>La réponse du serveur était trop grande : son en-tête dépassait %1 octets</translation>
+        <translation>La réponse du serveur était trop grande : son en-tête dépassait %1 octets</translation>
     </message>
     <message>
         <source>The connection closed before the answer was complete</source>

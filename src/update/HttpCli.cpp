@@ -258,7 +258,9 @@ void THttpCli::ReadChunks(QByteArray& data) {
                 Complete();
         } else {
             bool numeric = false;
-            remaining_ = line.left(line.indexOf(';')).trimmed().toLongLong(&numeric, 16);
+            const qsizetype extension = line.indexOf(';');
+            remaining_ =
+                (extension < 0 ? line : line.left(extension)).trimmed().toLongLong(&numeric, 16);
             if (!numeric || remaining_ < 0) {
                 Fail(NotHttp());
                 return;

@@ -244,6 +244,46 @@ private slots:
         QVERIFY2(PeakKilobytes() < 100 * 1024, qPrintable(QString::number(PeakKilobytes())));
     }
 
+    // A chunked body arrives as its chunks joined, whole or a byte at a time; a chunk size
+    // that is no number fails.
+    void chunkedBodiesAreJoined() {
+        TestHttpServer server;
+        TestHttpServer::Route chunked;
+        chunked.contentLength = false;
+        chunked.extraHeaders = "Transfer-Encoding: chunked\r\n";
+        chunked.body = "5\r\nhello\r\n6;name=value\r\n world\r\n0\r\nTrailer: t\r\n\r\n";
+        server.Set("/whole", chunked);
+        chunked.chunkSize = 1;
+        chunked.chunkDelayMs = 1;
+        server.Set("/bytes", chunked);
+        chunked.body = "5\r\nhello\r\nzz\r\n";
+        chunked.chunkSize = 0;
+        server.Set("/bad", chunked);
+        for (const char* path : {"/whole", "/bytes"}) {
+            THttpCli client;
+            const Outcome outcome = Fetch(client, server.Url(QLatin1String(path)));
+            QVERIFY2(outcome.error == 0, qPrintable(path + (": " + outcome.reason)));
+            QCOMPARE(outcome.body, QByteArray("hello world"));
+            QCOMPARE(outcome.received, 11);
+        }
+        THttpCli client;
+        const Outcome outcome = Fetch(client, server.Url(QStringLiteral("/bad")));
+        QCOMPARE(outcome.status, THttpCli::kClientFailure);
+        QCOMPARE(outcome.reason, QStringLiteral("The server's answer is not HTTP"));
+    }
+
+    // Through a proxy, a plain http:// request asks the proxy for the whole address.
+    void aProxyIsAskedForTheWholeAddress() {
+        TestHttpServer proxy;
+        proxy.SetPage("http://updates.example/page", "<HTML>through the proxy</HTML>");
+        THttpCli client;
+        client.Proxy = QStringLiteral("127.0.0.1");
+        client.ProxyPort = proxy.Url(QString()).section(QLatin1Char(':'), -1);
+        const Outcome outcome = Fetch(client, QStringLiteral("http://updates.example/page"));
+        QCOMPARE(outcome.error, 0);
+        QCOMPARE(outcome.body, QByteArray("<HTML>through the proxy</HTML>"));
+    }
+
     // A full disk is named as such, not as an unknown error.
     void aFullDiskIsReportedAsSuch() {
         TestHttpServer server;
