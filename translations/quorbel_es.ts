@@ -117,11 +117,11 @@
     </message>
     <message>
         <source>Annual percentage rate: %1% (%2), US actuarial method</source>
-        <translation>Tasa de porcentaje anual: %1% (%2), método actuarial de EE. UU.</translation>
+        <translation>Tasa de porcentaje anual: %1 % (%2), método actuarial de EE. UU.</translation>
     </message>
     <message>
         <source>Annual percentage rate of charge: %1% (%2), EU method</source>
-        <translation>Tasa anual equivalente: %1% (%2), método de la UE</translation>
+        <translation>Tasa anual equivalente: %1 % (%2), método de la UE</translation>
     </message>
     <message>
         <source>Prepaid finance charges: %1</source>
@@ -176,6 +176,7 @@
     </message>
     <message>
         <source>the same</source>
+        <extracomment>--help&apos;s line for -h: it does the same as --help.</extracomment>
         <translation>lo mismo</translation>
     </message>
     <message>
@@ -922,6 +923,7 @@ Sin modo, abre la ventana de Quorbel, con el archivo de préstamo FILE si se ind
     <name>PaymentTable</name>
     <message>
         <source> Loan / Rate</source>
+        <extracomment>The payment table&apos;s top left cell: loans down the side, rates along the top. Keep the leading blank.</extracomment>
         <translation> Préstamo / Tasa</translation>
     </message>
 </context>
@@ -1131,6 +1133,7 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     <name>ScheduleColumns</name>
     <message>
         <source>Year</source>
+        <extracomment>A column heading of the amortization schedule, short: the payment&apos;s or the year&apos;s number.</extracomment>
         <translation>Año</translation>
     </message>
     <message>
@@ -1155,18 +1158,22 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     </message>
     <message>
         <source>Extra</source>
+        <extracomment>A column heading: what was paid beyond the monthly payment (the monthly extra and one-time payments), short.</extracomment>
         <translation>Extra</translation>
     </message>
     <message>
         <source>Balance</source>
+        <extracomment>A column heading: what is still owed after the payment.</extracomment>
         <translation>Saldo</translation>
     </message>
     <message>
         <source>Escrow</source>
+        <extracomment>A column heading: taxes and insurance paid with the payment into escrow.</extracomment>
         <translation>Depósito</translation>
     </message>
     <message>
         <source>MI</source>
+        <extracomment>A column heading: mortgage insurance, as short as the language allows.</extracomment>
         <translation>SH</translation>
     </message>
     <message>
@@ -1210,6 +1217,7 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     </message>
     <message>
         <source>, in %1</source>
+        <extracomment>Added to &quot;Paid off in %1&quot;: the month of the last payment.</extracomment>
         <translation>, en %1</translation>
     </message>
     <message>
@@ -1880,10 +1888,12 @@ Do you want to save the changes?</source>
     </message>
     <message>
         <source>Progress</source>
+        <extracomment>What a screen reader says of the status line&apos;s progress pane.</extracomment>
         <translation>Progreso</translation>
     </message>
     <message>
         <source>Hint</source>
+        <extracomment>What a screen reader says of the status line&apos;s pane with the hint of the control under the pointer.</extracomment>
         <translation>Sugerencia</translation>
     </message>
 </context>
@@ -1891,6 +1901,7 @@ Do you want to save the changes?</source>
     <name>quorbel::TQRPaymentChart</name>
     <message>
         <source>of Results</source>
+        <extracomment>The print job&apos;s name and the end of &quot;Preparing report %1&quot; while the chart is made.</extracomment>
         <translation>de resultados</translation>
     </message>
     <message>
@@ -2366,6 +2377,7 @@ Do you want to save the changes?</source>
     </message>
     <message>
         <source>schedule.csv</source>
+        <extracomment>The file name the Save dialog offers: no characters a file name cannot hold.</extracomment>
         <translation>calendario.csv</translation>
     </message>
     <message>

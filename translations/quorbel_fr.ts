@@ -117,11 +117,11 @@
     </message>
     <message>
         <source>Annual percentage rate: %1% (%2), US actuarial method</source>
-        <translation>Taux annuel effectif&#xa0;: %1% (%2), méthode actuarielle des États-Unis</translation>
+        <translation>Taux annuel effectif&#xa0;: %1 % (%2), méthode actuarielle des États-Unis</translation>
     </message>
     <message>
         <source>Annual percentage rate of charge: %1% (%2), EU method</source>
-        <translation>Taux annuel effectif global&#xa0;: %1% (%2), méthode de l&apos;UE</translation>
+        <translation>Taux annuel effectif global&#xa0;: %1 % (%2), méthode de l&apos;UE</translation>
     </message>
     <message>
         <source>Prepaid finance charges: %1</source>
@@ -176,6 +176,7 @@
     </message>
     <message>
         <source>the same</source>
+        <extracomment>--help&apos;s line for -h: it does the same as --help.</extracomment>
         <translation>idem</translation>
     </message>
     <message>
@@ -792,7 +793,7 @@ Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il
     </message>
     <message>
         <source>The server&apos;s answer was too large: its head passed %1 bytes</source>
-        <translation>La réponse du serveur était trop grande : son en-tête dépassait %1 octets</translation>
+        <translation>La réponse du serveur était trop grande&#xa0;: son en-tête dépassait %1 octets</translation>
     </message>
     <message>
         <source>The connection closed before the answer was complete</source>
@@ -922,6 +923,7 @@ Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il
     <name>PaymentTable</name>
     <message>
         <source> Loan / Rate</source>
+        <extracomment>The payment table&apos;s top left cell: loans down the side, rates along the top. Keep the leading blank.</extracomment>
         <translation> Prêt / Taux</translation>
     </message>
 </context>
@@ -1131,6 +1133,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <name>ScheduleColumns</name>
     <message>
         <source>Year</source>
+        <extracomment>A column heading of the amortization schedule, short: the payment&apos;s or the year&apos;s number.</extracomment>
         <translation>Année</translation>
     </message>
     <message>
@@ -1155,18 +1158,22 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Extra</source>
+        <extracomment>A column heading: what was paid beyond the monthly payment (the monthly extra and one-time payments), short.</extracomment>
         <translation>Versement suppl.</translation>
     </message>
     <message>
         <source>Balance</source>
+        <extracomment>A column heading: what is still owed after the payment.</extracomment>
         <translation>Capital restant dû</translation>
     </message>
     <message>
         <source>Escrow</source>
+        <extracomment>A column heading: taxes and insurance paid with the payment into escrow.</extracomment>
         <translation>Séquestre</translation>
     </message>
     <message>
         <source>MI</source>
+        <extracomment>A column heading: mortgage insurance, as short as the language allows.</extracomment>
         <translation>AH</translation>
     </message>
     <message>
@@ -1210,6 +1217,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>, in %1</source>
+        <extracomment>Added to &quot;Paid off in %1&quot;: the month of the last payment.</extracomment>
         <translation>, en %1</translation>
     </message>
     <message>
@@ -1880,10 +1888,12 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>Progress</source>
+        <extracomment>What a screen reader says of the status line&apos;s progress pane.</extracomment>
         <translation>Progression</translation>
     </message>
     <message>
         <source>Hint</source>
+        <extracomment>What a screen reader says of the status line&apos;s pane with the hint of the control under the pointer.</extracomment>
         <translation>Indication</translation>
     </message>
 </context>
@@ -1891,6 +1901,7 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     <name>quorbel::TQRPaymentChart</name>
     <message>
         <source>of Results</source>
+        <extracomment>The print job&apos;s name and the end of &quot;Preparing report %1&quot; while the chart is made.</extracomment>
         <translation>des résultats</translation>
     </message>
     <message>
@@ -2366,6 +2377,7 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>schedule.csv</source>
+        <extracomment>The file name the Save dialog offers: no characters a file name cannot hold.</extracomment>
         <translation>amortissement.csv</translation>
     </message>
     <message>

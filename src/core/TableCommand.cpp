@@ -262,6 +262,7 @@ const std::vector<CommandOption> kCommandOptions = {
 #endif
     {"--help", nullptr, QT_TRANSLATE_NOOP("CommandLine", "show this text"),
      Switch<&CommandLine::help>},
+    //: --help's line for -h: it does the same as --help.
     {"-h", nullptr, QT_TRANSLATE_NOOP("CommandLine", "the same"), Switch<&CommandLine::help>},
     {"--version", nullptr, QT_TRANSLATE_NOOP("CommandLine", "print the program's name and version"),
      Switch<&CommandLine::version>},
