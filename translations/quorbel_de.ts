@@ -117,11 +117,11 @@
     </message>
     <message>
         <source>Annual percentage rate: %1% (%2), US actuarial method</source>
-        <translation>Effektiver Jahreszins: %1 % (%2), versicherungsmathematische Methode der USA</translation>
+        <translation>Effektiver Jahreszins: %1&#xa0;% (%2), versicherungsmathematische Methode der USA</translation>
     </message>
     <message>
         <source>Annual percentage rate of charge: %1% (%2), EU method</source>
-        <translation>Effektiver Jahreszins: %1 % (%2), Methode der EU</translation>
+        <translation>Effektiver Jahreszins: %1&#xa0;% (%2), Methode der EU</translation>
     </message>
     <message>
         <source>Prepaid finance charges: %1</source>

@@ -117,11 +117,11 @@
     </message>
     <message>
         <source>Annual percentage rate: %1% (%2), US actuarial method</source>
-        <translation>Tasa de porcentaje anual: %1 % (%2), método actuarial de EE. UU.</translation>
+        <translation>Tasa de porcentaje anual: %1&#xa0;% (%2), método actuarial de EE. UU.</translation>
     </message>
     <message>
         <source>Annual percentage rate of charge: %1% (%2), EU method</source>
-        <translation>Tasa anual equivalente: %1 % (%2), método de la UE</translation>
+        <translation>Tasa anual equivalente: %1&#xa0;% (%2), método de la UE</translation>
     </message>
     <message>
         <source>Prepaid finance charges: %1</source>
@@ -2135,7 +2135,7 @@ Do you want to save the changes?</source>
     </message>
     <message>
         <source>Amortization &amp;Schedule ...</source>
-        <translation>&amp;Tabla de amortización…</translation>
+        <translation>&amp;Calendario de amortización…</translation>
     </message>
     <message>
         <source>What Can I &amp;Afford ...</source>
