@@ -121,11 +121,11 @@
     </message>
     <message>
         <source>Annual percentage rate: %1% (%2), US actuarial method</source>
-        <translation>Effektiver Jahreszins: %1 % (%2), versicherungsmathematische Methode der USA</translation>
+        <translation>Effektiver Jahreszins: %1&#xa0;% (%2), versicherungsmathematische Methode der USA</translation>
     </message>
     <message>
         <source>Annual percentage rate of charge: %1% (%2), EU method</source>
-        <translation>Effektiver Jahreszins: %1 % (%2), Methode der EU</translation>
+        <translation>Effektiver Jahreszins: %1&#xa0;% (%2), Methode der EU</translation>
     </message>
     <message>
         <source>Prepaid finance charges: %1</source>
@@ -1755,6 +1755,37 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
 </context>
 <context>
+    <name>quorbel::LoanDocument</name>
+    <message>
+        <source>Quorbel loans (*.quorbel);;All files (*)</source>
+        <translation>Quorbel-Darlehen (*.quorbel);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The loan in %1 has changed.
+Do you want to save the changes?</source>
+        <translation>Das Darlehen in %1 wurde geändert.
+Möchten Sie die Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Open Loan</source>
+        <translation>Darlehen öffnen</translation>
+    </message>
+    <message>
+        <source>loan.quorbel</source>
+        <translation>darlehen.quorbel</translation>
+    </message>
+    <message>
+        <source>Save Loan As</source>
+        <translation>Darlehen speichern unter</translation>
+    </message>
+    <message>
+        <source>The loan could not be saved in %1:
+%2</source>
+        <translation>Das Darlehen konnte nicht in %1 gespeichert werden:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>quorbel::TAboutBox</name>
     <message>
         <source>Corvella Software makes financial calculators that answer</source>
@@ -2187,6 +2218,30 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>&amp;Disclaimer ...</source>
         <translation>Haftungs&amp;ausschluss …</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen …</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve As...</source>
+        <translation>Speichern &amp;unter …</translation>
     </message>
 </context>
 <context>

@@ -121,11 +121,11 @@
     </message>
     <message>
         <source>Annual percentage rate: %1% (%2), US actuarial method</source>
-        <translation>Tasa de porcentaje anual: %1 % (%2), método actuarial de EE. UU.</translation>
+        <translation>Tasa de porcentaje anual: %1&#xa0;% (%2), método actuarial de EE. UU.</translation>
     </message>
     <message>
         <source>Annual percentage rate of charge: %1% (%2), EU method</source>
-        <translation>Tasa anual equivalente: %1 % (%2), método de la UE</translation>
+        <translation>Tasa anual equivalente: %1&#xa0;% (%2), método de la UE</translation>
     </message>
     <message>
         <source>Prepaid finance charges: %1</source>
@@ -1755,6 +1755,37 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     </message>
 </context>
 <context>
+    <name>quorbel::LoanDocument</name>
+    <message>
+        <source>Quorbel loans (*.quorbel);;All files (*)</source>
+        <translation>Préstamos de Quorbel (*.quorbel);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The loan in %1 has changed.
+Do you want to save the changes?</source>
+        <translation>El préstamo de %1 ha cambiado.
+¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Open Loan</source>
+        <translation>Abrir préstamo</translation>
+    </message>
+    <message>
+        <source>loan.quorbel</source>
+        <translation>prestamo.quorbel</translation>
+    </message>
+    <message>
+        <source>Save Loan As</source>
+        <translation>Guardar préstamo como</translation>
+    </message>
+    <message>
+        <source>The loan could not be saved in %1:
+%2</source>
+        <translation>No se pudo guardar el préstamo en %1:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>quorbel::TAboutBox</name>
     <message>
         <source>Corvella Software makes financial calculators that answer</source>
@@ -2140,7 +2171,7 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     </message>
     <message>
         <source>Amortization &amp;Schedule ...</source>
-        <translation>&amp;Tabla de amortización…</translation>
+        <translation>&amp;Calendario de amortización…</translation>
     </message>
     <message>
         <source>What Can I &amp;Afford ...</source>
@@ -2187,6 +2218,30 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     <message>
         <source>&amp;Disclaimer ...</source>
         <translation>Aviso &amp;legal…</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>Archivos &amp;recientes</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve As...</source>
+        <translation>Guardar &amp;como…</translation>
     </message>
 </context>
 <context>

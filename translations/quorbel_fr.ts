@@ -121,11 +121,11 @@
     </message>
     <message>
         <source>Annual percentage rate: %1% (%2), US actuarial method</source>
-        <translation>Taux annuel effectif&#xa0;: %1 % (%2), méthode actuarielle des États-Unis</translation>
+        <translation>Taux annuel effectif&#xa0;: %1&#x202f;% (%2), méthode actuarielle des États-Unis</translation>
     </message>
     <message>
         <source>Annual percentage rate of charge: %1% (%2), EU method</source>
-        <translation>Taux annuel effectif global&#xa0;: %1 % (%2), méthode de l&apos;UE</translation>
+        <translation>Taux annuel effectif global&#xa0;: %1&#x202f;% (%2), méthode de l&apos;UE</translation>
     </message>
     <message>
         <source>Prepaid finance charges: %1</source>
@@ -1755,6 +1755,37 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
 </context>
 <context>
+    <name>quorbel::LoanDocument</name>
+    <message>
+        <source>Quorbel loans (*.quorbel);;All files (*)</source>
+        <translation>Prêts Quorbel (*.quorbel);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The loan in %1 has changed.
+Do you want to save the changes?</source>
+        <translation>Le prêt dans %1 a été modifié.
+Voulez-vous enregistrer les modifications&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Open Loan</source>
+        <translation>Ouvrir un prêt</translation>
+    </message>
+    <message>
+        <source>loan.quorbel</source>
+        <translation>pret.quorbel</translation>
+    </message>
+    <message>
+        <source>Save Loan As</source>
+        <translation>Enregistrer le prêt sous</translation>
+    </message>
+    <message>
+        <source>The loan could not be saved in %1:
+%2</source>
+        <translation>Le prêt n&apos;a pas pu être enregistré dans %1&#xa0;:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>quorbel::TAboutBox</name>
     <message>
         <source>Corvella Software makes financial calculators that answer</source>
@@ -2187,6 +2218,30 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <message>
         <source>&amp;Disclaimer ...</source>
         <translation>&amp;Avertissement…</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve As...</source>
+        <translation>Enregistrer &amp;sous…</translation>
     </message>
 </context>
 <context>
