@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Loan amount: %1</source>
-        <translation>Montant du prêt : %1</translation>
+        <translation>Montant du prêt : %1</translation>
     </message>
 </context>
 <context>
@@ -1997,7 +1997,7 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>Or gross monthly &amp;income:</source>
-        <translation>Ou revenu &amp;brut mensuel :</translation>
+        <translation>Ou revenu &amp;brut mensuel :</translation>
     </message>
     <message>
         <source>Gross monthly income</source>
@@ -2005,7 +2005,7 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>Other &amp;debts a month:</source>
-        <translation>Autres &amp;dettes par mois :</translation>
+        <translation>Autres &amp;dettes par mois :</translation>
     </message>
     <message>
         <source>Other debts a month</source>
@@ -2013,11 +2013,11 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>Lender&apos;s &amp;rule:</source>
-        <translation>&amp;Règle du prêteur :</translation>
+        <translation>&amp;Règle du prêteur :</translation>
     </message>
     <message>
         <source>Lender&apos;s rule: 28/36, 35 or a percent of income</source>
-        <translation>Règle du prêteur : 28/36, 35 ou un pourcentage du revenu</translation>
+        <translation>Règle du prêteur : 28/36, 35 ou un pourcentage du revenu</translation>
     </message>
 </context>
 <context>
@@ -2442,7 +2442,7 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>Point&amp;s (%):</source>
-        <translation>Poin&amp;ts (%) :</translation>
+        <translation>Poin&amp;ts (%) :</translation>
     </message>
     <message>
         <source>Points paid at closing, in percent of the loan</source>
@@ -2450,7 +2450,7 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>F&amp;ees:</source>
-        <translation>&amp;Frais :</translation>
+        <translation>&amp;Frais :</translation>
     </message>
     <message>
         <source>Other prepaid finance charges</source>
@@ -2458,7 +2458,7 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>Home &amp;value:</source>
-        <translation>Valeur du &amp;logement :</translation>
+        <translation>Valeur du &amp;logement :</translation>
     </message>
     <message>
         <source>The home&apos;s original value</source>
@@ -2466,7 +2466,7 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>&amp;Tax a year:</source>
-        <translation>Ta&amp;xe par an :</translation>
+        <translation>Ta&amp;xe par an :</translation>
     </message>
     <message>
         <source>Property tax a year</source>
@@ -2474,7 +2474,7 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>I&amp;nsurance a year:</source>
-        <translation>Assura&amp;nce par an :</translation>
+        <translation>Assura&amp;nce par an :</translation>
     </message>
     <message>
         <source>Homeowner&apos;s insurance a year</source>
@@ -2482,7 +2482,7 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>&amp;HOA a month:</source>
-        <translation>C&amp;harges par mois :</translation>
+        <translation>C&amp;harges par mois :</translation>
     </message>
     <message>
         <source>Homeowners&apos; association dues a month</source>
@@ -2490,7 +2490,7 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>M&amp;I a month:</source>
-        <translation>Ass&amp;urance hypothécaire par mois :</translation>
+        <translation>Ass&amp;urance hypothécaire par mois :</translation>
     </message>
     <message>
         <source>Mortgage insurance a month</source>
