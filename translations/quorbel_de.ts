@@ -2498,5 +2498,26 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Mortgage insurance a month</source>
         <translation>Hypothekenversicherung im Monat</translation>
     </message>
+    <message>
+        <source>Excel spreadsheets (*.xlsx)</source>
+        <translation>Excel-Tabellen (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>OpenDocument spreadsheets (*.ods)</source>
+        <translation>OpenDocument-Tabellen (*.ods)</translation>
+    </message>
+    <message>
+        <source>Save as Spreadsheet</source>
+        <translation>Als Tabelle speichern</translation>
+    </message>
+    <message>
+        <source>schedule.xlsx</source>
+        <extracomment>The file name the Save dialog offers: no characters a file name cannot hold.</extracomment>
+        <translation>tilgungsplan.xlsx</translation>
+    </message>
+    <message>
+        <source>Save as Sprea&amp;dsheet ...</source>
+        <translation>&amp;Als Tabelle speichern …</translation>
+    </message>
 </context>
 </TS>

@@ -2498,5 +2498,26 @@ Do you want to save the changes?</source>
         <source>Mortgage insurance a month</source>
         <translation>Seguro hipotecario al mes</translation>
     </message>
+    <message>
+        <source>Excel spreadsheets (*.xlsx)</source>
+        <translation>Hojas de cálculo de Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>OpenDocument spreadsheets (*.ods)</source>
+        <translation>Hojas de cálculo OpenDocument (*.ods)</translation>
+    </message>
+    <message>
+        <source>Save as Spreadsheet</source>
+        <translation>Guardar como hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>schedule.xlsx</source>
+        <extracomment>The file name the Save dialog offers: no characters a file name cannot hold.</extracomment>
+        <translation>calendario.xlsx</translation>
+    </message>
+    <message>
+        <source>Save as Sprea&amp;dsheet ...</source>
+        <translation>Guar&amp;dar como hoja de cálculo…</translation>
+    </message>
 </context>
 </TS>

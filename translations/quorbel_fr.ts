@@ -2498,5 +2498,26 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
         <source>Mortgage insurance a month</source>
         <translation>Assurance hypothécaire par mois</translation>
     </message>
+    <message>
+        <source>Excel spreadsheets (*.xlsx)</source>
+        <translation>Classeurs Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>OpenDocument spreadsheets (*.ods)</source>
+        <translation>Classeurs OpenDocument (*.ods)</translation>
+    </message>
+    <message>
+        <source>Save as Spreadsheet</source>
+        <translation>Enregistrer en tableur</translation>
+    </message>
+    <message>
+        <source>schedule.xlsx</source>
+        <extracomment>The file name the Save dialog offers: no characters a file name cannot hold.</extracomment>
+        <translation>amortissement.xlsx</translation>
+    </message>
+    <message>
+        <source>Save as Sprea&amp;dsheet ...</source>
+        <translation>&amp;Enregistrer en tableur…</translation>
+    </message>
 </context>
 </TS>
