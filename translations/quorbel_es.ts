@@ -489,7 +489,7 @@
     </message>
     <message>
         <source>compare the two to four loan files given instead</source>
-        <translation>comparar en su lugar los dos a cuatro archivos de préstamo indicados</translation>
+        <translation>compara en su lugar los dos a cuatro archivos de préstamo indicados</translation>
     </message>
     <message>
         <source>take the terms from a loan file; other options override them</source>
