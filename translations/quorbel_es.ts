@@ -1888,8 +1888,9 @@ Do you want to save the changes?</source>
         <translation>Índice</translation>
     </message>
     <message>
-        <source>Quorbel Help - </source>
-        <translation>Ayuda de Quorbel - </translation>
+        <source>Quorbel Help - %1</source>
+        <comment>the window title; %1 is the topic&apos;s title</comment>
+        <translation>Ayuda de Quorbel - %1</translation>
     </message>
 </context>
 <context>
@@ -2247,10 +2248,6 @@ Do you want to save the changes?</source>
 <context>
     <name>quorbel::TfrmPreview</name>
     <message>
-        <source>Print Preview - </source>
-        <translation>Vista previa de impresión - </translation>
-    </message>
-    <message>
         <source>Page 1 of 1</source>
         <translation>Página 1 de 1</translation>
     </message>
@@ -2321,6 +2318,11 @@ Do you want to save the changes?</source>
     <message>
         <source>Saves the schedule as a PDF file</source>
         <translation>Guarda el calendario como archivo PDF</translation>
+    </message>
+    <message>
+        <source>Print Preview - %1</source>
+        <comment>the window title; %1 is the program&apos;s name</comment>
+        <translation>Vista previa de impresión - %1</translation>
     </message>
 </context>
 <context>
