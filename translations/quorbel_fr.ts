@@ -31,6 +31,18 @@
         <source>Term / Rate</source>
         <translation>Durée / Taux</translation>
     </message>
+    <message>
+        <source>A payment of %1 buys no loan at %2% for %3 years.</source>
+        <translation>Une échéance de %1 ne finance aucun prêt à %2% sur %3 ans.</translation>
+    </message>
+    <message>
+        <source>A %1 payment of %2 for %3 at %4 buys a loan of up to %5</source>
+        <translation>Une échéance (%1) de %2 sur %3 à %4 finance un prêt d&apos;au plus %5</translation>
+    </message>
+    <message>
+        <source> (compounded %1)</source>
+        <translation> (intérêts composés %1)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -203,40 +215,12 @@
         <translation>afficher plutôt le plus gros prêt que permet une mensualité</translation>
     </message>
     <message>
-        <source>schedule: the month of the first payment</source>
-        <translation>amortissement : le mois de la première échéance</translation>
-    </message>
-    <message>
-        <source>is not a month written YYYY-MM</source>
-        <translation>n&apos;est pas un mois écrit YYYY-MM</translation>
-    </message>
-    <message>
         <source>schedule: a one-time payment with payment MONTH (or YYYY-MM)</source>
         <translation>amortissement : un versement unique avec l&apos;échéance MONTH (ou YYYY-MM)</translation>
     </message>
     <message>
-        <source>is not a payment number or YYYY-MM, a colon and an amount</source>
-        <translation>n&apos;est pas un numéro d&apos;échéance ou YYYY-MM suivi de deux-points et d&apos;un montant</translation>
-    </message>
-    <message>
-        <source>afford: the monthly payment to spend</source>
-        <translation>capacité d&apos;emprunt : la mensualité à consacrer</translation>
-    </message>
-    <message>
         <source>use only one of --table, --schedule, --afford and --check-update</source>
         <translation>n&apos;utilisez qu&apos;une seule des options --table, --schedule, --afford et --check-update</translation>
-    </message>
-    <message>
-        <source>%1 goes with --schedule</source>
-        <translation>%1 s&apos;emploie avec --schedule</translation>
-    </message>
-    <message>
-        <source>--lump: &apos;%1&apos; names a month, which needs --start</source>
-        <translation>--lump : &apos;%1&apos; désigne un mois, ce qui exige --start</translation>
-    </message>
-    <message>
-        <source>--payment goes with --afford</source>
-        <translation>--payment s&apos;emploie avec --afford</translation>
     </message>
     <message>
         <source>--afford needs --payment</source>
@@ -281,6 +265,129 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     <message>
         <source>no display to open the window on; use --table to print the payment table instead</source>
         <translation>aucun écran où ouvrir la fenêtre ; utilisez --table pour afficher plutôt le tableau des mensualités</translation>
+    </message>
+    <message>
+        <source>is not a whole number from %1 to 9999</source>
+        <translation>n&apos;est pas un nombre entier de %1 à 9999</translation>
+    </message>
+    <message>
+        <source>is not a payment number, YYYY-MM or YYYY-MM-DD, a colon and a number</source>
+        <translation>n&apos;est pas un numéro d&apos;échéance, YYYY-MM ou YYYY-MM-DD, deux-points et un nombre</translation>
+    </message>
+    <message>
+        <source>schedule: the month (or day) of the first payment</source>
+        <translation>échéancier : le mois (ou le jour) de la première échéance</translation>
+    </message>
+    <message>
+        <source>is not a month written YYYY-MM or a day YYYY-MM-DD</source>
+        <translation>n&apos;est ni un mois écrit YYYY-MM ni un jour écrit YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>schedule: after a one-time payment, a lower payment instead of a shorter loan</source>
+        <translation>échéancier : après un versement unique, une échéance plus basse au lieu d&apos;un prêt plus court</translation>
+    </message>
+    <message>
+        <source>afford: the payment to spend; schedule: the payment made instead of the level one; solve: the payment</source>
+        <translation>capacité : l&apos;échéance disponible ; échéancier : l&apos;échéance versée au lieu de l&apos;échéance constante ; taux : l&apos;échéance</translation>
+    </message>
+    <message>
+        <source>monthly (default), semi-monthly, biweekly, weekly, accelerated-biweekly or accelerated-weekly</source>
+        <translation>monthly (par défaut), semi-monthly, biweekly, weekly, accelerated-biweekly ou accelerated-weekly</translation>
+    </message>
+    <message>
+        <source>how the rate compounds: payment (default, with each payment), monthly, semi-annual or annual</source>
+        <translation>la capitalisation du taux : payment (par défaut, à chaque échéance), monthly, semi-annual ou annual</translation>
+    </message>
+    <message>
+        <source>schedule: the annual rate from payment PAYMENT (or a date) on; the payment is worked out again</source>
+        <translation>échéancier : le taux annuel à partir de l&apos;échéance PAYMENT (ou d&apos;une date) ; l&apos;échéance est recalculée</translation>
+    </message>
+    <message>
+        <source>schedule: a rate change keeps the payment and moves the term</source>
+        <translation>échéancier : un changement de taux garde l&apos;échéance et déplace la durée</translation>
+    </message>
+    <message>
+        <source>schedule: the years of a fixed rate; the balance then owed is shown</source>
+        <translation>échéancier : les années à taux fixe ; le capital alors dû est affiché</translation>
+    </message>
+    <message>
+        <source>schedule: instead of --years, the payment repays PCT% of the loan in the first year besides the interest</source>
+        <translation>échéancier : au lieu de --years, l&apos;échéance rembourse PCT% du prêt la première année en plus des intérêts</translation>
+    </message>
+    <message>
+        <source>is not a percentage above 0 and up to 100</source>
+        <translation>n&apos;est pas un pourcentage supérieur à 0 et jusqu&apos;à 100</translation>
+    </message>
+    <message>
+        <source>schedule: the first N payments pay the interest alone</source>
+        <translation>échéancier : les N premières échéances ne paient que les intérêts</translation>
+    </message>
+    <message>
+        <source>schedule: the balance is due with the last payment of year N</source>
+        <translation>échéancier : le capital restant est dû avec la dernière échéance de l&apos;année N</translation>
+    </message>
+    <message>
+        <source>print the annual rate whose level payment is the --payment</source>
+        <translation>afficher le taux annuel dont l&apos;échéance constante est le --payment</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2</source>
+        <translation>%1 va avec %2</translation>
+    </message>
+    <message>
+        <source>--solve goes with none of --table, --schedule and --afford</source>
+        <translation>--solve ne va avec aucune des options --table, --schedule et --afford</translation>
+    </message>
+    <message>
+        <source>--solve needs --payment</source>
+        <translation>--solve demande --payment</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; names a month, which needs --start</source>
+        <translation>%1 : &apos;%2&apos; désigne un mois, ce qui demande --start</translation>
+    </message>
+    <message>
+        <source>is before the first payment</source>
+        <translation>précède la première échéance</translation>
+    </message>
+    <message>
+        <source>--initial-repayment takes the place of --years</source>
+        <translation>--initial-repayment remplace --years</translation>
+    </message>
+    <message>
+        <source>use only one of --initial-repayment and --payment</source>
+        <translation>n&apos;utilisez qu&apos;une des options --initial-repayment et --payment</translation>
+    </message>
+    <message>
+        <source>use only one of --initial-repayment and --interest-only</source>
+        <translation>n&apos;utilisez qu&apos;une des options --initial-repayment et --interest-only</translation>
+    </message>
+    <message>
+        <source>leaves no payment to repay the loan in a term of %1 payments</source>
+        <translation>ne laisse aucune échéance pour rembourser le prêt sur une durée de %1 échéances</translation>
+    </message>
+    <message>
+        <source>is after the term of %1 years</source>
+        <translation>dépasse la durée de %1 ans</translation>
+    </message>
+</context>
+<context>
+    <name>Compounding</name>
+    <message>
+        <source>with each payment</source>
+        <translation>à chaque échéance</translation>
+    </message>
+    <message>
+        <source>monthly</source>
+        <translation>mensuellement</translation>
+    </message>
+    <message>
+        <source>semi-annually</source>
+        <translation>semestriellement</translation>
+    </message>
+    <message>
+        <source>annually</source>
+        <translation>annuellement</translation>
     </message>
 </context>
 <context>
@@ -420,6 +527,33 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     <message>
         <source>Not a regular file</source>
         <translation>N&apos;est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>LoanTerms</name>
+    <message>
+        <source>monthly</source>
+        <translation>mensuelle</translation>
+    </message>
+    <message>
+        <source>semi-monthly</source>
+        <translation>bimensuelle</translation>
+    </message>
+    <message>
+        <source>bi-weekly</source>
+        <translation>toutes les deux semaines</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>hebdomadaire</translation>
+    </message>
+    <message>
+        <source>accelerated bi-weekly</source>
+        <translation>accélérée toutes les deux semaines</translation>
+    </message>
+    <message>
+        <source>accelerated weekly</source>
+        <translation>hebdomadaire accélérée</translation>
     </message>
 </context>
 <context>
@@ -650,6 +784,46 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <source>%1 months</source>
         <translation>%1 mois</translation>
     </message>
+    <message>
+        <source>There is no rate change before the first payment.</source>
+        <translation>Il n&apos;y a pas de changement de taux avant la première échéance.</translation>
+    </message>
+    <message>
+        <source>There is no %1 for a rate change: the loan is paid off with %2.</source>
+        <translation>Il n&apos;y a pas d&apos;%1 pour un changement de taux : le prêt est remboursé avec l&apos;%2.</translation>
+    </message>
+    <message>
+        <source>A payment of %1 does not cover the first payment&apos;s interest of %2, so the balance would never fall.</source>
+        <translation>Une échéance de %1 ne couvre pas les intérêts de la première échéance, %2 ; le capital restant ne baisserait jamais.</translation>
+    </message>
+    <message>
+        <source>No rate from 0% to 100% gives a payment of %1: the payments run from %2 to %3.</source>
+        <translation>Aucun taux de 0% à 100% ne donne une échéance de %1 : les échéances vont de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>There is no schedule with %1 interest-only payments: the term has %2 payments.</source>
+        <translation>Il n&apos;y a pas d&apos;échéancier avec %1 échéances d&apos;intérêts seuls : la durée compte %2 échéances.</translation>
+    </message>
+    <message>
+        <source>There is no balloon with %1: the term ends with %2.</source>
+        <translation>Il n&apos;y a pas de paiement final avec l&apos;%1 : la durée se termine avec l&apos;%2.</translation>
+    </message>
+    <message>
+        <source>At %1 the rate of %2 asks %3 of interest, more than the payment of %4 that is kept, so the balance would never fall.</source>
+        <translation>À l&apos;%1, le taux de %2 demande %3 d&apos;intérêts, plus que l&apos;échéance gardée de %4 ; le capital restant ne baisserait jamais.</translation>
+    </message>
+    <message>
+        <source>A payment of %1 does not pay off the loan within %2 years.</source>
+        <translation>Une échéance de %1 ne rembourse pas le prêt en %2 ans.</translation>
+    </message>
+    <message>
+        <source>%1 payment</source>
+        <translation>%1 échéance</translation>
+    </message>
+    <message>
+        <source>%1 payments</source>
+        <translation>%1 échéances</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleColumns</name>
@@ -684,6 +858,14 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <message>
         <source>Balance</source>
         <translation>Restant dû</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
     </message>
 </context>
 <context>
@@ -743,6 +925,50 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <message>
         <source>One-time payment: %1</source>
         <translation>Versement unique : %1</translation>
+    </message>
+    <message>
+        <source>A %1 payment of %2 on %3 for %4 is a rate of %5% (its level payment %6)</source>
+        <translation>Une échéance (%1) de %2 sur %3 pendant %4 correspond à un taux de %5% (son échéance constante %6)</translation>
+    </message>
+    <message>
+        <source>Loan %1 at %2% for %3, %4 payment %5</source>
+        <translation>Prêt %1 à %2% sur %3, échéance (%4) %5</translation>
+    </message>
+    <message>
+        <source>, compounded %1</source>
+        <translation>, intérêts composés %1</translation>
+    </message>
+    <message>
+        <source>, initial repayment %1%</source>
+        <translation>, amortissement initial %1%</translation>
+    </message>
+    <message>
+        <source>, interest only for %1 payments</source>
+        <translation>, intérêts seuls pendant %1 échéances</translation>
+    </message>
+    <message>
+        <source>, balloon with payment %1</source>
+        <translation>, paiement final avec l&apos;échéance %1</translation>
+    </message>
+    <message>
+        <source>, extra with each payment %1</source>
+        <translation>, supplément à chaque échéance %1</translation>
+    </message>
+    <message>
+        <source>, the payment kept at rate changes</source>
+        <translation>, échéance gardée aux changements de taux</translation>
+    </message>
+    <message>
+        <source>, recast after one-time payments</source>
+        <translation>, échéance recalculée après les versements uniques</translation>
+    </message>
+    <message>
+        <source>At the end of the fixed rate (payment %1): balance %2, interest paid %3</source>
+        <translation>À la fin du taux fixe (échéance %1) : capital restant %2, intérêts payés %3</translation>
+    </message>
+    <message>
+        <source>Rate change: %1</source>
+        <translation>Changement de taux : %1</translation>
     </message>
 </context>
 <context>

@@ -68,7 +68,7 @@ public:
     // schedule gets its message instead; math errors reach the caller.
     static TfrmSchedule* Open(const TableInputs& table, int column, int row, QWidget* parent);
 
-    TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent);
+    TfrmSchedule(const LoanTerms& inputs, QWidget* parent);
 
     const Schedule& CurrentSchedule() const { return schedule_; }
     // Takes a new extra amount, as leaving the field does.
@@ -115,7 +115,7 @@ private:
     QPushButton* btnAddLump = nullptr;
     QPushButton* btnRemoveLump = nullptr;
 
-    ScheduleInputs inputs_;
+    LoanTerms inputs_;
     std::vector<Lump> lumps_;
     Schedule schedule_;
     ScheduleModel* model_ = nullptr;

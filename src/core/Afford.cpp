@@ -5,22 +5,21 @@
 #include "Translate.h"
 
 namespace quorbel {
-namespace {
 
-std::optional<Cents> Displayed(Real48 payment, const RegionalSettings& regional) {
-    try {
-        return DisplayedCents(payment.ToExtended(), regional);
-    } catch (const EScheduleError&) {
-        return std::nullopt;
-    }
+std::optional<Cents> TablePayment(Cents loan, std::int32_t months, Real48 rate,
+                                  const RegionalSettings&) {
+    return LevelPayments(PeriodicRate(rate, Compounding::Payment, 12), months).For(loan);
 }
 
-Cents Largest(Cents budget, const LevelPayment& level, const RegionalSettings& regional) {
-    // The table's payment never falls as the loan grows: keep lo within the budget and hi
-    // beyond it (or at the limit) until they meet.
+Cents LargestLoan(Cents budget, std::int32_t months, Real48 rate, const RegionalSettings&) {
+    return LargestLoan(budget, LevelPayments(PeriodicRate(rate, Compounding::Payment, 12), months));
+}
+
+Cents LargestLoan(Cents budget, const LevelPayments& payments) {
+    // The payment never falls as the loan grows: keep lo within the budget and hi beyond it
+    // (or at the limit) until they meet.
     const auto within = [&](Cents loan) {
-        const std::optional<Cents> payment =
-            Displayed(level.For(Real48::FromExtended(static_cast<Extended>(loan) / 100)), regional);
+        const std::optional<Cents> payment = payments.For(loan);
         return payment && *payment <= budget;
     };
     Cents lo = 0;
@@ -34,22 +33,15 @@ Cents Largest(Cents budget, const LevelPayment& level, const RegionalSettings& r
     return lo;
 }
 
-} // namespace
-
-std::optional<Cents> TablePayment(Cents loan, std::int32_t months, Real48 rate,
-                                  const RegionalSettings& regional) {
-    return Displayed(LevelPayment(months, MonthlyRate(rate))
-                         .For(Real48::FromExtended(static_cast<Extended>(loan) / 100)),
-                     regional);
-}
-
-Cents LargestLoan(Cents budget, std::int32_t months, Real48 rate,
-                  const RegionalSettings& regional) {
-    return Largest(budget, LevelPayment(months, MonthlyRate(rate)), regional);
-}
-
-Affordability Afford(Extended budget, const TableInputs& table, const RegionalSettings& regional) {
+Affordability Afford(Extended budget, const TableInputs& table, const RegionalSettings& regional,
+                     Frequency frequency, Compounding compounding) {
     Affordability a;
+    a.frequency = frequency;
+    a.compounding = compounding;
+    const int perYear = PaymentsPerYear(frequency);
+    const auto largest = [&](int years, Real48 rate) {
+        return LargestLoan(a.budget, TermPayments(rate, frequency, compounding, years * perYear));
+    };
     a.budget = DisplayedCents(budget, regional);
     if (a.budget < 1)
         throw EScheduleError(Arg(
@@ -70,16 +62,18 @@ Affordability Afford(Extended budget, const TableInputs& table, const RegionalSe
     const TableAxes axes = MakeTableAxes(table, regional);
     a.rate = axes.rates[kRateColumn - 1];
     a.rates = axes.rates;
-    a.loan = LargestLoan(a.budget, axes.months, a.rate, regional);
+    a.loan = largest(years, a.rate);
     if (a.loan == 0)
-        throw EScheduleError(
-            Arg(Translate("Afford", "A payment of %1 a month buys no loan at %2% for %3 years."),
-                {FormatCents(a.budget, regional), FormatGeneral(a.rate.ToExtended(), 5, regional),
-                 term}));
+        throw EScheduleError(Arg(
+            frequency == Frequency::Monthly
+                ? Translate("Afford", "A payment of %1 a month buys no loan at %2% for %3 years.")
+                : Translate("Afford", "A payment of %1 buys no loan at %2% for %3 years."),
+            {FormatCents(a.budget, regional), FormatGeneral(a.rate.ToExtended(), 5, regional),
+             term}));
     for (std::size_t t = 0; t < kAffordTerms.size(); ++t)
         for (std::size_t r = 0; r < a.rates.size(); ++r) {
             try {
-                a.loans[t][r] = LargestLoan(a.budget, kAffordTerms[t] * 12, a.rates[r], regional);
+                a.loans[t][r] = largest(kAffordTerms[t], a.rates[r]);
             } catch (const EMathError&) {
                 a.loans[t][r] = std::nullopt;
             }

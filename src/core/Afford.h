@@ -1,5 +1,6 @@
 #pragma once
 #include "PaymentTable.h"
+#include "PeriodicRate.h"
 #include "Real48.h"
 #include "Regional.h"
 #include "Schedule.h"
@@ -22,10 +23,14 @@ std::optional<Cents> TablePayment(Cents loan, std::int32_t months, Real48 rate,
 // The largest loan in whole cents, below kScheduleLimit, whose payment as the table shows it
 // is at most `budget`: a bisection over whole cents on TablePayment. 0 when none is.
 Cents LargestLoan(Cents budget, std::int32_t months, Real48 rate, const RegionalSettings& regional);
+// The same for the payments of any convention.
+Cents LargestLoan(Cents budget, const LevelPayments& payments);
 
 struct Affordability {
-    Cents budget = 0;
+    Cents budget = 0; // a payment of the frequency
     int years = 0;
+    Frequency frequency = Frequency::Monthly;
+    Compounding compounding = Compounding::Payment;
     Real48 rate;
     Cents loan = 0;
     std::array<Real48, 7> rates;                              // the table's columns
@@ -37,6 +42,9 @@ struct Affordability {
 // each of kAffordTerms. Raises EScheduleError for a budget below a cent, a term that is not
 // 1 to 100 whole years or a budget that buys nothing, and EMathError where the table's
 // arithmetic fails for the entered rate and term.
-Affordability Afford(Extended budget, const TableInputs& table, const RegionalSettings& regional);
+// The payments are of `frequency`, the rate compounded as `compounding` says.
+Affordability Afford(Extended budget, const TableInputs& table, const RegionalSettings& regional,
+                     Frequency frequency = Frequency::Monthly,
+                     Compounding compounding = Compounding::Payment);
 
 } // namespace quorbel

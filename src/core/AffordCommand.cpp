@@ -43,8 +43,12 @@ std::vector<std::vector<std::string>> Table(const Affordability& a, const std::s
 int RunAfford(const CommandLine& command, const RegionalSettings& regional, std::ostream& out,
               std::ostream& err) {
     Affordability a;
-    if (ReportingFailures([&] { a = Afford(command.budget.value_or(0), command.inputs, regional); },
-                          err))
+    if (ReportingFailures(
+            [&] {
+                a = Afford(command.budget.value_or(0), command.inputs, regional, command.frequency,
+                           command.compounding);
+            },
+            err))
         return 1;
     switch (command.format) {
     case TableFormat::Csv:
@@ -61,9 +65,18 @@ int RunAfford(const CommandLine& command, const RegionalSettings& regional, std:
 }
 
 std::string AffordSentence(const Affordability& a, const RegionalSettings& regional) {
-    return Arg(Translate("Afford", "A monthly payment of %1 for %2 at %3 buys a loan of up to %4"),
-               {FormatCents(a.budget, regional), Years(a.years), Percent(a.rate, regional),
-                FormatCents(a.loan, regional)});
+    std::string sentence =
+        a.frequency == Frequency::Monthly
+            ? Arg(Translate("Afford",
+                            "A monthly payment of %1 for %2 at %3 buys a loan of up to %4"),
+                  {FormatCents(a.budget, regional), Years(a.years), Percent(a.rate, regional),
+                   FormatCents(a.loan, regional)})
+            : Arg(Translate("Afford", "A %1 payment of %2 for %3 at %4 buys a loan of up to %5"),
+                  {FrequencyWord(a.frequency), FormatCents(a.budget, regional), Years(a.years),
+                   Percent(a.rate, regional), FormatCents(a.loan, regional)});
+    if (a.compounding != Compounding::Payment)
+        sentence += Arg(Translate("Afford", " (compounded %1)"), {CompoundingWord(a.compounding)});
+    return sentence;
 }
 
 std::string RenderAffordText(const Affordability& a, const RegionalSettings& regional) {
@@ -89,8 +102,12 @@ std::string RenderAffordText(const Affordability& a, const RegionalSettings& reg
 
 std::string RenderAffordCsv(const Affordability& a) {
     std::string text = "payment," + PlainCents(a.budget) + "\nyears," + std::to_string(a.years) +
-                       "\nrate," + DecimalRateText(a.rate) + "\nloan," + PlainCents(a.loan) +
-                       "\n\n";
+                       "\nrate," + DecimalRateText(a.rate) + "\n";
+    if (a.frequency != Frequency::Monthly)
+        text += std::string("frequency,") + FrequencyName(a.frequency) + "\n";
+    if (a.compounding != Compounding::Payment)
+        text += std::string("compounding,") + CompoundingName(a.compounding) + "\n";
+    text += "loan," + PlainCents(a.loan) + "\n\n";
     for (const auto& line : Table(a, "years", DecimalRateText, PlainCents)) {
         for (std::size_t c = 0; c < line.size(); ++c)
             text += (c ? "," : "") + line[c];
@@ -105,8 +122,12 @@ std::string RenderAffordJson(const Affordability& a) {
     };
     std::string text = "{\"payment\":" + std::to_string(a.budget) +
                        ",\"years\":" + std::to_string(a.years) +
-                       ",\"rate\":" + quoted(DecimalRateText(a.rate)) +
-                       ",\"loan\":" + std::to_string(a.loan) + ",\n\"table\":{\"rates\":[";
+                       ",\"rate\":" + quoted(DecimalRateText(a.rate));
+    if (a.frequency != Frequency::Monthly)
+        text += ",\"frequency\":" + quoted(FrequencyName(a.frequency));
+    if (a.compounding != Compounding::Payment)
+        text += ",\"compounding\":" + quoted(CompoundingName(a.compounding));
+    text += ",\"loan\":" + std::to_string(a.loan) + ",\n\"table\":{\"rates\":[";
     for (std::size_t r = 0; r < a.rates.size(); ++r)
         text += (r ? "," : "") + quoted(DecimalRateText(a.rates[r]));
     text += "],\n\"terms\":[";

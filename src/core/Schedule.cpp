@@ -2,6 +2,7 @@
 
 #include "NumberFormat.h"
 #include "Payment.h"
+#include "PeriodicRate.h"
 #include "Translate.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@ namespace {
 
 __extension__ typedef unsigned __int128 u128;
 
-constexpr std::int32_t kMaxMonths = kMaxScheduleYears * 12;
 constexpr int kRatePrecision = 5;
 
 std::string Percent(Real48 rate, const RegionalSettings& regional) {
@@ -48,6 +48,36 @@ std::string PaymentName(int month, const std::optional<YearMonth>& start) {
             {PaymentName(month, start), PaymentName(last, start)}));
 }
 
+[[noreturn]] void RefuseRateChange(int period, int last, const std::optional<YearMonth>& start) {
+    if (period < 1)
+        throw EScheduleError(
+            Translate("Schedule", "There is no rate change before the first payment."));
+    throw EScheduleError(Arg(
+        Translate("Schedule", "There is no %1 for a rate change: the loan is paid off with %2."),
+        {PaymentName(period, start), PaymentName(last, start)}));
+}
+
+[[noreturn]] void RefuseShortPayment(Cents paid, Cents interest, const LoanTerms& terms,
+                                     const RegionalSettings& regional) {
+    if (terms.frequency == Frequency::Monthly)
+        throw EScheduleError(Arg(Translate("Schedule", "A payment of %1 a month does not cover the "
+                                                       "first month's interest of %2, so the "
+                                                       "balance would never fall."),
+                                 {FormatCents(paid, regional), FormatCents(interest, regional)}));
+    throw EScheduleError(Arg(Translate("Schedule", "A payment of %1 does not cover the first "
+                                                   "payment's interest of %2, so the balance "
+                                                   "would never fall."),
+                             {FormatCents(paid, regional), FormatCents(interest, regional)}));
+}
+
+// At -100% x compoundings a year or below the interest would take the whole balance or more.
+void CheckRate(Real48 rate, Compounding compounding, int perYear,
+               const RegionalSettings& regional) {
+    if (rate.ToExtended() <= -100.0L * CompoundingsPerYear(compounding, perYear))
+        throw EScheduleError(Arg(Translate("Schedule", "There is no schedule at a rate of %1."),
+                                 {Percent(rate, regional)}));
+}
+
 void CheckAmount(Cents amount, const char* what, const RegionalSettings& regional) {
     if (amount >= kScheduleLimit)
         throw EScheduleError(
@@ -58,37 +88,58 @@ void CheckAmount(Cents amount, const char* what, const RegionalSettings& regiona
 
 } // namespace
 
-std::optional<Cents> MonthlyInterest(Cents balance, const DecimalRate& rate) {
-    if (balance == 0 || rate.digits == 0)
-        return 0;
-    // |balance| x digits x 10^exponent / 1200, worked out in 128 bits.
-    const u128 magnitude = balance < 0 ? -static_cast<u128>(balance) : static_cast<u128>(balance);
-    u128 numerator = magnitude * rate.digits; // below 2^127
-    u128 denominator = 1200;
-    for (int e = 0; e < rate.exponent; ++e)
-        if (__builtin_mul_overflow(numerator, 10, &numerator))
-            return std::nullopt; // far beyond the limit
-    // Beyond 10^35 the denominator outgrows twice any numerator.
-    if (-rate.exponent > 35)
-        return 0;
-    for (int e = 0; e < -rate.exponent; ++e)
-        denominator *= 10;
-    u128 quotient = numerator / denominator;
-    if (2 * (numerator % denominator) >= denominator)
-        ++quotient;
-    if (quotient >= static_cast<u128>(kScheduleLimit))
-        return std::nullopt;
-    const Cents interest = static_cast<Cents>(quotient);
-    return (balance < 0) != rate.negative ? -interest : interest;
-}
-
 std::optional<Cents> MonthlyInterest(Cents balance, Real48 rate) {
-    return MonthlyInterest(balance, ShortestDecimal(rate));
+    return DecimalInterest(balance, ShortestDecimal(rate), 12);
 }
 
-Schedule MakeSchedule(const ScheduleInputs& inputs, const RegionalSettings& regional) {
-    if (inputs.months < 1 || inputs.months > kMaxMonths)
-        RefuseTerm(PayoffTime(inputs.months));
+Cents TermsPayment(const LoanTerms& terms, const RegionalSettings& regional) {
+    const int perYear = PaymentsPerYear(terms);
+    std::optional<Cents> payment;
+    if (terms.initialRepayment)
+        payment = InitialRepaymentPayment(terms.loan, terms.rate, *terms.initialRepayment, perYear);
+    else
+        payment = TermPayments(terms.rate, terms.frequency, terms.compounding,
+                               std::max(1, terms.periods - terms.interestOnly))
+                      .For(terms.loan);
+    if (!payment)
+        CheckAmount(kScheduleLimit, QT_TRANSLATE_NOOP("Schedule", "payment"), regional);
+    return *payment;
+}
+
+Real48 SolveRate(LoanTerms terms, Cents payment, const RegionalSettings& regional) {
+    constexpr int kMostThousandths = 100'000;
+    const auto rate = [](int thousandths) {
+        return Real48::FromExtended(static_cast<Extended>(thousandths) / 1000);
+    };
+    const auto paymentAt = [&](int thousandths) {
+        terms.rate = rate(thousandths);
+        return TermsPayment(terms, regional);
+    };
+    const Cents lowest = paymentAt(0);
+    const Cents highest = paymentAt(kMostThousandths);
+    if (payment < lowest || payment > highest)
+        throw EScheduleError(Arg(Translate("Schedule", "No rate from 0% to 100% gives a payment of "
+                                                       "%1: the payments run from %2 to %3."),
+                                 {FormatCents(payment, regional), FormatCents(lowest, regional),
+                                  FormatCents(highest, regional)}));
+    // The payment never falls as the rate rises: the first rate whose payment reaches it, or
+    // the one below.
+    int lo = 0;
+    int hi = kMostThousandths;
+    while (hi - lo > 1) {
+        const int mid = lo + (hi - lo) / 2;
+        (paymentAt(mid) >= payment ? hi : lo) = mid;
+    }
+    if (paymentAt(lo) >= payment)
+        return rate(lo);
+    return payment - paymentAt(lo) <= paymentAt(hi) - payment ? rate(lo) : rate(hi);
+}
+
+Schedule MakeSchedule(const LoanTerms& inputs, const RegionalSettings& regional) {
+    const int perYear = PaymentsPerYear(inputs);
+    const std::int32_t maxPeriods = kMaxScheduleYears * perYear;
+    if (inputs.periods < 1 || inputs.periods > maxPeriods)
+        RefuseTerm(PaymentsTime(inputs.periods, perYear));
     if (inputs.loan <= 0)
         throw EScheduleError(Arg(Translate("Schedule", "There is no schedule for a loan of %1: the "
                                                        "loan must be more than %2."),
@@ -99,51 +150,101 @@ Schedule MakeSchedule(const ScheduleInputs& inputs, const RegionalSettings& regi
                                  {FormatCents(0, regional)}));
     CheckAmount(inputs.extra, QT_TRANSLATE_NOOP("Schedule", "extra amount"), regional);
     CheckAmount(inputs.payment, QT_TRANSLATE_NOOP("Schedule", "payment"), regional);
-    const Cents paid = inputs.payment + inputs.extra;
-    CheckAmount(paid, QT_TRANSLATE_NOOP("Schedule", "payment with the extra amount"), regional);
-    std::vector<Cents> lumps(static_cast<std::size_t>(inputs.months) + 1);
+    CheckAmount(inputs.payment + inputs.extra,
+                QT_TRANSLATE_NOOP("Schedule", "payment with the extra amount"), regional);
+    if (inputs.interestOnly < 0 || inputs.interestOnly >= inputs.periods)
+        throw EScheduleError(
+            Arg(Translate("Schedule", "There is no schedule with %1 interest-only "
+                                      "payments: the term has %2 payments."),
+                {std::to_string(inputs.interestOnly), std::to_string(inputs.periods)}));
+    if (inputs.balloonPeriod < 0 || inputs.balloonPeriod > inputs.periods)
+        throw EScheduleError(Arg(Translate("Schedule", "There is no balloon with %1: the term "
+                                                       "ends with %2."),
+                                 {PaymentName(inputs.balloonPeriod, inputs.start),
+                                  PaymentName(inputs.periods, inputs.start)}));
+    const int last = inputs.balloonPeriod > 0 ? inputs.balloonPeriod : inputs.periods;
+    std::vector<Cents> lumps(static_cast<std::size_t>(last) + 1);
     for (const Lump& lump : inputs.lumps) {
         if (lump.amount < 0)
             throw EScheduleError(
                 Arg(Translate("Schedule", "A one-time payment cannot be less than %1."),
                     {FormatCents(0, regional)}));
-        if (lump.month < 1 || lump.month > inputs.months)
-            RefuseLumpMonth(lump.month, inputs.months, inputs.start);
+        if (lump.month < 1 || lump.month > last)
+            RefuseLumpMonth(lump.month, last, inputs.start);
         Cents& month = lumps[static_cast<std::size_t>(lump.month)];
         month += std::min(lump.amount, kScheduleLimit);
-        CheckAmount(paid + month,
+        CheckAmount(inputs.payment + inputs.extra + month,
                     QT_TRANSLATE_NOOP("Schedule", "payment with the one-time payments"), regional);
     }
-    // At -1200% or below the interest would take the whole balance or more.
-    if (inputs.rate.ToExtended() <= -1200)
-        throw EScheduleError(Arg(Translate("Schedule", "There is no schedule at a rate of %1."),
-                                 {Percent(inputs.rate, regional)}));
-    const DecimalRate rate = ShortestDecimal(inputs.rate);
-    const std::optional<Cents> first = MonthlyInterest(inputs.loan, rate);
+    // The rate of each change, in the order of the payments they begin with.
+    std::vector<std::optional<PeriodicRate>> changes(static_cast<std::size_t>(last) + 1);
+    const auto rateAt = [&](Real48 rate) {
+        CheckRate(rate, inputs.compounding, perYear, regional);
+        return PeriodicRate(rate, inputs.compounding, perYear);
+    };
+    for (const RateChange& change : inputs.rateChanges) {
+        if (change.period < 1 || change.period > last)
+            RefuseRateChange(change.period, last, inputs.start);
+        changes[static_cast<std::size_t>(change.period)] = rateAt(change.rate);
+    }
+    PeriodicRate rate = rateAt(inputs.rate);
+    const std::optional<Cents> first = rate.Interest(inputs.loan);
     if (!first)
         throw EScheduleError(
             Arg(Translate("Schedule", "The interest at %1 is too large for a schedule."),
                 {Percent(inputs.rate, regional)}));
-    if (paid <= *first)
-        throw EScheduleError(Arg(Translate("Schedule", "A payment of %1 a month does not cover the "
-                                                       "first month's interest of %2, so the "
-                                                       "balance would never fall."),
-                                 {FormatCents(paid, regional), FormatCents(*first, regional)}));
+    if (inputs.interestOnly == 0 && inputs.payment + inputs.extra <= *first)
+        RefuseShortPayment(inputs.payment + inputs.extra, *first, inputs, regional);
 
     Schedule schedule;
     schedule.inputs = inputs;
-    schedule.rows.reserve(static_cast<std::size_t>(inputs.months));
+    schedule.rows.reserve(static_cast<std::size_t>(last));
+    Cents payment = inputs.interestOnly > 0 ? 0 : inputs.payment;
     Cents balance = inputs.loan;
+    const auto levelOver = [&](int periods) {
+        const std::optional<Cents> level = LevelPayments(rate, periods).For(balance);
+        if (!level)
+            CheckAmount(kScheduleLimit, QT_TRANSLATE_NOOP("Schedule", "payment"), regional);
+        return *level;
+    };
     for (int month = 1; balance > 0; ++month) {
-        // The balance only falls, and with it the size of the interest.
-        const Cents interest = *MonthlyInterest(balance, rate);
+        const bool amortizes = month > inputs.interestOnly;
+        if (month == inputs.interestOnly + 1 && inputs.interestOnly > 0)
+            payment = balance == inputs.loan ? inputs.payment : levelOver(last - month + 1);
+        if (auto& change = changes[static_cast<std::size_t>(month)]) {
+            rate = *change;
+            if (amortizes && !inputs.keepPayment)
+                payment = levelOver(last - month + 1);
+        }
+        const std::optional<Cents> owed = rate.Interest(balance);
+        if (!owed)
+            throw EScheduleError(
+                Arg(Translate("Schedule", "The interest at %1 is too large for a schedule."),
+                    {Percent(rate.Annual(), regional)}));
+        // The balance only falls while the payment covers the interest.
+        const Cents interest = *owed;
+        const Cents level = amortizes ? payment : interest;
         const Cents extra = inputs.extra + lumps[static_cast<std::size_t>(month)];
-        const Cents all = inputs.payment + extra;
-        ScheduleRow row{month, all, interest, all - interest, extra, 0};
-        if (month == inputs.months || balance + interest <= all) {
+        const Cents all = level + extra;
+        if (amortizes && all <= interest && month < last)
+            throw EScheduleError(
+                Arg(Translate("Schedule", "At %1 the rate of %2 asks %3 of "
+                                          "interest, more than the payment of %4 "
+                                          "that is kept, so the balance would "
+                                          "never fall."),
+                    {PaymentName(month, inputs.start), Percent(rate.Annual(), regional),
+                     FormatCents(interest, regional), FormatCents(all, regional)}));
+        ScheduleRow row{month, all, interest, all - interest, extra, 0, rate.Annual()};
+        const bool paysOff = balance + interest <= all;
+        if (month == last && !paysOff && inputs.initialRepayment)
+            throw EScheduleError(
+                Arg(Translate("Schedule", "A payment of %1 does not pay off the "
+                                          "loan within %2 years."),
+                    {FormatCents(all, regional), std::to_string(kMaxScheduleYears)}));
+        if (month == last || paysOff) {
             row.payment = balance + interest;
             row.principal = balance;
-            row.extra = std::clamp<Cents>(row.payment - inputs.payment, 0, extra);
+            row.extra = std::clamp<Cents>(row.payment - level, 0, extra);
         }
         balance -= row.principal;
         row.balance = balance;
@@ -151,14 +252,24 @@ Schedule MakeSchedule(const ScheduleInputs& inputs, const RegionalSettings& regi
         schedule.totals.paid += row.payment;
         schedule.totals.interest += row.interest;
         schedule.totals.extra += row.extra;
+        if (month == inputs.fixedPeriods)
+            schedule.fixedEnd = FixedEnd{month, balance, schedule.totals.interest};
+        if (inputs.recast && lumps[static_cast<std::size_t>(month)] > 0 && balance > 0 &&
+            amortizes && month < last)
+            payment = levelOver(last - month);
     }
     schedule.totals.payments = static_cast<int>(schedule.rows.size());
     for (const Lump& lump : inputs.lumps)
         if (lump.month > schedule.totals.payments)
             RefuseLumpMonth(lump.month, schedule.totals.payments, inputs.start);
+    for (const RateChange& change : inputs.rateChanges)
+        if (change.period > schedule.totals.payments)
+            RefuseRateChange(change.period, schedule.totals.payments, inputs.start);
+    if (inputs.fixedPeriods > schedule.totals.payments)
+        schedule.fixedEnd = FixedEnd{inputs.fixedPeriods, 0, schedule.totals.interest};
 
     if (schedule.totals.extra > 0) {
-        ScheduleInputs plain = inputs;
+        LoanTerms plain = inputs;
         plain.extra = 0;
         plain.lumps.clear();
         try {
@@ -166,7 +277,7 @@ Schedule MakeSchedule(const ScheduleInputs& inputs, const RegionalSettings& regi
             schedule.savings = ScheduleSavings{without.totals.payments - schedule.totals.payments,
                                                without.totals.interest - schedule.totals.interest};
         } catch (const EScheduleError&) {
-            // The monthly payment alone makes no schedule to compare with.
+            // The level payment alone makes no schedule to compare with.
         }
     }
     return schedule;
@@ -175,17 +286,57 @@ Schedule MakeSchedule(const ScheduleInputs& inputs, const RegionalSettings& regi
 std::optional<YearMonth> Schedule::DateOf(int month) const {
     if (!inputs.start)
         return std::nullopt;
-    return inputs.start->Plus(month - 1);
+    if (!HasDays())
+        return inputs.start->Plus(month - 1);
+    return DayOf(month)->Month();
+}
+
+bool Schedule::HasDays() const {
+    return inputs.start && (inputs.startDay > 0 || inputs.frequency != Frequency::Monthly);
+}
+
+std::optional<Date> Schedule::DayOf(int month) const {
+    if (!HasDays())
+        return std::nullopt;
+    return PaymentDay(inputs, month);
+}
+
+std::optional<Date> PaymentDay(const LoanTerms& terms, int number) {
+    if (!terms.start)
+        return std::nullopt;
+    const int day = std::max(1, terms.startDay);
+    const Date first = DayOfMonth(*terms.start, day);
+    switch (terms.frequency) {
+    case Frequency::Monthly:
+        return DayOfMonth(terms.start->Plus(number - 1), day);
+    case Frequency::SemiMonthly: {
+        const Date base = DayOfMonth(terms.start->Plus((number - 1) / 2), day);
+        return (number - 1) % 2 ? base.PlusDays(15) : base;
+    }
+    case Frequency::Biweekly:
+    case Frequency::AcceleratedBiweekly:
+        return first.PlusDays(14 * (number - 1));
+    case Frequency::Weekly:
+    case Frequency::AcceleratedWeekly:
+        return first.PlusDays(7 * (number - 1));
+    }
+    return first;
 }
 
 std::optional<YearMonth> Schedule::Payoff() const {
     return DateOf(totals.payments);
 }
 
+bool Schedule::RateChanges() const {
+    return std::any_of(rows.begin(), rows.end(),
+                       [&](const ScheduleRow& row) { return row.rate != rows.front().rate; });
+}
+
 std::vector<ScheduleYear> Schedule::ByYear() const {
+    const int perYear = PaymentsPerYear(inputs);
     std::vector<ScheduleYear> years;
     for (const ScheduleRow& row : rows) {
-        const int year = inputs.start ? DateOf(row.month)->year : (row.month - 1) / 12 + 1;
+        const int year = inputs.start ? DateOf(row.month)->year : (row.month - 1) / perYear + 1;
         if (years.empty() || years.back().year != year)
             years.push_back({year, 0, 0, 0, 0});
         ScheduleYear& y = years.back();
@@ -197,8 +348,8 @@ std::vector<ScheduleYear> Schedule::ByYear() const {
     return years;
 }
 
-ScheduleInputs CellScheduleInputs(const TableInputs& table, int column, int row, Extended extra,
-                                  const RegionalSettings& regional) {
+LoanTerms CellScheduleInputs(const TableInputs& table, int column, int row, Extended extra,
+                             const RegionalSettings& regional) {
     TableAxes axes;
     try {
         axes = MakeTableAxes(table, regional);
@@ -214,10 +365,10 @@ ScheduleInputs CellScheduleInputs(const TableInputs& table, int column, int row,
     const Real48 rate = axes.rates.at(static_cast<std::size_t>(column - 1));
     const Real48 payment = LevelPayment(axes.months, MonthlyRate(rate)).For(loan);
 
-    ScheduleInputs inputs;
+    LoanTerms inputs;
     inputs.loan = DisplayedCents(loan.ToExtended(), regional);
     inputs.rate = rate;
-    inputs.months = axes.months;
+    inputs.periods = axes.months;
     inputs.payment = DisplayedCents(payment.ToExtended(), regional);
     inputs.extra = DisplayedCents(extra, regional);
     return inputs;
@@ -255,23 +406,36 @@ std::string PlainCents(Cents amount) {
            std::to_string(part);
 }
 
-std::string PayoffTime(int months) {
-    const auto count = [](int n, const char* one, const char* many) {
-        return Arg(Translate("Schedule", n == 1 ? one : many), {std::to_string(n)});
-    };
-    const auto yearCount = [&](int n) {
-        return count(n, QT_TRANSLATE_NOOP("Schedule", "%1 year"),
-                     QT_TRANSLATE_NOOP("Schedule", "%1 years"));
-    };
-    const auto monthCount = [&](int n) {
-        return count(n, QT_TRANSLATE_NOOP("Schedule", "%1 month"),
-                     QT_TRANSLATE_NOOP("Schedule", "%1 months"));
-    };
-    const int years = months / 12;
-    const int rest = months % 12;
+namespace {
+
+std::string Count(int n, const char* one, const char* many) {
+    return Arg(Translate("Schedule", n == 1 ? one : many), {std::to_string(n)});
+}
+
+// "30 years", "1 year 2 months", "5 months": whole years and what is left of them.
+std::string YearsAnd(int periods, int perYear, const char* one, const char* many) {
+    const int years = periods / perYear;
+    const int rest = periods % perYear;
+    const std::string restText = Count(rest, one, many);
     if (years == 0)
-        return monthCount(rest);
-    return rest == 0 ? yearCount(years) : yearCount(years) + " " + monthCount(rest);
+        return restText;
+    const std::string yearText = Count(years, QT_TRANSLATE_NOOP("Schedule", "%1 year"),
+                                       QT_TRANSLATE_NOOP("Schedule", "%1 years"));
+    return rest == 0 ? yearText : yearText + " " + restText;
+}
+
+} // namespace
+
+std::string PayoffTime(int months) {
+    return YearsAnd(months, 12, QT_TRANSLATE_NOOP("Schedule", "%1 month"),
+                    QT_TRANSLATE_NOOP("Schedule", "%1 months"));
+}
+
+std::string PaymentsTime(int periods, int paymentsPerYear) {
+    if (paymentsPerYear == 12)
+        return PayoffTime(periods);
+    return YearsAnd(periods, paymentsPerYear, QT_TRANSLATE_NOOP("Schedule", "%1 payment"),
+                    QT_TRANSLATE_NOOP("Schedule", "%1 payments"));
 }
 
 } // namespace quorbel

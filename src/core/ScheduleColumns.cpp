@@ -1,21 +1,37 @@
 #include "ScheduleColumns.h"
 
+#include "DecimalRate.h"
+#include "NumberFormat.h"
 #include "Translate.h"
 
 namespace quorbel {
 
-const CellForm kPlainCells{[](Cents amount, const RegionalSettings&) { return PlainCents(amount); },
-                           [](YearMonth date, const RegionalSettings&) {
-                               return IsoYearMonth(date);
+const CellForm kShownCells{FormatCents, FormatYearMonth, FormatDate,
+                           [](Real48 rate, const RegionalSettings& regional) {
+                               return FormatGeneral(rate.ToExtended(), 5, regional) + "%";
                            }};
+
+const CellForm kPlainCells{
+    [](Cents amount, const RegionalSettings&) { return PlainCents(amount); },
+    [](YearMonth date, const RegionalSettings&) { return IsoYearMonth(date); },
+    [](Date date, const RegionalSettings&) { return IsoDate(date); },
+    [](Real48 rate, const RegionalSettings&) {
+        return DecimalRateText(rate);
+    }};
 
 std::vector<ScheduleColumn> ScheduleColumns(const Schedule& schedule, bool byYear) {
     using enum ScheduleColumn;
     if (byYear)
         return {Number, Interest, Principal, Extra, Balance};
+    std::vector<ScheduleColumn> columns = {
+        schedule.inputs.frequency == Frequency::Monthly ? Number : Period};
     if (schedule.inputs.start)
-        return {Number, Date, Payment, Interest, Principal, Extra, Balance};
-    return {Number, Payment, Interest, Principal, Extra, Balance};
+        columns.push_back(Date);
+    if (schedule.RateChanges())
+        columns.push_back(Rate);
+    for (ScheduleColumn amount : {Payment, Interest, Principal, Extra, Balance})
+        columns.push_back(amount);
+    return columns;
 }
 
 namespace {
@@ -26,8 +42,12 @@ const char* ColumnName(ScheduleColumn column, bool byYear) {
     case ScheduleColumn::Number:
         return byYear ? QT_TRANSLATE_NOOP("ScheduleColumns", "Year")
                       : QT_TRANSLATE_NOOP("ScheduleColumns", "Month");
+    case ScheduleColumn::Period:
+        return QT_TRANSLATE_NOOP("ScheduleColumns", "Period");
     case ScheduleColumn::Date:
         return QT_TRANSLATE_NOOP("ScheduleColumns", "Date");
+    case ScheduleColumn::Rate:
+        return QT_TRANSLATE_NOOP("ScheduleColumns", "Rate");
     case ScheduleColumn::Payment:
         return QT_TRANSLATE_NOOP("ScheduleColumns", "Payment");
     case ScheduleColumn::Interest:
@@ -58,14 +78,14 @@ std::vector<ScheduleLine> ScheduleLines(const Schedule& schedule, bool byYear) {
     std::vector<ScheduleLine> lines;
     if (byYear) {
         for (const ScheduleYear& y : schedule.ByYear())
-            lines.push_back({y.year, std::nullopt, y.interest + y.principal, y.interest,
-                             y.principal, y.extra, y.balance});
+            lines.push_back({y.year, std::nullopt, std::nullopt, Real48(), y.interest + y.principal,
+                             y.interest, y.principal, y.extra, y.balance});
         return lines;
     }
     lines.reserve(schedule.rows.size());
     for (const ScheduleRow& r : schedule.rows)
-        lines.push_back({r.month, schedule.DateOf(r.month), r.payment, r.interest, r.principal,
-                         r.extra, r.balance});
+        lines.push_back({r.month, schedule.DateOf(r.month), schedule.DayOf(r.month), r.rate,
+                         r.payment, r.interest, r.principal, r.extra, r.balance});
     return lines;
 }
 
@@ -82,7 +102,9 @@ Cents ColumnAmount(const ScheduleLine& line, ScheduleColumn column) {
     case ScheduleColumn::Balance:
         return line.balance;
     case ScheduleColumn::Number:
+    case ScheduleColumn::Period:
     case ScheduleColumn::Date:
+    case ScheduleColumn::Rate:
         break;
     }
     return 0;
@@ -90,10 +112,14 @@ Cents ColumnAmount(const ScheduleLine& line, ScheduleColumn column) {
 
 std::string CellText(const ScheduleLine& line, ScheduleColumn column, const CellForm& form,
                      const RegionalSettings& regional) {
-    if (column == ScheduleColumn::Number)
+    if (column == ScheduleColumn::Number || column == ScheduleColumn::Period)
         return std::to_string(line.number);
     if (column == ScheduleColumn::Date)
-        return line.date ? form.date(*line.date, regional) : std::string();
+        return line.day    ? form.day(*line.day, regional)
+               : line.date ? form.date(*line.date, regional)
+                           : std::string();
+    if (column == ScheduleColumn::Rate)
+        return form.rate(line.rate, regional);
     return form.money(ColumnAmount(line, column), regional);
 }
 
