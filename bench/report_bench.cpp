@@ -18,17 +18,15 @@ using namespace quorbel;
 
 ChartSource DefaultChart() {
     const TableInputs inputs{100000, 30, 8.75L, kDefaultStepIndex, kDefaultStepIndex};
-    const PaymentGrid grid = BuildPaymentGrid(inputs, RegionalSettings::UnitedStates());
-    return {grid.cells, inputs.loan, inputs.interest, inputs.term};
+    return {MakePaymentTable(inputs, RegionalSettings::UnitedStates()), true, inputs.loan,
+            inputs.interest, inputs.term};
 }
 
 // Laying the chart out from the grid and recording its page.
 void BM_MakeChartPage(benchmark::State& state) {
     const ChartSource source = DefaultChart();
     TQRPaymentChart chart;
-    chart.DataSource = [&] {
-        return source;
-    };
+    chart.SetSource(source);
     const ReportPaper paper = PaperOf(QPageSize(QPageSize::A4));
     for (auto _ : state)
         benchmark::DoNotOptimize(chart.Rep.Prepare(paper));
@@ -39,9 +37,7 @@ BENCHMARK(BM_MakeChartPage)->Unit(benchmark::kMillisecond);
 void BM_WriteChartPdf(benchmark::State& state) {
     const ChartSource source = DefaultChart();
     TQRPaymentChart chart;
-    chart.DataSource = [&] {
-        return source;
-    };
+    chart.SetSource(source);
     chart.Rep.Prepare(PaperOf(QPageSize(QPageSize::A4)));
     const QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("chart.pdf"));
@@ -55,9 +51,7 @@ BENCHMARK(BM_WriteChartPdf)->Unit(benchmark::kMillisecond);
 void BM_PrintCommandToPaintedPreview(benchmark::State& state) {
     const ChartSource source = DefaultChart();
     TQRPaymentChart chart;
-    chart.DataSource = [&] {
-        return source;
-    };
+    chart.SetSource(source);
     TfrmPreview preview;
     QRPrinter().PreviewHook = [&] {
         preview.show();

@@ -21,12 +21,9 @@ using namespace quorbel;
 
 void ShowPreview(QMainWindow& window) {
     const TableInputs inputs{100000, 30, 8.75L, kDefaultStepIndex, kDefaultStepIndex};
-    const PaymentGrid grid = BuildPaymentGrid(inputs, RegionalSettings::UnitedStates());
-    const ChartSource source{grid.cells, inputs.loan, inputs.interest, inputs.term};
     TQRPaymentChart chart;
-    chart.DataSource = [&] {
-        return source;
-    };
+    chart.SetSource({MakePaymentTable(inputs, RegionalSettings::UnitedStates()), true, inputs.loan,
+                     inputs.interest, inputs.term});
     chart.Rep.Prepare(DefaultPaper());
 
     QPrinter printer;

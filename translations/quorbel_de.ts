@@ -43,6 +43,14 @@
         <source> (compounded %1)</source>
         <translation> (Zinsen %1 verrechnet)</translation>
     </message>
+    <message>
+        <source>A payment of %1 a month buys more at %2% for %3 years than the largest loan this program handles, %4.</source>
+        <translation>Eine Rate von %1 im Monat reicht bei %2% für %3 Jahre für mehr als das größte Darlehen, das dieses Programm berechnet, %4.</translation>
+    </message>
+    <message>
+        <source>A payment of %1 buys more at %2% for %3 years than the largest loan this program handles, %4.</source>
+        <translation>Eine Rate von %1 reicht bei %2% für %3 Jahre für mehr als das größte Darlehen, das dieses Programm berechnet, %4.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -670,14 +678,6 @@ Speichern Sie sie stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <translation>Bereite Bericht vor: </translation>
     </message>
     <message>
-        <source>It is a folder</source>
-        <translation>Es ist ein Ordner</translation>
-    </message>
-    <message>
-        <source>It is not a regular file</source>
-        <translation>Es ist keine gewöhnliche Datei</translation>
-    </message>
-    <message>
         <source>No printer is set up on this computer, so the schedule cannot be printed.
 Use the PDF button to save the schedule as a PDF file instead.</source>
         <translation>Auf diesem Computer ist kein Drucker eingerichtet, daher kann der Tilgungsplan nicht gedruckt werden.
@@ -823,6 +823,14 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>%1 payments</source>
         <translation>%1 Raten</translation>
+    </message>
+    <message>
+        <source>A schedule whose first payment is in %1 runs past the year %2: for %3 the first payment must be in %4 or earlier.</source>
+        <translation>Ein Tilgungsplan mit der ersten Zahlung im %1 reicht über das Jahr %2 hinaus: Bei %3 muss die erste Zahlung im %4 oder früher liegen.</translation>
+    </message>
+    <message>
+        <source>A loan of %1 is too small for a schedule: its monthly payment rounds to %2.</source>
+        <translation>Ein Darlehen von %1 ist für einen Tilgungsplan zu klein: Seine monatliche Rate rundet auf %2.</translation>
     </message>
 </context>
 <context>
@@ -1356,6 +1364,17 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>Downloading Update</source>
         <translation>Update wird heruntergeladen</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder</source>
+        <translation>Es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Es ist keine gewöhnliche Datei</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,14 @@
         <source> (compounded %1)</source>
         <translation> (intérêts composés %1)</translation>
     </message>
+    <message>
+        <source>A payment of %1 a month buys more at %2% for %3 years than the largest loan this program handles, %4.</source>
+        <translation>Une mensualité de %1 permet d&apos;emprunter à %2 % sur %3 ans davantage que le plus grand prêt que ce programme traite, %4.</translation>
+    </message>
+    <message>
+        <source>A payment of %1 buys more at %2% for %3 years than the largest loan this program handles, %4.</source>
+        <translation>Une échéance de %1 finance à %2% sur %3 ans plus que le plus grand prêt que ce programme calcule, %4.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -670,14 +678,6 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <translation>Préparation du rapport </translation>
     </message>
     <message>
-        <source>It is a folder</source>
-        <translation>C&apos;est un dossier</translation>
-    </message>
-    <message>
-        <source>It is not a regular file</source>
-        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
-    </message>
-    <message>
         <source>No printer is set up on this computer, so the schedule cannot be printed.
 Use the PDF button to save the schedule as a PDF file instead.</source>
         <translation>Aucune imprimante n&apos;est installée sur cet ordinateur : le tableau d&apos;amortissement ne peut donc pas être imprimé.
@@ -823,6 +823,14 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <message>
         <source>%1 payments</source>
         <translation>%1 échéances</translation>
+    </message>
+    <message>
+        <source>A schedule whose first payment is in %1 runs past the year %2: for %3 the first payment must be in %4 or earlier.</source>
+        <translation>Un tableau d&apos;amortissement dont la première échéance tombe en %1 dépasse l&apos;année %2 : sur %3, la première échéance doit tomber en %4 ou avant.</translation>
+    </message>
+    <message>
+        <source>A loan of %1 is too small for a schedule: its monthly payment rounds to %2.</source>
+        <translation>Un prêt de %1 est trop petit pour un tableau d&apos;amortissement : sa mensualité s&apos;arrondit à %2.</translation>
     </message>
 </context>
 <context>
@@ -1356,6 +1364,17 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <message>
         <source>Downloading Update</source>
         <translation>Téléchargement de la mise à jour</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder</source>
+        <translation>C&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>

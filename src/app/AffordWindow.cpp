@@ -2,7 +2,9 @@
 
 #include "AffordCommand.h"
 #include "Dialogs.h"
+#include "ErrorDispatch.h"
 #include "Fonts.h"
+#include "Money.h"
 #include "MoneyField.h"
 #include "NumCtrl.h"
 #include "NumberFormat.h"
@@ -24,7 +26,7 @@ namespace {
 constexpr int kHelpContext = 16;
 
 QString Percent(Real48 rate) {
-    return FromUtf8(FormatGeneral(rate.ToExtended(), 5, Regional()) + "%");
+    return FromUtf8(FormatPercent(rate.ToExtended(), 5, Regional()));
 }
 
 } // namespace
@@ -33,8 +35,9 @@ TfrmAfford* TfrmAfford::Open(const TableInputs& table, std::function<void(Extend
                              QWidget* parent) {
     Extended budget = 0;
     try {
-        budget = static_cast<Extended>(
-                     CellScheduleInputs(table, kRateColumn, kLoanRow, 0, Regional()).payment) /
+        budget = static_cast<Extended>(CellScheduleInputs(MakePaymentTable(table, Regional()),
+                                                          kRateColumn, kLoanRow, 0, Regional())
+                                           .payment) /
                  100;
     } catch (const Exception&) {
         // No payment to start from; the person types one.
@@ -60,7 +63,8 @@ TfrmAfford::TfrmAfford(const TableInputs& table, Extended budget,
         NewMoneyField(this, QStringLiteral("edtBudget"), tr("Monthly payment you can afford"), 140);
     edtBudget->setValue(budget);
     budgetLabel->setBuddy(edtBudget);
-    connect(edtBudget, &TNumEdit::exited, this, &TfrmAfford::Recalculate);
+    connect(edtBudget, &TNumEdit::exited, this,
+            errors::GuardedSlot(this, &TfrmAfford::Recalculate));
 
     auto* terms = new QLabel(tr("Term: %1 years    Rate: %2")
                                  .arg(FromUtf8(FormatGeneral(table.term, 15, Regional())),
@@ -90,7 +94,8 @@ TfrmAfford::TfrmAfford(const TableInputs& table, Extended budget,
 
     btnUse = new QPushButton(tr("&Use This Loan"), this);
     btnUse->setObjectName(QStringLiteral("btnUse"));
-    connect(btnUse, &QPushButton::clicked, this, &TfrmAfford::btnUseClick);
+    connect(btnUse, &QPushButton::clicked, this,
+            errors::GuardedSlot(this, &TfrmAfford::btnUseClick));
     btnClose = new QPushButton(tr("Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
@@ -118,7 +123,7 @@ void TfrmAfford::Recalculate() {
     answer_.reset();
     grdAfford->clearContents();
     try {
-        answer_ = Afford(edtBudget->value(), table_, Regional());
+        answer_ = Afford(FieldCents(edtBudget->value(), Regional()), table_, Regional());
     } catch (const Exception& e) {
         lblLoan->setText(QStringLiteral("-"));
         lblAnswer->setText(FromUtf8(e.Message()));

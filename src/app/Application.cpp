@@ -124,13 +124,4 @@ void TApplication::HandleException(const std::exception_ptr& error) {
     handling_ = false;
 }
 
-bool TApplication::notify(QObject* receiver, QEvent* event) {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (...) {
-        HandleException(std::current_exception());
-        return false;
-    }
-}
-
 } // namespace quorbel

@@ -9,8 +9,9 @@ namespace quorbel {
 
 class HelpSystem;
 
-// The application object: its title, the application-wide error handler that receives
-// every error escaping an event handler, the hint pause and the help call.
+// The application object: its title, the application-wide error handler that every slot and
+// event handler hands its errors to (through errors::Dispatch), the hint pause and the help
+// call.
 class TApplication : public QApplication {
     Q_OBJECT
 public:
@@ -22,8 +23,8 @@ public:
     QString title() const { return title_; }
     void setTitle(const QString& title);
 
-    // Receives every error that escapes an event handler, except the silent abort.
-    // Without one, the default display shows the message in a stop box.
+    // Receives every error a handler hands on, except the silent abort. Without one, the
+    // default display shows the message in a stop box.
     using ExceptionHandler = std::function<void(const std::exception_ptr&)>;
     void setOnException(ExceptionHandler handler) { onException_ = std::move(handler); }
     // Hands an error to the installed handler (or the default display).
@@ -38,8 +39,6 @@ public:
     HelpSystem& help() { return *help_; }
     void setHelpFile(const QString& fullName);
     bool HelpCommand(int command, quintptr data);
-
-    bool notify(QObject* receiver, QEvent* event) override;
 
 private:
     QString title_;

@@ -20,7 +20,12 @@ QString Shape(const QString& text, const QString& symbol, const QLocale& locale)
             continue;
         }
         const QChar c = text[i++];
-        if (c.isDigit() || c == locale.decimalPoint() || c == locale.groupSeparator()) {
+        // A group separator is part of the number only between digits: where it is a
+        // no-break space (de_AT, fr_CA) the same character also parts the number from the
+        // symbol.
+        const bool separatorInNumber =
+            inNumber && c == locale.groupSeparator() && i < text.size() && text[i].isDigit();
+        if (c.isDigit() || c == locale.decimalPoint() || separatorInNumber) {
             if (!inNumber)
                 shape += u'*';
             inNumber = true;
@@ -51,6 +56,20 @@ QString WithoutZone(QString format) {
     return format.trimmed();
 }
 
+// The percent sign as the locale writes it after a number: French sets it apart with a narrow
+// no-break space, German and Spanish with a no-break space, English not at all.
+std::string PercentSuffix(const QLocale& locale) {
+    switch (locale.language()) {
+    case QLocale::French:
+        return "\u202F%";
+    case QLocale::German:
+    case QLocale::Spanish:
+        return "\u00A0%";
+    default:
+        return "%";
+    }
+}
+
 } // namespace
 
 RegionalSettings RegionalFromLocale(const QLocale& locale) {
@@ -65,10 +84,14 @@ RegionalSettings RegionalFromLocale(const QLocale& locale) {
     r.currencySymbol = symbol.toStdString();
     r.currencyFormat = PatternNumber(positiveShape, kPositiveCurrencyPatterns, 0);
     const bool symbolFirst = positiveShape.startsWith(u'$');
+    // Qt gives French amounts in the accountant's parentheses; a French reader writes a minus.
+    const QString minusShape = u'-' + positiveShape;
     r.negCurrencyFormat =
-        PatternNumber(negativeShape, kNegativeCurrencyPatterns, symbolFirst ? 1 : 5);
+        PatternNumber(locale.language() == QLocale::French ? minusShape : negativeShape,
+                      kNegativeCurrencyPatterns, symbolFirst ? 1 : 5);
     r.thousandSeparator = locale.groupSeparator().toStdString();
     r.decimalSeparator = locale.decimalPoint().toStdString();
+    r.percentSuffix = PercentSuffix(locale);
     r.currencyThousandSeparator = r.thousandSeparator;
     r.currencyDecimalSeparator = r.decimalSeparator;
     r.shortDateFormat = locale.dateFormat(QLocale::ShortFormat).toStdString();
@@ -91,6 +114,7 @@ RegionalSettings RegionalFromEnvironment() {
     const RegionalSettings numbers = of("LC_NUMERIC");
     r.thousandSeparator = numbers.thousandSeparator;
     r.decimalSeparator = numbers.decimalSeparator;
+    r.percentSuffix = numbers.percentSuffix;
     const RegionalSettings times = of("LC_TIME");
     r.shortDateFormat = times.shortDateFormat;
     r.longDateFormat = times.longDateFormat;

@@ -250,7 +250,7 @@ void TfrmMain::BuildToolbar() {
             BundledIcon(QStringLiteral(":/app/") + QString::fromLatin1(picture)), hint, toolbar_);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry({{x, geometry::toolButtonTop}, geometry::toolButton});
-        connect(b, &QToolButton::clicked, this, handler);
+        connect(b, &QToolButton::clicked, this, errors::GuardedSlot(this, handler));
         return b;
     };
     btnPrint = button("btnPrint", "print.png", tr("Print Preview ..."), geometry::btnPrintLeft,
@@ -380,7 +380,7 @@ void TfrmMain::BuildMenus() {
                              void (TfrmMain::*handler)()) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, handler);
+        connect(action, &QAction::triggered, this, errors::GuardedSlot(this, handler));
         return action;
     };
 
@@ -590,14 +590,21 @@ void TfrmMain::contextMenuEvent(QContextMenuEvent* event) {
     mnuPop->exec(at);
 }
 
+TableInputs TfrmMain::FieldInputs() const {
+    return {edtLoan->value(), edtTerm->value(), edtInterest->value(), rgLoan->itemIndex(),
+            rgInterest->itemIndex()};
+}
+
 void TfrmMain::CalculatePaymentTable() {
-    GridWriter writer(grdPayment);
-    const TableInputs inputs{edtLoan->value(), edtTerm->value(), edtInterest->value(),
-                             rgLoan->itemIndex(), rgInterest->itemIndex()};
-    BuildPaymentTable(inputs, Regional(), Last, writer);
-    tableInputs_ = inputs;
-    MarkEnteredCell();
-    AllowPrinting();
+    errors::Guarded([this] {
+        PaymentTable table = MakePaymentTable(FieldInputs(), Regional(), &Last);
+        // The cells before a payment that cannot be worked out stay until the error's reset.
+        GridWriter writer(grdPayment);
+        WritePaymentTable(table, Regional(), writer);
+        table_ = std::move(table);
+        MarkEnteredCell();
+        AllowPrinting();
+    });
 }
 
 void TfrmMain::MarkEnteredCell() {
@@ -626,6 +633,9 @@ void TfrmMain::DisallowPrinting() {
 }
 
 void TfrmMain::CleanGrid() {
+    table_.reset();
+    // Only the window's creation writes the corner.
+    cornerShown_ = false;
     grdPayment->setRowCount(kGridRows);
     for (int column = 0; column < grdPayment->columnCount(); ++column)
         for (int row = 0; row < grdPayment->rowCount(); ++row)
@@ -664,15 +674,7 @@ void TfrmMain::SaveIniValues() {
 }
 
 ChartSource TfrmMain::ChartData() const {
-    ChartSource source;
-    for (int row = 0; row < kGridRows; ++row)
-        for (int column = 0; column < kGridColumns; ++column)
-            source.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
-                grdPayment->cell(column, row).toStdString();
-    source.loan = edtLoan->value();
-    source.interest = edtInterest->value();
-    source.term = edtTerm->value();
-    return source;
+    return {table_, cornerShown_, edtLoan->value(), edtInterest->value(), edtTerm->value()};
 }
 
 void TfrmMain::SetReports(TfrmPreview* preview, TQRPaymentChart* chart) {
@@ -690,9 +692,7 @@ void TfrmMain::btnPrintClick() {
     if (!QRPaymentChart)
         return;
     QRPrinter().Title = tr("Preparing Mortgage Payment Chart");
-    QRPaymentChart->DataSource = [this] {
-        return ChartData();
-    };
+    QRPaymentChart->SetSource(ChartData());
     QRPaymentChart->Rep.Preview();
 }
 
@@ -712,15 +712,13 @@ void TfrmMain::mnuPopScheduleClick() {
 
 void TfrmMain::ShowSchedule(int column, int row) {
     // Only a table on show has cells to take a schedule from.
-    if (mnuPopSchedule->isEnabled())
-        TfrmSchedule::Open(tableInputs_, column, row, this);
+    if (mnuPopSchedule->isEnabled() && table_)
+        errors::Guarded([&] { TfrmSchedule::Open(*table_, column, row, this); });
 }
 
 void TfrmMain::ShowAfford() {
-    const TableInputs inputs{edtLoan->value(), edtTerm->value(), edtInterest->value(),
-                             rgLoan->itemIndex(), rgInterest->itemIndex()};
     TfrmAfford::Open(
-        inputs,
+        FieldInputs(),
         [this](Extended loan) {
             edtLoan->setValue(loan);
             CalculatePaymentTable();

@@ -11,6 +11,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QFrame;
@@ -202,8 +203,12 @@ private:
     std::function<void()> makeReports_;
 
     std::filesystem::path iniFileName_;
-    // What the table on show was built from.
-    TableInputs tableInputs_;
+    // What the three fields and the two steps hold.
+    TableInputs FieldInputs() const;
+    // The table on show, none before the first build and after a reset, and whether the grid
+    // still shows its corner.
+    std::optional<PaymentTable> table_;
+    bool cornerShown_ = true;
     // The cell the pop-up menu was opened on: (column, row).
     QPoint popupCell_{-1, -1};
     // A click into the window while another one is active: the control that had the

@@ -45,6 +45,16 @@ void LabelAmounts(QCategoryAxis* axis, qreal top) {
     }
 }
 
+// An axis of amounts in a smaller font, each label at its value.
+QCategoryAxis* AmountAxis(QChart* chart) {
+    auto* axis = new QCategoryAxis(chart);
+    QFont amounts = axis->labelsFont();
+    amounts.setPointSizeF(amounts.pointSizeF() * 0.85);
+    axis->setLabelsFont(amounts);
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    return axis;
+}
+
 class TSchedulePicture : public QChartView {
 public:
     // Made with its own chart: the default one would be dropped by setChart and never freed.
@@ -69,16 +79,11 @@ public:
         yearScale_->setTickType(QValueAxis::TicksDynamic);
         yearScale_->setTickAnchor(0);
         yearScale_->setGridLineVisible(false);
-        paidAxis_ = new QValueAxis(chart);
+        paidAxis_ = AmountAxis(chart);
         paidAxis_->setTitleText(QCoreApplication::translate("SchedulePicture", "Paid in the year"));
-        paidAxis_->setLabelFormat(QStringLiteral("%.0f"));
         // The legend names the balance line; without a title of its own the axis keeps the
         // room its amounts need, so they are not cut short.
-        balanceAxis_ = new QCategoryAxis(chart);
-        QFont amounts = balanceAxis_->labelsFont();
-        amounts.setPointSizeF(amounts.pointSizeF() * 0.85);
-        balanceAxis_->setLabelsFont(amounts);
-        balanceAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        balanceAxis_ = AmountAxis(chart);
         chart->addAxis(yearAxis_, Qt::AlignBottom);
         chart->addAxis(yearScale_, Qt::AlignBottom);
         chart->addAxis(paidAxis_, Qt::AlignLeft);
@@ -115,7 +120,7 @@ public:
         const qreal first = years.empty() ? 1 : years.front().year;
         yearScale_->setRange(first - 0.5, first + count - 0.5);
         yearScale_->setTickInterval(count > 40 ? 10 : count > 8 ? 5 : 1);
-        paidAxis_->setRange(0, RoundUp(mostPaid));
+        LabelAmounts(paidAxis_, RoundUp(mostPaid));
         LabelAmounts(balanceAxis_, RoundUp(static_cast<qreal>(loan) / 100));
     }
 
@@ -124,7 +129,7 @@ private:
     QLineSeries* balanceSeries_ = nullptr;
     QBarCategoryAxis* yearAxis_ = nullptr;
     QValueAxis* yearScale_ = nullptr;
-    QValueAxis* paidAxis_ = nullptr;
+    QCategoryAxis* paidAxis_ = nullptr;
     QCategoryAxis* balanceAxis_ = nullptr;
 };
 

@@ -1,8 +1,10 @@
 #include "ScheduleWindow.h"
 
 #include "Dialogs.h"
+#include "ErrorDispatch.h"
 #include "Fonts.h"
 #include "Messages.h"
+#include "Money.h"
 #include "MoneyField.h"
 #include "NumCtrl.h"
 #include "NumberFormat.h"
@@ -13,6 +15,7 @@
 #include "SchedulePicture.h"
 #include "ScheduleReport.h"
 #include "TextConvert.h"
+#include "WholeFile.h"
 #include "WindowPlacement.h"
 
 #include <QChartView>
@@ -28,7 +31,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
@@ -89,7 +91,7 @@ QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int
     return FromUtf8(ColumnHeading(columns_[static_cast<std::size_t>(section)], byYear_));
 }
 
-TfrmSchedule* TfrmSchedule::Open(const TableInputs& table, int column, int row, QWidget* parent) {
+TfrmSchedule* TfrmSchedule::Open(const PaymentTable& table, int column, int row, QWidget* parent) {
     LoanTerms inputs;
     try {
         inputs = CellScheduleInputs(table, column, row, 0, Regional());
@@ -122,8 +124,7 @@ TfrmSchedule::TfrmSchedule(const LoanTerms& inputs, QWidget* parent)
         return label;
     };
     lblLoan = pair(tr("Loan"), Money(inputs.loan), 0);
-    lblRate =
-        pair(tr("Rate"), FromUtf8(FormatGeneral(inputs.rate.ToExtended(), 5, regional) + "%"), 1);
+    lblRate = pair(tr("Rate"), FromUtf8(FormatPercent(inputs.rate.ToExtended(), 5, regional)), 1);
     lblTerm = pair(tr("Term"), FromUtf8(PaymentsTime(inputs.periods, PaymentsPerYear(inputs))), 2);
     lblPayment = pair(tr("Monthly payment"), Money(inputs.payment), 3);
     lblLoan->setObjectName(QStringLiteral("lblLoan"));
@@ -135,14 +136,16 @@ TfrmSchedule::TfrmSchedule(const LoanTerms& inputs, QWidget* parent)
     edtExtra = NewMoneyField(this, QStringLiteral("edtExtra"), tr("Extra each month"),
                              schedule_geometry::amountFieldWidth);
     extraLabel->setBuddy(edtExtra);
-    connect(edtExtra, &TNumEdit::exited, this, &TfrmSchedule::Recalculate);
+    connect(edtExtra, &TNumEdit::exited, this,
+            errors::GuardedSlot(this, &TfrmSchedule::Recalculate));
 
     rbByMonth = new QRadioButton(tr("By &month"), this);
     rbByMonth->setObjectName(QStringLiteral("rbByMonth"));
     rbByYear = new QRadioButton(tr("By &year"), this);
     rbByYear->setObjectName(QStringLiteral("rbByYear"));
     rbByMonth->setChecked(true);
-    connect(rbByYear, &QRadioButton::toggled, this, &TfrmSchedule::ShowRows);
+    connect(rbByYear, &QRadioButton::toggled, this,
+            errors::GuardedSlot(this, &TfrmSchedule::ShowRows));
 
     auto* entry = new QHBoxLayout;
     entry->addWidget(extraLabel);
@@ -161,8 +164,10 @@ TfrmSchedule::TfrmSchedule(const LoanTerms& inputs, QWidget* parent)
     edtStart->setDate(QDate(next.year(), next.month(), 1));
     startLabel->setBuddy(edtStart);
     connect(edtStart, &QDateEdit::dateChanged, this, [this] {
-        Recalculate();
-        ShowLumps();
+        errors::Guarded([this] {
+            Recalculate();
+            ShowLumps();
+        });
     });
 
     auto* lumpLabel = new QLabel(tr("&One-time payment with payment"), this);
@@ -175,10 +180,12 @@ TfrmSchedule::TfrmSchedule(const LoanTerms& inputs, QWidget* parent)
                             schedule_geometry::amountFieldWidth);
     btnAddLump = new QPushButton(tr("&Add"), this);
     btnAddLump->setObjectName(QStringLiteral("btnAddLump"));
-    connect(btnAddLump, &QPushButton::clicked, this, &TfrmSchedule::AddLump);
+    connect(btnAddLump, &QPushButton::clicked, this,
+            errors::GuardedSlot(this, &TfrmSchedule::AddLump));
     btnRemoveLump = new QPushButton(tr("&Remove"), this);
     btnRemoveLump->setObjectName(QStringLiteral("btnRemoveLump"));
-    connect(btnRemoveLump, &QPushButton::clicked, this, &TfrmSchedule::RemoveLump);
+    connect(btnRemoveLump, &QPushButton::clicked, this,
+            errors::GuardedSlot(this, &TfrmSchedule::RemoveLump));
     lstLumps = new QListWidget(this);
     lstLumps->setObjectName(QStringLiteral("lstLumps"));
     lstLumps->setAccessibleName(tr("One-time payments"));
@@ -227,10 +234,12 @@ TfrmSchedule::TfrmSchedule(const LoanTerms& inputs, QWidget* parent)
 
     btnSaveCsv = new QPushButton(tr("Save as &CSV ..."), this);
     btnSaveCsv->setObjectName(QStringLiteral("btnSaveCsv"));
-    connect(btnSaveCsv, &QPushButton::clicked, this, &TfrmSchedule::btnSaveCsvClick);
+    connect(btnSaveCsv, &QPushButton::clicked, this,
+            errors::GuardedSlot(this, &TfrmSchedule::btnSaveCsvClick));
     btnPrint = new QPushButton(tr("&Print ..."), this);
     btnPrint->setObjectName(QStringLiteral("btnPrint"));
-    connect(btnPrint, &QPushButton::clicked, this, &TfrmSchedule::btnPrintClick);
+    connect(btnPrint, &QPushButton::clicked, this,
+            errors::GuardedSlot(this, &TfrmSchedule::btnPrintClick));
     btnClose = new QPushButton(tr("Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
@@ -267,7 +276,7 @@ bool TfrmSchedule::Recalculate() {
     inputs.start = YearMonth{start.year(), start.month()};
     inputs.lumps = lumps_;
     try {
-        inputs.extra = DisplayedCents(edtExtra->value(), Regional());
+        inputs.extra = FieldCents(edtExtra->value(), Regional());
         schedule_ = MakeSchedule(inputs, Regional());
     } catch (const EScheduleError& e) {
         // The field goes back to the amount the schedule shows.
@@ -275,6 +284,8 @@ bool TfrmSchedule::Recalculate() {
         edtExtra->setValue(static_cast<Extended>(schedule_.inputs.extra) / 100);
         return false;
     }
+    // The field shows the amount as the schedule takes it, to the cent as typed.
+    edtExtra->setValue(static_cast<Extended>(schedule_.inputs.extra) / 100);
     const std::vector<std::string> summary = ScheduleSummary(schedule_, Regional());
     lblSummary->setText(
         FromUtf8(summary[0] + "    " + summary[1] + "    " + summary[2] + "    " + summary[3]));
@@ -286,7 +297,7 @@ bool TfrmSchedule::Recalculate() {
 }
 
 void TfrmSchedule::AddLump() {
-    lumps_.push_back({spnLumpMonth->value(), DisplayedCents(edtLump->value(), Regional())});
+    lumps_.push_back({spnLumpMonth->value(), FieldCents(edtLump->value(), Regional())});
     if (!Recalculate()) {
         lumps_.pop_back();
         Recalculate();
@@ -332,14 +343,12 @@ void TfrmSchedule::DrawPicture() {
 
 bool TfrmSchedule::SaveCsv(const QString& fileName) {
     const std::string text = RenderScheduleCsv(schedule_, rbByYear->isChecked());
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly) &&
-        file.write(text.data(), static_cast<qint64>(text.size())) ==
-            static_cast<qint64>(text.size()) &&
-        file.commit())
+    QString reason;
+    if (WholeFile::Write(fileName, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())),
+                         reason))
         return true;
     messages::ShowInformation(tr("The schedule could not be saved in %1:\n%2")
-                                  .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+                                  .arg(QDir::toNativeSeparators(fileName), reason));
     return false;
 }
 
@@ -366,7 +375,7 @@ bool TfrmSchedule::event(QEvent* event) {
 void TfrmSchedule::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (edtLump->hasFocus() || spnLumpMonth->hasFocus()))
-        EnterLump();
+        errors::Guarded([this] { EnterLump(); });
     else if (!HandleWindowKey(this, event, edtExtra, grdSchedule, kHelpContext))
         QWidget::keyPressEvent(event);
 }

@@ -64,9 +64,9 @@ private:
 class TfrmSchedule : public QWidget {
     Q_OBJECT
 public:
-    // Opens the window of a cell of the table these inputs build. A cell that makes no
-    // schedule gets its message instead; math errors reach the caller.
-    static TfrmSchedule* Open(const TableInputs& table, int column, int row, QWidget* parent);
+    // Opens the window of a cell of the table. A cell that makes no schedule gets its message
+    // instead; math errors reach the caller.
+    static TfrmSchedule* Open(const PaymentTable& table, int column, int row, QWidget* parent);
 
     TfrmSchedule(const LoanTerms& inputs, QWidget* parent);
 

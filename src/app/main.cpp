@@ -94,6 +94,9 @@ int main(int argc, char* argv[]) {
     const auto checkUpdate = [&](const quorbel::CommandLine&) {
         return RunPart(part::kCheckUpdateEntry, argc, argv, fromLocale);
     };
+    // A file-size limit makes a write fail with a reason to report, as a full disk does,
+    // instead of ending the program halfway through a file.
+    std::signal(SIGXFSZ, SIG_IGN);
     // A closed pipe is an error to report, not a signal that ends the program.
     std::signal(SIGPIPE, SIG_IGN);
     if (const auto status = quorbel::RunCommandLine(args, fromLocale, std::cout, std::cerr,

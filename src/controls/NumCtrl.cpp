@@ -1,5 +1,6 @@
 #include "NumCtrl.h"
 
+#include "ErrorDispatch.h"
 #include "Exceptions.h"
 #include "Messages.h"
 #include "RegionalState.h"
@@ -127,14 +128,10 @@ void TCustomStrEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     if (!MovesFocus(event->reason()))
         return;
-    // The resting face comes back even when a handler of exited() fails.
-    struct RestingFace {
-        TCustomStrEdit* edit;
-        ~RestingFace() {
-            edit->editingFace_ = false;
-            edit->setTextAlignment(edit->savedAlignment_);
-        }
-    } restingFace{this};
+    // The resting face is back before the handlers of exited() run, also for the message
+    // of one that fails.
+    editingFace_ = false;
+    setTextAlignment(savedAlignment_);
     emit exited();
 }
 
@@ -343,10 +340,11 @@ void TCustomNumEdit::focusOutEvent(QFocusEvent* event) {
     try {
         x = numedit::ParseText(text().toStdString(), FieldRegional(numericType_));
     } catch (const EConvertError&) {
-        // The typed text stays for the user to mend; the handler above reports it.
+        // The typed text stays for the user to mend; the application's handler reports it.
         editing_ = false;
         QLineEdit::focusOutEvent(event);
-        throw;
+        errors::Dispatch(std::current_exception());
+        return;
     }
     if (!CheckRange(x)) {
         QLineEdit::focusOutEvent(event);

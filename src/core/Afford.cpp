@@ -1,5 +1,6 @@
 #include "Afford.h"
 
+#include "Money.h"
 #include "NumberFormat.h"
 #include "Payment.h"
 #include "Translate.h"
@@ -11,11 +12,12 @@ std::optional<Cents> TablePayment(Cents loan, std::int32_t months, Real48 rate,
     return LevelPayments(PeriodicRate(rate, Compounding::Payment, 12), months).For(loan);
 }
 
-Cents LargestLoan(Cents budget, std::int32_t months, Real48 rate, const RegionalSettings&) {
+std::optional<Cents> LargestLoan(Cents budget, std::int32_t months, Real48 rate,
+                                 const RegionalSettings&) {
     return LargestLoan(budget, LevelPayments(PeriodicRate(rate, Compounding::Payment, 12), months));
 }
 
-Cents LargestLoan(Cents budget, const LevelPayments& payments) {
+std::optional<Cents> LargestLoan(Cents budget, const LevelPayments& payments) {
     // The payment never falls as the loan grows: keep lo within the budget and hi beyond it
     // (or at the limit) until they meet.
     const auto within = [&](Cents loan) {
@@ -25,7 +27,7 @@ Cents LargestLoan(Cents budget, const LevelPayments& payments) {
     Cents lo = 0;
     Cents hi = kScheduleLimit - 1;
     if (within(hi))
-        return hi;
+        return std::nullopt;
     while (hi - lo > 1) {
         const Cents mid = lo + (hi - lo) / 2;
         (within(mid) ? lo : hi) = mid;
@@ -33,7 +35,7 @@ Cents LargestLoan(Cents budget, const LevelPayments& payments) {
     return lo;
 }
 
-Affordability Afford(Extended budget, const TableInputs& table, const RegionalSettings& regional,
+Affordability Afford(Cents budget, const TableInputs& table, const RegionalSettings& regional,
                      Frequency frequency, Compounding compounding) {
     Affordability a;
     a.frequency = frequency;
@@ -42,7 +44,8 @@ Affordability Afford(Extended budget, const TableInputs& table, const RegionalSe
     const auto largest = [&](int years, Real48 rate) {
         return LargestLoan(a.budget, TermPayments(rate, frequency, compounding, years * perYear));
     };
-    a.budget = DisplayedCents(budget, regional);
+    a.budget = budget;
+    CheckScheduleAmount(a.budget, regional);
     if (a.budget < 1)
         throw EScheduleError(Arg(
             Translate("Afford", "A payment of %1 buys no loan: the payment must be at least %2."),
@@ -62,10 +65,20 @@ Affordability Afford(Extended budget, const TableInputs& table, const RegionalSe
     const TableAxes axes = MakeTableAxes(table, regional);
     a.rate = axes.rates[kRateColumn - 1];
     a.rates = axes.rates;
-    a.loan = largest(years, a.rate);
+    const bool monthly = frequency == Frequency::Monthly;
+    const std::optional<Cents> loan = largest(years, a.rate);
+    if (!loan)
+        throw EScheduleError(Arg(
+            monthly ? Translate("Afford", "A payment of %1 a month buys more at %2% for %3 years "
+                                          "than the largest loan this program handles, %4.")
+                    : Translate("Afford", "A payment of %1 buys more at %2% for %3 years than the "
+                                          "largest loan this program handles, %4."),
+            {FormatCents(a.budget, regional), FormatGeneral(a.rate.ToExtended(), 5, regional), term,
+             FormatCents(kScheduleLimit - 1, regional)}));
+    a.loan = *loan;
     if (a.loan == 0)
         throw EScheduleError(Arg(
-            frequency == Frequency::Monthly
+            monthly
                 ? Translate("Afford", "A payment of %1 a month buys no loan at %2% for %3 years.")
                 : Translate("Afford", "A payment of %1 buys no loan at %2% for %3 years."),
             {FormatCents(a.budget, regional), FormatGeneral(a.rate.ToExtended(), 5, regional),

@@ -21,10 +21,13 @@ std::optional<Cents> TablePayment(Cents loan, std::int32_t months, Real48 rate,
                                   const RegionalSettings& regional);
 
 // The largest loan in whole cents, below kScheduleLimit, whose payment as the table shows it
-// is at most `budget`: a bisection over whole cents on TablePayment. 0 when none is.
-Cents LargestLoan(Cents budget, std::int32_t months, Real48 rate, const RegionalSettings& regional);
+// is at most `budget`: a bisection over whole cents on TablePayment. 0 when none is; empty
+// when the budget also covers the largest loan below kScheduleLimit, so that it buys more
+// than any loan the program handles.
+std::optional<Cents> LargestLoan(Cents budget, std::int32_t months, Real48 rate,
+                                 const RegionalSettings& regional);
 // The same for the payments of any convention.
-Cents LargestLoan(Cents budget, const LevelPayments& payments);
+std::optional<Cents> LargestLoan(Cents budget, const LevelPayments& payments);
 
 struct Affordability {
     Cents budget = 0; // a payment of the frequency
@@ -33,17 +36,19 @@ struct Affordability {
     Compounding compounding = Compounding::Payment;
     Real48 rate;
     Cents loan = 0;
-    std::array<Real48, 7> rates;                              // the table's columns
-    std::array<std::array<std::optional<Cents>, 7>, 5> loans; // [term][rate]; empty on a math error
+    std::array<Real48, 7> rates; // the table's columns
+    // [term][rate]; empty on a math error or where the budget buys more than the largest loan
+    std::array<std::array<std::optional<Cents>, 7>, 5> loans;
 };
 
 // What `budget` buys for the term and rates of a table with these inputs (its loan is not
 // used): the largest loan at the entered rate and term, and at the seven column rates for
-// each of kAffordTerms. Raises EScheduleError for a budget below a cent, a term that is not
-// 1 to 100 whole years or a budget that buys nothing, and EMathError where the table's
-// arithmetic fails for the entered rate and term.
-// The payments are of `frequency`, the rate compounded as `compounding` says.
-Affordability Afford(Extended budget, const TableInputs& table, const RegionalSettings& regional,
+// each of kAffordTerms. Raises EScheduleError for a budget below a cent or at kScheduleLimit
+// and above, a term that is not 1 to 100 whole years, a budget that buys nothing or one that
+// buys more than the largest loan at the entered rate and term, and EMathError where the
+// table's arithmetic fails for the entered rate and term. The payments are of `frequency`,
+// the rate compounded as `compounding` says.
+Affordability Afford(Cents budget, const TableInputs& table, const RegionalSettings& regional,
                      Frequency frequency = Frequency::Monthly,
                      Compounding compounding = Compounding::Payment);
 

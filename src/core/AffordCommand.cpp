@@ -1,6 +1,7 @@
 #include "AffordCommand.h"
 
 #include "DecimalRate.h"
+#include "Money.h"
 #include "NumberFormat.h"
 #include "Text.h"
 #include "Translate.h"
@@ -19,7 +20,7 @@ std::string Years(int years) {
 }
 
 std::string Percent(Real48 rate, const RegionalSettings& regional) {
-    return FormatGeneral(rate.ToExtended(), 5, regional) + "%";
+    return FormatPercent(rate.ToExtended(), 5, regional);
 }
 
 // The table as lines of cells: a heading line of rates, then a line per term.
@@ -45,8 +46,8 @@ int RunAfford(const CommandLine& command, const RegionalSettings& regional, std:
     Affordability a;
     if (ReportingFailures(
             [&] {
-                a = Afford(command.budget.value_or(0), command.inputs, regional, command.frequency,
-                           command.compounding);
+                a = Afford(TypedCents(command.budget.value_or("0"), ".", regional), command.inputs,
+                           regional, command.frequency, command.compounding);
             },
             err))
         return 1;

@@ -84,6 +84,10 @@ std::optional<Extended> TryStrToFloat(std::string_view text, std::string_view de
 Extended StrToFloat(std::string_view text, std::string_view decimalSeparator) {
     if (auto value = TryStrToFloat(text, decimalSeparator))
         return *value;
+    RefuseFloatText(text);
+}
+
+void RefuseFloatText(std::string_view text) {
     throw EConvertError(Quoted(text) + " is not a valid floating point value");
 }
 

@@ -15,6 +15,8 @@ std::optional<Extended> TryStrToFloat(std::string_view text, std::string_view de
 
 // As above; raises EConvertError "'<text>' is not a valid floating point value".
 Extended StrToFloat(std::string_view text, std::string_view decimalSeparator);
+// Raises that error for `text`.
+[[noreturn]] void RefuseFloatText(std::string_view text);
 
 // Blanks around, an optional sign and decimal digits within the signed 32-bit range;
 // raises EConvertError "'<text>' is not a valid integer value".

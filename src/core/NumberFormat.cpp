@@ -375,6 +375,22 @@ std::string FormatCurrency(Extended x, int precision, int decimals,
     return text;
 }
 
+std::string FormatPercent(Extended x, int precision, const RegionalSettings& regional) {
+    return FormatGeneral(x, precision, regional) + regional.percentSuffix;
+}
+
+std::string FormatGeneralCurrency(Extended x, int precision, const RegionalSettings& regional) {
+    Rounded r;
+    Round(x, precision, kNoDecimalLimit, r);
+    std::string text;
+    AppendPlaced(text, r.view.negative, regional, [&] {
+        DigitView magnitude = r.view;
+        magnitude.negative = false;
+        AppendGeneral(text, magnitude, precision, regional.ForMoney());
+    });
+    return text;
+}
+
 std::string FormatFixed(Extended x, int precision, int decimals, const RegionalSettings& regional) {
     precision = ClampPrecision(precision);
     decimals = std::clamp(decimals, 0, 18);

@@ -48,6 +48,13 @@ std::string FormatCurrency(Extended x, int precision, int decimals,
 void AppendCurrency(std::string& text, Extended x, int precision, int decimals,
                     const RegionalSettings& regional);
 
+// The general form of x followed by the regional percent sign.
+std::string FormatPercent(Extended x, int precision, const RegionalSettings& regional);
+
+// The general form of x placed by the regional currency patterns, without grouping: the
+// plain amount of a chart's header line ("$100000.5", "100000,5 €").
+std::string FormatGeneralCurrency(Extended x, int precision, const RegionalSettings& regional);
+
 // The fixed form: optional "-", ungrouped integer digits, the decimal separator and
 // `decimals` digits; same rounding and fallback as the currency form.
 std::string FormatFixed(Extended x, int precision, int decimals, const RegionalSettings& regional);

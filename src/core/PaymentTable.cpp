@@ -1,8 +1,11 @@
 #include "PaymentTable.h"
 
 #include "Convert.h"
+#include "Exceptions.h"
 #include "NumberFormat.h"
 #include "Payment.h"
+
+#include <optional>
 
 namespace quorbel {
 
@@ -74,18 +77,57 @@ TableAxes MakeTableAxes(const TableInputs& inputs, const RegionalSettings& regio
     return axes;
 }
 
-void BuildPaymentTable(const TableInputs& inputs, const RegionalSettings& regional,
-                       LastValues& last, GridSink& sink) {
-    const TableAxes axes = MakeTableAxes(inputs, regional, &last);
-    const auto& loans = axes.loans;
-    const auto& rates = axes.rates;
+Real48 PaymentTable::Payment(int column, int row) const {
+    const PaymentCell& cell = At(column, row);
+    if (cell.error)
+        std::rethrow_exception(cell.error);
+    return cell.payment;
+}
 
+void PaymentTable::RaiseFirstFailure() const {
+    for (int column = 1; column < kGridColumns; ++column)
+        for (int row = 1; row < kGridRows; ++row)
+            Payment(column, row);
+}
+
+PaymentTable MakePaymentTable(const TableInputs& inputs, const RegionalSettings& regional,
+                              LastValues* last) {
+    PaymentTable table;
+    table.inputs = inputs;
+    table.axes = MakeTableAxes(inputs, regional, last);
+    const TableAxes& axes = table.axes;
+    for (std::size_t r = 0; r < axes.rates.size(); ++r) {
+        // One payment per row; the rate's discount factor serves the whole column.
+        std::optional<LevelPayment> level;
+        std::exception_ptr columnError;
+        try {
+            level.emplace(axes.months, MonthlyRate(axes.rates[r]));
+        } catch (const EMathError&) {
+            columnError = std::current_exception();
+        }
+        for (std::size_t l = 0; l < axes.loans.size(); ++l) {
+            PaymentCell& cell = table.payments[l][r];
+            if (columnError) {
+                cell.error = columnError;
+                continue;
+            }
+            try {
+                cell.payment = level->For(axes.loans[l]);
+            } catch (const EMathError&) {
+                cell.error = std::current_exception();
+            }
+        }
+    }
+    return table;
+}
+
+void WritePaymentTable(const PaymentTable& table, const RegionalSettings& regional,
+                       GridSink& sink) {
     std::string cell;
     for (int column = 1; column < kGridColumns; ++column) {
         cell.assign("  ");
-        AppendGeneral(cell, rates[static_cast<std::size_t>(column - 1)].ToExtended(),
-                      kRatePrecision, regional);
-        cell += '%';
+        AppendGeneral(cell, table.Rate(column).ToExtended(), kRatePrecision, regional);
+        cell += regional.percentSuffix;
         sink.SetCell(column, 0, cell);
     }
     const auto money = [&](Real48 value) -> const std::string& {
@@ -94,18 +136,19 @@ void BuildPaymentTable(const TableInputs& inputs, const RegionalSettings& region
         return cell;
     };
     for (int row = 1; row < kGridRows; ++row)
-        sink.SetCell(0, row, money(loans[static_cast<std::size_t>(row - 1)]));
+        sink.SetCell(0, row, money(table.Loan(row)));
 
-    for (int column = 1; column < kGridColumns; ++column) {
-        // One payment per row; the rate's discount factor serves the whole column.
-        const LevelPayment level(axes.months,
-                                 MonthlyRate(rates[static_cast<std::size_t>(column - 1)]));
+    for (int column = 1; column < kGridColumns; ++column)
         for (int row = 1; row < kGridRows; ++row) {
-            const Real48 payment = level.For(loans[static_cast<std::size_t>(row - 1)]);
+            const Real48 payment = table.Payment(column, row);
             sink.SetPayment(column, row, payment);
             sink.SetCell(column, row, money(payment));
         }
-    }
+}
+
+void BuildPaymentTable(const TableInputs& inputs, const RegionalSettings& regional,
+                       LastValues& last, GridSink& sink) {
+    WritePaymentTable(MakePaymentTable(inputs, regional, &last), regional, sink);
 }
 
 namespace {
@@ -122,7 +165,25 @@ struct GridRecorder : GridSink {
     }
 };
 
+struct CellRecorder : GridSink {
+    GridCells& cells;
+    explicit CellRecorder(GridCells& c) : cells(c) {}
+    void SetCell(int column, int row, const std::string& text) override {
+        cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = text;
+    }
+};
+
 } // namespace
+
+GridCells PaymentTableCells(const PaymentTable& table, const RegionalSettings& regional,
+                            bool corner) {
+    GridCells cells;
+    if (corner)
+        cells[0][0] = kCornerLabel;
+    CellRecorder recorder(cells);
+    WritePaymentTable(table, regional, recorder);
+    return cells;
+}
 
 PaymentGrid BuildPaymentGrid(const TableInputs& inputs, const RegionalSettings& regional) {
     PaymentGrid grid;

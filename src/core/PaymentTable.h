@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
+#include <optional>
 #include <string>
 
 namespace quorbel {
@@ -89,9 +91,46 @@ struct TableAxes {
 TableAxes MakeTableAxes(const TableInputs& inputs, const RegionalSettings& regional,
                         LastValues* last = nullptr);
 
-// Builds the payment table: rate headings, loan headings, then payments column by
-// column. Sets `last` from the inputs after the term has been read. Raises EConvertError
-// for a term that is not a whole number and EMathError where the arithmetic fails.
+// One payment of the table, or the math error that kept the arithmetic from working it out.
+struct PaymentCell {
+    Real48 payment;
+    std::exception_ptr error;
+};
+
+// The payment table as numbers: what it was built from, its month count, the loans of rows
+// 1..11, the annual rates of columns 1..7 and each payment with its own outcome. Row kLoanRow
+// and column kRateColumn are the entered loan and rate. The grid, the chart and the windows
+// that start from a cell read it; they format it themselves.
+struct PaymentTable {
+    TableInputs inputs;
+    TableAxes axes;
+    std::array<std::array<PaymentCell, 7>, 11> payments; // [loan][rate]
+
+    // The cell of grid column 1..7 and row 1..11.
+    const PaymentCell& At(int column, int row) const {
+        return payments.at(static_cast<std::size_t>(row - 1))
+            .at(static_cast<std::size_t>(column - 1));
+    }
+    Real48 Loan(int row) const { return axes.loans.at(static_cast<std::size_t>(row - 1)); }
+    Real48 Rate(int column) const { return axes.rates.at(static_cast<std::size_t>(column - 1)); }
+    // The payment of a cell; raises the cell's math error when it has none.
+    Real48 Payment(int column, int row) const;
+    // Raises the error of the first payment, in the builder's order, that has one.
+    void RaiseFirstFailure() const;
+};
+
+// Works the table out. Sets `last`, when given, after the term has been read. Raises
+// EConvertError for a term that is not a whole number and EMathError where the loans or
+// rates cannot be formed; a payment that cannot be worked out keeps its error in its cell.
+PaymentTable MakePaymentTable(const TableInputs& inputs, const RegionalSettings& regional,
+                              LastValues* last = nullptr);
+
+// Writes the table's display strings in the order the builder makes them: rate headings,
+// loan headings, then payments column by column. Stops at the first payment that could not
+// be worked out and raises its error, so the sink holds exactly the cells before it.
+void WritePaymentTable(const PaymentTable& table, const RegionalSettings& regional, GridSink& sink);
+
+// Makes the table and writes it: MakePaymentTable, then WritePaymentTable.
 void BuildPaymentTable(const TableInputs& inputs, const RegionalSettings& regional,
                        LastValues& last, GridSink& sink);
 
@@ -105,10 +144,15 @@ struct PaymentGrid {
 };
 PaymentGrid BuildPaymentGrid(const TableInputs& inputs, const RegionalSettings& regional);
 
-// What the payment chart prints: the grid exactly as shown (empty cells too) and the values
-// the three fields hold.
+// The grid's strings of a whole table, the corner as at start or left empty.
+GridCells PaymentTableCells(const PaymentTable& table, const RegionalSettings& regional,
+                            bool corner = true);
+
+// What the payment chart prints: the table on show (none: the grid is empty), whether the
+// grid still shows its corner, and the values the three fields hold.
 struct ChartSource {
-    GridCells cells;
+    std::optional<PaymentTable> table;
+    bool corner = true;
     Extended loan = 0;
     Extended interest = 0;
     Extended term = 0;

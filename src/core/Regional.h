@@ -16,6 +16,9 @@ struct RegionalSettings {
     std::string decimalSeparator = ".";
     std::string currencyThousandSeparator = ",";
     std::string currencyDecimalSeparator = ".";
+    // What follows a percentage's number: "%", or a no-break space and "%" where the
+    // locale sets the sign apart (8,75 %).
+    std::string percentSuffix = "%";
     // Date and time patterns in the QDateTime format syntax.
     std::string shortDateFormat = "M/d/yyyy";
     std::string longDateFormat = "dddd, MMMM d, yyyy";

@@ -1,5 +1,6 @@
 #include "Schedule.h"
 
+#include "Money.h"
 #include "NumberFormat.h"
 #include "Payment.h"
 #include "PeriodicRate.h"
@@ -13,10 +14,14 @@ namespace {
 
 __extension__ typedef unsigned __int128 u128;
 
+// Dates are written with four-digit years.
+constexpr YearMonth kLastMonth{9999, 12};
 constexpr int kRatePrecision = 5;
+// Digits enough for every cent below kScheduleLimit and the extended value's own.
+constexpr int kCentPrecision = 18;
 
 std::string Percent(Real48 rate, const RegionalSettings& regional) {
-    return FormatGeneral(rate.ToExtended(), kRatePrecision, regional) + "%";
+    return FormatPercent(rate.ToExtended(), kRatePrecision, regional);
 }
 
 [[noreturn]] void RefuseTerm(const std::string& term) {
@@ -150,8 +155,17 @@ Schedule MakeSchedule(const LoanTerms& inputs, const RegionalSettings& regional)
                                  {FormatCents(0, regional)}));
     CheckAmount(inputs.extra, QT_TRANSLATE_NOOP("Schedule", "extra amount"), regional);
     CheckAmount(inputs.payment, QT_TRANSLATE_NOOP("Schedule", "payment"), regional);
-    CheckAmount(inputs.payment + inputs.extra,
-                QT_TRANSLATE_NOOP("Schedule", "payment with the extra amount"), regional);
+    if (inputs.start) {
+        const int span = PaymentDay(inputs, inputs.periods)->Month().MonthsSince(*inputs.start);
+        if (inputs.start->Plus(span) > kLastMonth)
+            throw EScheduleError(Arg(
+                Translate("Schedule", "A schedule whose first payment is in %1 runs past the year "
+                                      "%2: for %3 the first payment must be in %4 or earlier."),
+                {IsoYearMonth(*inputs.start), std::to_string(kLastMonth.year),
+                 PaymentsTime(inputs.periods, perYear), IsoYearMonth(kLastMonth.Plus(-span))}));
+    }
+    const Cents paid = inputs.payment + inputs.extra;
+    CheckAmount(paid, QT_TRANSLATE_NOOP("Schedule", "payment with the extra amount"), regional);
     if (inputs.interestOnly < 0 || inputs.interestOnly >= inputs.periods)
         throw EScheduleError(
             Arg(Translate("Schedule", "There is no schedule with %1 interest-only "
@@ -193,8 +207,13 @@ Schedule MakeSchedule(const LoanTerms& inputs, const RegionalSettings& regional)
         throw EScheduleError(
             Arg(Translate("Schedule", "The interest at %1 is too large for a schedule."),
                 {Percent(inputs.rate, regional)}));
-    if (inputs.interestOnly == 0 && inputs.payment + inputs.extra <= *first)
-        RefuseShortPayment(inputs.payment + inputs.extra, *first, inputs, regional);
+    if (paid < 1)
+        throw EScheduleError(
+            Arg(Translate("Schedule", "A loan of %1 is too small for a schedule: "
+                                      "its monthly payment rounds to %2."),
+                {FormatCents(inputs.loan, regional), FormatCents(paid, regional)}));
+    if (inputs.interestOnly == 0 && paid <= *first)
+        RefuseShortPayment(paid, *first, inputs, regional);
 
     Schedule schedule;
     schedule.inputs = inputs;
@@ -350,32 +369,37 @@ std::vector<ScheduleYear> Schedule::ByYear() const {
 
 LoanTerms CellScheduleInputs(const TableInputs& table, int column, int row, Extended extra,
                              const RegionalSettings& regional) {
-    TableAxes axes;
+    PaymentTable value;
     try {
-        axes = MakeTableAxes(table, regional);
+        value = MakePaymentTable(table, regional);
     } catch (const EConvertError&) {
         RefuseTerm(
             Arg(Translate("Schedule", "%1 years"), {FormatGeneral(table.term, 15, regional)}));
     }
-    const std::int32_t years = TermYears(table.term, regional);
+    return CellScheduleInputs(value, column, row, extra, regional);
+}
+
+LoanTerms CellScheduleInputs(const PaymentTable& table, int column, int row, Extended extra,
+                             const RegionalSettings& regional) {
+    const std::int32_t years = TermYears(table.inputs.term, regional);
     if (years < 1 || years > kMaxScheduleYears)
-        RefuseTerm(
-            Arg(Translate("Schedule", "%1 years"), {FormatGeneral(table.term, 15, regional)}));
-    const Real48 loan = axes.loans.at(static_cast<std::size_t>(row - 1));
-    const Real48 rate = axes.rates.at(static_cast<std::size_t>(column - 1));
-    const Real48 payment = LevelPayment(axes.months, MonthlyRate(rate)).For(loan);
+        RefuseTerm(Arg(Translate("Schedule", "%1 years"),
+                       {FormatGeneral(table.inputs.term, 15, regional)}));
+    const Real48 loan = table.Loan(row);
+    const Real48 rate = table.Rate(column);
+    const Real48 payment = table.Payment(column, row);
 
     LoanTerms inputs;
     inputs.loan = DisplayedCents(loan.ToExtended(), regional);
     inputs.rate = rate;
-    inputs.periods = axes.months;
+    inputs.periods = table.axes.months;
     inputs.payment = DisplayedCents(payment.ToExtended(), regional);
-    inputs.extra = DisplayedCents(extra, regional);
+    inputs.extra = FieldCents(extra, regional);
     return inputs;
 }
 
 Cents DisplayedCents(Extended amount, const RegionalSettings& regional) {
-    const DecimalDigits d = RoundDecimal(amount, kMoneyPrecision, kMoneyDecimals);
+    const DecimalDigits d = RoundDecimal(amount, kCentPrecision, kMoneyDecimals);
     if (d.IsZero())
         return 0;
     // Ten digits before the point make 10,000,000,000.00 or more.
@@ -383,7 +407,7 @@ Cents DisplayedCents(Extended amount, const RegionalSettings& regional) {
         throw EScheduleError(
             Arg(Translate("Schedule",
                           "The amount %1 is too large for a schedule: it must be less than %2."),
-                {FormatCurrency(amount, kMoneyPrecision, kMoneyDecimals, regional),
+                {FormatCurrency(amount, kCentPrecision, kMoneyDecimals, regional),
                  FormatCents(kScheduleLimit, regional)}));
     Cents cents = 0;
     for (int i = 0; i < d.exponent + kMoneyDecimals; ++i)

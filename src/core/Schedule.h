@@ -119,9 +119,13 @@ Real48 SolveRate(LoanTerms terms, Cents payment, const RegionalSettings& regiona
 // the table's arithmetic fails and EScheduleError otherwise.
 LoanTerms CellScheduleInputs(const TableInputs& table, int column, int row, Extended extra,
                              const RegionalSettings& regional);
+// The same for a cell of a table already worked out; the cell's math error is raised.
+LoanTerms CellScheduleInputs(const PaymentTable& table, int column, int row, Extended extra,
+                             const RegionalSettings& regional);
 
-// An amount rounded to the cent as the table shows it: halves away from zero, at most 10
-// significant digits. Raises EScheduleError when its size reaches kScheduleLimit.
+// An amount rounded to the cent, halves away from zero on its exact value: below
+// 100,000,000.00 what the table shows, and above it the cents the table has no room for.
+// Raises EScheduleError when its size reaches kScheduleLimit.
 Cents DisplayedCents(Extended amount, const RegionalSettings& regional);
 
 // The regional currency form, exact to the cent.

@@ -8,7 +8,7 @@ namespace quorbel {
 
 const CellForm kShownCells{FormatCents, FormatYearMonth, FormatDate,
                            [](Real48 rate, const RegionalSettings& regional) {
-                               return FormatGeneral(rate.ToExtended(), 5, regional) + "%";
+                               return FormatPercent(rate.ToExtended(), 5, regional);
                            }};
 
 const CellForm kPlainCells{

@@ -1,6 +1,7 @@
 #include "ScheduleCommand.h"
 
 #include "Convert.h"
+#include "Money.h"
 #include "NumberFormat.h"
 #include "RegionalState.h"
 #include "ScheduleColumns.h"
@@ -73,8 +74,10 @@ std::string IsoDay(const Schedule& schedule, int number) {
 } // namespace
 
 LoanTerms CommandTerms(const CommandLine& command, const RegionalSettings& regional) {
-    LoanTerms terms =
-        CellScheduleInputs(command.inputs, kRateColumn, kLoanRow, command.extra, regional);
+    LoanTerms terms = CellScheduleInputs(command.inputs, kRateColumn, kLoanRow, 0, regional);
+    // The typed amounts to the cent as typed, not as their binary values round.
+    terms.loan = TypedCents(command.loanText, ".", regional);
+    terms.extra = TypedCents(command.extra, ".", regional);
     terms.frequency = command.frequency;
     terms.compounding = command.compounding;
     const int perYear = PaymentsPerYear(terms);
@@ -97,9 +100,9 @@ LoanTerms CommandTerms(const CommandLine& command, const RegionalSettings& regio
                      [](const RateChange& a, const RateChange& b) { return a.period < b.period; });
     for (const LumpOption& lump : command.lumps)
         terms.lumps.push_back(
-            {PaymentNumber(lump.month, terms), DisplayedCents(lump.amount, regional)});
+            {PaymentNumber(lump.month, terms), TypedCents(lump.amount, ".", regional)});
     if (command.budget)
-        terms.payment = DisplayedCents(*command.budget, regional);
+        terms.payment = TypedCents(*command.budget, ".", regional);
     else if (!IsTableConvention(terms) || terms.interestOnly > 0 || terms.initialRepayment)
         terms.payment = TermsPayment(terms, regional);
     return terms;
@@ -139,7 +142,7 @@ int RunSolveRate(const CommandLine& command, const RegionalSettings& regional, s
                 CommandLine plain = command;
                 plain.budget.reset();
                 terms = CommandTerms(plain, regional);
-                wanted = DisplayedCents(command.budget.value_or(0), regional);
+                wanted = TypedCents(command.budget.value_or("0"), ".", regional);
                 rate = SolveRate(terms, wanted, regional);
                 terms.rate = rate;
                 level = TermsPayment(terms, regional);
@@ -233,7 +236,7 @@ std::string ScheduleTitle(const LoanTerms& inputs, const RegionalSettings& regio
 
 std::string RateChangeText(const RateChange& change, const Schedule& schedule,
                            const RegionalSettings& regional) {
-    const std::string rate = FormatGeneral(change.rate.ToExtended(), 5, regional) + "%";
+    const std::string rate = FormatPercent(change.rate.ToExtended(), 5, regional);
     if (schedule.inputs.start)
         return Arg(
             Translate("ScheduleCommand", "Payment %1 (%2): %3"),

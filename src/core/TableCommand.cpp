@@ -70,6 +70,12 @@ Extended Number(const std::string& name, const std::string& value) {
     Refuse(name, value, Translate("CommandLine", "is not a number"));
 }
 
+// The value as typed, once it is a number.
+std::string NumberText(const std::string& name, const std::string& value) {
+    Number(name, value);
+    return value;
+}
+
 int FormatNumber(const std::string& name, const std::string& value) {
     int number = -1;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
@@ -228,6 +234,7 @@ const std::vector<CommandOption> kCommandOptions = {
      Switch<&CommandLine::version>},
     {"--loan", "TEXT", QT_TRANSLATE_NOOP("CommandLine", "the loan, with \".\" as decimal point"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
+         c.loanText = NumberText(n, v);
          c.inputs.loan = Number(n, v);
      }},
     {"--years", "TEXT", QT_TRANSLATE_NOOP("CommandLine", "the term in years"),
@@ -252,7 +259,7 @@ const std::vector<CommandOption> kCommandOptions = {
      QT_TRANSLATE_NOOP("CommandLine",
                        "schedule: an extra amount paid with every payment (default 0)"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
-         c.extra = Number(n, v);
+         c.extra = NumberText(n, v);
      }},
     {"--by-year", nullptr,
      QT_TRANSLATE_NOOP("CommandLine", "schedule: one line per year instead of one per month"),
@@ -275,7 +282,7 @@ const std::vector<CommandOption> kCommandOptions = {
                        "schedule: a one-time payment with payment MONTH (or YYYY-MM)"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
          const auto [month, amount] = PaymentAndValue(n, v);
-         c.lumps.push_back({month, Number(n, amount)});
+         c.lumps.push_back({month, NumberText(n, amount)});
      }},
     {"--recast", nullptr,
      QT_TRANSLATE_NOOP(
@@ -286,7 +293,7 @@ const std::vector<CommandOption> kCommandOptions = {
      QT_TRANSLATE_NOOP("CommandLine", "afford: the payment to spend; schedule: the payment made "
                                       "instead of the level one; solve: the payment"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
-         c.budget = Number(n, v);
+         c.budget = NumberText(n, v);
      }},
     {"--frequency", "NAME",
      QT_TRANSLATE_NOOP("CommandLine", "monthly (default), semi-monthly, biweekly, weekly, "
@@ -707,9 +714,9 @@ int RunChart(const CommandLine& command, const RegionalSettings& regional, std::
              const ChartWriter& writer) {
     return ReportingFailures(
         [&] {
-            const PaymentGrid grid = BuildPaymentGrid(command.inputs, regional);
-            const ChartSource source{grid.cells, command.inputs.loan, command.inputs.interest,
-                                     command.inputs.term};
+            ChartSource source{MakePaymentTable(command.inputs, regional), true,
+                               command.inputs.loan, command.inputs.interest, command.inputs.term};
+            source.table->RaiseFirstFailure();
             SetRegionalSettings(regional);
             writer(source, command.pdfFile.value_or(""), command.paper);
         },

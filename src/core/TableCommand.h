@@ -48,7 +48,7 @@ enum class ChartPaper { Default, A4, Letter };
 // A --lump: the payment number, YYYY-MM or YYYY-MM-DD, checked for its form, and the amount.
 struct LumpOption {
     std::string month;
-    Extended amount = 0;
+    std::string amount; // as typed, a number
 };
 
 // A --rate-change: the payment as --lump names it, and the new annual rate.
@@ -64,14 +64,17 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     TableInputs inputs;
-    Extended extra = 0;             // paid with every payment of the schedule
+    // The typed amounts as their texts (each a number), which the schedule and the budget
+    // take to the cent exactly.
+    std::string loanText = "100000";
+    std::string extra = "0";        // paid with every payment of the schedule
     bool byYear = false;            // the schedule one line per year
     std::optional<YearMonth> start; // the schedule's first payment
     int startDay = 0;               // its day, when given
     std::vector<LumpOption> lumps;  // the schedule's one-time payments
     // --payment: for --afford the payment to spend, for --schedule the payment made instead
     // of the level one, for --solve the payment whose rate is wanted.
-    std::optional<Extended> budget;
+    std::optional<std::string> budget;
     bool termGiven = false; // --years was given
     Frequency frequency = Frequency::Monthly;
     Compounding compounding = Compounding::Payment;

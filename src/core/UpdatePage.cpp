@@ -244,13 +244,13 @@ std::string RefusedPageAddress(std::string_view page, std::string_view address) 
     return "The information page lists " + shown + ", which is not an http:// or https:// address";
 }
 
-std::string FormatThousands(std::int32_t n) {
+std::string FormatThousands(std::int32_t n, std::string_view separator) {
     const long long value = n;
     const std::string digits = std::to_string(value < 0 ? -value : value);
     std::string grouped;
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0)
-            grouped += ',';
+            grouped += separator;
         grouped += digits[i];
     }
     return value < 0 ? "-" + grouped : grouped;

@@ -89,8 +89,8 @@ bool IsRedirectAllowed(std::string_view from, std::string_view to);
 // https, or http from an https page), with the address escaped; empty when it may.
 std::string RefusedPageAddress(std::string_view page, std::string_view address);
 
-// 1234567 as "1,234,567".
-std::string FormatThousands(std::int32_t n);
+// 1234567 as "1,234,567", or with another group separator ("1.234.567").
+std::string FormatThousands(std::int32_t n, std::string_view separator = ",");
 
 // Per cent of size received, or nothing when the size is unknown (0 or below).
 std::optional<int> ProgressPercent(std::int32_t received, std::int32_t size);

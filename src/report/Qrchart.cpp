@@ -8,13 +8,13 @@
 namespace quorbel {
 namespace {
 
-// The row index of the chart being made: the next grid row to print.
-int rowIndex = 0;
-
 namespace geometry = chart_geometry;
 
+// The header line's values in the general form of up to 15 significant digits.
+constexpr int kHeaderPrecision = 15;
+
 QString General(Extended value) {
-    return QString::fromStdString(FormatGeneral(value, 15, Regional()));
+    return QString::fromStdString(FormatGeneral(value, kHeaderPrecision, Regional()));
 }
 
 TQRLabel* AutoLabel(TQRBand* band, int left, int top, int fontHeight, bool bold,
@@ -102,45 +102,46 @@ TQRPaymentChart::TQRPaymentChart(QObject* parent) : QObject(parent) {
 }
 
 int TQRPaymentChart::RowIndex() const {
-    return rowIndex;
+    return rowIndex_;
 }
 
 void TQRPaymentChart::RepBeforePrint(bool&) {
     lblApplicationTitle->SetCaption(QString::fromUtf8(build::ProductTitle));
-    source_ = DataSource ? DataSource() : ChartSource{};
-    rowIndex = 0;
+    cells_ =
+        source_.table ? PaymentTableCells(*source_.table, Regional(), source_.corner) : GridCells{};
+    rowIndex_ = 0;
 }
 
 void TQRPaymentChart::RepNeedData(bool& moreData) {
-    moreData = rowIndex < kGridRows;
+    moreData = rowIndex_ < kGridRows;
     if (!moreData)
         return;
     TQRLabel* const columns[kGridColumns] = {lblColumn1, lblColumn2, lblColumn3, lblColumn4,
                                              lblColumn5, lblColumn6, lblColumn7, lblColumn8};
-    const auto& row = source_.cells[static_cast<std::size_t>(rowIndex)];
+    const auto& row = cells_[static_cast<std::size_t>(rowIndex_)];
     for (int c = 0; c < kGridColumns; ++c) {
         // The corner in the reader's language, also when the table comes from the command line.
         const std::string& cell = row[static_cast<std::size_t>(c)];
         columns[c]->SetCaption(QString::fromStdString(
             cell == kCornerLabel ? Translate("PaymentTable", kCornerLabel) : cell));
     }
-    ++rowIndex;
+    ++rowIndex_;
 }
 
 void TQRPaymentChart::PageHeaderBeforePrint(bool&) {
     lbl1->SetCaption(tr("Loan Amount:"));
-    lblOne->SetCaption(u'$' + General(source_.loan));
+    lblOne->SetCaption(
+        QString::fromStdString(FormatGeneralCurrency(source_.loan, kHeaderPrecision, Regional())));
     lbl2->SetCaption(tr("Interest Rate:"));
-    lblTwo->SetCaption(General(source_.interest) + u'%');
+    lblTwo->SetCaption(
+        QString::fromStdString(FormatPercent(source_.interest, kHeaderPrecision, Regional())));
     lbl3->SetCaption(tr("Term:"));
     lblThree->SetCaption(General(source_.term) + tr(" years"));
 }
 
 void WriteChartPdf(const ChartSource& source, const QString& fileName, const QPageSize& pageSize) {
     TQRPaymentChart chart;
-    chart.DataSource = [&source] {
-        return source;
-    };
+    chart.SetSource(source);
     const ReportPaper paper = pageSize.isValid() ? PaperOf(pageSize) : DefaultPaper();
     chart.Rep.Prepare(paper);
     QRPrinter().WritePdf(fileName, paper.pageSize);

@@ -6,7 +6,7 @@
 #include <QPoint>
 #include <QRect>
 
-#include <functional>
+#include <utility>
 
 namespace quorbel {
 
@@ -62,8 +62,8 @@ class TQRPaymentChart : public QObject {
 public:
     explicit TQRPaymentChart(QObject* parent = nullptr);
 
-    // What the chart prints, read when a chart begins.
-    std::function<ChartSource()> DataSource;
+    // The table and values the next charts print.
+    void SetSource(ChartSource source) { source_ = std::move(source); }
 
     TQRBand* Title;
     TQRLabel* lblTitle;
@@ -97,6 +97,9 @@ public:
 
 private:
     ChartSource source_;
+    // The chart's strings, formatted from the table as a chart begins.
+    GridCells cells_;
+    int rowIndex_ = 0;
 };
 
 // Writes the chart of `source` as PDF without any window; `pageSize` empty means the

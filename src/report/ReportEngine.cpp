@@ -6,16 +6,15 @@
 #include "Parts.h"
 #include "PrintPart.h"
 #include "RegionalState.h"
+#include "WholeFile.h"
 
 #include <QApplication>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProgressDialog>
-#include <QSaveFile>
 
 #include <optional>
 #include <variant>
@@ -98,36 +97,28 @@ QPageSize LocalePageSize() {
 // units; raises EFileError naming the file when it cannot be written.
 void WritePdfFile(const QString& fileName, const QPageSize& pageSize, const QString& title,
                   const std::function<void(QPdfWriter&, QPainter&, double scale)>& draw) {
-    // A temporary file beside the target takes its place only once it is complete, so a
-    // write cut short leaves the old file as it was and no broken one.
-    QSaveFile file(fileName);
+    WholeFile file(fileName);
     const auto cannotCreate = [&](const QString& reason) {
         return EFileError(QCoreApplication::translate("ReportEngine", "Cannot create file %1: %2")
                               .arg(fileName, reason)
                               .toStdString());
     };
-    // A pipe would block for ever and a device or folder cannot be replaced.
-    if (const QFileInfo target(fileName); target.exists() && !target.isFile())
-        throw cannotCreate(
-            target.isDir()
-                ? QCoreApplication::translate("ReportEngine", "It is a folder")
-                : QCoreApplication::translate("ReportEngine", "It is not a regular file"));
-    if (!file.open(QIODevice::WriteOnly))
-        throw cannotCreate(file.errorString());
+    if (!file.open())
+        throw cannotCreate(file.reason());
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&file.device());
         writer.setPageSize(pageSize);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setTitle(title);
         writer.setCreator(QString::fromUtf8(build::ProductTitle));
         QPainter painter;
         if (!painter.begin(&writer))
-            throw cannotCreate(file.errorString());
+            throw cannotCreate(file.device().errorString());
         draw(writer, painter, writer.resolution() / kDesignDpi);
         painter.end();
     }
     if (!file.commit())
-        throw cannotCreate(file.errorString());
+        throw cannotCreate(file.reason());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "UpdateWindows.h"
 
 #include "Dialogs.h"
+#include "RegionalState.h"
 #include "TextConvert.h"
 #include "UpdatePage.h"
 
@@ -109,9 +110,9 @@ void TWebDlProgress::btnCancelClick() {
 void TWebDlProgress::ShowProgress(std::int32_t received, std::int32_t size) {
     if (cancelled_)
         return;
-    lblProgress->setText(
-        QCoreApplication::translate("UpdateWindows", "%1 of %2 bytes received.")
-            .arg(FromUtf8(FormatThousands(received)), FromUtf8(FormatThousands(size))));
+    lblProgress->setText(QCoreApplication::translate("UpdateWindows", "%1 of %2 bytes received.")
+                             .arg(FromUtf8(FormatThousands(received, Regional().thousandSeparator)),
+                                  FromUtf8(FormatThousands(size, Regional().thousandSeparator))));
     if (const std::optional<int> percent = ProgressPercent(received, size))
         if (pbarProgress->value() < *percent)
             pbarProgress->setValue(std::min(*percent, 100));

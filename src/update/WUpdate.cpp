@@ -8,12 +8,16 @@
 #include "Messages.h"
 #include "Palette.h"
 #include "Pictures.h"
+#include "RegionalState.h"
 #include "UpdatePage.h"
 #include "WebFileInfo.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDate>
 #include <QLabel>
+#include <QLocale>
+#include <QRegularExpression>
 
 static void RegisterUpdateResources() {
     Q_INIT_RESOURCE(update);
@@ -169,10 +173,23 @@ TfrmUpdate::TfrmUpdate(TWebFileInfo* webFileInfo, QWidget* parent)
     FormCreate();
 }
 
+QString TfrmUpdate::CompileDate() {
+    const RegionalSettings& regional = Regional();
+    QString pattern = QString::fromStdString(regional.longDateFormat);
+    static const QRegularExpression weekday(QStringLiteral("^dddd[,.]?\\s*|[,.]?\\s*dddd$"));
+    pattern.remove(weekday);
+    // The month's name as the regional settings give it, quoted into the pattern.
+    const QString month =
+        QString::fromStdString(regional.monthNames[static_cast<std::size_t>(kCompileMonth - 1)]);
+    static const QRegularExpression monthName(QStringLiteral("M{4}"));
+    pattern.replace(monthName, u'\'' + month + u'\'');
+    return QLocale::c().toString(QDate(kCompileYear, kCompileMonth, kCompileDay), pattern);
+}
+
 void TfrmUpdate::FormCreate() {
     lblCurrentVersion->setText(QString::fromUtf8(build::CurrentVersion));
     lblCurrentVersion->adjustSize();
-    lblCurrentCompileDate->setText(QString::fromLatin1(kCompileDate));
+    lblCurrentCompileDate->setText(CompileDate());
     lblCurrentCompileDate->adjustSize();
 }
 

@@ -47,8 +47,10 @@ inline constexpr int btnCloseLeft = 274;
 class TfrmUpdate : public TButtonClosedDialog {
     Q_OBJECT
 public:
-    // The compile date the window shows for the running program.
-    static constexpr const char* kCompileDate = "April 19, 1999";
+    // The compile date the window shows for the running program, in the regional long date
+    // form without its weekday ("April 19, 1999", "19. April 1999").
+    static constexpr int kCompileYear = 1999, kCompileMonth = 4, kCompileDay = 19;
+    static QString CompileDate();
 
     explicit TfrmUpdate(TWebFileInfo* webFileInfo, QWidget* parent = nullptr);
 

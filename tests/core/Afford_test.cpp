@@ -35,7 +35,7 @@ TEST(Afford, LargestLoanIsExactAgainstTheTable) {
         const Real48 stored = Real48::FromExtended(rate);
         SCOPED_TRACE(testing::Message() << budget << " cents, " << term << " years, "
                                         << static_cast<double>(rate) << "%");
-        const Cents loan = LargestLoan(budget, term * 12, stored, kUs);
+        const Cents loan = LargestLoan(budget, term * 12, stored, kUs).value();
         ASSERT_GT(loan, 0);
         EXPECT_LE(TablePayment(loan, term * 12, stored, kUs).value(), budget);
         EXPECT_GT(TablePayment(loan + 1, term * 12, stored, kUs).value(), budget);
@@ -47,7 +47,7 @@ TEST(Afford, LargestLoanIsExactAgainstTheTable) {
 }
 
 TEST(Afford, TheTableCoversFiveTermsAndTheSevenRates) {
-    const Affordability a = Afford(786.70L, {0, 30, 8.75L, 3, 4}, kUs);
+    const Affordability a = Afford(78670, {0, 30, 8.75L, 3, 4}, kUs);
     EXPECT_EQ(a.budget, 78670);
     EXPECT_EQ(a.years, 30);
     EXPECT_EQ(a.loan, 10000058);
@@ -61,8 +61,10 @@ TEST(Afford, TheTableCoversFiveTermsAndTheSevenRates) {
             EXPECT_GT(*TablePayment(loan + 1, months, a.rates[r], kUs), 78670);
         }
     EXPECT_EQ(a.loans[4][3], a.loan);
-    // A budget beyond every loan gives the largest the table takes.
-    EXPECT_EQ(Afford(9999999999.0L, {0, 30, 0, 3, 3}, kUs).loan, kScheduleLimit - 1);
+    // Where the budget buys more than the largest loan, the cell is empty, not that loan.
+    const Affordability large = Afford(3'000'000'000, {0, 30, 2.5L, 3, 8}, kUs);
+    EXPECT_FALSE(large.loans[4][0]);
+    EXPECT_TRUE(large.loans[0][6]);
     // The column the table cannot work out is empty; the others have their loans.
     const Affordability zero = Afford(500, {0, 30, 0.3L, 3, 0}, kUs);
     EXPECT_FALSE(zero.loans[0][0]);
@@ -93,6 +95,14 @@ TEST(Afford, CommandLineAnswersInEveryFormat) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(out.substr(0, out.find("\n\n")), "payment,1500.00\nyears,15\nrate,6\nloan,177755.86");
     EXPECT_NE(out.find("\n\nyears,5.25,5.5,5.75,6,6.25,6.5,6.75\n10,"), std::string::npos);
+    // A typed half cent rounds up on its decimal digits, not down on its binary value.
+    for (const auto& [typed, cents] : {std::pair{"0.015", "0.02"},
+                                       {"2.675", "2.68"},
+                                       {"786.695", "786.70"},
+                                       {"1.0049999", "1.00"}}) {
+        std::tie(status, out, err) = run({"--afford", "--payment", typed, "--format", "csv"});
+        EXPECT_EQ(out.substr(0, out.find('\n')), std::string("payment,") + cents) << typed;
+    }
     std::tie(status, out, err) = run({"--afford", "--payment", "786.70"});
     EXPECT_EQ(out.substr(0, out.find('\n')),
               "A monthly payment of $786.70 for 30 years at 8.75% buys a loan of up to "
@@ -111,6 +121,19 @@ TEST(Afford, CommandLineAnswersInEveryFormat) {
          "to 100.\n"},
         {{"--afford", "--payment", "0.01", "--rate", "2000"},
          "A payment of $0.01 a month buys no loan at 2000% for 30 years.\n"},
+        // A budget that buys more than the largest loan says so, not the limit as its answer.
+        {{"--afford", "--payment", "100000000"},
+         "A payment of $100,000,000.00 a month buys more at 8.75% for 30 years than the largest "
+         "loan this program handles, $9,999,999,999.99.\n"},
+        {{"--afford", "--payment", "1000", "--rate", "-50"},
+         "A payment of $1,000.00 a month buys more at -50% for 30 years than the largest loan "
+         "this program handles, $9,999,999,999.99.\n"},
+        {{"--afford", "--payment", "9999999999.995"},
+         "The amount $10,000,000,000.00 is too large for a schedule: it must be less than "
+         "$10,000,000,000.00.\n"},
+        {{"--afford", "--payment", "1e30"},
+         "The amount 1e30 is too large for a schedule: it must be less than "
+         "$10,000,000,000.00.\n"},
         {{"--afford", "--payment", "100", "--rate", "-1200"},
          std::string(kCannotDetermine) + "\nFloating point division by zero\n"},
     };

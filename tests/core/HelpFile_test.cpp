@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include <string>
+#include <vector>
 
 using quorbel::EFileError;
 using quorbel::HelpFile;
@@ -14,6 +16,18 @@ using quorbel::HelpFile;
 namespace {
 
 const std::string kShippedFile = QUORBEL_SOURCE_DIR "/resources/tolva.hlp";
+
+// The languages a help file is shipped in besides English: tolva_LANGUAGE.hlp.
+std::vector<std::string> TranslatedHelpLanguages() {
+    std::vector<std::string> languages;
+    for (const auto& entry : std::filesystem::directory_iterator(QUORBEL_SOURCE_DIR "/resources")) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("tolva_") && name.ends_with(".hlp"))
+            languages.push_back(name.substr(6, name.size() - 10));
+    }
+    EXPECT_FALSE(languages.empty());
+    return languages;
+}
 
 HelpFile Shipped() {
     return HelpFile::Load(kShippedFile);
@@ -62,9 +76,9 @@ TEST(HelpFileShipped, EveryTopicHasKeywordsAndIsReachableFromContents) {
 // contents.
 TEST(HelpFileShipped, EveryLanguageHasTheEnglishTopics) {
     const HelpFile english = Shipped();
-    for (const char* language : {"de", "fr"}) {
+    for (const std::string& language : TranslatedHelpLanguages()) {
         const HelpFile file =
-            HelpFile::Load(QUORBEL_SOURCE_DIR "/resources/tolva_" + std::string(language) + ".hlp");
+            HelpFile::Load(QUORBEL_SOURCE_DIR "/resources/tolva_" + language + ".hlp");
         EXPECT_EQ(file.ContentsId(), english.ContentsId()) << language;
         EXPECT_EQ(file.HelpOnHelpId(), english.HelpOnHelpId()) << language;
         const std::string contents = file.TopicHtml(file.ContentsId());

@@ -171,6 +171,21 @@ TEST(ScheduleCommand, RefusalsAndMathErrorsFailWithTheMessage) {
         {{"--schedule", "--extra", "-1"}, "The extra amount cannot be less than $0.00.\n"},
         {{"--schedule", "--rate", "-1200"},
          std::string(kCannotDetermine) + "\nFloating point division by zero\n"},
+        {{"--schedule", "--loan", "0.01"},
+         "A loan of $0.01 is too small for a schedule: its monthly payment rounds to $0.00.\n"},
+        {{"--schedule", "--loan", "10000000000"},
+         "The amount $10,000,000,000.00 is too large for a schedule: it must be less than "
+         "$10,000,000,000.00.\n"},
+        {{"--schedule", "--extra", "9999999999.995"},
+         "The amount $10,000,000,000.00 is too large for a schedule: it must be less than "
+         "$10,000,000,000.00.\n"},
+        {{"--schedule", "--lump", "3:1e40"},
+         "The amount 1e40 is too large for a schedule: it must be less than "
+         "$10,000,000,000.00.\n"},
+        // The dates are written with four-digit years.
+        {{"--schedule", "--start", "9970-02"},
+         "A schedule whose first payment is in 9970-02 runs past the year 9999: for 30 years the "
+         "first payment must be in 9970-01 or earlier.\n"},
     };
     for (const auto& c : cases) {
         const Outcome run = ScheduleRun(c.args);
@@ -178,6 +193,43 @@ TEST(ScheduleCommand, RefusalsAndMathErrorsFailWithTheMessage) {
         EXPECT_TRUE(run.out.empty());
         EXPECT_EQ(run.err, c.err);
     }
+}
+
+// Typed amounts are taken to the cent on their decimal digits, halves away from zero, as the
+// rate is; their binary values would round 2.675 and 0.015 down.
+TEST(ScheduleCommand, TypedAmountsRoundAsTyped) {
+    const struct {
+        const char* option;
+        const char* typed;
+        const char* csvLine;
+    } cases[] = {
+        {"--loan", "100000.005", "loan,100000.01"}, {"--loan", "2.675", "loan,2.68"},
+        {"--extra", "0.015", "extra,0.02"},         {"--extra", "2.675", "extra,2.68"},
+        {"--extra", "1.00499999", "extra,1.00"},    {"--extra", "26.75e-1", "extra,2.68"},
+        {"--lump", "2:0.015", "one-time,2,0.02"},   {"--lump", "2:1234.565", "one-time,2,1234.57"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = ScheduleRun(
+            {"--schedule", "--years", "1", "--rate", "0", c.option, c.typed, "--format", "csv"});
+        EXPECT_EQ(run.status, 0) << c.typed << run.err;
+        EXPECT_NE(run.out.find(std::string(c.csvLine) + "\n"), std::string::npos)
+            << c.option << " " << c.typed << "\n"
+            << run.out.substr(0, 120);
+    }
+}
+
+// Loans and payments of $100,000,000 and more keep their cents.
+TEST(ScheduleCommand, LargeLoansAreScheduledToTheCent) {
+    Outcome run = ScheduleRun({"--schedule", "--loan", "1234567890.12", "--format", "csv"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, run.out.find("\nrate")), "loan,1234567890.12");
+    EXPECT_NE(run.out.find("\n360,"), std::string::npos);
+    EXPECT_NE(run.out.find(",0.00\n\n"), std::string::npos);
+    // At 99% the payment itself passes $100,000,000 and keeps its cents.
+    run = ScheduleRun({"--schedule", "--loan", "1234567890.12", "--rate", "99", "--years", "1",
+                       "--format", "csv"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\npayment,165949256.38\n"), std::string::npos) << run.out;
 }
 
 TEST(ScheduleCommand, PdfGoesToTheScheduleWriter) {

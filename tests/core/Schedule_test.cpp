@@ -396,16 +396,18 @@ TEST(Schedule, RefusalsAreClearMessages) {
          "A payment of $0.01 a month does not cover the first month's interest of $0.01, so the "
          "balance would never fall."},
         {Table(1, 30, 0), 0,
-         "A payment of $0.00 a month does not cover the first month's interest of $0.00, so the "
-         "balance would never fall."},
+         "A loan of $1.00 is too small for a schedule: its monthly payment rounds to $0.00."},
+        {Table(0.01L, 30, 8.75L), 0,
+         "A loan of $0.01 is too small for a schedule: its monthly payment rounds to $0.00."},
         {Table(100000, 30, 1e6L), 0,
          "A payment of $83,333,333.33 a month does not cover the first month's interest of "
          "$83,333,333.33, so the balance would never fall."},
         {Table(100000, 30, 1e9L), 0,
-         "The amount 8.333333333E10 is too large for a schedule: it must be less than "
+         "The amount $83,333,333,333.25 is too large for a schedule: it must be less than "
          "$10,000,000,000.00."},
         {Table(1e10L, 30, 8.75L), 0,
-         "The amount 1E10 is too large for a schedule: it must be less than $10,000,000,000.00."},
+         "The amount $10,000,000,000.00 is too large for a schedule: it must be less than "
+         "$10,000,000,000.00."},
         {Table(100000, 30, 8.75L), -1, "The extra amount cannot be less than $0.00."},
         {Table(100000, 30, 8.75L), 9999999999.0L,
          "The payment with the extra amount is too large for a schedule: it must be less than "

@@ -419,8 +419,10 @@ TEST(TableCommand, ChartGetsTheTableAndTheValues) {
     ASSERT_TRUE(written);
     EXPECT_EQ(writtenName, "out.pdf");
     EXPECT_EQ(writtenPaper, ChartPaper::Letter);
-    EXPECT_EQ(written->cells,
+    ASSERT_TRUE(written->table);
+    EXPECT_EQ(PaymentTableCells(*written->table, RegionalSettings::UnitedStates()),
               BuildPaymentGrid(command.inputs, RegionalSettings::UnitedStates()).cells);
+    EXPECT_TRUE(written->corner);
     EXPECT_EQ(written->loan, 100000.5L);
     EXPECT_EQ(written->interest, 7);
     EXPECT_EQ(written->term, 15);

@@ -9,6 +9,7 @@
 #include "RadioGroup.h"
 #include "ScheduleWindow.h"
 #include "WindowSession.h"
+#include "WindowTestMain.h"
 #if QUORBEL_UPDATE_CHECK
 #include "../update/TestHttpServer.h"
 #include "WUpdate.h"
@@ -452,12 +453,8 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    TApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    Q_INIT_RESOURCE(app);
-    MapDesignFonts();
-    AccessTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunWindowTest<AccessTest>(argc, argv);
 }
 
 #include "Access_test.moc"
+#include "WindowTestMain.h"

@@ -9,6 +9,7 @@
 #include "NumCtrl.h"
 #include "RegionalState.h"
 #include "SettingsPath.h"
+#include "WindowTestMain.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -132,12 +133,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    TApplication app(argc, argv);
-    Q_INIT_RESOURCE(app);
-    app.setQuitOnLastWindowClosed(false);
-    MapDesignFonts();
-    AffordWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunWindowTest<AffordWindowTest>(argc, argv);
 }
 
 #include "AffordWindow_test.moc"

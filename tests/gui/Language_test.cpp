@@ -38,8 +38,10 @@
 
 using namespace quorbel;
 
-// Run once for each language (LANG en_US, de_DE and fr_FR, see CMakeLists.txt): the windows
-// speak the desktop's language, and English exactly as the program has always spoken it.
+// Run once in English and once for each shipped translation (LANG de_DE, fr_FR, ..., see
+// CMakeLists.txt): the windows speak the desktop's language, and English exactly as the program
+// has always spoken it. A language with a table below shows exactly its texts; one without
+// (a translation just added) must at least show none of the English ones.
 namespace {
 
 struct Expected {
@@ -55,7 +57,7 @@ struct Expected {
     QString httpBusy;
 };
 
-const Expected& ForLanguage() {
+const QMap<QString, Expected>& Tables() {
     static const QMap<QString, Expected> expected = {
         {"en",
          {{"&File", "&Internet", "&Help"},
@@ -90,11 +92,60 @@ const Expected& ForLanguage() {
           "impossible de charger libquorbel_missing.so : ",
           "N'est pas un fichier ordinaire",
           "Le composant HTTP est occupé"}},
+        {"es",
+         {{"&Archivo", "&Internet", "A&yuda"},
+          {"&Imprimir", "¿Cuánto puedo &pagar?…", "&Salir"},
+          {" &Reducir", " &100%", " &Ampliar", " PD&F", " &Imprimir", " &Cerrar"},
+          "División por cero en coma flotante.",
+          "&Sí",
+          "Contenido de la ayuda de Quorbel",
+          "Uso: quorbel",
+          "no se puede cargar libquorbel_missing.so: ",
+          "No es un archivo normal",
+          "El componente HTTP está ocupado"}},
     };
-    const QString language = QLocale::system().name().section(u'_', 0, 0);
-    if (!expected.contains(language))
-        qFatal("no expected texts for %s", qPrintable(language));
-    return *expected.find(language);
+    return expected;
+}
+
+// The desktop language's table, or none.
+const Expected* Table() {
+    const auto found = Tables().find(QLocale::system().name().section(u'_', 0, 0));
+    return found == Tables().end() ? nullptr : &*found;
+}
+
+enum class Match { Whole, Start, End };
+
+bool Matches(const QString& shown, const QString& expected, Match match) {
+    switch (match) {
+    case Match::Start:
+        return shown.startsWith(expected);
+    case Match::End:
+        return shown.endsWith(expected);
+    case Match::Whole:
+        break;
+    }
+    return shown == expected;
+}
+
+// `shown` is the language's text of `field`, or, in a language without a table, not the
+// English one.
+void CheckText(const QString& shown, QString Expected::*field, Match match = Match::Whole) {
+    if (const Expected* table = Table()) {
+        QVERIFY2(Matches(shown, table->*field, match),
+                 qPrintable(shown + QStringLiteral(" instead of ") + table->*field));
+        return;
+    }
+    QVERIFY2(!Matches(shown, Tables()[QStringLiteral("en")].*field, match),
+             qPrintable(QStringLiteral("still in English: ") + shown));
+}
+
+void CheckTexts(const QStringList& shown, QStringList Expected::*field) {
+    if (const Expected* table = Table()) {
+        QCOMPARE(shown, table->*field);
+        return;
+    }
+    QVERIFY2(shown != Tables()[QStringLiteral("en")].*field,
+             qPrintable(QStringLiteral("still in English: ") + shown.join(u'|')));
 }
 
 QStringList Texts(const QList<QAction*>& actions) {
@@ -152,9 +203,9 @@ class LanguageTest : public QObject {
 private slots:
     void mainWindowMenus() {
         TfrmMain form;
-        const Expected& expected = ForLanguage();
-        QCOMPARE(Texts(form.menuBar()->actions()), expected.menuBar);
-        QCOMPARE(Texts(form.menuBar()->actions().first()->menu()->actions()), expected.fileMenu);
+        CheckTexts(Texts(form.menuBar()->actions()), &Expected::menuBar);
+        CheckTexts(Texts(form.menuBar()->actions().first()->menu()->actions()),
+                   &Expected::fileMenu);
     }
 
     void messageBoxes() {
@@ -165,11 +216,12 @@ private slots:
         });
         TApplication::Instance()->ShowException(std::make_exception_ptr(EZeroDivide()));
         messages::SetHandler({});
-        QCOMPARE(shown, QStringList{ForLanguage().stopBox});
+        QCOMPARE(shown.size(), 1);
+        CheckText(shown.first(), &Expected::stopBox);
 
         QMessageBox box(QMessageBox::Question, QString(), QString(),
                         QMessageBox::Yes | QMessageBox::No);
-        QCOMPARE(box.button(QMessageBox::Yes)->text(), ForLanguage().yes);
+        CheckText(box.button(QMessageBox::Yes)->text(), &Expected::yes);
     }
 
     void previewButtons() {
@@ -177,12 +229,12 @@ private slots:
         QStringList texts;
         for (const char* name : {"bbZoomOut", "bbZoomIn", "bbZoomW", "bbPdf", "bbPrint", "bbClose"})
             texts << preview.findChild<QAbstractButton*>(QString::fromLatin1(name))->text();
-        QCOMPARE(texts, ForLanguage().previewButtons);
+        CheckTexts(texts, &Expected::previewButtons);
     }
 
     void helpContents() {
         const HelpFile help = HelpFile::Load(HelpFileName().toStdString());
-        QCOMPARE(QString::fromStdString(help.Contents().title), ForLanguage().helpContents);
+        CheckText(QString::fromStdString(help.Contents().title), &Expected::helpContents);
     }
 
     void commandLineUsage() {
@@ -190,12 +242,11 @@ private slots:
         program.start(QStringLiteral(QUORBEL_PROGRAM), {QStringLiteral("--help")});
         QVERIFY(program.waitForFinished(30000));
         const QString usage = QString::fromUtf8(program.readAllStandardOutput());
-        QVERIFY2(usage.startsWith(ForLanguage().usageStart), qPrintable(usage));
+        CheckText(usage, &Expected::usageStart, Match::Start);
     }
 
     // The errors of files, parts and the HTTP client that reach a user.
     void errorMessages() {
-        const Expected& expected = ForLanguage();
         const auto message = [](const std::function<void()>& fails) {
             try {
                 fails();
@@ -206,14 +257,14 @@ private slots:
         };
         const QString part =
             message([] { parts::EntryPoint("libquorbel_missing.so", "quorbel_missing"); });
-        QVERIFY2(part.startsWith(expected.partMissing), qPrintable(part));
+        CheckText(part, &Expected::partMissing, Match::Start);
 
         const QTemporaryDir dir;
         const QString device = dir.filePath(QStringLiteral("tolva.ini"));
         QVERIFY(QFile::link(QStringLiteral("/dev/null"), device));
         const QString settings =
             message([&] { IniFile(device.toStdString()).WriteString("LastValues", "Loan", "1"); });
-        QVERIFY2(settings.endsWith(": " + expected.notRegular), qPrintable(settings));
+        CheckText(settings, &Expected::notRegular, Match::End);
 
 #if QUORBEL_UPDATE_CHECK
         // A request runs on after its start; a second one meanwhile is refused.
@@ -221,14 +272,14 @@ private slots:
         TUpdateCheck check;
         check.settings.homeUrl = nowhere;
         check.StartInfo();
-        QCOMPARE(message([&] { check.StartInfo(); }), expected.httpBusy);
+        CheckText(message([&] { check.StartInfo(); }), &Expected::httpBusy);
         QBuffer body;
         body.open(QIODevice::WriteOnly);
         const std::unique_ptr<THttpClient> client(THttpClient::Create(nullptr));
         client->SetRcvdStream(&body);
         client->URL = nowhere;
         client->GetASync();
-        QCOMPARE(message([&] { client->GetASync(); }), expected.httpBusy);
+        CheckText(message([&] { client->GetASync(); }), &Expected::httpBusy);
         client->Cancel();
 #endif
     }

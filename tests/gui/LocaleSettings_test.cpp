@@ -17,35 +17,49 @@ private slots:
         QTest::addColumn<int>("negative");
         QTest::addColumn<QString>("thousands");
         QTest::addColumn<QString>("decimal");
-        QTest::addColumn<QString>("payment"); // 786.70 then -24,900
+        QTest::addColumn<QString>("payment"); // 786.70 then -24,900, then 8.75 per cent
         QTest::newRow("en_US") << "en_US"
                                << "$" << 0 << 0 << ","
                                << "."
-                               << "$786.70|($24,900.00)";
+                               << "$786.70|($24,900.00)|8.75%";
         QTest::newRow("de_DE") << "de_DE"
                                << "€" << 3 << 8 << "."
                                << ","
-                               << "786,70 €|-24.900,00 €";
+                               << "786,70 €|-24.900,00 €|8,75\u00A0%";
+        // A French reader writes a minus sign, not the accountant's parentheses.
         QTest::newRow("fr_FR") << "fr_FR"
-                               << "€" << 3 << 15 << "\u202F"
+                               << "€" << 3 << 8 << "\u202F"
                                << ","
-                               << "786,70 €|(24\u202F900,00 €)";
+                               << "786,70 €|-24\u202F900,00 €|8,75\u202F%";
+        // A no-break space that groups the digits also stands between number and symbol.
+        QTest::newRow("de_AT") << "de_AT"
+                               << "€" << 3 << 8 << "\u00A0"
+                               << ","
+                               << "786,70 €|-24\u00A0900,00 €|8,75\u00A0%";
+        QTest::newRow("fr_CA") << "fr_CA"
+                               << "$" << 3 << 8 << "\u00A0"
+                               << ","
+                               << "786,70 $|-24\u00A0900,00 $|8,75\u202F%";
+        QTest::newRow("es_ES") << "es_ES"
+                               << "€" << 3 << 8 << "."
+                               << ","
+                               << "786,70 €|-24.900,00 €|8,75\u00A0%";
         QTest::newRow("de_CH") << "de_CH"
                                << "CHF" << 3 << 8 << "’"
                                << "."
-                               << "786.70 CHF|-24’900.00 CHF";
+                               << "786.70 CHF|-24’900.00 CHF|8.75\u00A0%";
         QTest::newRow("nl_NL") << "nl_NL"
                                << "€" << 2 << 14 << "."
                                << ","
-                               << "€ 786,70|(€ 24.900,00)";
+                               << "€ 786,70|(€ 24.900,00)|8,75%";
         QTest::newRow("ja_JP") << "ja_JP"
                                << "￥" << 0 << 0 << ","
                                << "."
-                               << "￥786.70|(￥24,900.00)";
+                               << "￥786.70|(￥24,900.00)|8.75%";
         QTest::newRow("C") << "C"
                            << "$" << 0 << 0 << ","
                            << "."
-                           << "$786.70|($24,900.00)";
+                           << "$786.70|($24,900.00)|8.75%";
     }
     void mapsLocales() {
         QFETCH(QString, name);
@@ -62,7 +76,8 @@ private slots:
         QCOMPARE(QString::fromStdString(r.thousandSeparator), thousands);
         QCOMPARE(QString::fromStdString(r.decimalSeparator), decimal);
         const QString shown = QString::fromStdString(FormatCurrency(786.7004L, 10, 2, r)) + "|" +
-                              QString::fromStdString(FormatCurrency(-24900, 10, 2, r));
+                              QString::fromStdString(FormatCurrency(-24900, 10, 2, r)) + "|" +
+                              QString::fromStdString(FormatPercent(8.75L, 5, r));
         QCOMPARE(shown, payment);
     }
 

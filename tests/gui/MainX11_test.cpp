@@ -6,7 +6,7 @@
 #include "Main.h"
 #include "NumCtrl.h"
 #include "SettingsPath.h"
-#include "XServer.h"
+#include "X11TestMain.h"
 
 #include <QMenu>
 #include <QProcess>
@@ -162,20 +162,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    const XServer server;
-    if (server.display().empty()) {
-        std::cerr << "cannot start Xvfb\n";
-        return 1;
-    }
-    qputenv("DISPLAY", server.display().c_str());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    TApplication app(argc, argv);
-    app.setTitle(QStringLiteral("Quorbel, 2.3"));
-    Q_INIT_RESOURCE(app);
-    app.setQuitOnLastWindowClosed(false);
-    MapDesignFonts();
-    MainWindowOnX11Test test;
-    return QTest::qExec(&test, argc, argv);
+    return RunOnXServer<MainWindowOnX11Test>(argc, argv);
 }
 
 #include "MainX11_test.moc"

@@ -16,6 +16,7 @@
 #include "RegionalState.h"
 #include "SettingsPath.h"
 #include "UrlLabel.h"
+#include "WindowTestMain.h"
 
 #include <QAction>
 #include <QDir>
@@ -811,13 +812,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    TApplication app(argc, argv);
-    app.setTitle(QStringLiteral("Quorbel, 2.3"));
-    Q_INIT_RESOURCE(app);
-    app.setQuitOnLastWindowClosed(false);
-    MapDesignFonts();
-    MainWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunWindowTest<MainWindowTest>(argc, argv);
 }
 
 #include "Main_test.moc"

@@ -1,5 +1,6 @@
 #include "NumCtrl.h"
 
+#include "ErrorDispatch.h"
 #include "EuroSettings.h"
 #include "Exceptions.h"
 #include "Messages.h"
@@ -22,22 +23,27 @@ using namespace quorbel;
 
 namespace {
 
-// Stands in for the program's application object: records what escapes an event
-// handler instead of reporting it.
+// Stands in for the program's application object: records the errors the fields hand to the
+// application's handler, and anything that would escape a handler into Qt's event delivery.
 class RecordingApplication : public QApplication {
 public:
-    using QApplication::QApplication;
+    RecordingApplication(int& argc, char** argv) : QApplication(argc, argv) {
+        errors::SetHandler(
+            [this](const std::exception_ptr& error) { errors.push_back(errors::Text(error)); });
+    }
+    ~RecordingApplication() override { errors::SetHandler({}); }
 
     bool notify(QObject* receiver, QEvent* event) override {
         try {
             return QApplication::notify(receiver, event);
-        } catch (const Exception& e) {
-            errors.push_back(QString::fromStdString(e.Message()));
+        } catch (...) {
+            escaped.push_back(errors::Text(std::current_exception()));
         }
         return false;
     }
 
     std::vector<QString> errors;
+    std::vector<QString> escaped;
 };
 
 RecordingApplication* App() {
@@ -142,6 +148,7 @@ private:
 void NumCtrlTest::init() {
     shown_.clear();
     App()->errors.clear();
+    App()->escaped.clear();
     loanExits_ = termExits_ = 0;
     messages::SetHandler([this](const messages::Request& r) {
         shown_.push_back(r);
@@ -168,6 +175,8 @@ void NumCtrlTest::init() {
 }
 
 void NumCtrlTest::cleanup() {
+    // Every error was handed to the application's handler where it arose.
+    QCOMPARE(App()->escaped, std::vector<QString>{});
     window_.reset();
     messages::SetHandler({});
     SetRegionalSettings(RegionalSettings::UnitedStates());
@@ -501,12 +510,20 @@ void NumCtrlTest::failedConversionReachesTheHandler() {
 }
 
 void NumCtrlTest::failingExitHandlerStillRestsTheField() {
-    connect(loan_, &TNumEdit::exited, this, [] { throw EZeroDivide(); });
+    // The field shows its resting face while the handler's error is reported.
+    TAlignment whileReported = taLeftJustify;
+    connect(loan_, &TNumEdit::exited, this, [&] {
+        errors::Guarded([&] {
+            whileReported = loan_->textAlignment();
+            throw EZeroDivide();
+        });
+    });
     EnterLoan();
     QTest::keyClicks(loan_, "5");
     Tab();
     QCOMPARE(App()->errors.size(), std::size_t{1});
     QCOMPARE(App()->errors[0], QString("Floating point division by zero"));
+    QCOMPARE(whileReported, taRightJustify);
     QVERIFY(loan_->value() == 5);
     QCOMPARE(loan_->text(), QString("$5.00"));
     QCOMPARE(loan_->textAlignment(), taRightJustify);

@@ -41,8 +41,8 @@ bool Write(const QString& name, const QString& text) {
 
 ChartSource DefaultChart() {
     const TableInputs inputs{100000, 30, 8.75L, kDefaultStepIndex, kDefaultStepIndex};
-    const PaymentGrid grid = BuildPaymentGrid(inputs, RegionalSettings::UnitedStates());
-    return {grid.cells, inputs.loan, inputs.interest, inputs.term};
+    return {MakePaymentTable(inputs, RegionalSettings::UnitedStates()), true, inputs.loan,
+            inputs.interest, inputs.term};
 }
 
 // The sheet in points as pdfinfo shows it, or what went wrong.
@@ -223,9 +223,7 @@ private slots:
     void printGoesToTheDefaultPrinterAndCloses() {
         TQRPaymentChart chart;
         const ChartSource source = DefaultChart();
-        chart.DataSource = [&] {
-            return source;
-        };
+        chart.SetSource(source);
         QVERIFY(chart.Rep.Prepare(DefaultPaper()));
         TfrmPreview preview;
         preview.show();

@@ -11,6 +11,7 @@
 #include "Qrchart.h"
 #include "RegionalState.h"
 #include "SettingsPath.h"
+#include "WindowTestMain.h"
 
 #include <QAction>
 #include <QDir>
@@ -29,6 +30,7 @@
 
 #include <memory>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace quorbel;
@@ -250,7 +252,9 @@ private slots:
         } cases[] = {
             {"US", RegionalSettings::UnitedStates(), 100000.5L, 7, 15, "$100000.5", "7%",
              "15 years"},
-            {"decimal comma", EuroSettings(), 250000, 8.75L, 30, "$250000", "8,75%", "30 years"},
+            // The regional currency's symbol and place, still without grouping.
+            {"decimal comma", EuroSettings(), 250000.5L, 8.75L, 30, "250000,5 €", "8,75%",
+             "30 years"},
         };
         for (const auto& c : cases) {
             SetRegionalSettings(c.regional);
@@ -399,37 +403,43 @@ private slots:
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         quorbel.setProcessEnvironment(env);
-        // Through a shell, so that a file size limit can be set with SIGXFSZ ignored: the
-        // write then fails instead of killing the program.
-        const auto run = [&](const QString& limit, const QString& target) {
-            quorbel.start(QStringLiteral("/bin/sh"),
-                          {QStringLiteral("-c"),
-                           QStringLiteral("trap '' XFSZ; ulimit -f %1; exec \"$0\" --table "
-                                          "--pdf \"$1\"")
-                               .arg(limit),
-                           QStringLiteral(QUORBEL_PROGRAM), target});
+        // The child gets a file-size limit of `limit` bytes before it starts; the program
+        // itself must keep the limit's signal from ending it, so that the write fails.
+        const auto run = [&](rlim_t limit, const QString& target) {
+            quorbel.setChildProcessModifier([limit] {
+                const rlimit size{limit, limit};
+                ::setrlimit(RLIMIT_FSIZE, &size);
+            });
+            quorbel.start(QStringLiteral(QUORBEL_PROGRAM),
+                          {QStringLiteral("--table"), QStringLiteral("--pdf"), target});
             if (!quorbel.waitForFinished(20000))
                 quorbel.kill();
-            return quorbel.exitCode();
+            return quorbel.exitStatus() == QProcess::NormalExit ? quorbel.exitCode() : -1;
         };
-        QCOMPARE(run(QStringLiteral("unlimited"), file), 0);
+        QCOMPARE(run(RLIM_INFINITY, file), 0);
         QFile written(file);
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QByteArray old = written.readAll();
         written.close();
-        QVERIFY(old.size() > 10000);
+        QVERIFY(old.size() > 20000);
 
-        // 8 blocks of 512 bytes: far less than the chart needs.
-        QCOMPARE(run(QStringLiteral("8"), file), 1);
-        QVERIFY(QString::fromUtf8(quorbel.readAllStandardError())
-                    .contains(QStringLiteral("Cannot create file ") + file));
-        QVERIFY(written.open(QIODevice::ReadOnly));
-        QCOMPARE(written.readAll(), old);
-        written.close();
-        const QString fresh = dir_->filePath(QStringLiteral("new.pdf"));
-        QCOMPARE(run(QStringLiteral("8"), fresh), 1);
-        QVERIFY(!QFileInfo::exists(fresh));
-        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{QStringLiteral("old.pdf")});
+        // Far less than the chart needs; Qt's write buffer, where only the last flush fails;
+        // and beyond it, where the last flush is cut short.
+        for (const rlim_t limit : {rlim_t{4096}, rlim_t{16384}, rlim_t{20480}}) {
+            QCOMPARE(run(limit, file), 1);
+            const QString error = QString::fromUtf8(quorbel.readAllStandardError());
+            QVERIFY2(
+                error.contains(QStringLiteral("Cannot create file %1: File too large").arg(file)),
+                qPrintable(error));
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            QCOMPARE(written.readAll(), old);
+            written.close();
+            const QString fresh = dir_->filePath(QStringLiteral("new.pdf"));
+            QCOMPARE(run(limit, fresh), 1);
+            QVERIFY(!QFileInfo::exists(fresh));
+            QCOMPARE(QDir(dir_->path()).entryList(QDir::Files),
+                     QStringList{QStringLiteral("old.pdf")});
+        }
 
         // A pipe or a folder is refused at once, never opened.
         const QString fifo = dir_->filePath(QStringLiteral("pipe.pdf"));
@@ -440,7 +450,7 @@ private slots:
         } refused[] = {{fifo, QStringLiteral("It is not a regular file")},
                        {dir_->path(), QStringLiteral("It is a folder")}};
         for (const auto& r : refused) {
-            QCOMPARE(run(QStringLiteral("unlimited"), r.target), 1);
+            QCOMPARE(run(RLIM_INFINITY, r.target), 1);
             const QString error = QString::fromUtf8(quorbel.readAllStandardError());
             QVERIFY2(
                 error.contains(QStringLiteral("Cannot create file %1: %2").arg(r.target, r.reason)),
@@ -450,12 +460,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    TApplication app(argc, argv);
-    app.setTitle(QStringLiteral("Quorbel, 2.3"));
-    app.setQuitOnLastWindowClosed(false);
-    MapDesignFonts();
-    ChartTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunWindowTest<ChartTest>(argc, argv);
 }
 
 #include "Qrchart_test.moc"

@@ -1,11 +1,15 @@
 #include "Parts.h"
 #include "SchedulePicture.h"
 
+#include "RegionalState.h"
+
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QTest>
 
 #include <malloc.h>
+#include <memory>
 
 using namespace quorbel;
 
@@ -15,10 +19,15 @@ std::size_t HeapInUse() {
     return mallinfo2().uordblks;
 }
 
-// Makes, draws and destroys one picture as a schedule window does.
-void OpenAndClose() {
+const schedule_picture::Api& Api() {
     static const schedule_picture::Api& api = *parts::Load<schedule_picture::Entry>(
         schedule_picture::kFileName, schedule_picture::kEntry)();
+    return api;
+}
+
+// Makes and draws one picture of a 30-year schedule of $100,000.00.
+QChartView* Drawn() {
+    const schedule_picture::Api& api = Api();
     QChartView* view = api.create(nullptr);
     std::vector<ScheduleYear> years(30);
     for (int i = 0; i < 30; ++i)
@@ -27,7 +36,12 @@ void OpenAndClose() {
                                               .principal = 300000 + 20000 * i,
                                               .balance = 9'000'000 - 300000 * i};
     api.draw(view, years, 10'000'000);
-    delete view;
+    return view;
+}
+
+// Makes, draws and destroys one picture as a schedule window does.
+void OpenAndClose() {
+    delete Drawn();
 }
 
 } // namespace
@@ -36,6 +50,23 @@ class SchedulePictureTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Both amount axes are labelled in the regional currency form, grouped, without cents.
+    void amountAxesInTheRegionalForm() {
+        RegionalSettings euro;
+        euro.currencySymbol = "\u20AC";
+        euro.currencyFormat = 3;
+        euro.currencyThousandSeparator = ".";
+        SetRegionalSettings(euro);
+        const std::unique_ptr<QChartView> view(Drawn());
+        SetRegionalSettings(RegionalSettings::UnitedStates());
+        QStringList labels;
+        for (QAbstractAxis* axis : view->chart()->axes(Qt::Vertical))
+            labels << qobject_cast<QCategoryAxis*>(axis)->categoriesLabels();
+        QVERIFY2(labels.contains(QString::fromUtf8("10.000 \u20AC")), qPrintable(labels.join('|')));
+        QVERIFY2(labels.contains(QString::fromUtf8("100.000 \u20AC")),
+                 qPrintable(labels.join('|')));
+    }
+
     void fiftyPicturesLeaveNothingBehind() {
         // The first ones fill Qt's caches (fonts, styles) for good.
         for (int i = 0; i < 5; ++i)

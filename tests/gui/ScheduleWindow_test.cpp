@@ -13,6 +13,7 @@
 #include "ScheduleReport.h"
 #include "ScheduleWindow.h"
 #include "WindowSession.h"
+#include "WindowTestMain.h"
 
 #include <QAction>
 #include <QBarSet>
@@ -21,6 +22,7 @@
 #include <QClipboard>
 #include <QDateEdit>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
@@ -38,6 +40,8 @@
 #include <QToolButton>
 
 #include <memory>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace quorbel;
 
@@ -451,6 +455,25 @@ private slots:
         QCOMPARE(session_->shown.size(), 1);
         QVERIFY(
             session_->shown[0].startsWith(QStringLiteral("The schedule could not be saved in ")));
+
+        // Only a regular file is replaced: a pipe, a device node (a null device of the test's
+        // own, where it may make one) or a folder stays what it is.
+        const QString fifo = session_->dir.filePath(QStringLiteral("pipe.csv"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QStringList targets = {fifo, session_->dir.path()};
+        const QString device = session_->dir.filePath(QStringLiteral("null.csv"));
+        if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0)
+            targets << device;
+        for (const QString& target : targets) {
+            session_->shown.clear();
+            QVERIFY(!window->SaveCsv(target));
+            QCOMPARE(session_->shown.size(), 1);
+            QVERIFY2(session_->shown[0].endsWith(target == session_->dir.path()
+                                                     ? QStringLiteral("It is a folder")
+                                                     : QStringLiteral("It is not a regular file")),
+                     qPrintable(session_->shown[0]));
+            QVERIFY(!QFileInfo(target).isFile());
+        }
     }
 
     void printOpensThePreview() {
@@ -601,12 +624,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    TApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    Q_INIT_RESOURCE(app);
-    MapDesignFonts();
-    ScheduleWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunWindowTest<ScheduleWindowTest>(argc, argv);
 }
 
 #include "ScheduleWindow_test.moc"

@@ -79,6 +79,35 @@ man_options=$(sed 's/\\-/-/g' "$man_page" | options)
 [ "$help_options" = "$man_options" ] || fail "the man page and --help differ:
 $(diff <(echo "$help_options") <(echo "$man_options"))"
 
+# Every language the sources translate the desktop entry, the metainfo and the man page
+# into: the entry's and the metainfo's texts in it, the man page under share/man/LANGUAGE/.
+sources=$(dirname "$0")/../..
+for po in "$sources"/data/po/*.po; do
+  language=$(basename "$po" .po)
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=" "$prefix/share/applications/$app_id.desktop" ||
+      fail "the desktop entry has no $key in $language"
+  done
+  grep -q "<summary xml:lang=\"$language\">" "$prefix/share/metainfo/$app_id.metainfo.xml" ||
+    fail "the metainfo has no summary in $language"
+  grep -q "<p xml:lang=\"$language\">" "$prefix/share/metainfo/$app_id.metainfo.xml" ||
+    fail "the metainfo has no description in $language"
+done
+for source in "$sources"/data/quorbel.*.1.in; do
+  language=$(basename "$source" .1.in)
+  language=${language#quorbel.}
+  page="$prefix/share/man/$language/man1/quorbel.1.gz"
+  [ -f "$page" ] || fail "no man page in $language"
+  gunzip -c "$page" >"$man_page"
+  warnings=$(groff -k -man -ww -z "$man_page" 2>&1)
+  [ -z "$warnings" ] || fail "the $language man page renders with warnings: $warnings"
+  MANWIDTH=80 man -l "$page" >"$work/man.txt" 2>/dev/null ||
+    fail "man cannot render the $language page"
+  man_options=$(sed 's/\\-/-/g' "$man_page" | options)
+  [ "$help_options" = "$man_options" ] || fail "the $language man page and --help differ:
+$(diff <(echo "$help_options") <(echo "$man_options"))"
+done
+
 # A window session on the X server that with_xvfb started for this run: the icon on the
 # window, help with F1, and the settings in the user's folder, none in the prefix.
 # has_icon ID: the window shows the program's icon (set as the window maps, so waited for).

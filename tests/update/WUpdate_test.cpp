@@ -1,6 +1,7 @@
 #include "Contrast.h"
 #include "ExplorerButton.h"
 #include "FindChild.h"
+#include "RegionalState.h"
 #include "UpdateFixture.h"
 #include "WUpdate.h"
 
@@ -32,6 +33,29 @@ class WUpdateTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The compile date in the regional long form without its weekday, the month's name
+    // from the regional settings, quoted words of the pattern kept.
+    void compileDateFollowsTheRegionalLongDate() {
+        const struct {
+            const char* pattern;
+            const char* april;
+            const char* shown;
+        } cases[] = {
+            {"dddd, MMMM d, yyyy", "April", "April 19, 1999"},
+            {"dddd, d. MMMM yyyy", "April", "19. April 1999"},
+            {"dddd d MMMM yyyy", "avril", "19 avril 1999"},
+            {"dddd, d 'de' MMMM 'de' yyyy", "abril", "19 de abril de 1999"},
+        };
+        for (const auto& c : cases) {
+            RegionalSettings regional;
+            regional.longDateFormat = c.pattern;
+            regional.monthNames[3] = c.april;
+            SetRegionalSettings(regional);
+            QCOMPARE(TfrmUpdate::CompileDate(), QString::fromUtf8(c.shown));
+        }
+        SetRegionalSettings(RegionalSettings::UnitedStates());
+    }
+
     void layoutBeforeTheCheck() {
         UpdateFixture f;
         TfrmUpdate window(&f.info);

@@ -1,0 +1,1989 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>Afford</name>
+    <message>
+        <source>A payment of %1 buys no loan: the payment must be at least %2.</source>
+        <translation>Un pago de %1 no alcanza para ningún préstamo: el pago debe ser de al menos %2.</translation>
+    </message>
+    <message>
+        <source>There is no loan for a term of %1 years: the term must be a whole number of years from 1 to %2.</source>
+        <translation>No hay préstamo para un plazo de %1 años: el plazo debe ser un número entero de años de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>A payment of %1 a month buys no loan at %2% for %3 years.</source>
+        <translation>Un pago de %1 al mes no alcanza para ningún préstamo al %2% a %3 años.</translation>
+    </message>
+    <message>
+        <source>%1 year</source>
+        <translation>%1 año</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 años</translation>
+    </message>
+    <message>
+        <source>A monthly payment of %1 for %2 at %3 buys a loan of up to %4</source>
+        <translation>Un pago mensual de %1 a %2 al %3 alcanza para un préstamo de hasta %4</translation>
+    </message>
+    <message>
+        <source>Term / Rate</source>
+        <translation>Plazo / Tasa</translation>
+    </message>
+    <message>
+        <source>A payment of %1 a month buys more at %2% for %3 years than the largest loan this program handles, %4.</source>
+        <translation>Un pago de %1 al mes alcanza, al %2% a %3 años, para más que el mayor préstamo que maneja este programa, %4.</translation>
+    </message>
+    <message>
+        <source>A payment of %1 buys more at %2% for %3 years than the largest loan this program handles, %4.</source>
+        <translation>Un pago de %1 financia al %2% a %3 años más que el mayor préstamo que calcula este programa, %4.</translation>
+    </message>
+    <message>
+        <source>A payment of %1 buys no loan at %2% for %3 years.</source>
+        <translation>Un pago de %1 no financia ningún préstamo al %2% a %3 años.</translation>
+    </message>
+    <message>
+        <source>A %1 payment of %2 for %3 at %4 buys a loan of up to %5</source>
+        <translation>Un pago (%1) de %2 durante %3 al %4 financia un préstamo de hasta %5</translation>
+    </message>
+    <message>
+        <source> (compounded %1)</source>
+        <translation> (intereses capitalizados %1)</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Results of this calculation cannot be determined using the values you have entered.</source>
+        <translation>Los resultados de este cálculo no se pueden determinar con los valores introducidos.</translation>
+    </message>
+    <message>
+        <source>print the payment table instead of opening a window</source>
+        <translation>imprime la tabla de pagos en lugar de abrir una ventana</translation>
+    </message>
+    <message>
+        <source>print the amortization schedule of the entered cell instead</source>
+        <translation>imprime en su lugar el calendario de amortización de la celda introducida</translation>
+    </message>
+    <message>
+        <source>check for a newer version instead, without a window</source>
+        <translation>busca en su lugar una versión más reciente, sin ventana</translation>
+    </message>
+    <message>
+        <source>show this text</source>
+        <translation>muestra este texto</translation>
+    </message>
+    <message>
+        <source>the same</source>
+        <translation>lo mismo</translation>
+    </message>
+    <message>
+        <source>the loan, with &quot;.&quot; as decimal point</source>
+        <translation>el préstamo, con &quot;.&quot; como separador decimal</translation>
+    </message>
+    <message>
+        <source>the term in years</source>
+        <translation>el plazo en años</translation>
+    </message>
+    <message>
+        <source>the annual rate in percent</source>
+        <translation>la tasa anual en por ciento</translation>
+    </message>
+    <message>
+        <source>the loan step (default 1000)</source>
+        <translation>el incremento del préstamo (predeterminado 1000)</translation>
+    </message>
+    <message>
+        <source>the rate step (default .25; .333 is one third)</source>
+        <translation>el incremento de la tasa (predeterminado .25; .333 es un tercio)</translation>
+    </message>
+    <message>
+        <source>schedule: an extra amount paid with every payment (default 0)</source>
+        <translation>calendario: un pago extra con cada pago (predeterminado 0)</translation>
+    </message>
+    <message>
+        <source>schedule: one line per year instead of one per month</source>
+        <translation>calendario: una línea por año en lugar de una por mes</translation>
+    </message>
+    <message>
+        <source>how the table is printed (default text)</source>
+        <translation>cómo se imprime la tabla (predeterminado text)</translation>
+    </message>
+    <message>
+        <source>update check: the information page (http:// or https://)</source>
+        <translation>búsqueda de actualizaciones: la página de información (http:// o https://)</translation>
+    </message>
+    <message>
+        <source>write the payment chart (with --schedule the schedule) to FILE as PDF</source>
+        <translation>escribe la tabla de pagos (con --schedule el calendario) en FILE como PDF</translation>
+    </message>
+    <message>
+        <source>the PDF&apos;s paper (default: the default printer&apos;s, or the locale&apos;s)</source>
+        <translation>el papel del PDF (predeterminado: el de la impresora predeterminada o el de la configuración regional)</translation>
+    </message>
+    <message>
+        <source>the currency symbol</source>
+        <translation>el símbolo de moneda</translation>
+    </message>
+    <message>
+        <source>the positive currency pattern, 0..3</source>
+        <translation>el formato de moneda positivo, 0..3</translation>
+    </message>
+    <message>
+        <source>the negative currency pattern, 0..15</source>
+        <translation>el formato de moneda negativo, 0..15</translation>
+    </message>
+    <message>
+        <source>the thousands separator</source>
+        <translation>el separador de miles</translation>
+    </message>
+    <message>
+        <source>the decimal separator</source>
+        <translation>el separador decimal</translation>
+    </message>
+    <message>
+        <source>is not one of %1</source>
+        <translation>no es uno de %1</translation>
+    </message>
+    <message>
+        <source>is not a number</source>
+        <translation>no es un número</translation>
+    </message>
+    <message>
+        <source>is not a whole number of 0 or more</source>
+        <translation>no es un número entero de 0 o más</translation>
+    </message>
+    <message>
+        <source>does not begin with http:// or https://</source>
+        <translation>no empieza por http:// o https://</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (see --help)</source>
+        <translation>opción desconocida «%1» (véase --help)</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 no admite ningún valor</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>is not valid UTF-8</source>
+        <translation>no es UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>--pdf goes with --table or --schedule</source>
+        <translation>--pdf va con --table o --schedule</translation>
+    </message>
+    <message>
+        <source>--paper goes with --pdf</source>
+        <translation>--paper va con --pdf</translation>
+    </message>
+    <message>
+        <source>Defaults: --loan %1 --years %2 --rate %3</source>
+        <translation>Valores predeterminados: --loan %1 --years %2 --rate %3</translation>
+    </message>
+    <message>
+        <source>Loan steps: %1</source>
+        <translation>Incrementos del préstamo: %1</translation>
+    </message>
+    <message>
+        <source>Rate steps: %1</source>
+        <translation>Incrementos de la tasa: %1</translation>
+    </message>
+    <message>
+        <source>the locale&apos;s %1; using the United States conventions</source>
+        <translation>%1 de la configuración regional; se usan las convenciones de los Estados Unidos</translation>
+    </message>
+    <message>
+        <source>is also the thousands separator</source>
+        <translation>es también el separador de miles</translation>
+    </message>
+    <message>
+        <source>is also the decimal separator</source>
+        <translation>es también el separador decimal</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Memoria insuficiente.</translation>
+    </message>
+    <message>
+        <source>print the largest loan a monthly payment buys instead</source>
+        <translation>imprime en su lugar el mayor préstamo que alcanza un pago mensual</translation>
+    </message>
+    <message>
+        <source>schedule: a one-time payment with payment MONTH (or YYYY-MM)</source>
+        <translation>calendario: un pago único con el pago MONTH (o AAAA-MM)</translation>
+    </message>
+    <message>
+        <source>use only one of --table, --schedule, --afford and --check-update</source>
+        <translation>use solo una de --table, --schedule, --afford y --check-update</translation>
+    </message>
+    <message>
+        <source>--afford needs --payment</source>
+        <translation>--afford necesita --payment</translation>
+    </message>
+    <message>
+        <source>Usage: quorbel [--table | --schedule | --afford | --check-update] [options]
+
+Without one of them, opens the Quorbel window; the regional options and --update-url apply there too.
+</source>
+        <translation>Uso: quorbel [--table | --schedule | --afford | --check-update] [opciones]
+
+Sin ninguna de ellas, abre la ventana de Quorbel; las opciones regionales y --update-url también se aplican allí.
+</translation>
+    </message>
+    <message>
+        <source>print the program&apos;s name and version</source>
+        <translation>imprime el nombre y la versión del programa</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos; (see --help)</source>
+        <translation>argumento inesperado «%1» (véase --help)</translation>
+    </message>
+    <message>
+        <source>use only one of --table, --schedule and --afford</source>
+        <translation>use solo una de --table, --schedule y --afford</translation>
+    </message>
+    <message>
+        <source>Usage: quorbel [--table | --schedule | --afford] [options]
+
+Without one of them, opens the Quorbel window; the regional options apply there too.
+</source>
+        <translation>Uso: quorbel [--table | --schedule | --afford] [opciones]
+
+Sin ninguna de ellas, abre la ventana de Quorbel; las opciones regionales también se aplican allí.
+</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>no se puede escribir en la salida estándar: %1</translation>
+    </message>
+    <message>
+        <source>no display to open the window on; use --table to print the payment table instead</source>
+        <translation>no hay pantalla en la que abrir la ventana; use --table para imprimir la tabla de pagos</translation>
+    </message>
+    <message>
+        <source>is not a whole number from %1 to 9999</source>
+        <translation>no es un número entero de %1 a 9999</translation>
+    </message>
+    <message>
+        <source>is not a payment number, YYYY-MM or YYYY-MM-DD, a colon and a number</source>
+        <translation>no es un número de pago, YYYY-MM o YYYY-MM-DD, dos puntos y un número</translation>
+    </message>
+    <message>
+        <source>schedule: the month (or day) of the first payment</source>
+        <translation>calendario: el mes (o el día) del primer pago</translation>
+    </message>
+    <message>
+        <source>is not a month written YYYY-MM or a day YYYY-MM-DD</source>
+        <translation>no es un mes escrito YYYY-MM ni un día escrito YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>schedule: after a one-time payment, a lower payment instead of a shorter loan</source>
+        <translation>calendario: tras un pago único, un pago menor en lugar de un préstamo más corto</translation>
+    </message>
+    <message>
+        <source>afford: the payment to spend; schedule: the payment made instead of the level one; solve: the payment</source>
+        <translation>capacidad: el pago disponible; calendario: el pago hecho en lugar del constante; tasa: el pago</translation>
+    </message>
+    <message>
+        <source>monthly (default), semi-monthly, biweekly, weekly, accelerated-biweekly or accelerated-weekly</source>
+        <translation>monthly (por defecto), semi-monthly, biweekly, weekly, accelerated-biweekly o accelerated-weekly</translation>
+    </message>
+    <message>
+        <source>how the rate compounds: payment (default, with each payment), monthly, semi-annual or annual</source>
+        <translation>cómo se capitaliza la tasa: payment (por defecto, con cada pago), monthly, semi-annual o annual</translation>
+    </message>
+    <message>
+        <source>schedule: the annual rate from payment PAYMENT (or a date) on; the payment is worked out again</source>
+        <translation>calendario: la tasa anual a partir del pago PAYMENT (o de una fecha); el pago se vuelve a calcular</translation>
+    </message>
+    <message>
+        <source>schedule: a rate change keeps the payment and moves the term</source>
+        <translation>calendario: un cambio de tasa mantiene el pago y mueve el plazo</translation>
+    </message>
+    <message>
+        <source>schedule: the years of a fixed rate; the balance then owed is shown</source>
+        <translation>calendario: los años de tasa fija; se muestra el saldo que se debe entonces</translation>
+    </message>
+    <message>
+        <source>schedule: instead of --years, the payment repays PCT% of the loan in the first year besides the interest</source>
+        <translation>calendario: en lugar de --years, el pago amortiza el PCT% del préstamo el primer año además de los intereses</translation>
+    </message>
+    <message>
+        <source>is not a percentage above 0 and up to 100</source>
+        <translation>no es un porcentaje mayor que 0 y hasta 100</translation>
+    </message>
+    <message>
+        <source>schedule: the first N payments pay the interest alone</source>
+        <translation>calendario: los N primeros pagos pagan solo los intereses</translation>
+    </message>
+    <message>
+        <source>schedule: the balance is due with the last payment of year N</source>
+        <translation>calendario: el saldo vence con el último pago del año N</translation>
+    </message>
+    <message>
+        <source>print the annual rate whose level payment is the --payment</source>
+        <translation>mostrar la tasa anual cuyo pago constante es el --payment</translation>
+    </message>
+    <message>
+        <source>update check: seconds without data before it gives up</source>
+        <translation>comprobación de actualizaciones: segundos sin datos antes de abandonar</translation>
+    </message>
+    <message>
+        <source>is not a number of seconds above 0 and up to 3600</source>
+        <translation>no es un número de segundos mayor que 0 y hasta 3600</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2</source>
+        <translation>%1 va con %2</translation>
+    </message>
+    <message>
+        <source>--solve goes with none of --table, --schedule and --afford</source>
+        <translation>--solve no va con ninguna de --table, --schedule y --afford</translation>
+    </message>
+    <message>
+        <source>--solve needs --payment</source>
+        <translation>--solve necesita --payment</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; names a month, which needs --start</source>
+        <translation>%1: &apos;%2&apos; indica un mes, lo que necesita --start</translation>
+    </message>
+    <message>
+        <source>is before the first payment</source>
+        <translation>es anterior al primer pago</translation>
+    </message>
+    <message>
+        <source>--initial-repayment takes the place of --years</source>
+        <translation>--initial-repayment sustituye a --years</translation>
+    </message>
+    <message>
+        <source>use only one of --initial-repayment and --payment</source>
+        <translation>use solo una de --initial-repayment y --payment</translation>
+    </message>
+    <message>
+        <source>use only one of --initial-repayment and --interest-only</source>
+        <translation>use solo una de --initial-repayment y --interest-only</translation>
+    </message>
+    <message>
+        <source>leaves no payment to repay the loan in a term of %1 payments</source>
+        <translation>no deja ningún pago para amortizar el préstamo en un plazo de %1 pagos</translation>
+    </message>
+    <message>
+        <source>is after the term of %1 years</source>
+        <translation>es posterior al plazo de %1 años</translation>
+    </message>
+</context>
+<context>
+    <name>Compounding</name>
+    <message>
+        <source>with each payment</source>
+        <translation>con cada pago</translation>
+    </message>
+    <message>
+        <source>monthly</source>
+        <translation>mensualmente</translation>
+    </message>
+    <message>
+        <source>semi-annually</source>
+        <translation>semestralmente</translation>
+    </message>
+    <message>
+        <source>annually</source>
+        <translation>anualmente</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorDispatch</name>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Memoria insuficiente.</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>Exceptions</name>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operación de coma flotante no válida</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>División por cero en coma flotante</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Desbordamiento de coma flotante</translation>
+    </message>
+</context>
+<context>
+    <name>HelpFile</name>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, línea %2: %3</translation>
+    </message>
+    <message>
+        <source>the context id must be a whole number from 0 to 2147483647</source>
+        <translation>el identificador de contexto debe ser un número entero de 0 a 2147483647</translation>
+    </message>
+    <message>
+        <source>a link &quot;[[&quot; is not closed by &quot;]]&quot;</source>
+        <translation>un enlace «[[» no está cerrado con «]]»</translation>
+    </message>
+    <message>
+        <source>a link must start with a context id</source>
+        <translation>un enlace debe empezar con un identificador de contexto</translation>
+    </message>
+    <message>
+        <source>a link has an empty text</source>
+        <translation>un enlace tiene un texto vacío</translation>
+    </message>
+    <message>
+        <source>Cannot open the help file %1.</source>
+        <translation>No se puede abrir el archivo de ayuda %1.</translation>
+    </message>
+    <message>
+        <source>Cannot read the help file %1.</source>
+        <translation>No se puede leer el archivo de ayuda %1.</translation>
+    </message>
+    <message>
+        <source>text before the first topic</source>
+        <translation>texto antes del primer tema</translation>
+    </message>
+    <message>
+        <source>@%1 belongs before the first topic</source>
+        <translation>@%1 va antes del primer tema</translation>
+    </message>
+    <message>
+        <source>@%1 is given twice</source>
+        <translation>@%1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>topic %1 is defined twice</source>
+        <translation>el tema %1 está definido dos veces</translation>
+    </message>
+    <message>
+        <source>@%1 outside a topic</source>
+        <translation>@%1 fuera de un tema</translation>
+    </message>
+    <message>
+        <source>the topic has a second title</source>
+        <translation>el tema tiene un segundo título</translation>
+    </message>
+    <message>
+        <source>the title is empty</source>
+        <translation>el título está vacío</translation>
+    </message>
+    <message>
+        <source>unknown directive @%1</source>
+        <translation>directiva desconocida @%1</translation>
+    </message>
+    <message>
+        <source>the topic has no @title</source>
+        <translation>el tema no tiene @title</translation>
+    </message>
+    <message>
+        <source>the link names topic %1, which does not exist</source>
+        <translation>el enlace indica el tema %1, que no existe</translation>
+    </message>
+</context>
+<context>
+    <name>HttpCli</name>
+    <message>
+        <source>No data received for %1 seconds</source>
+        <translation>No se han recibido datos durante %1 segundos</translation>
+    </message>
+    <message>
+        <source>Too many redirects (more than %1)</source>
+        <translation>Demasiadas redirecciones (más de %1)</translation>
+    </message>
+    <message>
+        <source>Redirect to %1 refused</source>
+        <translation>Redirección a %1 rechazada</translation>
+    </message>
+    <message>
+        <source>Connection aborted on request</source>
+        <translation>Conexión interrumpida a petición</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 bytes</source>
+        <translation>El documento tiene más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>Cannot write the document: %1</source>
+        <translation>No se puede escribir el documento: %1</translation>
+    </message>
+    <message>
+        <source>HTTP component is busy</source>
+        <translation>El componente HTTP está ocupado</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+</context>
+<context>
+    <name>LoanTerms</name>
+    <message>
+        <source>monthly</source>
+        <translation>mensual</translation>
+    </message>
+    <message>
+        <source>semi-monthly</source>
+        <translation>quincenal</translation>
+    </message>
+    <message>
+        <source>bi-weekly</source>
+        <translation>cada dos semanas</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>semanal</translation>
+    </message>
+    <message>
+        <source>accelerated bi-weekly</source>
+        <translation>acelerada cada dos semanas</translation>
+    </message>
+    <message>
+        <source>accelerated weekly</source>
+        <translation>semanal acelerada</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+</context>
+<context>
+    <name>NumEdit</name>
+    <message>
+        <source>Value must be between %1 and %2</source>
+        <translation>El valor debe estar entre %1 y %2</translation>
+    </message>
+</context>
+<context>
+    <name>Parts</name>
+    <message>
+        <source>cannot load %1: %2</source>
+        <translation>no se puede cargar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentTable</name>
+    <message>
+        <source> Loan / Rate</source>
+        <translation> Préstamo / Tasa</translation>
+    </message>
+</context>
+<context>
+    <name>Regional</name>
+    <message>
+        <source>is empty</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>holds a digit</source>
+        <translation>contiene una cifra</translation>
+    </message>
+    <message>
+        <source>holds a sign</source>
+        <translation>contiene un signo</translation>
+    </message>
+    <message>
+        <source>holds an exponent letter</source>
+        <translation>contiene una letra de exponente</translation>
+    </message>
+    <message>
+        <source>holds a control character</source>
+        <translation>contiene un carácter de control</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; %3</source>
+        <translation>%1 «%2» %3</translation>
+    </message>
+    <message>
+        <source>currency symbol</source>
+        <translation>símbolo de moneda</translation>
+    </message>
+    <message>
+        <source>thousands separator</source>
+        <translation>separador de miles</translation>
+    </message>
+    <message>
+        <source>decimal separator</source>
+        <translation>separador decimal</translation>
+    </message>
+    <message>
+        <source>is also the thousands separator</source>
+        <translation>es también el separador de miles</translation>
+    </message>
+    <message>
+        <source>monetary thousands separator</source>
+        <translation>separador de miles monetario</translation>
+    </message>
+    <message>
+        <source>monetary decimal separator</source>
+        <translation>separador decimal monetario</translation>
+    </message>
+    <message>
+        <source>is also the monetary thousands separator</source>
+        <translation>es también el separador de miles monetario</translation>
+    </message>
+</context>
+<context>
+    <name>ReportEngine</name>
+    <message>
+        <source>No printer is set up on this computer, so the chart cannot be printed.
+Use the PDF button to save the chart as a PDF file instead.</source>
+        <translation>No hay ninguna impresora configurada en este equipo, por lo que la tabla no se puede imprimir.
+Use el botón PDF para guardar la tabla como archivo PDF.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the chart.
+Use the PDF button to save the chart as a PDF file instead.</source>
+        <translation>La impresora «%1» no aceptó la tabla.
+Use el botón PDF para guardar la tabla como archivo PDF.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Printing report </source>
+        <translation>Imprimiendo informe </translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>No se puede crear el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Preparing report </source>
+        <translation>Preparando informe </translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer, so the schedule cannot be printed.
+Use the PDF button to save the schedule as a PDF file instead.</source>
+        <translation>No hay ninguna impresora configurada en este equipo, por lo que el calendario no se puede imprimir.
+Use el botón PDF para guardar el calendario como archivo PDF.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the schedule.
+Use the PDF button to save the schedule as a PDF file instead.</source>
+        <translation>La impresora «%1» no aceptó el calendario.
+Use el botón PDF para guardar el calendario como archivo PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>Schedule</name>
+    <message>
+        <source>There is no schedule for a term of %1: the term must be a whole number of years from 1 to %2.</source>
+        <translation>No hay calendario para un plazo de %1: el plazo debe ser un número entero de años de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>payment %1 (%2)</source>
+        <translation>pago %1 (%2)</translation>
+    </message>
+    <message>
+        <source>payment %1</source>
+        <translation>pago %1</translation>
+    </message>
+    <message>
+        <source>There is no one-time payment before the first payment (%1).</source>
+        <translation>No hay pagos únicos antes del primer pago (%1).</translation>
+    </message>
+    <message>
+        <source>There is no one-time payment before the first payment.</source>
+        <translation>No hay pagos únicos antes del primer pago.</translation>
+    </message>
+    <message>
+        <source>There is no %1 for a one-time payment: the loan is paid off with %2.</source>
+        <translation>No hay %1 para un pago único: el préstamo queda pagado con %2.</translation>
+    </message>
+    <message>
+        <source>The %1 is too large for a schedule: it must be less than %2.</source>
+        <translation>El %1 es demasiado alto para un calendario: debe ser inferior a %2.</translation>
+    </message>
+    <message>
+        <source>There is no schedule for a loan of %1: the loan must be more than %2.</source>
+        <translation>No hay calendario para un préstamo de %1: el préstamo debe ser mayor que %2.</translation>
+    </message>
+    <message>
+        <source>loan</source>
+        <translation>préstamo</translation>
+    </message>
+    <message>
+        <source>The extra amount cannot be less than %1.</source>
+        <translation>El pago extra no puede ser inferior a %1.</translation>
+    </message>
+    <message>
+        <source>extra amount</source>
+        <translation>pago extra</translation>
+    </message>
+    <message>
+        <source>payment</source>
+        <translation>pago</translation>
+    </message>
+    <message>
+        <source>payment with the extra amount</source>
+        <translation>pago con el pago extra</translation>
+    </message>
+    <message>
+        <source>A one-time payment cannot be less than %1.</source>
+        <translation>Un pago único no puede ser inferior a %1.</translation>
+    </message>
+    <message>
+        <source>payment with the one-time payments</source>
+        <translation>pago con los pagos únicos</translation>
+    </message>
+    <message>
+        <source>There is no schedule at a rate of %1.</source>
+        <translation>No hay calendario a una tasa de %1.</translation>
+    </message>
+    <message>
+        <source>The interest at %1 is too large for a schedule.</source>
+        <translation>El interés al %1 es demasiado alto para un calendario.</translation>
+    </message>
+    <message>
+        <source>A payment of %1 a month does not cover the first month&apos;s interest of %2, so the balance would never fall.</source>
+        <translation>Un pago de %1 al mes no cubre el interés del primer mes de %2, por lo que el saldo nunca bajaría.</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 años</translation>
+    </message>
+    <message>
+        <source>The amount %1 is too large for a schedule: it must be less than %2.</source>
+        <translation>El importe %1 es demasiado alto para un calendario: debe ser inferior a %2.</translation>
+    </message>
+    <message>
+        <source>%1 year</source>
+        <translation>%1 año</translation>
+    </message>
+    <message>
+        <source>%1 month</source>
+        <translation>%1 mes</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 meses</translation>
+    </message>
+    <message>
+        <source>A schedule whose first payment is in %1 runs past the year %2: for %3 the first payment must be in %4 or earlier.</source>
+        <translation>Un calendario de amortización cuyo primer pago cae en %1 pasa del año %2: para %3, el primer pago debe caer en %4 o antes.</translation>
+    </message>
+    <message>
+        <source>A loan of %1 is too small for a schedule: its monthly payment rounds to %2.</source>
+        <translation>Un préstamo de %1 es demasiado pequeño para un calendario de amortización: su pago mensual se redondea a %2.</translation>
+    </message>
+    <message>
+        <source>There is no rate change before the first payment.</source>
+        <translation>No hay cambio de tasa antes del primer pago.</translation>
+    </message>
+    <message>
+        <source>There is no %1 for a rate change: the loan is paid off with %2.</source>
+        <translation>No hay %1 para un cambio de tasa: el préstamo queda pagado con el %2.</translation>
+    </message>
+    <message>
+        <source>A payment of %1 does not cover the first payment&apos;s interest of %2, so the balance would never fall.</source>
+        <translation>Un pago de %1 no cubre los intereses del primer pago, %2, así que el saldo nunca bajaría.</translation>
+    </message>
+    <message>
+        <source>No rate from 0% to 100% gives a payment of %1: the payments run from %2 to %3.</source>
+        <translation>Ninguna tasa del 0% al 100% da un pago de %1: los pagos van de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>There is no schedule with %1 interest-only payments: the term has %2 payments.</source>
+        <translation>No hay calendario con %1 pagos de solo intereses: el plazo tiene %2 pagos.</translation>
+    </message>
+    <message>
+        <source>There is no balloon with %1: the term ends with %2.</source>
+        <translation>No hay pago final con el %1: el plazo termina con el %2.</translation>
+    </message>
+    <message>
+        <source>At %1 the rate of %2 asks %3 of interest, more than the payment of %4 that is kept, so the balance would never fall.</source>
+        <translation>En el %1 la tasa del %2 pide %3 de intereses, más que el pago mantenido de %4, así que el saldo nunca bajaría.</translation>
+    </message>
+    <message>
+        <source>A payment of %1 does not pay off the loan within %2 years.</source>
+        <translation>Un pago de %1 no paga el préstamo en %2 años.</translation>
+    </message>
+    <message>
+        <source>%1 payment</source>
+        <translation>%1 pago</translation>
+    </message>
+    <message>
+        <source>%1 payments</source>
+        <translation>%1 pagos</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleColumns</name>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Pago</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Interés</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Capital</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Pago n.º</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tasa</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleCommand</name>
+    <message>
+        <source>Loan %1 at %2% for %3, monthly payment %4</source>
+        <translation>Préstamo de %1 al %2% a %3, pago mensual %4</translation>
+    </message>
+    <message>
+        <source>, extra each month %1</source>
+        <translation>, pago extra cada mes %1</translation>
+    </message>
+    <message>
+        <source>, first payment %1</source>
+        <translation>, primer pago %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2% for %3</source>
+        <translation>%1 al %2% a %3</translation>
+    </message>
+    <message>
+        <source>Payment %1 (%2): %3</source>
+        <translation>Pago %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Payment %1: %2</source>
+        <translation>Pago %1: %2</translation>
+    </message>
+    <message>
+        <source>Payments: %1</source>
+        <translation>Pagos: %1</translation>
+    </message>
+    <message>
+        <source>Total paid: %1</source>
+        <translation>Total pagado: %1</translation>
+    </message>
+    <message>
+        <source>Total interest: %1</source>
+        <translation>Total de intereses: %1</translation>
+    </message>
+    <message>
+        <source>Paid off in %1</source>
+        <translation>Pagado en %1</translation>
+    </message>
+    <message>
+        <source>, in %1</source>
+        <translation>, en %1</translation>
+    </message>
+    <message>
+        <source>The extra amount saves %1 and %2 of interest</source>
+        <translation>El pago extra ahorra %1 y %2 de intereses</translation>
+    </message>
+    <message>
+        <source>The extra payments save %1 and %2 of interest</source>
+        <translation>Los pagos extra ahorran %1 y %2 de intereses</translation>
+    </message>
+    <message>
+        <source>One-time payment: %1</source>
+        <translation>Pago único: %1</translation>
+    </message>
+    <message>
+        <source>A %1 payment of %2 on %3 for %4 is a rate of %5% (its level payment %6)</source>
+        <translation>Un pago (%1) de %2 sobre %3 durante %4 corresponde a una tasa del %5% (su pago constante %6)</translation>
+    </message>
+    <message>
+        <source>Loan %1 at %2% for %3, %4 payment %5</source>
+        <translation>Préstamo %1 al %2% a %3, pago (%4) %5</translation>
+    </message>
+    <message>
+        <source>, compounded %1</source>
+        <translation>, intereses capitalizados %1</translation>
+    </message>
+    <message>
+        <source>, initial repayment %1%</source>
+        <translation>, amortización inicial %1%</translation>
+    </message>
+    <message>
+        <source>, interest only for %1 payments</source>
+        <translation>, solo intereses durante %1 pagos</translation>
+    </message>
+    <message>
+        <source>, balloon with payment %1</source>
+        <translation>, pago final con el pago %1</translation>
+    </message>
+    <message>
+        <source>, extra with each payment %1</source>
+        <translation>, extra con cada pago %1</translation>
+    </message>
+    <message>
+        <source>, the payment kept at rate changes</source>
+        <translation>, pago mantenido en los cambios de tasa</translation>
+    </message>
+    <message>
+        <source>, recast after one-time payments</source>
+        <translation>, pago recalculado tras los pagos únicos</translation>
+    </message>
+    <message>
+        <source>At the end of the fixed rate (payment %1): balance %2, interest paid %3</source>
+        <translation>Al final de la tasa fija (pago %1): saldo %2, intereses pagados %3</translation>
+    </message>
+    <message>
+        <source>Rate change: %1</source>
+        <translation>Cambio de tasa: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulePicture</name>
+    <message>
+        <source>Balance and each year&apos;s interest and principal</source>
+        <translation>Saldo e interés y capital de cada año</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Paid in the year</source>
+        <translation>Pagado en el año</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Interés</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Capital</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleReport</name>
+    <message>
+        <source>Amortization Schedule</source>
+        <translation>Calendario de amortización</translation>
+    </message>
+    <message>
+        <source>Printed at </source>
+        <translation>Impreso el </translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>No data received for %1 seconds</source>
+        <translation>No se han recibido datos durante %1 segundos</translation>
+    </message>
+    <message>
+        <source>No complete answer within %1 seconds</source>
+        <translation>No hay respuesta completa en %1 segundos</translation>
+    </message>
+    <message>
+        <source>The read-me address %1 is not an http:// or https:// address</source>
+        <translation>La dirección del léame %1 no es una dirección http:// o https://</translation>
+    </message>
+    <message>
+        <source>The download address %1 is not an http:// or https:// address</source>
+        <translation>La dirección de descarga %1 no es una dirección http:// o https://</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>No se puede crear el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Download cancelled</source>
+        <translation>Descarga cancelada</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>The date &quot;%1&quot; on the information page cannot be read</source>
+        <translation>La fecha «%1» de la página de información no se puede leer</translation>
+    </message>
+    <message>
+        <source>The information page was redirected more than %1 times</source>
+        <translation>La página de información se redirigió más de %1 veces</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>The downloaded file does not match its published checksum</source>
+        <translation>El archivo descargado no coincide con su suma de comprobación publicada</translation>
+    </message>
+    <message>
+        <source>HTTP component is busy</source>
+        <translation>El componente HTTP está ocupado</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCommand</name>
+    <message>
+        <source>update check failed: %1</source>
+        <translation>la búsqueda de actualizaciones falló: %1</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>error desconocido</translation>
+    </message>
+    <message>
+        <source>Current version: %1</source>
+        <translation>Versión actual: %1</translation>
+    </message>
+    <message>
+        <source>Newest version: %1</source>
+        <translation>Versión más reciente: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Fecha: %1</translation>
+    </message>
+    <message>
+        <source>Download: %1</source>
+        <translation>Descarga: %1</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>Hay una actualización disponible</translation>
+    </message>
+    <message>
+        <source>No update available</source>
+        <translation>No hay ninguna actualización disponible</translation>
+    </message>
+    <message>
+        <source>QUORBEL_UPDATE_URL does not begin with http:// or https://</source>
+        <translation>QUORBEL_UPDATE_URL no empieza por http:// o https://</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWindows</name>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Please Wait</source>
+        <translation>Espere, por favor</translation>
+    </message>
+    <message>
+        <source>Cancel the request</source>
+        <translation>Cancelar la petición</translation>
+    </message>
+    <message>
+        <source>Download Progress</source>
+        <translation>Progreso de la descarga</translation>
+    </message>
+    <message>
+        <source>Download progress</source>
+        <translation>Progreso de la descarga</translation>
+    </message>
+    <message>
+        <source>Cancel the download</source>
+        <translation>Cancelar la descarga</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes received.</source>
+        <translation>%1 de %2 bytes recibidos.</translation>
+    </message>
+    <message>
+        <source>Read Me</source>
+        <translation>Léame</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>%1 files (*.%2)</source>
+        <translation>Archivos %1 (*.%2)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>WUpdate</name>
+    <message>
+        <source>Corvella Software Update Center</source>
+        <translation>Centro de actualizaciones de Corvella Software</translation>
+    </message>
+    <message>
+        <source>Current Application</source>
+        <translation>Aplicación actual</translation>
+    </message>
+    <message>
+        <source>Application Name:</source>
+        <translation>Nombre de la aplicación:</translation>
+    </message>
+    <message>
+        <source>Developer:</source>
+        <translation>Desarrollador:</translation>
+    </message>
+    <message>
+        <source>Your Current Version:</source>
+        <translation>Su versión actual:</translation>
+    </message>
+    <message>
+        <source> Current Version</source>
+        <translation> Versión actual</translation>
+    </message>
+    <message>
+        <source>Current Compile Date:</source>
+        <translation>Fecha de compilación actual:</translation>
+    </message>
+    <message>
+        <source> Current Compile Date</source>
+        <translation> Fecha de compilación actual</translation>
+    </message>
+    <message>
+        <source>Online Information:</source>
+        <translation>Información en línea:</translation>
+    </message>
+    <message>
+        <source>Status Unknown</source>
+        <translation>Estado desconocido</translation>
+    </message>
+    <message>
+        <source>Download URL:</source>
+        <translation>URL de descarga:</translation>
+    </message>
+    <message>
+        <source>Update Status:  Unknown</source>
+        <translation>Estado de la actualización:  desconocido</translation>
+    </message>
+    <message>
+        <source>Compile Date:</source>
+        <translation>Fecha de compilación:</translation>
+    </message>
+    <message>
+        <source>Newest Version on Server:</source>
+        <translation>Versión más reciente en el servidor:</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Update</source>
+        <translation>Buscar &amp;actualización</translation>
+    </message>
+    <message>
+        <source> &amp;Retrieve Update</source>
+        <translation> &amp;Obtener actualización</translation>
+    </message>
+    <message>
+        <source> &amp;Close Update Center</source>
+        <translation> &amp;Cerrar el centro de actualizaciones</translation>
+    </message>
+    <message>
+        <source>Get Info failed due to:<byte value="xd"/>
+</source>
+        <translation>No se pudo obtener la información por:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Update Information</source>
+        <translation>Información de actualización</translation>
+    </message>
+    <message>
+        <source>No Update Available</source>
+        <translation>No hay ninguna actualización disponible</translation>
+    </message>
+</context>
+<context>
+    <name>WebFileInfo</name>
+    <message>
+        <source>Can not retrieve version information<byte value="xd"/>because no home url was provided.</source>
+        <translation>No se puede obtener la información de versión<byte value="xd"/>porque no se indicó ninguna URL de inicio.</translation>
+    </message>
+    <message>
+        <source>Missing Home URL</source>
+        <translation>Falta la URL de inicio</translation>
+    </message>
+    <message>
+        <source>Can not retrieve version information<byte value="xd"/>because no tag information was provided.</source>
+        <translation>No se puede obtener la información de versión<byte value="xd"/>porque no se indicó información de etiquetas.</translation>
+    </message>
+    <message>
+        <source>Missing Tag Information</source>
+        <translation>Falta información de etiquetas</translation>
+    </message>
+    <message>
+        <source>Checking For Update...</source>
+        <translation>Buscando actualizaciones…</translation>
+    </message>
+    <message>
+        <source>Could not retrieve version information from the Internet.<byte value="xd"/>Error unknown.</source>
+        <translation>No se pudo obtener la información de versión de Internet.<byte value="xd"/>Error desconocido.</translation>
+    </message>
+    <message>
+        <source>Could not retrieve version information from the Internet.<byte value="xd"/>Error: &quot;%1.&quot;</source>
+        <translation>No se pudo obtener la información de versión de Internet.<byte value="xd"/>Error: «%1.»</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>Error de conexión</translation>
+    </message>
+    <message>
+        <source>There is no update available.</source>
+        <translation>No hay ninguna actualización disponible.</translation>
+    </message>
+    <message>
+        <source>No Update Found</source>
+        <translation>No se encontró ninguna actualización</translation>
+    </message>
+    <message>
+        <source>Current version is %1.<byte value="xd"/>Version %2 is available.</source>
+        <translation>La versión actual es %1.<byte value="xd"/>La versión %2 está disponible.</translation>
+    </message>
+    <message>
+        <source>Download the update?</source>
+        <translation>¿Desea descargar la actualización?</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Actualización disponible</translation>
+    </message>
+    <message>
+        <source>The downloaded file does not match its published checksum. It has not been started.</source>
+        <translation>El archivo descargado no coincide con su suma de comprobación publicada. No se ha iniciado.</translation>
+    </message>
+    <message>
+        <source>Download Error</source>
+        <translation>Error de descarga</translation>
+    </message>
+    <message>
+        <source>Error occurred while downloading update.<byte value="xd"/>Error unknown.</source>
+        <translation>Se produjo un error al descargar la actualización.<byte value="xd"/>Error desconocido.</translation>
+    </message>
+    <message>
+        <source>Error occurred while downloading update.<byte value="xd"/>Error: &quot;%1.&quot;</source>
+        <translation>Se produjo un error al descargar la actualización.<byte value="xd"/>Error: «%1.»</translation>
+    </message>
+    <message>
+        <source>Do you want to install the update now?</source>
+        <translation>¿Desea instalar la actualización ahora?</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>This will close %1.</source>
+        <translation><byte value="xd"/>Esto cerrará %1.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>The downloaded file could not be verified.</source>
+        <translation><byte value="xd"/>No se pudo verificar el archivo descargado.</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>Instalar actualización</translation>
+    </message>
+    <message>
+        <source>Can not start program.</source>
+        <translation>No se puede iniciar el programa.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Would you like to view the ReadMe file?</source>
+        <translation>¿Desea ver el archivo Léame?</translation>
+    </message>
+    <message>
+        <source>Downloading ReadMe</source>
+        <translation>Descargando el Léame</translation>
+    </message>
+    <message>
+        <source>The ReadMe file could not be retrieved: %1.</source>
+        <translation>No se pudo obtener el archivo Léame: %1.</translation>
+    </message>
+    <message>
+        <source>Read Me</source>
+        <translation>Léame</translation>
+    </message>
+    <message>
+        <source>Retrieving ReadMe...</source>
+        <translation>Obteniendo el Léame…</translation>
+    </message>
+    <message>
+        <source>The download address names no file</source>
+        <translation>La dirección de descarga no indica ningún archivo</translation>
+    </message>
+    <message>
+        <source>Downloading Update</source>
+        <translation>Descargando la actualización</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder</source>
+        <translation>Es una carpeta</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::HelpSystem</name>
+    <message>
+        <source>The help file %1 has no topic on how to use help.</source>
+        <translation>El archivo de ayuda %1 no tiene ningún tema sobre cómo usar la ayuda.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has no topic %2.</source>
+        <translation>El archivo de ayuda %1 no tiene el tema %2.</translation>
+    </message>
+    <message>
+        <source>No help file has been set.</source>
+        <translation>No se ha establecido ningún archivo de ayuda.</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TAboutBox</name>
+    <message>
+        <source>About </source>
+        <translation>Acerca de </translation>
+    </message>
+    <message>
+        <source>Corvella Software makes financial calculators that answer</source>
+        <translation>Corvella Software crea calculadoras financieras que responden</translation>
+    </message>
+    <message>
+        <source>the everyday questions of home buyers, borrowers and</source>
+        <translation>a las preguntas cotidianas de compradores de vivienda, prestatarios</translation>
+    </message>
+    <message>
+        <source>savers, quickly and without fuss.</source>
+        <translation>y ahorradores, de forma rápida y sencilla.</translation>
+    </message>
+    <message>
+        <source>Please visit our Internet site at</source>
+        <translation>Visite nuestro sitio de Internet en</translation>
+    </message>
+    <message>
+        <source>where more of our calculators are</source>
+        <translation>donde más calculadoras nuestras</translation>
+    </message>
+    <message>
+        <source>waiting for you to download.</source>
+        <translation>le esperan para descargarlas.</translation>
+    </message>
+    <message>
+        <source>Do you have a question or a suggestion</source>
+        <translation>¿Tiene alguna pregunta o sugerencia</translation>
+    </message>
+    <message>
+        <source>about Corvella Software or one of our</source>
+        <translation>sobre Corvella Software o alguna de nuestras</translation>
+    </message>
+    <message>
+        <source>calculators? We would like to hear it:</source>
+        <translation>calculadoras? Nos gustaría conocerla:</translation>
+    </message>
+    <message>
+        <source> Click to visit our website ...</source>
+        <translation> Haga clic para visitar nuestro sitio web…</translation>
+    </message>
+    <message>
+        <source> Click to send email ...</source>
+        <translation> Haga clic para enviar un correo electrónico…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::THelpViewer</name>
+    <message>
+        <source>Quorbel Help</source>
+        <translation>Ayuda de Quorbel</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>Í&amp;ndice</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Atrás</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>A&amp;delante</translation>
+    </message>
+    <message>
+        <source>&amp;Type the first letters of the word you are looking for:</source>
+        <translation>&amp;Escriba las primeras letras de la palabra que busca:</translation>
+    </message>
+    <message>
+        <source>Topics f&amp;ound:</source>
+        <translation>&amp;Temas encontrados:</translation>
+    </message>
+    <message>
+        <source>&amp;Display</source>
+        <translation>&amp;Mostrar</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Índice</translation>
+    </message>
+    <message>
+        <source>Quorbel Help - </source>
+        <translation>Ayuda de Quorbel - </translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TNStatusLine</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Sugerencia</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TQRPaymentChart</name>
+    <message>
+        <source>of Results</source>
+        <translation>de resultados</translation>
+    </message>
+    <message>
+        <source>Mortgage Payment Chart</source>
+        <translation>Tabla de pagos hipotecarios</translation>
+    </message>
+    <message>
+        <source>Chart of Monthly Payments</source>
+        <translation>Tabla de pagos mensuales</translation>
+    </message>
+    <message>
+        <source>Printed at </source>
+        <translation>Impreso el </translation>
+    </message>
+    <message>
+        <source>Loan Amount:</source>
+        <translation>Importe del préstamo:</translation>
+    </message>
+    <message>
+        <source>Interest Rate:</source>
+        <translation>Tasa de interés:</translation>
+    </message>
+    <message>
+        <source>Term:</source>
+        <translation>Plazo:</translation>
+    </message>
+    <message>
+        <source>NOTE:  While effort was made to ensure the accuracy of these calculations, there is NO WARRANTY, expressed or implied, for the accuracy or the</source>
+        <translation>NOTA:  Aunque se ha procurado garantizar la exactitud de estos cálculos, NO HAY NINGUNA GARANTÍA, expresa o implícita, de la exactitud o de la</translation>
+    </message>
+    <message>
+        <source>applicability of this information to your particular financial situation.  Please consult your own qualified advisor before making any financial decisions.</source>
+        <translation>aplicabilidad de esta información a su situación financiera particular.  Consulte a su propio asesor cualificado antes de tomar cualquier decisión financiera.</translation>
+    </message>
+    <message>
+        <source> years</source>
+        <translation> años</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TUrlLabel</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TfrmAfford</name>
+    <message>
+        <source>What Can I Afford</source>
+        <translation>¿Cuánto puedo pagar?</translation>
+    </message>
+    <message>
+        <source>Monthly &amp;payment you can afford:</source>
+        <translation>&amp;Pago mensual que se puede permitir:</translation>
+    </message>
+    <message>
+        <source>Monthly payment you can afford</source>
+        <translation>Pago mensual que se puede permitir</translation>
+    </message>
+    <message>
+        <source>Term: %1 years    Rate: %2</source>
+        <translation>Plazo: %1 años    Tasa: %2</translation>
+    </message>
+    <message>
+        <source>Largest loan by term and rate</source>
+        <translation>Mayor préstamo por plazo y tasa</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 años</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Loan</source>
+        <translation>&amp;Usar este préstamo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TfrmDisclaim</name>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Aviso legal</translation>
+    </message>
+    <message>
+        <source>NOTE:  While effort was made to ensure the accuracy of these calculations,</source>
+        <translation>NOTA:  Aunque se ha procurado garantizar la exactitud de estos cálculos,</translation>
+    </message>
+    <message>
+        <source>there is  NO WARRANTY,  expressed or implied, for the accuracy or applicability of this information to your particular financial question.</source>
+        <translation>NO HAY NINGUNA GARANTÍA,  expresa o implícita, de la exactitud o la aplicabilidad de esta información a su pregunta financiera particular.</translation>
+    </message>
+    <message>
+        <source>Please consult your own financial advisor before making any financial decision.</source>
+        <translation>Consulte a su propio asesor financiero antes de tomar cualquier decisión financiera.</translation>
+    </message>
+    <message>
+        <source> &amp;OK</source>
+        <translation> &amp;Aceptar</translation>
+    </message>
+    <message>
+        <source> Close Disclaimer</source>
+        <translation> Cerrar el aviso legal</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TfrmMain</name>
+    <message>
+        <source>Print Preview ...</source>
+        <translation>Vista previa de impresión…</translation>
+    </message>
+    <message>
+        <source>Show Disclaimer ...</source>
+        <translation>Mostrar el aviso legal…</translation>
+    </message>
+    <message>
+        <source>Check for update ...</source>
+        <translation>Buscar actualizaciones…</translation>
+    </message>
+    <message>
+        <source>Help ...</source>
+        <translation>Ayuda…</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Increment Loan Amounts By:</source>
+        <translation>Incrementar los importes del préstamo en:</translation>
+    </message>
+    <message>
+        <source>Loan:</source>
+        <translation>Préstamo:</translation>
+    </message>
+    <message>
+        <source>Years:</source>
+        <translation>Años:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Tasa:</translation>
+    </message>
+    <message>
+        <source>Increment Interest Rates By:</source>
+        <translation>Incrementar las tasas de interés en:</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Internet</source>
+        <translation>&amp;Internet</translation>
+    </message>
+    <message>
+        <source>&amp;Corvella on the Web</source>
+        <translation>&amp;Corvella en la Web</translation>
+    </message>
+    <message>
+        <source>&amp;Home Page</source>
+        <translation>Página &amp;principal</translation>
+    </message>
+    <message>
+        <source>&amp;Freeware Library</source>
+        <translation>&amp;Biblioteca de programas gratuitos</translation>
+    </message>
+    <message>
+        <source>&amp;Quorbel Page</source>
+        <translation>Página de &amp;Quorbel</translation>
+    </message>
+    <message>
+        <source>&amp;Suggestion Box</source>
+        <translation>Buzón de &amp;sugerencias</translation>
+    </message>
+    <message>
+        <source>Contact Corvella by &amp;Email</source>
+        <translation>Escribir a Corvella por correo &amp;electrónico</translation>
+    </message>
+    <message>
+        <source>&amp;Send Suggestions</source>
+        <translation>Enviar su&amp;gerencias</translation>
+    </message>
+    <message>
+        <source>Contact &amp;Tech Support</source>
+        <translation>Contactar con el servicio &amp;técnico</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;Search for Help On...</source>
+        <translation>&amp;Buscar ayuda sobre…</translation>
+    </message>
+    <message>
+        <source>&amp;How to Use Help</source>
+        <translation>Us&amp;o de la ayuda</translation>
+    </message>
+    <message>
+        <source>Contact Tech Support by &amp;Email</source>
+        <translation>Escribir al servicio técnico por correo &amp;electrónico</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Update ...</source>
+        <translation>Buscar act&amp;ualizaciones…</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de…</translation>
+    </message>
+    <message>
+        <source>&amp;Print Preview</source>
+        <translation>&amp;Vista previa de impresión</translation>
+    </message>
+    <message>
+        <source>Amortization &amp;Schedule ...</source>
+        <translation>&amp;Tabla de amortización…</translation>
+    </message>
+    <message>
+        <source>What Can I &amp;Afford ...</source>
+        <translation>¿Cuánto puedo &amp;pagar?…</translation>
+    </message>
+    <message>
+        <source>What Can I A&amp;fford ...</source>
+        <translation>¿Cuánto puedo pa&amp;gar?…</translation>
+    </message>
+    <message>
+        <source>Results of this calculation cannot be determined
+<byte value="xd"/>using the values you have entered.
+<byte value="xd"/>
+<byte value="xd"/>Please try again with different values.</source>
+        <translation>Los resultados de este cálculo no se pueden determinar
+<byte value="xd"/>con los valores introducidos.
+<byte value="xd"/>
+<byte value="xd"/>Inténtelo de nuevo con otros valores.</translation>
+    </message>
+    <message>
+        <source>An unidentified error has occurred.</source>
+        <translation>Se ha producido un error no identificado.</translation>
+    </message>
+    <message>
+        <source>Preparing Mortgage Payment Chart</source>
+        <translation>Preparando la tabla de pagos hipotecarios</translation>
+    </message>
+    <message>
+        <source>       Welcome to Corvella Software&apos;s Quorbel</source>
+        <translation>       Bienvenido a Quorbel de Corvella Software</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Línea de estado</translation>
+    </message>
+    <message>
+        <source>Payment table</source>
+        <translation>Tabla de pagos</translation>
+    </message>
+    <message>
+        <source>payment at %1 and %2</source>
+        <translation>pago para %1 al %2</translation>
+    </message>
+    <message>
+        <source>&amp;Disclaimer ...</source>
+        <translation>Aviso &amp;legal…</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TfrmPreview</name>
+    <message>
+        <source>Print Preview - </source>
+        <translation>Vista previa de impresión - </translation>
+    </message>
+    <message>
+        <source>Page 1 of 1</source>
+        <translation>Página 1 de 1</translation>
+    </message>
+    <message>
+        <source>Displays previous page</source>
+        <translation>Muestra la página anterior</translation>
+    </message>
+    <message>
+        <source>Displays next page</source>
+        <translation>Muestra la página siguiente</translation>
+    </message>
+    <message>
+        <source> Zoom &amp;Out</source>
+        <translation> &amp;Reducir</translation>
+    </message>
+    <message>
+        <source>Fits the full page into the window</source>
+        <translation>Ajusta la página completa a la ventana</translation>
+    </message>
+    <message>
+        <source>Displays page at actual size</source>
+        <translation>Muestra la página a tamaño real</translation>
+    </message>
+    <message>
+        <source> Zoom &amp;in</source>
+        <translation> &amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Fits the width of the page into the window</source>
+        <translation>Ajusta el ancho de la página a la ventana</translation>
+    </message>
+    <message>
+        <source> PD&amp;F</source>
+        <translation> PD&amp;F</translation>
+    </message>
+    <message>
+        <source>Saves the chart as a PDF file</source>
+        <translation>Guarda la tabla como archivo PDF</translation>
+    </message>
+    <message>
+        <source> &amp;Print</source>
+        <translation> &amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Prints the document</source>
+        <translation>Imprime el documento</translation>
+    </message>
+    <message>
+        <source> &amp;Close</source>
+        <translation> &amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Exit print preview</source>
+        <translation>Sale de la vista previa de impresión</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saves the schedule as a PDF file</source>
+        <translation>Guarda el calendario como archivo PDF</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TfrmSchedule</name>
+    <message>
+        <source>Amortization Schedule</source>
+        <translation>Calendario de amortización</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Préstamo</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tasa</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Plazo</translation>
+    </message>
+    <message>
+        <source>Monthly payment</source>
+        <translation>Pago mensual</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra each month:</source>
+        <translation>Pago e&amp;xtra cada mes:</translation>
+    </message>
+    <message>
+        <source>Extra each month</source>
+        <translation>Pago extra cada mes</translation>
+    </message>
+    <message>
+        <source>By &amp;month</source>
+        <translation>Por &amp;mes</translation>
+    </message>
+    <message>
+        <source>By &amp;year</source>
+        <translation>Por &amp;año</translation>
+    </message>
+    <message>
+        <source>Month of the first payment</source>
+        <translation>Mes del primer pago</translation>
+    </message>
+    <message>
+        <source>&amp;One-time payment with payment</source>
+        <translation>&amp;Pago único con el pago</translation>
+    </message>
+    <message>
+        <source>Payment number of the one-time payment</source>
+        <translation>Número del pago del pago único</translation>
+    </message>
+    <message>
+        <source>Amount of the one-time payment</source>
+        <translation>Importe del pago único</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>A&amp;gregar</translation>
+    </message>
+    <message>
+        <source>One-time payments</source>
+        <translation>Pagos únicos</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Balance and yearly interest and principal</source>
+        <translation>Saldo e interés y capital anuales</translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV ...</source>
+        <translation>Guardar como &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The schedule could not be saved in %1:
+%2</source>
+        <translation>No se pudo guardar el calendario en %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Guardar como CSV</translation>
+    </message>
+    <message>
+        <source>schedule.csv</source>
+        <translation>calendario.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Preparing Amortization Schedule</source>
+        <translation>Preparando el calendario de amortización</translation>
+    </message>
+    <message>
+        <source>&amp;First payment:</source>
+        <translation>P&amp;rimer pago:</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+</context>
+</TS>
