@@ -6,6 +6,7 @@
 #include "Messages.h"
 #include "Processors.h"
 #include "Translations.h"
+#include "TypedValue.h"
 
 #include "BuildSettings.h"
 
@@ -62,6 +63,7 @@ TApplication::TApplication(int& argc, char** argv)
     errors::SetHandler([this](const std::exception_ptr& error) { HandleException(error); });
     help::SetHandler([this](int command, quintptr data) { return HelpCommand(command, data); });
     setStyle(new HintPauseStyle(this));
+    TakeTypedValuesFirst(this);
     // Every window and dialog shows the program's icon; the desktop entry's name is also the
     // Wayland application id.
     InitProgramResources();

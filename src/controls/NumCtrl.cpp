@@ -258,6 +258,25 @@ bool TCustomNumEdit::CheckRange(Extended x) {
     return false;
 }
 
+bool TCustomNumEdit::TakeTypedValue() {
+    if (!editing_)
+        return true;
+    Extended x = 0;
+    try {
+        x = numedit::ParseText(text().toStdString(), FieldRegional(numericType_));
+    } catch (const EConvertError&) {
+        errors::Dispatch(std::current_exception());
+        return false;
+    }
+    if (!CheckRange(x)) {
+        selectAll();
+        return false;
+    }
+    value_ = numericType_ == ntPercentage ? checked::Mul(x, 0.01L) : x;
+    emit exited();
+    return true;
+}
+
 void TCustomNumEdit::setDecimals(std::uint16_t decimals) {
     if (decimals == decimals_)
         return;

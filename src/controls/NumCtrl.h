@@ -115,6 +115,10 @@ public:
     QString PlainText() const;
     // Shows the range message and answers false when x lies outside Min..Max.
     virtual bool CheckRange(Extended x);
+    // While editing: takes the text into Value and emits exited() as leaving would, but the
+    // field keeps the focus and its text. False when the text is refused, after the message
+    // leaving would give.
+    bool TakeTypedValue();
 
     // Between the focus arriving and a departure that the range check let pass.
     bool isEditing() const { return editing_; }

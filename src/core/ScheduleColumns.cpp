@@ -19,18 +19,24 @@ const CellForm kPlainCells{
         return DecimalRateText(rate);
     }};
 
-std::vector<ScheduleColumn> ScheduleColumns(const Schedule& schedule, bool byYear) {
+std::vector<ScheduleColumn> ScheduleColumns(const Schedule& schedule, bool byYear,
+                                            const CostSchedule* costs) {
     using enum ScheduleColumn;
+    std::vector<ScheduleColumn> columns;
     if (byYear)
-        return {Number, Interest, Principal, Extra, Balance};
-    std::vector<ScheduleColumn> columns = {
-        schedule.inputs.frequency == Frequency::Monthly ? Number : Period};
-    if (schedule.inputs.start)
-        columns.push_back(Date);
-    if (schedule.RateChanges())
-        columns.push_back(Rate);
-    for (ScheduleColumn amount : {Payment, Interest, Principal, Extra, Balance})
-        columns.push_back(amount);
+        columns = {Number, Interest, Principal, Extra, Balance};
+    else {
+        columns.push_back(schedule.inputs.frequency == Frequency::Monthly ? Number : Period);
+        if (schedule.inputs.start)
+            columns.push_back(Date);
+        if (schedule.RateChanges())
+            columns.push_back(Rate);
+        for (ScheduleColumn amount : {Payment, Interest, Principal, Extra, Balance})
+            columns.push_back(amount);
+    }
+    if (costs)
+        for (ScheduleColumn cost : {Escrow, Mi, Total})
+            columns.push_back(cost);
     return columns;
 }
 
@@ -58,6 +64,12 @@ const char* ColumnName(ScheduleColumn column, bool byYear) {
         return QT_TRANSLATE_NOOP("ScheduleColumns", "Extra");
     case ScheduleColumn::Balance:
         return QT_TRANSLATE_NOOP("ScheduleColumns", "Balance");
+    case ScheduleColumn::Escrow:
+        return QT_TRANSLATE_NOOP("ScheduleColumns", "Escrow");
+    case ScheduleColumn::Mi:
+        return QT_TRANSLATE_NOOP("ScheduleColumns", "MI");
+    case ScheduleColumn::Total:
+        return QT_TRANSLATE_NOOP("ScheduleColumns", "Total");
     }
     return "";
 }
@@ -70,23 +82,44 @@ std::string ColumnHeading(ScheduleColumn column, bool byYear) {
 
 std::string ColumnKey(ScheduleColumn column, bool byYear) {
     std::string key = ColumnName(column, byYear);
-    key[0] = static_cast<char>(key[0] - 'A' + 'a');
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     return key;
 }
 
-std::vector<ScheduleLine> ScheduleLines(const Schedule& schedule, bool byYear) {
+std::vector<ScheduleLine> ScheduleLines(const Schedule& schedule, bool byYear,
+                                        const CostSchedule* costs) {
     std::vector<ScheduleLine> lines;
-    if (byYear) {
-        for (const ScheduleYear& y : schedule.ByYear())
-            lines.push_back({y.year, std::nullopt, std::nullopt, Real48(), y.interest + y.principal,
-                             y.interest, y.principal, y.extra, y.balance});
-        return lines;
-    }
     lines.reserve(schedule.rows.size());
-    for (const ScheduleRow& r : schedule.rows)
-        lines.push_back({r.month, schedule.DateOf(r.month), schedule.DayOf(r.month), r.rate,
+    for (const ScheduleRow& r : schedule.rows) {
+        ScheduleLine& line = lines.emplace_back(
+            ScheduleLine{r.month, schedule.DateOf(r.month), schedule.DayOf(r.month), r.rate,
                          r.payment, r.interest, r.principal, r.extra, r.balance});
-    return lines;
+        if (costs) {
+            line.escrow = costs->escrow + costs->costs.hoa;
+            line.mi = costs->MiOf(r.month);
+            line.total = costs->TotalOf(r.month, r.payment);
+        }
+    }
+    if (!byYear)
+        return lines;
+    // A year's costs are those of its payments, in the years ByYear counts.
+    const int perYear = PaymentsPerYear(schedule.inputs);
+    std::vector<ScheduleLine> years;
+    for (const ScheduleYear& y : schedule.ByYear())
+        years.push_back({y.year, std::nullopt, std::nullopt, Real48(), y.interest + y.principal,
+                         y.interest, y.principal, y.extra, y.balance});
+    std::size_t year = 0;
+    for (const ScheduleLine& payment : lines) {
+        const int number = payment.date ? payment.date->year : (payment.number - 1) / perYear + 1;
+        while (years[year].number != number)
+            ++year;
+        years[year].escrow += payment.escrow;
+        years[year].mi += payment.mi;
+        years[year].total += payment.total;
+    }
+    return years;
 }
 
 Cents ColumnAmount(const ScheduleLine& line, ScheduleColumn column) {
@@ -101,6 +134,12 @@ Cents ColumnAmount(const ScheduleLine& line, ScheduleColumn column) {
         return line.extra;
     case ScheduleColumn::Balance:
         return line.balance;
+    case ScheduleColumn::Escrow:
+        return line.escrow;
+    case ScheduleColumn::Mi:
+        return line.mi;
+    case ScheduleColumn::Total:
+        return line.total;
     case ScheduleColumn::Number:
     case ScheduleColumn::Period:
     case ScheduleColumn::Date:

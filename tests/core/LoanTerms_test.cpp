@@ -259,7 +259,7 @@ TEST(LoanTerms, BadTermsAreRefusedByName) {
         {{"--solve", "payment", "--payment", "5"}, "--solve: 'payment' is not one of rate"},
         {{"--solve", "rate"}, "--solve needs --payment"},
         {{"--solve", "rate", "--schedule", "--payment", "5"},
-         "--solve goes with none of --table, --schedule and --afford"},
+         "--solve goes with none of --table, --schedule, --afford and --apr"},
     });
     // Terms that make no schedule: exit 1, the reason, and nothing printed.
     struct Unscheduled {
