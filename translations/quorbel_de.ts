@@ -12,24 +12,33 @@
         <translation>Für eine Laufzeit von %1 Jahren gibt es kein Darlehen: Die Laufzeit muss eine ganze Zahl von Jahren von 1 bis %2 sein.</translation>
     </message>
     <message>
-        <source>A payment of %1 a month buys no loan at %2% for %3 years.</source>
-        <translation>Eine Rate von %1 im Monat trägt zu %2% über %3 Jahre kein Darlehen.</translation>
-    </message>
-    <message>
-        <source>%1 year</source>
-        <translation>%1 Jahr</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 Jahre</translation>
-    </message>
-    <message>
         <source>A monthly payment of %1 for %2 at %3 buys a loan of up to %4</source>
-        <translation>Eine Monatsrate von %1 über %2 zu %3 trägt ein Darlehen von bis zu %4</translation>
+        <translation>Mit einer Monatsrate von %1 lässt sich über %2 zu %3 ein Darlehen von bis zu %4 finanzieren</translation>
     </message>
     <message>
         <source>Term / Rate</source>
         <translation>Laufzeit / Zins</translation>
+    </message>
+    <message numerus="yes">
+        <source>A payment of %1 a month buys more at %2 for %n year(s) than the largest loan this program handles, %3.</source>
+        <translation>
+            <numerusform>Mit einer Rate von %1 im Monat ließe sich zu %2 über %n Jahr mehr finanzieren als das größte Darlehen, das dieses Programm berechnet, %3.</numerusform>
+            <numerusform>Mit einer Rate von %1 im Monat ließe sich zu %2 über %n Jahre mehr finanzieren als das größte Darlehen, das dieses Programm berechnet, %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A payment of %1 a month buys no loan at %2 for %n year(s).</source>
+        <translation>
+            <numerusform>Mit einer Rate von %1 im Monat lässt sich zu %2 über %n Jahr kein Darlehen finanzieren.</numerusform>
+            <numerusform>Mit einer Rate von %1 im Monat lässt sich zu %2 über %n Jahre kein Darlehen finanzieren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
+        </translation>
     </message>
     <message>
         <source>Under the rule %1 an income of %2 a month leaves %3 for the loan&apos;s payment, which buys nothing.</source>
@@ -47,17 +56,19 @@
         <source>, %1 of it for taxes, insurance and dues</source>
         <translation>, davon %1 für Steuern, Versicherung und Hausgeld</translation>
     </message>
-    <message>
-        <source>A payment of %1 a month buys more at %2% for %3 years than the largest loan this program handles, %4.</source>
-        <translation>Eine Rate von %1 im Monat reicht bei %2% für %3 Jahre für mehr als das größte Darlehen, das dieses Programm berechnet, %4.</translation>
+    <message numerus="yes">
+        <source>A payment of %1 buys more at %2 for %n year(s) than the largest loan this program handles, %3.</source>
+        <translation>
+            <numerusform>Mit einer Rate von %1 ließe sich zu %2 über %n Jahr mehr finanzieren als das größte Darlehen, das dieses Programm berechnet, %3.</numerusform>
+            <numerusform>Mit einer Rate von %1 ließe sich zu %2 über %n Jahre mehr finanzieren als das größte Darlehen, das dieses Programm berechnet, %3.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>A payment of %1 buys more at %2% for %3 years than the largest loan this program handles, %4.</source>
-        <translation>Eine Rate von %1 reicht bei %2% für %3 Jahre für mehr als das größte Darlehen, das dieses Programm berechnet, %4.</translation>
-    </message>
-    <message>
-        <source>A payment of %1 buys no loan at %2% for %3 years.</source>
-        <translation>Eine Rate von %1 trägt zu %2% über %3 Jahre kein Darlehen.</translation>
+    <message numerus="yes">
+        <source>A payment of %1 buys no loan at %2 for %n year(s).</source>
+        <translation>
+            <numerusform>Mit einer Rate von %1 lässt sich zu %2 über %n Jahr kein Darlehen finanzieren.</numerusform>
+            <numerusform>Mit einer Rate von %1 lässt sich zu %2 über %n Jahre kein Darlehen finanzieren.</numerusform>
+        </translation>
     </message>
     <message>
         <source>A %1 payment of %2 for %3 at %4 buys a loan of up to %5</source>
@@ -191,7 +202,7 @@
     </message>
     <message>
         <source>the loan, with &quot;.&quot; as decimal point</source>
-        <translation>das Darlehen, mit &quot;.&quot; als Dezimaltrennzeichen</translation>
+        <translation>das Darlehen, mit „.“ als Dezimaltrennzeichen</translation>
     </message>
     <message>
         <source>the term in years</source>
@@ -211,7 +222,7 @@
     </message>
     <message>
         <source>schedule: an extra amount paid with every payment (default 0)</source>
-        <translation>Tilgungsplan: eine Sondertilgung mit jeder Rate (Vorgabe 0)</translation>
+        <translation>Tilgungsplan: eine monatliche Zusatztilgung, mit jeder Rate gezahlt (Vorgabe 0)</translation>
     </message>
     <message>
         <source>schedule: one line per year instead of one per month</source>
@@ -271,7 +282,7 @@
     </message>
     <message>
         <source>unknown option &apos;%1&apos; (see --help)</source>
-        <translation>unbekannte Option &apos;%1&apos; (siehe --help)</translation>
+        <translation>unbekannte Option „%1“ (siehe --help)</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
@@ -327,19 +338,15 @@
     </message>
     <message>
         <source>schedule: a one-time payment with payment MONTH (or YYYY-MM)</source>
-        <translation>Tilgungsplan: eine Einmalzahlung mit der Rate MONTH (oder YYYY-MM)</translation>
+        <translation>Tilgungsplan: eine Sondertilgung mit der Rate MONTH (oder YYYY-MM)</translation>
     </message>
     <message>
         <source>print the program&apos;s name and version</source>
         <translation>Namen und Version des Programms ausgeben</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos; (see --help)</source>
-        <translation>unerwartetes Argument &apos;%1&apos; (siehe --help)</translation>
-    </message>
-    <message>
         <source>cannot write to standard output: %1</source>
-        <translation>die Standardausgabe kann nicht geschrieben werden: %1</translation>
+        <translation>kann nicht in die Standardausgabe schreiben: %1</translation>
     </message>
     <message>
         <source>no display to open the window on; use --table to print the payment table instead</source>
@@ -466,23 +473,59 @@
         <translation>--afford braucht --payment oder --income</translation>
     </message>
     <message>
+        <source>compare the two to four loan files given instead</source>
+        <translation>stattdessen die zwei bis vier angegebenen Darlehensdateien vergleichen</translation>
+    </message>
+    <message>
+        <source>take the terms from a loan file; other options override them</source>
+        <translation>die Konditionen aus einer Darlehensdatei nehmen; andere Optionen gehen ihnen vor</translation>
+    </message>
+    <message>
+        <source>schedule: write it to FILE as an .xlsx spreadsheet</source>
+        <translation>Tilgungsplan: ihn als .xlsx-Tabelle in FILE schreiben</translation>
+    </message>
+    <message>
+        <source>schedule: write it to FILE as an .ods spreadsheet</source>
+        <translation>Tilgungsplan: ihn als .ods-Tabelle in FILE schreiben</translation>
+    </message>
+    <message>
+        <source>--loan-file goes with one loan, not with loan files given as arguments</source>
+        <translation>--loan-file gehört zu einem Darlehen, nicht zu als Argumente angegebenen Darlehensdateien</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Die Datei %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 goes with --schedule</source>
+        <translation>%1 gehört zu --schedule</translation>
+    </message>
+    <message>
         <source>Usage: quorbel [--table | --schedule | --afford | --apr | --check-update] [options]
+       quorbel --compare FILE FILE [FILE FILE] [options]
+       quorbel [options] [FILE]
 
-Without one of them, opens the Quorbel window; the regional options and --update-url apply there too.
+Without a mode, opens the Quorbel window, with the loan file FILE if given; the regional options and --update-url apply there too.
 </source>
         <translation>Aufruf: quorbel [--table | --schedule | --afford | --apr | --check-update] [Optionen]
+       quorbel --compare FILE FILE [FILE FILE] [Optionen]
+       quorbel [Optionen] [FILE]
 
-Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen und --update-url gelten auch dort.
+Ohne Betriebsart öffnet sich das Quorbel-Fenster, mit der Darlehensdatei FILE, falls angegeben; die regionalen Optionen und --update-url gelten auch dort.
 </translation>
     </message>
     <message>
         <source>Usage: quorbel [--table | --schedule | --afford | --apr] [options]
+       quorbel --compare FILE FILE [FILE FILE] [options]
+       quorbel [options] [FILE]
 
-Without one of them, opens the Quorbel window; the regional options apply there too.
+Without a mode, opens the Quorbel window, with the loan file FILE if given; the regional options apply there too.
 </source>
         <translation>Aufruf: quorbel [--table | --schedule | --afford | --apr] [Optionen]
+       quorbel --compare FILE FILE [FILE FILE] [Optionen]
+       quorbel [Optionen] [FILE]
 
-Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen gelten auch dort.
+Ohne Betriebsart öffnet sich das Quorbel-Fenster, mit der Darlehensdatei FILE, falls angegeben; die regionalen Optionen gelten auch dort.
 </translation>
     </message>
     <message>
@@ -503,7 +546,7 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen g
     </message>
     <message>
         <source>schedule: after a one-time payment, a lower payment instead of a shorter loan</source>
-        <translation>Tilgungsplan: nach einer Einmalzahlung eine niedrigere Rate statt einer kürzeren Laufzeit</translation>
+        <translation>Tilgungsplan: nach einer Sondertilgung eine niedrigere Rate statt einer kürzeren Laufzeit</translation>
     </message>
     <message>
         <source>afford: the payment to spend; schedule: the payment made instead of the level one; solve: the payment</source>
@@ -558,14 +601,6 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen g
         <translation>--solve braucht --payment</translation>
     </message>
     <message>
-        <source>%1: &apos;%2&apos; names a month, which needs --start</source>
-        <translation>%1: &apos;%2&apos; nennt einen Monat, dafür ist --start nötig</translation>
-    </message>
-    <message>
-        <source>is before the first payment</source>
-        <translation>liegt vor der ersten Rate</translation>
-    </message>
-    <message>
         <source>--initial-repayment takes the place of --years</source>
         <translation>--initial-repayment tritt an die Stelle von --years</translation>
     </message>
@@ -578,12 +613,119 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen g
         <translation>nur eine der Optionen --initial-repayment und --interest-only angeben</translation>
     </message>
     <message>
+        <source>%1: &apos;%2&apos; names a month, which needs --start</source>
+        <translation>%1: „%2“ nennt einen Monat, dafür ist --start nötig</translation>
+    </message>
+    <message>
+        <source>is before the first payment</source>
+        <translation>liegt vor der ersten Rate</translation>
+    </message>
+    <message>
         <source>leaves no payment to repay the loan in a term of %1 payments</source>
         <translation>lässt in einer Laufzeit von %1 Raten keine Rate zur Tilgung übrig</translation>
     </message>
     <message>
         <source>is after the term of %1 years</source>
         <translation>liegt nach der Laufzeit von %1 Jahren</translation>
+    </message>
+    <message>
+        <source>--compare goes without another mode</source>
+        <translation>--compare geht nicht zusammen mit einer anderen Betriebsart</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos; (see --help)</source>
+        <translation>unerwartetes Argument „%1“ (siehe --help)</translation>
+    </message>
+    <message>
+        <source>--compare takes two to four loan files</source>
+        <translation>--compare nimmt zwei bis vier Darlehensdateien</translation>
+    </message>
+</context>
+<context>
+    <name>Compare</name>
+    <message>
+        <source>its refinances go back too far</source>
+        <translation>seine Umschuldungen reichen zu weit zurück</translation>
+    </message>
+    <message>
+        <source>the loan it refinances has no first payment (&quot;start&quot;) to count the months from</source>
+        <translation>das Darlehen, das es umschuldet, hat keine erste Rate („start“), von der aus die Monate gezählt werden</translation>
+    </message>
+    <message>
+        <source>the loan it refinances has no payment in %1</source>
+        <translation>das Darlehen, das es umschuldet, hat im Monat %1 keine Rate</translation>
+    </message>
+    <message>
+        <source>Monthly payment</source>
+        <translation>Monatsrate</translation>
+    </message>
+    <message>
+        <source>Total monthly cost</source>
+        <translation>Monatliche Kosten insgesamt</translation>
+    </message>
+    <message>
+        <source>Closing costs</source>
+        <translation>Abschlusskosten</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Zinsen insgesamt</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>Insgesamt gezahlt</translation>
+    </message>
+    <message>
+        <source>Paid off in</source>
+        <translation>Zurückgezahlt in</translation>
+    </message>
+    <message>
+        <source>Balance after 5 years</source>
+        <translation>Restschuld nach 5 Jahren</translation>
+    </message>
+    <message>
+        <source>Balance after 10 years</source>
+        <translation>Restschuld nach 10 Jahren</translation>
+    </message>
+    <message>
+        <source>%1: both cost the same in the end.</source>
+        <translation>%1: Am Ende kosten beide gleich viel.</translation>
+    </message>
+    <message>
+        <source>%1: %2 costs less from the start.</source>
+        <translation>%1: %2 kostet von Anfang an weniger.</translation>
+    </message>
+    <message>
+        <source>%1: %2 costs less from payment %3 on.</source>
+        <translation>%1: %2 kostet ab Rate %3 weniger.</translation>
+    </message>
+    <message>
+        <source>Its saving of %1 a month repays its higher closing costs in %2 months.</source>
+        <translation>Seine Ersparnis von %1 im Monat gleicht seine höheren Abschlusskosten in %2 Monaten aus.</translation>
+    </message>
+    <message>
+        <source>It saves %1 a month.</source>
+        <translation>Es spart %1 im Monat.</translation>
+    </message>
+    <message>
+        <source>%1 refinances %2 in %3, when %4 is owed.</source>
+        <translation>%1 schuldet %2 im Monat %3 um, wenn noch %4 geschuldet werden.</translation>
+    </message>
+    <message>
+        <source>It never costs less than keeping the old loan.</source>
+        <translation>Es kostet nie weniger, als das alte Darlehen zu behalten.</translation>
+    </message>
+    <message>
+        <source>Its costs are repaid with payment %1.</source>
+        <translation>Seine Kosten sind mit der Rate %1 ausgeglichen.</translation>
+    </message>
+    <message>
+        <source>Its saving of %1 a month repays its closing costs in %2 months.</source>
+        <translation>Seine Ersparnis von %1 im Monat gleicht seine Abschlusskosten in %2 Monaten aus.</translation>
+    </message>
+    <message>
+        <source>* the lowest</source>
+        <translation>* der niedrigste Wert</translation>
     </message>
 </context>
 <context>
@@ -603,6 +745,17 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen g
     <message>
         <source>annually</source>
         <translation>jährlich</translation>
+    </message>
+</context>
+<context>
+    <name>Convert</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>„%1“ ist keine gültige Gleitkommazahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
 </context>
 <context>
@@ -650,7 +803,7 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen g
     </message>
     <message>
         <source>a link &quot;[[&quot; is not closed by &quot;]]&quot;</source>
-        <translation>ein Verweis &quot;[[&quot; wird nicht mit &quot;]]&quot; geschlossen</translation>
+        <translation>ein Verweis „[[“ wird nicht mit „]]“ geschlossen</translation>
     </message>
     <message>
         <source>a link must start with a context id</source>
@@ -750,6 +903,93 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen g
         <source>Not a regular file</source>
         <translation>Ist keine gewöhnliche Datei</translation>
     </message>
+    <message>
+        <source>The file is larger than %1 MB</source>
+        <translation>Die Datei ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>Another program holds the lock on its folder</source>
+        <translation>Ein anderes Programm hält die Sperre auf ihrem Ordner</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>LoanFile</name>
+    <message>
+        <source>The loan file %1 cannot be opened: %2</source>
+        <translation>Die Darlehensdatei %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>the term &quot;%1&quot; is not a number or text</source>
+        <translation>die Kondition „%1“ ist weder Zahl noch Text</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not text</source>
+        <translation>„%1“ ist kein Text</translation>
+    </message>
+    <message>
+        <source>&quot;refinance&quot; needs &quot;from&quot;, a loan file, and &quot;at&quot;, a month written YYYY-MM</source>
+        <translation>„refinance“ braucht „from“, eine Darlehensdatei, und „at“, einen Monat in der Form YYYY-MM</translation>
+    </message>
+    <message>
+        <source>the term &quot;%1&quot; has no value</source>
+        <translation>die Kondition „%1“ hat keinen Wert</translation>
+    </message>
+    <message>
+        <source>the term &quot;%1&quot; is not valid UTF-8</source>
+        <translation>die Kondition „%1“ ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>the term &quot;%1&quot; is out of range: %2</source>
+        <translation>die Kondition „%1“ liegt außerhalb des Bereichs: %2</translation>
+    </message>
+    <message>
+        <source>more than 0 and less than 10,000,000,000</source>
+        <translation>mehr als 0 und weniger als 10.000.000.000</translation>
+    </message>
+    <message>
+        <source>a whole number of years from 1 to 100</source>
+        <translation>eine ganze Zahl von Jahren von 1 bis 100</translation>
+    </message>
+    <message>
+        <source>more than 0 and less than 100 percent</source>
+        <translation>mehr als 0 und weniger als 100 Prozent</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>sie ist leer</translation>
+    </message>
+    <message>
+        <source>it is not JSON</source>
+        <translation>sie ist kein JSON</translation>
+    </message>
+    <message>
+        <source>it is not a Quorbel loan file</source>
+        <translation>sie ist keine Quorbel-Darlehensdatei</translation>
+    </message>
+    <message>
+        <source>its &quot;version&quot; is not a whole number from 1</source>
+        <translation>ihre „version“ ist keine ganze Zahl ab 1</translation>
+    </message>
+    <message>
+        <source>it was written by a newer Quorbel (version %1 of the format; this Quorbel reads version %2)</source>
+        <translation>sie wurde von einem neueren Quorbel geschrieben (Version %1 des Formats; dieses Quorbel liest Version %2)</translation>
+    </message>
+    <message>
+        <source>&quot;terms&quot; is not an object</source>
+        <translation>„terms“ ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MB</source>
+        <translation>sie ist größer als 1 MB</translation>
+    </message>
 </context>
 <context>
     <name>LoanTerms</name>
@@ -830,7 +1070,7 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen g
     </message>
     <message>
         <source>%1 &apos;%2&apos; %3</source>
-        <translation>%1 &apos;%2&apos; %3</translation>
+        <translation>%1 „%2“ %3</translation>
     </message>
     <message>
         <source>currency symbol</source>
@@ -872,7 +1112,7 @@ Speichern Sie sie stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>The printer &quot;%1&quot; did not accept the chart.
 Use the PDF button to save the chart as a PDF file instead.</source>
-        <translation>Der Drucker &quot;%1&quot; hat die Übersicht nicht angenommen.
+        <translation>Der Drucker „%1“ hat die Übersicht nicht angenommen.
 Speichern Sie sie stattdessen mit der Schaltfläche PDF als PDF-Datei.</translation>
     </message>
     <message>
@@ -880,16 +1120,8 @@ Speichern Sie sie stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Printing report </source>
-        <translation>Drucke Bericht </translation>
-    </message>
-    <message>
         <source>Cannot create file %1: %2</source>
         <translation>Die Datei %1 kann nicht angelegt werden: %2</translation>
-    </message>
-    <message>
-        <source>Preparing report </source>
-        <translation>Bereite Bericht vor: </translation>
     </message>
     <message>
         <source>No printer is set up on this computer, so the schedule cannot be printed.
@@ -900,8 +1132,18 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>The printer &quot;%1&quot; did not accept the schedule.
 Use the PDF button to save the schedule as a PDF file instead.</source>
-        <translation>Der Drucker &quot;%1&quot; hat den Tilgungsplan nicht angenommen.
+        <translation>Der Drucker „%1“ hat den Tilgungsplan nicht angenommen.
 Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>Printing report %1</source>
+        <comment>the progress window&apos;s text; %1 is the report&apos;s title, &quot;of Results&quot; for the payment chart</comment>
+        <translation>Bericht „%1“ wird gedruckt</translation>
+    </message>
+    <message>
+        <source>Preparing report %1</source>
+        <comment>the progress window&apos;s text; %1 is the report&apos;s title, &quot;of Results&quot; for the payment chart</comment>
+        <translation>Bericht „%1“ wird vorbereitet</translation>
     </message>
 </context>
 <context>
@@ -911,60 +1153,24 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <translation>Für eine Laufzeit von %1 gibt es keinen Tilgungsplan: Die Laufzeit muss eine ganze Zahl von Jahren von 1 bis %2 sein.</translation>
     </message>
     <message>
-        <source>payment %1 (%2)</source>
-        <translation>Rate %1 (%2)</translation>
-    </message>
-    <message>
-        <source>payment %1</source>
-        <translation>Rate %1</translation>
-    </message>
-    <message>
         <source>There is no one-time payment before the first payment (%1).</source>
-        <translation>Vor der ersten Rate (%1) gibt es keine Einmalzahlung.</translation>
+        <translation>Vor der ersten Rate (%1) gibt es keine Sondertilgung.</translation>
     </message>
     <message>
         <source>There is no one-time payment before the first payment.</source>
-        <translation>Vor der ersten Rate gibt es keine Einmalzahlung.</translation>
-    </message>
-    <message>
-        <source>There is no %1 for a one-time payment: the loan is paid off with %2.</source>
-        <translation>Für eine Einmalzahlung gibt es keine %1: Das Darlehen ist mit der %2 zurückgezahlt.</translation>
-    </message>
-    <message>
-        <source>The %1 is too large for a schedule: it must be less than %2.</source>
-        <translation>%1 ist für einen Tilgungsplan zu groß: Der Betrag muss kleiner als %2 sein.</translation>
+        <translation>Vor der ersten Rate gibt es keine Sondertilgung.</translation>
     </message>
     <message>
         <source>There is no schedule for a loan of %1: the loan must be more than %2.</source>
         <translation>Für ein Darlehen von %1 gibt es keinen Tilgungsplan: Das Darlehen muss größer als %2 sein.</translation>
     </message>
     <message>
-        <source>loan</source>
-        <translation>Das Darlehen</translation>
-    </message>
-    <message>
         <source>The extra amount cannot be less than %1.</source>
-        <translation>Die Sondertilgung kann nicht kleiner als %1 sein.</translation>
-    </message>
-    <message>
-        <source>extra amount</source>
-        <translation>Die Sondertilgung</translation>
-    </message>
-    <message>
-        <source>payment</source>
-        <translation>Die Rate</translation>
-    </message>
-    <message>
-        <source>payment with the extra amount</source>
-        <translation>Die Rate mit der Sondertilgung</translation>
+        <translation>Die monatliche Zusatztilgung kann nicht kleiner als %1 sein.</translation>
     </message>
     <message>
         <source>A one-time payment cannot be less than %1.</source>
-        <translation>Eine Einmalzahlung kann nicht kleiner als %1 sein.</translation>
-    </message>
-    <message>
-        <source>payment with the one-time payments</source>
-        <translation>Die Rate mit den Einmalzahlungen</translation>
+        <translation>Eine Sondertilgung kann nicht kleiner als %1 sein.</translation>
     </message>
     <message>
         <source>There is no schedule at a rate of %1.</source>
@@ -972,31 +1178,15 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>The interest at %1 is too large for a schedule.</source>
-        <translation>Die Zinsen zu %1 sind für einen Tilgungsplan zu groß.</translation>
+        <translation>Die Zinsen zu %1 sind für einen Tilgungsplan zu hoch.</translation>
     </message>
     <message>
         <source>A payment of %1 a month does not cover the first month&apos;s interest of %2, so the balance would never fall.</source>
         <translation>Eine Rate von %1 im Monat deckt nicht die Zinsen des ersten Monats von %2, die Restschuld würde also nie sinken.</translation>
     </message>
     <message>
-        <source>%1 years</source>
-        <translation>%1 Jahre</translation>
-    </message>
-    <message>
         <source>The amount %1 is too large for a schedule: it must be less than %2.</source>
-        <translation>Der Betrag %1 ist für einen Tilgungsplan zu groß: Er muss kleiner als %2 sein.</translation>
-    </message>
-    <message>
-        <source>%1 year</source>
-        <translation>%1 Jahr</translation>
-    </message>
-    <message>
-        <source>%1 month</source>
-        <translation>%1 Monat</translation>
-    </message>
-    <message>
-        <source>%1 months</source>
-        <translation>%1 Monate</translation>
+        <translation>Der Betrag %1 ist für einen Tilgungsplan zu hoch: Er muss kleiner als %2 sein.</translation>
     </message>
     <message>
         <source>A schedule whose first payment is in %1 runs past the year %2: for %3 the first payment must be in %4 or earlier.</source>
@@ -1007,12 +1197,67 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <translation>Ein Darlehen von %1 ist für einen Tilgungsplan zu klein: Seine monatliche Rate rundet auf %2.</translation>
     </message>
     <message>
+        <source>There is no schedule for a term of %1 years: the term must be a whole number of years from 1 to %2.</source>
+        <translation>Für eine Laufzeit von %1 Jahren gibt es keinen Tilgungsplan: Die Laufzeit muss eine ganze Zahl von Jahren von 1 bis %2 sein.</translation>
+    </message>
+    <message>
+        <source>There is no payment %1 (%2) for a one-time payment: the loan is paid off with payment %3 (%4).</source>
+        <translation>Für eine Sondertilgung gibt es keine Rate %1 (%2): Das Darlehen ist mit der Rate %3 (%4) zurückgezahlt.</translation>
+    </message>
+    <message>
+        <source>There is no payment %1 for a one-time payment: the loan is paid off with payment %2.</source>
+        <translation>Für eine Sondertilgung gibt es keine Rate %1: Das Darlehen ist mit der Rate %2 zurückgezahlt.</translation>
+    </message>
+    <message>
+        <source>The loan is too large for a schedule: it must be less than %1.</source>
+        <translation>Das Darlehen ist für einen Tilgungsplan zu hoch: Es muss kleiner als %1 sein.</translation>
+    </message>
+    <message>
+        <source>The extra amount is too large for a schedule: it must be less than %1.</source>
+        <translation>Die monatliche Zusatztilgung ist für einen Tilgungsplan zu hoch: Sie muss kleiner als %1 sein.</translation>
+    </message>
+    <message>
+        <source>The payment is too large for a schedule: it must be less than %1.</source>
+        <translation>Die Rate ist für einen Tilgungsplan zu hoch: Sie muss kleiner als %1 sein.</translation>
+    </message>
+    <message>
+        <source>The payment with the extra amount is too large for a schedule: it must be less than %1.</source>
+        <translation>Die Rate mit der monatlichen Zusatztilgung ist für einen Tilgungsplan zu hoch: Sie muss kleiner als %1 sein.</translation>
+    </message>
+    <message>
+        <source>The payment with the one-time payments is too large for a schedule: it must be less than %1.</source>
+        <translation>Die Rate mit den Sondertilgungen ist für einen Tilgungsplan zu hoch: Sie muss kleiner als %1 sein.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n Monat</numerusform>
+            <numerusform>%n Monate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a time of years and months: 10 years 11 months</comment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
         <source>There is no rate change before the first payment.</source>
         <translation>Vor der ersten Rate gibt es keine Zinsänderung.</translation>
     </message>
     <message>
-        <source>There is no %1 for a rate change: the loan is paid off with %2.</source>
-        <translation>Für eine Zinsänderung gibt es keine %1: Das Darlehen ist mit der %2 zurückgezahlt.</translation>
+        <source>There is no payment %1 (%2) for a rate change: the loan is paid off with payment %3 (%4).</source>
+        <translation>Für eine Zinsänderung gibt es keine Rate %1 (%2): Das Darlehen ist mit der Rate %3 (%4) zurückgezahlt.</translation>
+    </message>
+    <message>
+        <source>There is no payment %1 for a rate change: the loan is paid off with payment %2.</source>
+        <translation>Für eine Zinsänderung gibt es keine Rate %1: Das Darlehen ist mit der Rate %2 zurückgezahlt.</translation>
     </message>
     <message>
         <source>A payment of %1 does not cover the first payment&apos;s interest of %2, so the balance would never fall.</source>
@@ -1027,24 +1272,26 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <translation>Mit %1 tilgungsfreien Raten gibt es keinen Tilgungsplan: Die Laufzeit hat %2 Raten.</translation>
     </message>
     <message>
-        <source>There is no balloon with %1: the term ends with %2.</source>
-        <translation>Mit der %1 gibt es keine Schlussrate: Die Laufzeit endet mit der %2.</translation>
+        <source>There is no balloon with payment %1: the term ends with payment %2.</source>
+        <translation>Mit der Rate %1 gibt es keine Schlussrate: Die Laufzeit endet mit der Rate %2.</translation>
     </message>
     <message>
-        <source>At %1 the rate of %2 asks %3 of interest, more than the payment of %4 that is kept, so the balance would never fall.</source>
-        <translation>Bei der %1 verlangt der Zinssatz von %2 Zinsen von %3, mehr als die beibehaltene Rate von %4, die Restschuld würde also nie sinken.</translation>
+        <source>At payment %1 the rate of %2 asks %3 of interest, more than the payment of %4 that is kept, so the balance would never fall.</source>
+        <translation>Bei der Rate %1 verlangt der Zinssatz von %2 Zinsen von %3, mehr als die beibehaltene Rate von %4, die Restschuld würde also nie sinken.</translation>
     </message>
-    <message>
-        <source>A payment of %1 does not pay off the loan within %2 years.</source>
-        <translation>Eine Rate von %1 zahlt das Darlehen nicht innerhalb von %2 Jahren zurück.</translation>
+    <message numerus="yes">
+        <source>A payment of %1 does not pay off the loan within %n year(s).</source>
+        <translation>
+            <numerusform>Eine Rate von %1 zahlt das Darlehen nicht innerhalb von %n Jahr zurück.</numerusform>
+            <numerusform>Eine Rate von %1 zahlt das Darlehen nicht innerhalb von %n Jahren zurück.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 payment</source>
-        <translation>%1 Rate</translation>
-    </message>
-    <message>
-        <source>%1 payments</source>
-        <translation>%1 Raten</translation>
+    <message numerus="yes">
+        <source>%n payment(s)</source>
+        <translation>
+            <numerusform>%n Rate</numerusform>
+            <numerusform>%n Raten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1075,7 +1322,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>Extra</source>
-        <translation>Sondertilgung</translation>
+        <translation>Zusatztilgung</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -1105,20 +1352,12 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
 <context>
     <name>ScheduleCommand</name>
     <message>
-        <source>Loan %1 at %2% for %3, monthly payment %4</source>
-        <translation>Darlehen %1 zu %2% über %3, Monatsrate %4</translation>
-    </message>
-    <message>
         <source>, extra each month %1</source>
-        <translation>, Sondertilgung je Monat %1</translation>
+        <translation>, monatliche Zusatztilgung %1</translation>
     </message>
     <message>
         <source>, first payment %1</source>
         <translation>, erste Rate %1</translation>
-    </message>
-    <message>
-        <source>%1 at %2% for %3</source>
-        <translation>%1 zu %2% über %3</translation>
     </message>
     <message>
         <source>Payment %1 (%2): %3</source>
@@ -1130,11 +1369,11 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>Payments: %1</source>
-        <translation>Raten: %1</translation>
+        <translation>Anzahl der Raten: %1</translation>
     </message>
     <message>
         <source>Total paid: %1</source>
-        <translation>Gezahlt insgesamt: %1</translation>
+        <translation>Insgesamt gezahlt: %1</translation>
     </message>
     <message>
         <source>Total interest: %1</source>
@@ -1150,15 +1389,23 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>The extra amount saves %1 and %2 of interest</source>
-        <translation>Die Sondertilgung spart %1 und %2 Zinsen</translation>
+        <translation>Die monatliche Zusatztilgung spart %1 und %2 Zinsen</translation>
     </message>
     <message>
         <source>The extra payments save %1 and %2 of interest</source>
-        <translation>Die zusätzlichen Zahlungen sparen %1 und %2 Zinsen</translation>
+        <translation>Die Zusatz- und Sondertilgungen sparen %1 und %2 Zinsen</translation>
     </message>
     <message>
         <source>One-time payment: %1</source>
-        <translation>Einmalzahlung: %1</translation>
+        <translation>Sondertilgung: %1</translation>
+    </message>
+    <message>
+        <source>Loan %1 at %2 for %3, monthly payment %4</source>
+        <translation>Darlehen %1 zu %2 über %3, Monatsrate %4</translation>
+    </message>
+    <message>
+        <source>%1 at %2 for %3</source>
+        <translation>%1 zu %2 über %3</translation>
     </message>
     <message>
         <source>Escrow for tax and insurance: %1 a month</source>
@@ -1189,20 +1436,20 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <translation>Die Hypothekenversicherung endet nach Zahlung %1</translation>
     </message>
     <message>
-        <source>A %1 payment of %2 on %3 for %4 is a rate of %5% (its level payment %6)</source>
-        <translation>Eine Rate (%1) von %2 auf %3 über %4 entspricht einem Zinssatz von %5% (dessen gleichbleibende Rate %6)</translation>
+        <source>A %1 payment of %2 on %3 for %4 is a rate of %5 (its level payment %6)</source>
+        <translation>Eine Rate (%1) von %2 auf %3 über %4 entspricht einem Zinssatz von %5 (dessen gleichbleibende Rate %6)</translation>
     </message>
     <message>
-        <source>Loan %1 at %2% for %3, %4 payment %5</source>
-        <translation>Darlehen %1 zu %2% über %3, Rate (%4) %5</translation>
+        <source>Loan %1 at %2 for %3, %4 payment %5</source>
+        <translation>Darlehen %1 zu %2 über %3, Rate (%4) %5</translation>
     </message>
     <message>
         <source>, compounded %1</source>
         <translation>, Zinsen %1 verrechnet</translation>
     </message>
     <message>
-        <source>, initial repayment %1%</source>
-        <translation>, anfängliche Tilgung %1%</translation>
+        <source>, initial repayment %1</source>
+        <translation>, anfängliche Tilgung %1</translation>
     </message>
     <message>
         <source>, interest only for %1 payments</source>
@@ -1214,7 +1461,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>, extra with each payment %1</source>
-        <translation>, Sondertilgung je Rate %1</translation>
+        <translation>, Zusatztilgung je Rate %1</translation>
     </message>
     <message>
         <source>, the payment kept at rate changes</source>
@@ -1222,7 +1469,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>, recast after one-time payments</source>
-        <translation>, Rate nach Einmalzahlungen neu berechnet</translation>
+        <translation>, Rate nach Sondertilgungen neu berechnet</translation>
     </message>
     <message>
         <source>At the end of the fixed rate (payment %1): balance %2, interest paid %3</source>
@@ -1240,24 +1487,8 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <translation>Restschuld sowie Zinsen und Tilgung jedes Jahres</translation>
     </message>
     <message>
-        <source>Balance</source>
-        <translation>Restschuld</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Jahr</translation>
-    </message>
-    <message>
         <source>Paid in the year</source>
         <translation>Im Jahr gezahlt</translation>
-    </message>
-    <message>
-        <source>Interest</source>
-        <translation>Zinsen</translation>
-    </message>
-    <message>
-        <source>Principal</source>
-        <translation>Tilgung</translation>
     </message>
 </context>
 <context>
@@ -1267,12 +1498,68 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <translation>Tilgungsplan</translation>
     </message>
     <message>
-        <source>Printed at </source>
-        <translation>Gedruckt am </translation>
-    </message>
-    <message>
         <source>Page %1</source>
         <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>Printed at %1</source>
+        <comment>%1 is the date and time the report is made</comment>
+        <translation>Gedruckt am %1</translation>
+    </message>
+</context>
+<context>
+    <name>Spreadsheet</name>
+    <message>
+        <source>The spreadsheet cannot be made: %1</source>
+        <translation>Die Tabelle kann nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>no temporary file</source>
+        <translation>keine temporäre Datei</translation>
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>Konditionen</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Darlehen</translation>
+    </message>
+    <message>
+        <source>Annual rate (%)</source>
+        <translation>Jahreszins (%)</translation>
+    </message>
+    <message>
+        <source>Term in years</source>
+        <translation>Laufzeit in Jahren</translation>
+    </message>
+    <message>
+        <source>Monthly payment</source>
+        <translation>Monatsrate</translation>
+    </message>
+    <message>
+        <source>Extra each month</source>
+        <translation>Monatliche Zusatztilgung</translation>
+    </message>
+    <message>
+        <source>First payment</source>
+        <translation>Erste Rate</translation>
+    </message>
+    <message>
+        <source>One-time payment</source>
+        <translation>Sondertilgung</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be started</source>
+        <translation>die Arbeitsmappe kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>
@@ -1307,7 +1594,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>The date &quot;%1&quot; on the information page cannot be read</source>
-        <translation>Das Datum &quot;%1&quot; auf der Informationsseite kann nicht gelesen werden</translation>
+        <translation>Das Datum „%1“ auf der Informationsseite kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>The information page was redirected more than %1 times</source>
@@ -1330,7 +1617,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <name>UpdateCommand</name>
     <message>
         <source>update check failed: %1</source>
-        <translation>die Suche nach Updates ist gescheitert: %1</translation>
+        <translation>die Suche nach Updates ist fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>unknown error</source>
@@ -1363,6 +1650,17 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>QUORBEL_UPDATE_URL does not begin with http:// or https://</source>
         <translation>QUORBEL_UPDATE_URL beginnt nicht mit http:// oder https://</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePage</name>
+    <message>
+        <source>The information page lists %1, which is not an https:// address though the page is</source>
+        <translation>Die Informationsseite nennt %1, keine https://-Adresse, obwohl die Seite selbst eine ist</translation>
+    </message>
+    <message>
+        <source>The information page lists %1, which is not an http:// or https:// address</source>
+        <translation>Die Informationsseite nennt %1, keine http://- oder https://-Adresse</translation>
     </message>
 </context>
 <context>
@@ -1485,7 +1783,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>Get Info failed due to:<byte value="xd"/>
 </source>
-        <translation>Die Abfrage ist gescheitert:<byte value="xd"/>
+        <translation>Die Abfrage ist fehlgeschlagen:<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -1517,7 +1815,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>Checking For Update...</source>
-        <translation>Suche nach Updates...</translation>
+        <translation>Suche nach Updates…</translation>
     </message>
     <message>
         <source>Could not retrieve version information from the Internet.<byte value="xd"/>Error unknown.</source>
@@ -1525,7 +1823,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>Could not retrieve version information from the Internet.<byte value="xd"/>Error: &quot;%1.&quot;</source>
-        <translation>Die Versionsinformationen konnten nicht aus dem Internet abgerufen werden.<byte value="xd"/>Fehler: &quot;%1.&quot;</translation>
+        <translation>Die Versionsinformationen konnten nicht aus dem Internet abgerufen werden.<byte value="xd"/>Fehler: „%1.“</translation>
     </message>
     <message>
         <source>Connection Error</source>
@@ -1565,7 +1863,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>Error occurred while downloading update.<byte value="xd"/>Error: &quot;%1.&quot;</source>
-        <translation>Beim Herunterladen des Updates ist ein Fehler aufgetreten.<byte value="xd"/>Fehler: &quot;%1.&quot;</translation>
+        <translation>Beim Herunterladen des Updates ist ein Fehler aufgetreten.<byte value="xd"/>Fehler: „%1.“</translation>
     </message>
     <message>
         <source>Do you want to install the update now?</source>
@@ -1609,7 +1907,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>Retrieving ReadMe...</source>
-        <translation>Liesmich wird abgerufen...</translation>
+        <translation>Liesmich wird abgerufen…</translation>
     </message>
     <message>
         <source>The download address names no file</source>
@@ -1618,6 +1916,11 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>Downloading Update</source>
         <translation>Update wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>The whole text of the box a failed update check shows first: the server&apos;s HTTP status code, such as 503. English shows the bare number; a translation may say what it is.</comment>
+        <translation>Der Server hat die Anfrage mit dem HTTP-Status %1 beantwortet.</translation>
     </message>
 </context>
 <context>
@@ -1629,6 +1932,10 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>It is not a regular file</source>
         <translation>Es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>Der Datenträger ist voll</translation>
     </message>
 </context>
 <context>
@@ -1648,10 +1955,6 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
 </context>
 <context>
     <name>quorbel::TAboutBox</name>
-    <message>
-        <source>About </source>
-        <translation>Über </translation>
-    </message>
     <message>
         <source>Corvella Software makes financial calculators that answer</source>
         <translation>Corvella Software entwickelt Finanzrechner, die die</translation>
@@ -1690,15 +1993,24 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source> Click to visit our website ...</source>
-        <translation> Klicken Sie, um unsere Website zu besuchen ...</translation>
+        <translation> Klicken Sie, um unsere Website zu besuchen …</translation>
     </message>
     <message>
         <source> Click to send email ...</source>
-        <translation> Klicken Sie, um eine E-Mail zu senden ...</translation>
+        <translation> Klicken Sie, um eine E-Mail zu senden …</translation>
     </message>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 Corvella Software. All rights reserved.</source>
+        <translation>Copyright © 2026 Corvella Software. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <comment>the window title; %1 is the program&apos;s name and version</comment>
+        <translation>Über %1</translation>
     </message>
 </context>
 <context>
@@ -1778,10 +2090,6 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <translation>Übersicht der Monatsraten</translation>
     </message>
     <message>
-        <source>Printed at </source>
-        <translation>Gedruckt am </translation>
-    </message>
-    <message>
         <source>Loan Amount:</source>
         <translation>Darlehensbetrag:</translation>
     </message>
@@ -1802,8 +2110,14 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <translation>Eignung dieser Angaben für Ihre Lage.  Bitte fragen Sie vor finanziellen Entscheidungen Ihren eigenen fachkundigen Berater.</translation>
     </message>
     <message>
-        <source> years</source>
-        <translation> Jahre</translation>
+        <source>Printed at %1</source>
+        <comment>%1 is the date and time the chart is made</comment>
+        <translation>Gedruckt am %1</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <comment>the term in the header line; English keeps &quot;years&quot; also for 1</comment>
+        <translation>%1 Jahre</translation>
     </message>
 </context>
 <context>
@@ -1836,12 +2150,15 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <translation>Größtes Darlehen nach Laufzeit und Zinssatz</translation>
     </message>
     <message>
-        <source>%1 years</source>
-        <translation>%1 Jahre</translation>
-    </message>
-    <message>
         <source>&amp;Use This Loan</source>
         <translation>Dieses &amp;Darlehen übernehmen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
+        </translation>
     </message>
     <message>
         <source>Close</source>
@@ -1879,19 +2196,19 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <name>quorbel::TfrmMain</name>
     <message>
         <source>Print Preview ...</source>
-        <translation>Druckvorschau ...</translation>
+        <translation>Druckvorschau …</translation>
     </message>
     <message>
         <source>Show Disclaimer ...</source>
-        <translation>Haftungsausschluss anzeigen ...</translation>
+        <translation>Haftungsausschluss anzeigen …</translation>
     </message>
     <message>
         <source>Check for update ...</source>
-        <translation>Nach Updates suchen ...</translation>
+        <translation>Nach Updates suchen …</translation>
     </message>
     <message>
         <source>Help ...</source>
-        <translation>Hilfe ...</translation>
+        <translation>Hilfe …</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1975,7 +2292,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>&amp;Search for Help On...</source>
-        <translation>Hilfe &amp;suchen nach...</translation>
+        <translation>Hilfe &amp;suchen nach…</translation>
     </message>
     <message>
         <source>&amp;How to Use Help</source>
@@ -1987,11 +2304,11 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>Check for &amp;Update ...</source>
-        <translation>Nach &amp;Updates suchen ...</translation>
+        <translation>Nach &amp;Updates suchen …</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>&amp;Über...</translation>
+        <translation>&amp;Über…</translation>
     </message>
     <message>
         <source>&amp;Print Preview</source>
@@ -1999,15 +2316,15 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>Amortization &amp;Schedule ...</source>
-        <translation>&amp;Tilgungsplan ...</translation>
+        <translation>&amp;Tilgungsplan …</translation>
     </message>
     <message>
         <source>What Can I &amp;Afford ...</source>
-        <translation>Was kann ich mir &amp;leisten ...</translation>
+        <translation>Was kann ich mir &amp;leisten …</translation>
     </message>
     <message>
         <source>What Can I A&amp;fford ...</source>
-        <translation>Was kann ich mir &amp;leisten ...</translation>
+        <translation>Was kann ich mir &amp;leisten …</translation>
     </message>
     <message>
         <source>Results of this calculation cannot be determined
@@ -2041,11 +2358,11 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>payment at %1 and %2</source>
-        <translation>Rate bei %1 und %2</translation>
+        <translation>Rate für %1 zu %2</translation>
     </message>
     <message>
         <source>&amp;Disclaimer ...</source>
-        <translation>Haftungs&amp;ausschluss ...</translation>
+        <translation>Haftungs&amp;ausschluss …</translation>
     </message>
 </context>
 <context>
@@ -2104,11 +2421,11 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source> &amp;Close</source>
-        <translation>&amp;Beenden</translation>
+        <translation> &amp;Schließen</translation>
     </message>
     <message>
         <source>Exit print preview</source>
-        <translation>Druckvorschau beenden</translation>
+        <translation>Druckvorschau schließen</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
@@ -2151,11 +2468,11 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>E&amp;xtra each month:</source>
-        <translation>&amp;Sondertilgung je Monat:</translation>
+        <translation>Monatliche &amp;Zusatztilgung:</translation>
     </message>
     <message>
         <source>Extra each month</source>
-        <translation>Sondertilgung je Monat</translation>
+        <translation>Monatliche Zusatztilgung</translation>
     </message>
     <message>
         <source>By &amp;month</source>
@@ -2171,15 +2488,15 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>&amp;One-time payment with payment</source>
-        <translation>&amp;Einmalzahlung mit Rate</translation>
+        <translation>&amp;Sondertilgung mit Rate</translation>
     </message>
     <message>
         <source>Payment number of the one-time payment</source>
-        <translation>Nummer der Rate mit der Einmalzahlung</translation>
+        <translation>Nummer der Rate mit der Sondertilgung</translation>
     </message>
     <message>
         <source>Amount of the one-time payment</source>
-        <translation>Betrag der Einmalzahlung</translation>
+        <translation>Betrag der Sondertilgung</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -2187,7 +2504,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>One-time payments</source>
-        <translation>Einmalzahlungen</translation>
+        <translation>Sondertilgungen</translation>
     </message>
     <message>
         <source>Schedule</source>
@@ -2199,15 +2516,11 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>Save as &amp;CSV ...</source>
-        <translation>Als &amp;CSV speichern ...</translation>
+        <translation>Als &amp;CSV speichern …</translation>
     </message>
     <message>
         <source>&amp;Print ...</source>
-        <translation>&amp;Drucken ...</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <translation>&amp;Drucken …</translation>
     </message>
     <message>
         <source>The schedule could not be saved in %1:
@@ -2238,6 +2551,10 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>&amp;Remove</source>
         <translation>Ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

@@ -12,24 +12,33 @@
         <translation>No hay préstamo para un plazo de %1 años: el plazo debe ser un número entero de años de 1 a %2.</translation>
     </message>
     <message>
-        <source>A payment of %1 a month buys no loan at %2% for %3 years.</source>
-        <translation>Un pago de %1 al mes no alcanza para ningún préstamo al %2% a %3 años.</translation>
-    </message>
-    <message>
-        <source>%1 year</source>
-        <translation>%1 año</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 años</translation>
-    </message>
-    <message>
         <source>A monthly payment of %1 for %2 at %3 buys a loan of up to %4</source>
         <translation>Un pago mensual de %1 a %2 al %3 alcanza para un préstamo de hasta %4</translation>
     </message>
     <message>
         <source>Term / Rate</source>
         <translation>Plazo / Tasa</translation>
+    </message>
+    <message numerus="yes">
+        <source>A payment of %1 a month buys more at %2 for %n year(s) than the largest loan this program handles, %3.</source>
+        <translation>
+            <numerusform>Un pago de %1 al mes alcanza al %2 a %n año para más que el mayor préstamo que calcula este programa, %3.</numerusform>
+            <numerusform>Un pago de %1 al mes alcanza al %2 a %n años para más que el mayor préstamo que calcula este programa, %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A payment of %1 a month buys no loan at %2 for %n year(s).</source>
+        <translation>
+            <numerusform>Un pago de %1 al mes no alcanza para ningún préstamo al %2 a %n año.</numerusform>
+            <numerusform>Un pago de %1 al mes no alcanza para ningún préstamo al %2 a %n años.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
+        </translation>
     </message>
     <message>
         <source>Under the rule %1 an income of %2 a month leaves %3 for the loan&apos;s payment, which buys nothing.</source>
@@ -47,17 +56,19 @@
         <source>, %1 of it for taxes, insurance and dues</source>
         <translation>, %1 de ello para impuestos, seguro y cuotas</translation>
     </message>
-    <message>
-        <source>A payment of %1 a month buys more at %2% for %3 years than the largest loan this program handles, %4.</source>
-        <translation>Un pago de %1 al mes alcanza, al %2% a %3 años, para más que el mayor préstamo que maneja este programa, %4.</translation>
+    <message numerus="yes">
+        <source>A payment of %1 buys more at %2 for %n year(s) than the largest loan this program handles, %3.</source>
+        <translation>
+            <numerusform>Un pago de %1 financiaría al %2 a %n año más que el mayor préstamo que calcula este programa, %3.</numerusform>
+            <numerusform>Un pago de %1 financiaría al %2 a %n años más que el mayor préstamo que calcula este programa, %3.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>A payment of %1 buys more at %2% for %3 years than the largest loan this program handles, %4.</source>
-        <translation>Un pago de %1 financia al %2% a %3 años más que el mayor préstamo que calcula este programa, %4.</translation>
-    </message>
-    <message>
-        <source>A payment of %1 buys no loan at %2% for %3 years.</source>
-        <translation>Un pago de %1 no financia ningún préstamo al %2% a %3 años.</translation>
+    <message numerus="yes">
+        <source>A payment of %1 buys no loan at %2 for %n year(s).</source>
+        <translation>
+            <numerusform>Un pago de %1 no financia ningún préstamo al %2 a %n año.</numerusform>
+            <numerusform>Un pago de %1 no financia ningún préstamo al %2 a %n años.</numerusform>
+        </translation>
     </message>
     <message>
         <source>A %1 payment of %2 for %3 at %4 buys a loan of up to %5</source>
@@ -191,7 +202,7 @@
     </message>
     <message>
         <source>the loan, with &quot;.&quot; as decimal point</source>
-        <translation>el préstamo, con &quot;.&quot; como separador decimal</translation>
+        <translation>el préstamo, con «.» como separador decimal</translation>
     </message>
     <message>
         <source>the term in years</source>
@@ -334,10 +345,6 @@
         <translation>imprime el nombre y la versión del programa</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos; (see --help)</source>
-        <translation>argumento inesperado «%1» (véase --help)</translation>
-    </message>
-    <message>
         <source>cannot write to standard output: %1</source>
         <translation>no se puede escribir en la salida estándar: %1</translation>
     </message>
@@ -466,23 +473,59 @@
         <translation>--afford necesita --payment o --income</translation>
     </message>
     <message>
+        <source>compare the two to four loan files given instead</source>
+        <translation>comparar en su lugar los dos a cuatro archivos de préstamo indicados</translation>
+    </message>
+    <message>
+        <source>take the terms from a loan file; other options override them</source>
+        <translation>tomar las condiciones de un archivo de préstamo; las demás opciones prevalecen sobre ellas</translation>
+    </message>
+    <message>
+        <source>schedule: write it to FILE as an .xlsx spreadsheet</source>
+        <translation>calendario: escribirlo en FILE como hoja de cálculo .xlsx</translation>
+    </message>
+    <message>
+        <source>schedule: write it to FILE as an .ods spreadsheet</source>
+        <translation>calendario: escribirlo en FILE como hoja de cálculo .ods</translation>
+    </message>
+    <message>
+        <source>--loan-file goes with one loan, not with loan files given as arguments</source>
+        <translation>--loan-file va con un solo préstamo, no con archivos de préstamo dados como argumentos</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>No se puede crear el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 goes with --schedule</source>
+        <translation>%1 va con --schedule</translation>
+    </message>
+    <message>
         <source>Usage: quorbel [--table | --schedule | --afford | --apr | --check-update] [options]
+       quorbel --compare FILE FILE [FILE FILE] [options]
+       quorbel [options] [FILE]
 
-Without one of them, opens the Quorbel window; the regional options and --update-url apply there too.
+Without a mode, opens the Quorbel window, with the loan file FILE if given; the regional options and --update-url apply there too.
 </source>
         <translation>Uso: quorbel [--table | --schedule | --afford | --apr | --check-update] [opciones]
+       quorbel --compare FILE FILE [FILE FILE] [opciones]
+       quorbel [opciones] [FILE]
 
-Sin ninguna de ellas, abre la ventana de Quorbel; las opciones regionales y --update-url también se aplican allí.
+Sin modo, abre la ventana de Quorbel, con el archivo de préstamo FILE si se indica; las opciones regionales y --update-url también se aplican allí.
 </translation>
     </message>
     <message>
         <source>Usage: quorbel [--table | --schedule | --afford | --apr] [options]
+       quorbel --compare FILE FILE [FILE FILE] [options]
+       quorbel [options] [FILE]
 
-Without one of them, opens the Quorbel window; the regional options apply there too.
+Without a mode, opens the Quorbel window, with the loan file FILE if given; the regional options apply there too.
 </source>
         <translation>Uso: quorbel [--table | --schedule | --afford | --apr] [opciones]
+       quorbel --compare FILE FILE [FILE FILE] [opciones]
+       quorbel [opciones] [FILE]
 
-Sin ninguna de ellas, abre la ventana de Quorbel; las opciones regionales también se aplican allí.
+Sin modo, abre la ventana de Quorbel, con el archivo de préstamo FILE si se indica; las opciones regionales también se aplican allí.
 </translation>
     </message>
     <message>
@@ -558,14 +601,6 @@ Sin ninguna de ellas, abre la ventana de Quorbel; las opciones regionales tambi�
         <translation>--solve necesita --payment</translation>
     </message>
     <message>
-        <source>%1: &apos;%2&apos; names a month, which needs --start</source>
-        <translation>%1: &apos;%2&apos; indica un mes, lo que necesita --start</translation>
-    </message>
-    <message>
-        <source>is before the first payment</source>
-        <translation>es anterior al primer pago</translation>
-    </message>
-    <message>
         <source>--initial-repayment takes the place of --years</source>
         <translation>--initial-repayment sustituye a --years</translation>
     </message>
@@ -578,12 +613,119 @@ Sin ninguna de ellas, abre la ventana de Quorbel; las opciones regionales tambi�
         <translation>use solo una de --initial-repayment y --interest-only</translation>
     </message>
     <message>
+        <source>%1: &apos;%2&apos; names a month, which needs --start</source>
+        <translation>%1: «%2» indica un mes, lo que necesita --start</translation>
+    </message>
+    <message>
+        <source>is before the first payment</source>
+        <translation>es anterior al primer pago</translation>
+    </message>
+    <message>
         <source>leaves no payment to repay the loan in a term of %1 payments</source>
         <translation>no deja ningún pago para amortizar el préstamo en un plazo de %1 pagos</translation>
     </message>
     <message>
         <source>is after the term of %1 years</source>
         <translation>es posterior al plazo de %1 años</translation>
+    </message>
+    <message>
+        <source>--compare goes without another mode</source>
+        <translation>--compare no va con ningún otro modo</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos; (see --help)</source>
+        <translation>argumento inesperado «%1» (véase --help)</translation>
+    </message>
+    <message>
+        <source>--compare takes two to four loan files</source>
+        <translation>--compare toma de dos a cuatro archivos de préstamo</translation>
+    </message>
+</context>
+<context>
+    <name>Compare</name>
+    <message>
+        <source>its refinances go back too far</source>
+        <translation>sus refinanciaciones se remontan demasiado</translation>
+    </message>
+    <message>
+        <source>the loan it refinances has no first payment (&quot;start&quot;) to count the months from</source>
+        <translation>el préstamo que refinancia no tiene primer pago («start») desde el que contar los meses</translation>
+    </message>
+    <message>
+        <source>the loan it refinances has no payment in %1</source>
+        <translation>el préstamo que refinancia no tiene ningún pago en %1</translation>
+    </message>
+    <message>
+        <source>Monthly payment</source>
+        <translation>Pago mensual</translation>
+    </message>
+    <message>
+        <source>Total monthly cost</source>
+        <translation>Coste mensual total</translation>
+    </message>
+    <message>
+        <source>Closing costs</source>
+        <translation>Gastos de formalización</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Intereses totales</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>Total pagado</translation>
+    </message>
+    <message>
+        <source>Paid off in</source>
+        <translation>Liquidado en</translation>
+    </message>
+    <message>
+        <source>Balance after 5 years</source>
+        <translation>Saldo tras 5 años</translation>
+    </message>
+    <message>
+        <source>Balance after 10 years</source>
+        <translation>Saldo tras 10 años</translation>
+    </message>
+    <message>
+        <source>%1: both cost the same in the end.</source>
+        <translation>%1: al final ambos cuestan lo mismo.</translation>
+    </message>
+    <message>
+        <source>%1: %2 costs less from the start.</source>
+        <translation>%1: %2 cuesta menos desde el principio.</translation>
+    </message>
+    <message>
+        <source>%1: %2 costs less from payment %3 on.</source>
+        <translation>%1: %2 cuesta menos a partir del pago %3.</translation>
+    </message>
+    <message>
+        <source>Its saving of %1 a month repays its higher closing costs in %2 months.</source>
+        <translation>Su ahorro de %1 al mes compensa sus mayores gastos de formalización en %2 meses.</translation>
+    </message>
+    <message>
+        <source>It saves %1 a month.</source>
+        <translation>Ahorra %1 al mes.</translation>
+    </message>
+    <message>
+        <source>%1 refinances %2 in %3, when %4 is owed.</source>
+        <translation>%1 refinancia %2 en %3, cuando se deben %4.</translation>
+    </message>
+    <message>
+        <source>It never costs less than keeping the old loan.</source>
+        <translation>Nunca cuesta menos que mantener el préstamo anterior.</translation>
+    </message>
+    <message>
+        <source>Its costs are repaid with payment %1.</source>
+        <translation>Sus gastos quedan compensados con el pago %1.</translation>
+    </message>
+    <message>
+        <source>Its saving of %1 a month repays its closing costs in %2 months.</source>
+        <translation>Su ahorro de %1 al mes compensa sus gastos de formalización en %2 meses.</translation>
+    </message>
+    <message>
+        <source>* the lowest</source>
+        <translation>* el valor más bajo</translation>
     </message>
 </context>
 <context>
@@ -603,6 +745,17 @@ Sin ninguna de ellas, abre la ventana de Quorbel; las opciones regionales tambi�
     <message>
         <source>annually</source>
         <translation>anualmente</translation>
+    </message>
+</context>
+<context>
+    <name>Convert</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«%1» no es un número de coma flotante válido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» no es un número entero válido</translation>
     </message>
 </context>
 <context>
@@ -750,6 +903,93 @@ Sin ninguna de ellas, abre la ventana de Quorbel; las opciones regionales tambi�
         <source>Not a regular file</source>
         <translation>No es un archivo normal</translation>
     </message>
+    <message>
+        <source>The file is larger than %1 MB</source>
+        <translation>El archivo ocupa más de %1 MB</translation>
+    </message>
+    <message>
+        <source>Another program holds the lock on its folder</source>
+        <translation>Otro programa tiene el bloqueo de su carpeta</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>No se puede leer %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoanFile</name>
+    <message>
+        <source>The loan file %1 cannot be opened: %2</source>
+        <translation>No se puede abrir el archivo de préstamo %1: %2</translation>
+    </message>
+    <message>
+        <source>the term &quot;%1&quot; is not a number or text</source>
+        <translation>la condición «%1» no es un número ni un texto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not text</source>
+        <translation>«%1» no es un texto</translation>
+    </message>
+    <message>
+        <source>&quot;refinance&quot; needs &quot;from&quot;, a loan file, and &quot;at&quot;, a month written YYYY-MM</source>
+        <translation>«refinance» necesita «from», un archivo de préstamo, y «at», un mes escrito YYYY-MM</translation>
+    </message>
+    <message>
+        <source>the term &quot;%1&quot; has no value</source>
+        <translation>la condición «%1» no tiene valor</translation>
+    </message>
+    <message>
+        <source>the term &quot;%1&quot; is not valid UTF-8</source>
+        <translation>la condición «%1» no es UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>the term &quot;%1&quot; is out of range: %2</source>
+        <translation>la condición «%1» está fuera de rango: %2</translation>
+    </message>
+    <message>
+        <source>more than 0 and less than 10,000,000,000</source>
+        <translation>más de 0 y menos de 10.000.000.000</translation>
+    </message>
+    <message>
+        <source>a whole number of years from 1 to 100</source>
+        <translation>un número entero de años de 1 a 100</translation>
+    </message>
+    <message>
+        <source>more than 0 and less than 100 percent</source>
+        <translation>más de 0 y menos de 100 por ciento</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>it is not JSON</source>
+        <translation>no es JSON</translation>
+    </message>
+    <message>
+        <source>it is not a Quorbel loan file</source>
+        <translation>no es un archivo de préstamo de Quorbel</translation>
+    </message>
+    <message>
+        <source>its &quot;version&quot; is not a whole number from 1</source>
+        <translation>su «version» no es un número entero a partir de 1</translation>
+    </message>
+    <message>
+        <source>it was written by a newer Quorbel (version %1 of the format; this Quorbel reads version %2)</source>
+        <translation>lo escribió un Quorbel más reciente (versión %1 del formato; este Quorbel lee la versión %2)</translation>
+    </message>
+    <message>
+        <source>&quot;terms&quot; is not an object</source>
+        <translation>«terms» no es un objeto</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MB</source>
+        <translation>ocupa más de 1 MB</translation>
+    </message>
 </context>
 <context>
     <name>LoanTerms</name>
@@ -880,16 +1120,8 @@ Use el botón PDF para guardar la tabla como archivo PDF.</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Printing report </source>
-        <translation>Imprimiendo informe </translation>
-    </message>
-    <message>
         <source>Cannot create file %1: %2</source>
         <translation>No se puede crear el archivo %1: %2</translation>
-    </message>
-    <message>
-        <source>Preparing report </source>
-        <translation>Preparando informe </translation>
     </message>
     <message>
         <source>No printer is set up on this computer, so the schedule cannot be printed.
@@ -903,20 +1135,22 @@ Use the PDF button to save the schedule as a PDF file instead.</source>
         <translation>La impresora «%1» no aceptó el calendario.
 Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     </message>
+    <message>
+        <source>Printing report %1</source>
+        <comment>the progress window&apos;s text; %1 is the report&apos;s title, &quot;of Results&quot; for the payment chart</comment>
+        <translation>Imprimiendo el informe «%1»</translation>
+    </message>
+    <message>
+        <source>Preparing report %1</source>
+        <comment>the progress window&apos;s text; %1 is the report&apos;s title, &quot;of Results&quot; for the payment chart</comment>
+        <translation>Preparando el informe «%1»</translation>
+    </message>
 </context>
 <context>
     <name>Schedule</name>
     <message>
         <source>There is no schedule for a term of %1: the term must be a whole number of years from 1 to %2.</source>
         <translation>No hay calendario para un plazo de %1: el plazo debe ser un número entero de años de 1 a %2.</translation>
-    </message>
-    <message>
-        <source>payment %1 (%2)</source>
-        <translation>pago %1 (%2)</translation>
-    </message>
-    <message>
-        <source>payment %1</source>
-        <translation>pago %1</translation>
     </message>
     <message>
         <source>There is no one-time payment before the first payment (%1).</source>
@@ -927,44 +1161,16 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <translation>No hay pagos únicos antes del primer pago.</translation>
     </message>
     <message>
-        <source>There is no %1 for a one-time payment: the loan is paid off with %2.</source>
-        <translation>No hay %1 para un pago único: el préstamo queda pagado con %2.</translation>
-    </message>
-    <message>
-        <source>The %1 is too large for a schedule: it must be less than %2.</source>
-        <translation>El %1 es demasiado alto para un calendario: debe ser inferior a %2.</translation>
-    </message>
-    <message>
         <source>There is no schedule for a loan of %1: the loan must be more than %2.</source>
         <translation>No hay calendario para un préstamo de %1: el préstamo debe ser mayor que %2.</translation>
-    </message>
-    <message>
-        <source>loan</source>
-        <translation>préstamo</translation>
     </message>
     <message>
         <source>The extra amount cannot be less than %1.</source>
         <translation>El pago extra no puede ser inferior a %1.</translation>
     </message>
     <message>
-        <source>extra amount</source>
-        <translation>pago extra</translation>
-    </message>
-    <message>
-        <source>payment</source>
-        <translation>pago</translation>
-    </message>
-    <message>
-        <source>payment with the extra amount</source>
-        <translation>pago con el pago extra</translation>
-    </message>
-    <message>
         <source>A one-time payment cannot be less than %1.</source>
         <translation>Un pago único no puede ser inferior a %1.</translation>
-    </message>
-    <message>
-        <source>payment with the one-time payments</source>
-        <translation>pago con los pagos únicos</translation>
     </message>
     <message>
         <source>There is no schedule at a rate of %1.</source>
@@ -979,24 +1185,8 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <translation>Un pago de %1 al mes no cubre el interés del primer mes de %2, por lo que el saldo nunca bajaría.</translation>
     </message>
     <message>
-        <source>%1 years</source>
-        <translation>%1 años</translation>
-    </message>
-    <message>
         <source>The amount %1 is too large for a schedule: it must be less than %2.</source>
         <translation>El importe %1 es demasiado alto para un calendario: debe ser inferior a %2.</translation>
-    </message>
-    <message>
-        <source>%1 year</source>
-        <translation>%1 año</translation>
-    </message>
-    <message>
-        <source>%1 month</source>
-        <translation>%1 mes</translation>
-    </message>
-    <message>
-        <source>%1 months</source>
-        <translation>%1 meses</translation>
     </message>
     <message>
         <source>A schedule whose first payment is in %1 runs past the year %2: for %3 the first payment must be in %4 or earlier.</source>
@@ -1007,12 +1197,67 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <translation>Un préstamo de %1 es demasiado pequeño para un calendario de amortización: su pago mensual se redondea a %2.</translation>
     </message>
     <message>
+        <source>There is no schedule for a term of %1 years: the term must be a whole number of years from 1 to %2.</source>
+        <translation>No hay calendario para un plazo de %1 años: el plazo debe ser un número entero de años de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>There is no payment %1 (%2) for a one-time payment: the loan is paid off with payment %3 (%4).</source>
+        <translation>No hay pago %1 (%2) para un pago único: el préstamo queda pagado con el pago %3 (%4).</translation>
+    </message>
+    <message>
+        <source>There is no payment %1 for a one-time payment: the loan is paid off with payment %2.</source>
+        <translation>No hay pago %1 para un pago único: el préstamo queda pagado con el pago %2.</translation>
+    </message>
+    <message>
+        <source>The loan is too large for a schedule: it must be less than %1.</source>
+        <translation>El préstamo es demasiado alto para un calendario: debe ser inferior a %1.</translation>
+    </message>
+    <message>
+        <source>The extra amount is too large for a schedule: it must be less than %1.</source>
+        <translation>El pago extra es demasiado alto para un calendario: debe ser inferior a %1.</translation>
+    </message>
+    <message>
+        <source>The payment is too large for a schedule: it must be less than %1.</source>
+        <translation>El pago es demasiado alto para un calendario: debe ser inferior a %1.</translation>
+    </message>
+    <message>
+        <source>The payment with the extra amount is too large for a schedule: it must be less than %1.</source>
+        <translation>El pago con el pago extra es demasiado alto para un calendario: debe ser inferior a %1.</translation>
+    </message>
+    <message>
+        <source>The payment with the one-time payments is too large for a schedule: it must be less than %1.</source>
+        <translation>El pago con los pagos únicos es demasiado alto para un calendario: debe ser inferior a %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n mes</numerusform>
+            <numerusform>%n meses</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a time of years and months: 10 years 11 months</comment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
         <source>There is no rate change before the first payment.</source>
         <translation>No hay cambio de tasa antes del primer pago.</translation>
     </message>
     <message>
-        <source>There is no %1 for a rate change: the loan is paid off with %2.</source>
-        <translation>No hay %1 para un cambio de tasa: el préstamo queda pagado con el %2.</translation>
+        <source>There is no payment %1 (%2) for a rate change: the loan is paid off with payment %3 (%4).</source>
+        <translation>No hay pago %1 (%2) para un cambio de tasa: el préstamo queda pagado con el pago %3 (%4).</translation>
+    </message>
+    <message>
+        <source>There is no payment %1 for a rate change: the loan is paid off with payment %2.</source>
+        <translation>No hay pago %1 para un cambio de tasa: el préstamo queda pagado con el pago %2.</translation>
     </message>
     <message>
         <source>A payment of %1 does not cover the first payment&apos;s interest of %2, so the balance would never fall.</source>
@@ -1027,24 +1272,26 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <translation>No hay calendario con %1 pagos de solo intereses: el plazo tiene %2 pagos.</translation>
     </message>
     <message>
-        <source>There is no balloon with %1: the term ends with %2.</source>
-        <translation>No hay pago final con el %1: el plazo termina con el %2.</translation>
+        <source>There is no balloon with payment %1: the term ends with payment %2.</source>
+        <translation>No hay pago final con el pago %1: el plazo termina con el pago %2.</translation>
     </message>
     <message>
-        <source>At %1 the rate of %2 asks %3 of interest, more than the payment of %4 that is kept, so the balance would never fall.</source>
-        <translation>En el %1 la tasa del %2 pide %3 de intereses, más que el pago mantenido de %4, así que el saldo nunca bajaría.</translation>
+        <source>At payment %1 the rate of %2 asks %3 of interest, more than the payment of %4 that is kept, so the balance would never fall.</source>
+        <translation>En el pago %1 la tasa del %2 pide %3 de intereses, más que el pago mantenido de %4, así que el saldo nunca bajaría.</translation>
     </message>
-    <message>
-        <source>A payment of %1 does not pay off the loan within %2 years.</source>
-        <translation>Un pago de %1 no paga el préstamo en %2 años.</translation>
+    <message numerus="yes">
+        <source>A payment of %1 does not pay off the loan within %n year(s).</source>
+        <translation>
+            <numerusform>Un pago de %1 no paga el préstamo en %n año.</numerusform>
+            <numerusform>Un pago de %1 no paga el préstamo en %n años.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 payment</source>
-        <translation>%1 pago</translation>
-    </message>
-    <message>
-        <source>%1 payments</source>
-        <translation>%1 pagos</translation>
+    <message numerus="yes">
+        <source>%n payment(s)</source>
+        <translation>
+            <numerusform>%n pago</numerusform>
+            <numerusform>%n pagos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1105,20 +1352,12 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
 <context>
     <name>ScheduleCommand</name>
     <message>
-        <source>Loan %1 at %2% for %3, monthly payment %4</source>
-        <translation>Préstamo de %1 al %2% a %3, pago mensual %4</translation>
-    </message>
-    <message>
         <source>, extra each month %1</source>
         <translation>, pago extra cada mes %1</translation>
     </message>
     <message>
         <source>, first payment %1</source>
         <translation>, primer pago %1</translation>
-    </message>
-    <message>
-        <source>%1 at %2% for %3</source>
-        <translation>%1 al %2% a %3</translation>
     </message>
     <message>
         <source>Payment %1 (%2): %3</source>
@@ -1161,6 +1400,10 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <translation>Pago único: %1</translation>
     </message>
     <message>
+        <source>Loan %1 at %2 for %3, monthly payment %4</source>
+        <translation>Préstamo de %1 al %2 a %3, pago mensual %4</translation>
+    </message>
+    <message>
         <source>Escrow for tax and insurance: %1 a month</source>
         <translation>Depósito para impuesto y seguro: %1 al mes</translation>
     </message>
@@ -1189,20 +1432,24 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <translation>El seguro hipotecario termina después del pago %1</translation>
     </message>
     <message>
-        <source>A %1 payment of %2 on %3 for %4 is a rate of %5% (its level payment %6)</source>
-        <translation>Un pago (%1) de %2 sobre %3 durante %4 corresponde a una tasa del %5% (su pago constante %6)</translation>
+        <source>%1 at %2 for %3</source>
+        <translation>%1 al %2 a %3</translation>
     </message>
     <message>
-        <source>Loan %1 at %2% for %3, %4 payment %5</source>
-        <translation>Préstamo %1 al %2% a %3, pago (%4) %5</translation>
+        <source>A %1 payment of %2 on %3 for %4 is a rate of %5 (its level payment %6)</source>
+        <translation>Un pago (%1) de %2 sobre %3 durante %4 corresponde a una tasa del %5 (su pago constante %6)</translation>
+    </message>
+    <message>
+        <source>Loan %1 at %2 for %3, %4 payment %5</source>
+        <translation>Préstamo de %1 al %2 a %3, pago (%4) de %5</translation>
     </message>
     <message>
         <source>, compounded %1</source>
         <translation>, intereses capitalizados %1</translation>
     </message>
     <message>
-        <source>, initial repayment %1%</source>
-        <translation>, amortización inicial %1%</translation>
+        <source>, initial repayment %1</source>
+        <translation>, amortización inicial %1</translation>
     </message>
     <message>
         <source>, interest only for %1 payments</source>
@@ -1240,24 +1487,8 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <translation>Saldo e interés y capital de cada año</translation>
     </message>
     <message>
-        <source>Balance</source>
-        <translation>Saldo</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Año</translation>
-    </message>
-    <message>
         <source>Paid in the year</source>
         <translation>Pagado en el año</translation>
-    </message>
-    <message>
-        <source>Interest</source>
-        <translation>Interés</translation>
-    </message>
-    <message>
-        <source>Principal</source>
-        <translation>Capital</translation>
     </message>
 </context>
 <context>
@@ -1267,12 +1498,68 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <translation>Calendario de amortización</translation>
     </message>
     <message>
-        <source>Printed at </source>
-        <translation>Impreso el </translation>
-    </message>
-    <message>
         <source>Page %1</source>
         <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>Printed at %1</source>
+        <comment>%1 is the date and time the report is made</comment>
+        <translation>Impreso el %1</translation>
+    </message>
+</context>
+<context>
+    <name>Spreadsheet</name>
+    <message>
+        <source>The spreadsheet cannot be made: %1</source>
+        <translation>No se puede crear la hoja de cálculo: %1</translation>
+    </message>
+    <message>
+        <source>no temporary file</source>
+        <translation>no hay archivo temporal</translation>
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>Condiciones</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Préstamo</translation>
+    </message>
+    <message>
+        <source>Annual rate (%)</source>
+        <translation>Interés anual (%)</translation>
+    </message>
+    <message>
+        <source>Term in years</source>
+        <translation>Plazo en años</translation>
+    </message>
+    <message>
+        <source>Monthly payment</source>
+        <translation>Pago mensual</translation>
+    </message>
+    <message>
+        <source>Extra each month</source>
+        <translation>Pago extra cada mes</translation>
+    </message>
+    <message>
+        <source>First payment</source>
+        <translation>Primer pago</translation>
+    </message>
+    <message>
+        <source>One-time payment</source>
+        <translation>Pago único</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be started</source>
+        <translation>no se puede empezar el libro</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1650,17 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     <message>
         <source>QUORBEL_UPDATE_URL does not begin with http:// or https://</source>
         <translation>QUORBEL_UPDATE_URL no empieza por http:// o https://</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePage</name>
+    <message>
+        <source>The information page lists %1, which is not an https:// address though the page is</source>
+        <translation>La página de información indica %1, que no es una dirección https:// aunque la página sí lo es</translation>
+    </message>
+    <message>
+        <source>The information page lists %1, which is not an http:// or https:// address</source>
+        <translation>La página de información indica %1, que no es una dirección http:// o https://</translation>
     </message>
 </context>
 <context>
@@ -1619,6 +1917,11 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <source>Downloading Update</source>
         <translation>Descargando la actualización</translation>
     </message>
+    <message>
+        <source>%1</source>
+        <comment>The whole text of the box a failed update check shows first: the server&apos;s HTTP status code, such as 503. English shows the bare number; a translation may say what it is.</comment>
+        <translation>El servidor respondió a la petición con el estado HTTP %1.</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>
@@ -1629,6 +1932,10 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     <message>
         <source>It is not a regular file</source>
         <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>El disco está lleno</translation>
     </message>
 </context>
 <context>
@@ -1648,10 +1955,6 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
 </context>
 <context>
     <name>quorbel::TAboutBox</name>
-    <message>
-        <source>About </source>
-        <translation>Acerca de </translation>
-    </message>
     <message>
         <source>Corvella Software makes financial calculators that answer</source>
         <translation>Corvella Software crea calculadoras financieras que responden</translation>
@@ -1699,6 +2002,15 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 Corvella Software. All rights reserved.</source>
+        <translation>Copyright © 2026 Corvella Software. Todos los derechos reservados.</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <comment>the window title; %1 is the program&apos;s name and version</comment>
+        <translation>Acerca de %1</translation>
     </message>
 </context>
 <context>
@@ -1778,10 +2090,6 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <translation>Tabla de pagos mensuales</translation>
     </message>
     <message>
-        <source>Printed at </source>
-        <translation>Impreso el </translation>
-    </message>
-    <message>
         <source>Loan Amount:</source>
         <translation>Importe del préstamo:</translation>
     </message>
@@ -1802,8 +2110,14 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <translation>aplicabilidad de esta información a su situación financiera particular.  Consulte a su propio asesor cualificado antes de tomar cualquier decisión financiera.</translation>
     </message>
     <message>
-        <source> years</source>
-        <translation> años</translation>
+        <source>Printed at %1</source>
+        <comment>%1 is the date and time the chart is made</comment>
+        <translation>Impreso el %1</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <comment>the term in the header line; English keeps &quot;years&quot; also for 1</comment>
+        <translation>%1 años</translation>
     </message>
 </context>
 <context>
@@ -1836,12 +2150,15 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <translation>Mayor préstamo por plazo y tasa</translation>
     </message>
     <message>
-        <source>%1 years</source>
-        <translation>%1 años</translation>
-    </message>
-    <message>
         <source>&amp;Use This Loan</source>
         <translation>&amp;Usar este préstamo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
+        </translation>
     </message>
     <message>
         <source>Close</source>
@@ -2206,10 +2523,6 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <translation>&amp;Imprimir…</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
         <source>The schedule could not be saved in %1:
 %2</source>
         <translation>No se pudo guardar el calendario en %1:
@@ -2238,6 +2551,10 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     <message>
         <source>&amp;Remove</source>
         <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 </TS>

@@ -5,23 +5,11 @@
     <name>Afford</name>
     <message>
         <source>A payment of %1 buys no loan: the payment must be at least %2.</source>
-        <translation>Une mensualité de %1 ne permet aucun prêt : elle doit être d&apos;au moins %2.</translation>
+        <translation>Une mensualité de %1 ne permet aucun prêt&#xa0;: elle doit être d&apos;au moins %2.</translation>
     </message>
     <message>
         <source>There is no loan for a term of %1 years: the term must be a whole number of years from 1 to %2.</source>
-        <translation>Il n&apos;y a pas de prêt sur une durée de %1 ans : la durée doit être un nombre entier d&apos;années de 1 à %2.</translation>
-    </message>
-    <message>
-        <source>A payment of %1 a month buys no loan at %2% for %3 years.</source>
-        <translation>Une mensualité de %1 ne permet aucun prêt à %2% sur %3 ans.</translation>
-    </message>
-    <message>
-        <source>%1 year</source>
-        <translation>%1 an</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 ans</translation>
+        <translation>Il n&apos;y a pas de prêt sur une durée de %1 ans&#xa0;: la durée doit être un nombre entier d&apos;années de 1 à %2.</translation>
     </message>
     <message>
         <source>A monthly payment of %1 for %2 at %3 buys a loan of up to %4</source>
@@ -30,6 +18,27 @@
     <message>
         <source>Term / Rate</source>
         <translation>Durée / Taux</translation>
+    </message>
+    <message numerus="yes">
+        <source>A payment of %1 a month buys more at %2 for %n year(s) than the largest loan this program handles, %3.</source>
+        <translation>
+            <numerusform>Une mensualité de %1 permettrait d&apos;emprunter à %2 sur %n an plus que le plus grand prêt que ce programme calcule, %3.</numerusform>
+            <numerusform>Une mensualité de %1 permettrait d&apos;emprunter à %2 sur %n ans plus que le plus grand prêt que ce programme calcule, %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A payment of %1 a month buys no loan at %2 for %n year(s).</source>
+        <translation>
+            <numerusform>Une mensualité de %1 ne permet d&apos;emprunter aucun montant à %2 sur %n an.</numerusform>
+            <numerusform>Une mensualité de %1 ne permet d&apos;emprunter aucun montant à %2 sur %n ans.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n an</numerusform>
+            <numerusform>%n ans</numerusform>
+        </translation>
     </message>
     <message>
         <source>Under the rule %1 an income of %2 a month leaves %3 for the loan&apos;s payment, which buys nothing.</source>
@@ -47,17 +56,19 @@
         <source>, %1 of it for taxes, insurance and dues</source>
         <translation>, dont %1 pour les impôts, l&apos;assurance et les charges</translation>
     </message>
-    <message>
-        <source>A payment of %1 a month buys more at %2% for %3 years than the largest loan this program handles, %4.</source>
-        <translation>Une mensualité de %1 permet d&apos;emprunter à %2 % sur %3 ans davantage que le plus grand prêt que ce programme traite, %4.</translation>
+    <message numerus="yes">
+        <source>A payment of %1 buys more at %2 for %n year(s) than the largest loan this program handles, %3.</source>
+        <translation>
+            <numerusform>Une échéance de %1 financerait à %2 sur %n an plus que le plus grand prêt que ce programme calcule, %3.</numerusform>
+            <numerusform>Une échéance de %1 financerait à %2 sur %n ans plus que le plus grand prêt que ce programme calcule, %3.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>A payment of %1 buys more at %2% for %3 years than the largest loan this program handles, %4.</source>
-        <translation>Une échéance de %1 finance à %2% sur %3 ans plus que le plus grand prêt que ce programme calcule, %4.</translation>
-    </message>
-    <message>
-        <source>A payment of %1 buys no loan at %2% for %3 years.</source>
-        <translation>Une échéance de %1 ne finance aucun prêt à %2% sur %3 ans.</translation>
+    <message numerus="yes">
+        <source>A payment of %1 buys no loan at %2 for %n year(s).</source>
+        <translation>
+            <numerusform>Une échéance de %1 ne finance aucun prêt à %2 sur %n an.</numerusform>
+            <numerusform>Une échéance de %1 ne finance aucun prêt à %2 sur %n ans.</numerusform>
+        </translation>
     </message>
     <message>
         <source>A %1 payment of %2 for %3 at %4 buys a loan of up to %5</source>
@@ -80,7 +91,7 @@
     </message>
     <message>
         <source>Line %1 of the flows: %2</source>
-        <translation>Ligne %1 des flux : %2</translation>
+        <translation>Ligne %1 des flux&#xa0;: %2</translation>
     </message>
     <message>
         <source>A transaction needs an advance and a payment.</source>
@@ -116,31 +127,31 @@
     </message>
     <message>
         <source>Amount financed: %1</source>
-        <translation>Montant financé : %1</translation>
+        <translation>Montant financé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Finance charge: %1</source>
-        <translation>Coût du crédit : %1</translation>
+        <translation>Coût du crédit&#xa0;: %1</translation>
     </message>
     <message>
         <source>Total of payments: %1</source>
-        <translation>Total des paiements : %1</translation>
+        <translation>Total des paiements&#xa0;: %1</translation>
     </message>
     <message>
         <source>Annual percentage rate: %1% (%2), US actuarial method</source>
-        <translation>Taux annuel effectif : %1% (%2), méthode actuarielle des États-Unis</translation>
+        <translation>Taux annuel effectif&#xa0;: %1% (%2), méthode actuarielle des États-Unis</translation>
     </message>
     <message>
         <source>Annual percentage rate of charge: %1% (%2), EU method</source>
-        <translation>Taux annuel effectif global : %1% (%2), méthode de l&apos;UE</translation>
+        <translation>Taux annuel effectif global&#xa0;: %1% (%2), méthode de l&apos;UE</translation>
     </message>
     <message>
         <source>Prepaid finance charges: %1</source>
-        <translation>Frais financiers payés d&apos;avance : %1</translation>
+        <translation>Frais financiers payés d&apos;avance&#xa0;: %1</translation>
     </message>
     <message>
         <source>Of them interest before the first period: %1</source>
-        <translation>Dont intérêts avant la première période : %1</translation>
+        <translation>Dont intérêts avant la première période&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 payment of %2, payment %3</source>
@@ -152,7 +163,7 @@
     </message>
     <message>
         <source>Unit period: %1</source>
-        <translation>Période unitaire : %1</translation>
+        <translation>Période unitaire&#xa0;: %1</translation>
     </message>
     <message>
         <source>The money is advanced on %1, not before the first payment on %2.</source>
@@ -191,7 +202,7 @@
     </message>
     <message>
         <source>the loan, with &quot;.&quot; as decimal point</source>
-        <translation>le montant du prêt, avec &quot;.&quot; comme séparateur décimal</translation>
+        <translation>le montant du prêt, avec «&#xa0;.&#xa0;» comme séparateur décimal</translation>
     </message>
     <message>
         <source>the term in years</source>
@@ -207,15 +218,15 @@
     </message>
     <message>
         <source>the rate step (default .25; .333 is one third)</source>
-        <translation>le pas des taux (par défaut .25 ; .333 vaut un tiers)</translation>
+        <translation>le pas des taux (par défaut .25&#x202f;; .333 vaut un tiers)</translation>
     </message>
     <message>
         <source>schedule: an extra amount paid with every payment (default 0)</source>
-        <translation>amortissement : un versement supplémentaire à chaque échéance (par défaut 0)</translation>
+        <translation>amortissement&#xa0;: un versement supplémentaire à chaque échéance (par défaut 0)</translation>
     </message>
     <message>
         <source>schedule: one line per year instead of one per month</source>
-        <translation>amortissement : une ligne par année au lieu d&apos;une par mois</translation>
+        <translation>amortissement&#xa0;: une ligne par année au lieu d&apos;une par mois</translation>
     </message>
     <message>
         <source>how the table is printed (default text)</source>
@@ -223,7 +234,7 @@
     </message>
     <message>
         <source>update check: the information page (http:// or https://)</source>
-        <translation>mise à jour : la page d&apos;information (http:// ou https://)</translation>
+        <translation>mise à jour&#xa0;: la page d&apos;information (http:// ou https://)</translation>
     </message>
     <message>
         <source>write the payment chart (with --schedule the schedule) to FILE as PDF</source>
@@ -231,7 +242,7 @@
     </message>
     <message>
         <source>the PDF&apos;s paper (default: the default printer&apos;s, or the locale&apos;s)</source>
-        <translation>le papier du PDF (par défaut : celui de l&apos;imprimante par défaut, ou des paramètres régionaux)</translation>
+        <translation>le papier du PDF (par défaut&#xa0;: celui de l&apos;imprimante par défaut, ou des paramètres régionaux)</translation>
     </message>
     <message>
         <source>the currency symbol</source>
@@ -271,7 +282,7 @@
     </message>
     <message>
         <source>unknown option &apos;%1&apos; (see --help)</source>
-        <translation>option inconnue &apos;%1&apos; (voir --help)</translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;» (voir --help)</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
@@ -295,19 +306,19 @@
     </message>
     <message>
         <source>Defaults: --loan %1 --years %2 --rate %3</source>
-        <translation>Par défaut : --loan %1 --years %2 --rate %3</translation>
+        <translation>Par défaut&#xa0;: --loan %1 --years %2 --rate %3</translation>
     </message>
     <message>
         <source>Loan steps: %1</source>
-        <translation>Pas des montants : %1</translation>
+        <translation>Pas des montants&#xa0;: %1</translation>
     </message>
     <message>
         <source>Rate steps: %1</source>
-        <translation>Pas des taux : %1</translation>
+        <translation>Pas des taux&#xa0;: %1</translation>
     </message>
     <message>
         <source>the locale&apos;s %1; using the United States conventions</source>
-        <translation>paramètres régionaux : %1 ; les conventions des États-Unis sont appliquées</translation>
+        <translation>paramètres régionaux&#xa0;: %1&#x202f;; les conventions des États-Unis sont appliquées</translation>
     </message>
     <message>
         <source>is also the thousands separator</source>
@@ -327,27 +338,23 @@
     </message>
     <message>
         <source>schedule: a one-time payment with payment MONTH (or YYYY-MM)</source>
-        <translation>amortissement : un versement unique avec l&apos;échéance MONTH (ou YYYY-MM)</translation>
+        <translation>amortissement&#xa0;: un remboursement anticipé avec l&apos;échéance MONTH (ou YYYY-MM)</translation>
     </message>
     <message>
         <source>print the program&apos;s name and version</source>
         <translation>afficher le nom et la version du programme</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos; (see --help)</source>
-        <translation>argument inattendu &apos;%1&apos; (voir --help)</translation>
-    </message>
-    <message>
         <source>cannot write to standard output: %1</source>
-        <translation>impossible d&apos;écrire sur la sortie standard : %1</translation>
+        <translation>impossible d&apos;écrire sur la sortie standard&#xa0;: %1</translation>
     </message>
     <message>
         <source>no display to open the window on; use --table to print the payment table instead</source>
-        <translation>aucun écran où ouvrir la fenêtre ; utilisez --table pour afficher plutôt le tableau des mensualités</translation>
+        <translation>aucun écran où ouvrir la fenêtre&#x202f;; utilisez --table pour afficher plutôt le tableau des mensualités</translation>
     </message>
     <message>
         <source>update check: the seconds the whole check may take (default 30)</source>
-        <translation>mise à jour : les secondes que peut durer toute la recherche (par défaut 30)</translation>
+        <translation>recherche de mise à jour&#xa0;: les secondes que toute la recherche peut durer (par défaut 30)</translation>
     </message>
     <message>
         <source>is not a number of seconds from 0.001 to 3600</source>
@@ -383,27 +390,27 @@
     </message>
     <message>
         <source>apr: of the date,amount,advance|payment rows in FILE</source>
-        <translation>apr : des lignes date,amount,advance|payment de FILE</translation>
+        <translation>apr&#xa0;: des lignes date,amount,advance|payment de FILE</translation>
     </message>
     <message>
         <source>apr: the flows&apos; unit period (default month)</source>
-        <translation>apr : la période unitaire des flux (par défaut month)</translation>
+        <translation>apr&#xa0;: la période unitaire des flux (par défaut month)</translation>
     </message>
     <message>
         <source>apr: the US actuarial rate or the EU effective rate (default us)</source>
-        <translation>apr : le taux actuariel des États-Unis ou le taux effectif de l&apos;UE (par défaut us)</translation>
+        <translation>apr&#xa0;: le taux actuariel des États-Unis ou le taux effectif de l&apos;UE (par défaut us)</translation>
     </message>
     <message>
         <source>apr: points paid at closing, in percent</source>
-        <translation>apr : points payés à la signature, en pour cent</translation>
+        <translation>apr&#xa0;: points payés à la signature, en pour cent</translation>
     </message>
     <message>
         <source>apr: other prepaid finance charges</source>
-        <translation>apr : autres frais financiers payés d&apos;avance</translation>
+        <translation>apr&#xa0;: autres frais financiers payés d&apos;avance</translation>
     </message>
     <message>
         <source>apr: the day the money is advanced (with --start)</source>
-        <translation>apr : le jour du versement des fonds (avec --start)</translation>
+        <translation>apr&#xa0;: le jour du versement des fonds (avec --start)</translation>
     </message>
     <message>
         <source>is not a day written YYYY-MM-DD</source>
@@ -427,7 +434,7 @@
     </message>
     <message>
         <source>the home&apos;s original value: mortgage insurance ends at 78 % of it</source>
-        <translation>la valeur d&apos;origine du logement : l&apos;assurance hypothécaire prend fin à 78 % de celle-ci</translation>
+        <translation>la valeur d&apos;origine du logement&#xa0;: l&apos;assurance hypothécaire prend fin à 78 % de celle-ci</translation>
     </message>
     <message>
         <source>is not an amount above 0</source>
@@ -439,15 +446,15 @@
     </message>
     <message>
         <source>afford: the gross income, a month</source>
-        <translation>afford : le revenu brut, par mois</translation>
+        <translation>afford&#xa0;: le revenu brut, par mois</translation>
     </message>
     <message>
         <source>afford: other debts paid a month</source>
-        <translation>afford : autres dettes payées par mois</translation>
+        <translation>afford&#xa0;: autres dettes payées par mois</translation>
     </message>
     <message>
         <source>afford: the lender&apos;s rule on income (default 28/36)</source>
-        <translation>afford : la règle du prêteur sur le revenu (par défaut 28/36)</translation>
+        <translation>afford&#xa0;: la règle du prêteur sur le revenu (par défaut 28/36)</translation>
     </message>
     <message>
         <source>is not 28/36 or a percent of income above 0 up to 100</source>
@@ -466,23 +473,59 @@
         <translation>--afford exige --payment ou --income</translation>
     </message>
     <message>
+        <source>compare the two to four loan files given instead</source>
+        <translation>comparer à la place les deux à quatre fichiers de prêt indiqués</translation>
+    </message>
+    <message>
+        <source>take the terms from a loan file; other options override them</source>
+        <translation>prendre les conditions d&apos;un fichier de prêt&#x202f;; les autres options l&apos;emportent sur elles</translation>
+    </message>
+    <message>
+        <source>schedule: write it to FILE as an .xlsx spreadsheet</source>
+        <translation>tableau d&apos;amortissement&#xa0;: l&apos;écrire dans FILE en classeur .xlsx</translation>
+    </message>
+    <message>
+        <source>schedule: write it to FILE as an .ods spreadsheet</source>
+        <translation>tableau d&apos;amortissement&#xa0;: l&apos;écrire dans FILE en classeur .ods</translation>
+    </message>
+    <message>
+        <source>--loan-file goes with one loan, not with loan files given as arguments</source>
+        <translation>--loan-file va avec un seul prêt, pas avec des fichiers de prêt donnés en arguments</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Impossible de créer le fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 goes with --schedule</source>
+        <translation>%1 s&apos;emploie avec --schedule</translation>
+    </message>
+    <message>
         <source>Usage: quorbel [--table | --schedule | --afford | --apr | --check-update] [options]
+       quorbel --compare FILE FILE [FILE FILE] [options]
+       quorbel [options] [FILE]
 
-Without one of them, opens the Quorbel window; the regional options and --update-url apply there too.
+Without a mode, opens the Quorbel window, with the loan file FILE if given; the regional options and --update-url apply there too.
 </source>
-        <translation>Usage : quorbel [--table | --schedule | --afford | --apr | --check-update] [options]
+        <translation>Usage&#xa0;: quorbel [--table | --schedule | --afford | --apr | --check-update] [options]
+       quorbel --compare FILE FILE [FILE FILE] [options]
+       quorbel [options] [FILE]
 
-Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options régionales et --update-url s&apos;y appliquent aussi.
+Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il est indiqué&#x202f;; les options régionales et --update-url s&apos;y appliquent aussi.
 </translation>
     </message>
     <message>
         <source>Usage: quorbel [--table | --schedule | --afford | --apr] [options]
+       quorbel --compare FILE FILE [FILE FILE] [options]
+       quorbel [options] [FILE]
 
-Without one of them, opens the Quorbel window; the regional options apply there too.
+Without a mode, opens the Quorbel window, with the loan file FILE if given; the regional options apply there too.
 </source>
-        <translation>Usage : quorbel [--table | --schedule | --afford | --apr] [options]
+        <translation>Usage&#xa0;: quorbel [--table | --schedule | --afford | --apr] [options]
+       quorbel --compare FILE FILE [FILE FILE] [options]
+       quorbel [options] [FILE]
 
-Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options régionales s&apos;y appliquent aussi.
+Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il est indiqué&#x202f;; les options régionales s&apos;y appliquent aussi.
 </translation>
     </message>
     <message>
@@ -495,7 +538,7 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     </message>
     <message>
         <source>schedule: the month (or day) of the first payment</source>
-        <translation>échéancier : le mois (ou le jour) de la première échéance</translation>
+        <translation>échéancier&#xa0;: le mois (ou le jour) de la première échéance</translation>
     </message>
     <message>
         <source>is not a month written YYYY-MM or a day YYYY-MM-DD</source>
@@ -503,11 +546,11 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     </message>
     <message>
         <source>schedule: after a one-time payment, a lower payment instead of a shorter loan</source>
-        <translation>échéancier : après un versement unique, une échéance plus basse au lieu d&apos;un prêt plus court</translation>
+        <translation>échéancier&#xa0;: après un remboursement anticipé, une échéance plus basse au lieu d&apos;un prêt plus court</translation>
     </message>
     <message>
         <source>afford: the payment to spend; schedule: the payment made instead of the level one; solve: the payment</source>
-        <translation>capacité : l&apos;échéance disponible ; échéancier : l&apos;échéance versée au lieu de l&apos;échéance constante ; taux : l&apos;échéance</translation>
+        <translation>capacité&#xa0;: l&apos;échéance disponible&#x202f;; échéancier&#xa0;: l&apos;échéance versée au lieu de l&apos;échéance constante&#x202f;; taux&#xa0;: l&apos;échéance</translation>
     </message>
     <message>
         <source>monthly (default), semi-monthly, biweekly, weekly, accelerated-biweekly or accelerated-weekly</source>
@@ -515,23 +558,23 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     </message>
     <message>
         <source>how the rate compounds: payment (default, with each payment), monthly, semi-annual or annual</source>
-        <translation>la capitalisation du taux : payment (par défaut, à chaque échéance), monthly, semi-annual ou annual</translation>
+        <translation>la capitalisation du taux&#xa0;: payment (par défaut, à chaque échéance), monthly, semi-annual ou annual</translation>
     </message>
     <message>
         <source>schedule: the annual rate from payment PAYMENT (or a date) on; the payment is worked out again</source>
-        <translation>échéancier : le taux annuel à partir de l&apos;échéance PAYMENT (ou d&apos;une date) ; l&apos;échéance est recalculée</translation>
+        <translation>échéancier&#xa0;: le taux annuel à partir de l&apos;échéance PAYMENT (ou d&apos;une date)&#x202f;; l&apos;échéance est recalculée</translation>
     </message>
     <message>
         <source>schedule: a rate change keeps the payment and moves the term</source>
-        <translation>échéancier : un changement de taux garde l&apos;échéance et déplace la durée</translation>
+        <translation>échéancier&#xa0;: un changement de taux garde l&apos;échéance et déplace la durée</translation>
     </message>
     <message>
         <source>schedule: the years of a fixed rate; the balance then owed is shown</source>
-        <translation>échéancier : les années à taux fixe ; le capital alors dû est affiché</translation>
+        <translation>échéancier&#xa0;: les années à taux fixe&#x202f;; le capital alors dû est affiché</translation>
     </message>
     <message>
         <source>schedule: instead of --years, the payment repays PCT% of the loan in the first year besides the interest</source>
-        <translation>échéancier : au lieu de --years, l&apos;échéance rembourse PCT% du prêt la première année en plus des intérêts</translation>
+        <translation>échéancier&#xa0;: au lieu de --years, l&apos;échéance rembourse PCT% du prêt la première année en plus des intérêts</translation>
     </message>
     <message>
         <source>is not a percentage above 0 and up to 100</source>
@@ -539,11 +582,11 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     </message>
     <message>
         <source>schedule: the first N payments pay the interest alone</source>
-        <translation>échéancier : les N premières échéances ne paient que les intérêts</translation>
+        <translation>échéancier&#xa0;: les N premières échéances ne paient que les intérêts</translation>
     </message>
     <message>
         <source>schedule: the balance is due with the last payment of year N</source>
-        <translation>échéancier : le capital restant est dû avec la dernière échéance de l&apos;année N</translation>
+        <translation>échéancier&#xa0;: le capital restant est dû avec la dernière échéance de l&apos;année N</translation>
     </message>
     <message>
         <source>print the annual rate whose level payment is the --payment</source>
@@ -558,14 +601,6 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
         <translation>--solve demande --payment</translation>
     </message>
     <message>
-        <source>%1: &apos;%2&apos; names a month, which needs --start</source>
-        <translation>%1 : &apos;%2&apos; désigne un mois, ce qui demande --start</translation>
-    </message>
-    <message>
-        <source>is before the first payment</source>
-        <translation>précède la première échéance</translation>
-    </message>
-    <message>
         <source>--initial-repayment takes the place of --years</source>
         <translation>--initial-repayment remplace --years</translation>
     </message>
@@ -578,12 +613,119 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
         <translation>n&apos;utilisez qu&apos;une des options --initial-repayment et --interest-only</translation>
     </message>
     <message>
+        <source>%1: &apos;%2&apos; names a month, which needs --start</source>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» désigne un mois, ce qui demande --start</translation>
+    </message>
+    <message>
+        <source>is before the first payment</source>
+        <translation>précède la première échéance</translation>
+    </message>
+    <message>
         <source>leaves no payment to repay the loan in a term of %1 payments</source>
         <translation>ne laisse aucune échéance pour rembourser le prêt sur une durée de %1 échéances</translation>
     </message>
     <message>
         <source>is after the term of %1 years</source>
         <translation>dépasse la durée de %1 ans</translation>
+    </message>
+    <message>
+        <source>--compare goes without another mode</source>
+        <translation>--compare ne va avec aucun autre mode</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos; (see --help)</source>
+        <translation>argument inattendu «&#xa0;%1&#xa0;» (voir --help)</translation>
+    </message>
+    <message>
+        <source>--compare takes two to four loan files</source>
+        <translation>--compare prend deux à quatre fichiers de prêt</translation>
+    </message>
+</context>
+<context>
+    <name>Compare</name>
+    <message>
+        <source>its refinances go back too far</source>
+        <translation>ses refinancements remontent trop loin</translation>
+    </message>
+    <message>
+        <source>the loan it refinances has no first payment (&quot;start&quot;) to count the months from</source>
+        <translation>le prêt qu&apos;il refinance n&apos;a pas de première échéance («&#xa0;start&#xa0;») à partir de laquelle compter les mois</translation>
+    </message>
+    <message>
+        <source>the loan it refinances has no payment in %1</source>
+        <translation>le prêt qu&apos;il refinance n&apos;a pas d&apos;échéance en %1</translation>
+    </message>
+    <message>
+        <source>Monthly payment</source>
+        <translation>Mensualité</translation>
+    </message>
+    <message>
+        <source>Total monthly cost</source>
+        <translation>Coût mensuel total</translation>
+    </message>
+    <message>
+        <source>Closing costs</source>
+        <translation>Frais de dossier</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Total des intérêts</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>Total versé</translation>
+    </message>
+    <message>
+        <source>Paid off in</source>
+        <translation>Remboursé en</translation>
+    </message>
+    <message>
+        <source>Balance after 5 years</source>
+        <translation>Capital restant dû après 5 ans</translation>
+    </message>
+    <message>
+        <source>Balance after 10 years</source>
+        <translation>Capital restant dû après 10 ans</translation>
+    </message>
+    <message>
+        <source>%1: both cost the same in the end.</source>
+        <translation>%1&#xa0;: au bout du compte, les deux coûtent autant.</translation>
+    </message>
+    <message>
+        <source>%1: %2 costs less from the start.</source>
+        <translation>%1&#xa0;: %2 coûte moins dès le départ.</translation>
+    </message>
+    <message>
+        <source>%1: %2 costs less from payment %3 on.</source>
+        <translation>%1&#xa0;: %2 coûte moins à partir de l&apos;échéance %3.</translation>
+    </message>
+    <message>
+        <source>Its saving of %1 a month repays its higher closing costs in %2 months.</source>
+        <translation>Son économie de %1 par mois rembourse ses frais de dossier plus élevés en %2 mois.</translation>
+    </message>
+    <message>
+        <source>It saves %1 a month.</source>
+        <translation>Il économise %1 par mois.</translation>
+    </message>
+    <message>
+        <source>%1 refinances %2 in %3, when %4 is owed.</source>
+        <translation>%1 refinance %2 en %3, quand %4 restent dus.</translation>
+    </message>
+    <message>
+        <source>It never costs less than keeping the old loan.</source>
+        <translation>Il ne coûte jamais moins que de garder l&apos;ancien prêt.</translation>
+    </message>
+    <message>
+        <source>Its costs are repaid with payment %1.</source>
+        <translation>Ses frais sont remboursés avec l&apos;échéance %1.</translation>
+    </message>
+    <message>
+        <source>Its saving of %1 a month repays its closing costs in %2 months.</source>
+        <translation>Son économie de %1 par mois rembourse ses frais de dossier en %2 mois.</translation>
+    </message>
+    <message>
+        <source>* the lowest</source>
+        <translation>* la valeur la plus basse</translation>
     </message>
 </context>
 <context>
@@ -603,6 +745,17 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     <message>
         <source>annually</source>
         <translation>annuellement</translation>
+    </message>
+</context>
+<context>
+    <name>Convert</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre à virgule flottante valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
     </message>
 </context>
 <context>
@@ -642,7 +795,7 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     <name>HelpFile</name>
     <message>
         <source>%1, line %2: %3</source>
-        <translation>%1, ligne %2 : %3</translation>
+        <translation>%1, ligne %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>the context id must be a whole number from 0 to 2147483647</source>
@@ -650,7 +803,7 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     </message>
     <message>
         <source>a link &quot;[[&quot; is not closed by &quot;]]&quot;</source>
-        <translation>un lien &quot;[[&quot; n&apos;est pas fermé par &quot;]]&quot;</translation>
+        <translation>un lien «&#xa0;[[&#xa0;» n&apos;est pas fermé par «&#xa0;]]&#xa0;»</translation>
     </message>
     <message>
         <source>a link must start with a context id</source>
@@ -733,7 +886,7 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     </message>
     <message>
         <source>Cannot write the document: %1</source>
-        <translation>Impossible d&apos;écrire le document : %1</translation>
+        <translation>Impossible d&apos;écrire le document&#xa0;: %1</translation>
     </message>
     <message>
         <source>HTTP component is busy</source>
@@ -749,6 +902,93 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     <message>
         <source>Not a regular file</source>
         <translation>N&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB</source>
+        <translation>Le fichier dépasse %1 Mo</translation>
+    </message>
+    <message>
+        <source>Another program holds the lock on its folder</source>
+        <translation>Un autre programme détient le verrou de son dossier</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoanFile</name>
+    <message>
+        <source>The loan file %1 cannot be opened: %2</source>
+        <translation>Le fichier de prêt %1 ne peut pas être ouvert&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the term &quot;%1&quot; is not a number or text</source>
+        <translation>la condition «&#xa0;%1&#xa0;» n&apos;est ni un nombre ni un texte</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not text</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un texte</translation>
+    </message>
+    <message>
+        <source>&quot;refinance&quot; needs &quot;from&quot;, a loan file, and &quot;at&quot;, a month written YYYY-MM</source>
+        <translation>«&#xa0;refinance&#xa0;» demande «&#xa0;from&#xa0;», un fichier de prêt, et «&#xa0;at&#xa0;», un mois écrit YYYY-MM</translation>
+    </message>
+    <message>
+        <source>the term &quot;%1&quot; has no value</source>
+        <translation>la condition «&#xa0;%1&#xa0;» n&apos;a pas de valeur</translation>
+    </message>
+    <message>
+        <source>the term &quot;%1&quot; is not valid UTF-8</source>
+        <translation>la condition «&#xa0;%1&#xa0;» n&apos;est pas de l&apos;UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>the term &quot;%1&quot; is out of range: %2</source>
+        <translation>la condition «&#xa0;%1&#xa0;» est hors limites&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>more than 0 and less than 10,000,000,000</source>
+        <translation>plus de 0 et moins de 10 000 000 000</translation>
+    </message>
+    <message>
+        <source>a whole number of years from 1 to 100</source>
+        <translation>un nombre entier d&apos;années de 1 à 100</translation>
+    </message>
+    <message>
+        <source>more than 0 and less than 100 percent</source>
+        <translation>plus de 0 et moins de 100 pour cent</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>il est vide</translation>
+    </message>
+    <message>
+        <source>it is not JSON</source>
+        <translation>ce n&apos;est pas du JSON</translation>
+    </message>
+    <message>
+        <source>it is not a Quorbel loan file</source>
+        <translation>ce n&apos;est pas un fichier de prêt Quorbel</translation>
+    </message>
+    <message>
+        <source>its &quot;version&quot; is not a whole number from 1</source>
+        <translation>sa «&#xa0;version&#xa0;» n&apos;est pas un nombre entier à partir de 1</translation>
+    </message>
+    <message>
+        <source>it was written by a newer Quorbel (version %1 of the format; this Quorbel reads version %2)</source>
+        <translation>il a été écrit par un Quorbel plus récent (version %1 du format&#x202f;; ce Quorbel lit la version %2)</translation>
+    </message>
+    <message>
+        <source>&quot;terms&quot; is not an object</source>
+        <translation>«&#xa0;terms&#xa0;» n&apos;est pas un objet</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MB</source>
+        <translation>il dépasse 1 Mo</translation>
     </message>
 </context>
 <context>
@@ -796,7 +1036,7 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     <name>Parts</name>
     <message>
         <source>cannot load %1: %2</source>
-        <translation>impossible de charger %1 : %2</translation>
+        <translation>impossible de charger %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -830,7 +1070,7 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     </message>
     <message>
         <source>%1 &apos;%2&apos; %3</source>
-        <translation>%1 &apos;%2&apos; %3</translation>
+        <translation>%1 «&#xa0;%2&#xa0;» %3</translation>
     </message>
     <message>
         <source>currency symbol</source>
@@ -866,13 +1106,13 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     <message>
         <source>No printer is set up on this computer, so the chart cannot be printed.
 Use the PDF button to save the chart as a PDF file instead.</source>
-        <translation>Aucune imprimante n&apos;est configurée sur cet ordinateur : le tableau ne peut pas être imprimé.
+        <translation>Aucune imprimante n&apos;est configurée sur cet ordinateur&#xa0;: le tableau ne peut pas être imprimé.
 Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not accept the chart.
 Use the PDF button to save the chart as a PDF file instead.</source>
-        <translation>L&apos;imprimante &quot;%1&quot; n&apos;a pas accepté le tableau.
+        <translation>L&apos;imprimante «&#xa0;%1&#xa0;» n&apos;a pas accepté le tableau.
 Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</translation>
     </message>
     <message>
@@ -880,91 +1120,57 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Printing report </source>
-        <translation>Impression du rapport </translation>
-    </message>
-    <message>
         <source>Cannot create file %1: %2</source>
-        <translation>Impossible de créer le fichier %1 : %2</translation>
-    </message>
-    <message>
-        <source>Preparing report </source>
-        <translation>Préparation du rapport </translation>
+        <translation>Impossible de créer le fichier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>No printer is set up on this computer, so the schedule cannot be printed.
 Use the PDF button to save the schedule as a PDF file instead.</source>
-        <translation>Aucune imprimante n&apos;est installée sur cet ordinateur : le tableau d&apos;amortissement ne peut donc pas être imprimé.
+        <translation>Aucune imprimante n&apos;est installée sur cet ordinateur&#xa0;: le tableau d&apos;amortissement ne peut donc pas être imprimé.
 Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not accept the schedule.
 Use the PDF button to save the schedule as a PDF file instead.</source>
-        <translation>L&apos;imprimante &quot;%1&quot; n&apos;a pas accepté le tableau d&apos;amortissement.
+        <translation>L&apos;imprimante «&#xa0;%1&#xa0;» n&apos;a pas accepté le tableau d&apos;amortissement.
 Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</translation>
+    </message>
+    <message>
+        <source>Printing report %1</source>
+        <comment>the progress window&apos;s text; %1 is the report&apos;s title, &quot;of Results&quot; for the payment chart</comment>
+        <translation>Impression du rapport «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Preparing report %1</source>
+        <comment>the progress window&apos;s text; %1 is the report&apos;s title, &quot;of Results&quot; for the payment chart</comment>
+        <translation>Préparation du rapport «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
     <name>Schedule</name>
     <message>
         <source>There is no schedule for a term of %1: the term must be a whole number of years from 1 to %2.</source>
-        <translation>Il n&apos;y a pas de tableau d&apos;amortissement sur une durée de %1 : la durée doit être un nombre entier d&apos;années de 1 à %2.</translation>
-    </message>
-    <message>
-        <source>payment %1 (%2)</source>
-        <translation>échéance %1 (%2)</translation>
-    </message>
-    <message>
-        <source>payment %1</source>
-        <translation>échéance %1</translation>
+        <translation>Il n&apos;y a pas de tableau d&apos;amortissement sur une durée de %1&#xa0;: la durée doit être un nombre entier d&apos;années de 1 à %2.</translation>
     </message>
     <message>
         <source>There is no one-time payment before the first payment (%1).</source>
-        <translation>Il n&apos;y a pas de versement unique avant la première échéance (%1).</translation>
+        <translation>Il n&apos;y a pas de remboursement anticipé avant la première échéance (%1).</translation>
     </message>
     <message>
         <source>There is no one-time payment before the first payment.</source>
-        <translation>Il n&apos;y a pas de versement unique avant la première échéance.</translation>
-    </message>
-    <message>
-        <source>There is no %1 for a one-time payment: the loan is paid off with %2.</source>
-        <translation>Il n&apos;y a pas d&apos;%1 pour un versement unique : le prêt est remboursé avec l&apos;%2.</translation>
-    </message>
-    <message>
-        <source>The %1 is too large for a schedule: it must be less than %2.</source>
-        <translation>%1 est trop élevé pour un tableau d&apos;amortissement : il doit être inférieur à %2.</translation>
+        <translation>Il n&apos;y a pas de remboursement anticipé avant la première échéance.</translation>
     </message>
     <message>
         <source>There is no schedule for a loan of %1: the loan must be more than %2.</source>
-        <translation>Il n&apos;y a pas de tableau d&apos;amortissement pour un prêt de %1 : le prêt doit être supérieur à %2.</translation>
-    </message>
-    <message>
-        <source>loan</source>
-        <translation>Le prêt</translation>
+        <translation>Il n&apos;y a pas de tableau d&apos;amortissement pour un prêt de %1&#xa0;: le prêt doit être supérieur à %2.</translation>
     </message>
     <message>
         <source>The extra amount cannot be less than %1.</source>
-        <translation>Le supplément ne peut pas être inférieur à %1.</translation>
-    </message>
-    <message>
-        <source>extra amount</source>
-        <translation>Le supplément</translation>
-    </message>
-    <message>
-        <source>payment</source>
-        <translation>L&apos;échéance</translation>
-    </message>
-    <message>
-        <source>payment with the extra amount</source>
-        <translation>L&apos;échéance avec le supplément</translation>
+        <translation>Le versement supplémentaire ne peut pas être inférieur à %1.</translation>
     </message>
     <message>
         <source>A one-time payment cannot be less than %1.</source>
-        <translation>Un versement unique ne peut pas être inférieur à %1.</translation>
-    </message>
-    <message>
-        <source>payment with the one-time payments</source>
-        <translation>L&apos;échéance avec les versements uniques</translation>
+        <translation>Un remboursement anticipé ne peut pas être inférieur à %1.</translation>
     </message>
     <message>
         <source>There is no schedule at a rate of %1.</source>
@@ -976,75 +1182,116 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>A payment of %1 a month does not cover the first month&apos;s interest of %2, so the balance would never fall.</source>
-        <translation>Une mensualité de %1 ne couvre pas les intérêts du premier mois, %2 : le capital restant dû ne baisserait jamais.</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 ans</translation>
+        <translation>Une mensualité de %1 ne couvre pas les intérêts du premier mois, %2&#xa0;: le capital restant dû ne baisserait jamais.</translation>
     </message>
     <message>
         <source>The amount %1 is too large for a schedule: it must be less than %2.</source>
-        <translation>Le montant %1 est trop élevé pour un tableau d&apos;amortissement : il doit être inférieur à %2.</translation>
-    </message>
-    <message>
-        <source>%1 year</source>
-        <translation>%1 an</translation>
-    </message>
-    <message>
-        <source>%1 month</source>
-        <translation>%1 mois</translation>
-    </message>
-    <message>
-        <source>%1 months</source>
-        <translation>%1 mois</translation>
+        <translation>Le montant %1 est trop élevé pour un tableau d&apos;amortissement&#xa0;: il doit être inférieur à %2.</translation>
     </message>
     <message>
         <source>A schedule whose first payment is in %1 runs past the year %2: for %3 the first payment must be in %4 or earlier.</source>
-        <translation>Un tableau d&apos;amortissement dont la première échéance tombe en %1 dépasse l&apos;année %2 : sur %3, la première échéance doit tomber en %4 ou avant.</translation>
+        <translation>Un tableau d&apos;amortissement dont la première échéance tombe en %1 dépasse l&apos;année %2&#xa0;: sur %3, la première échéance doit tomber en %4 ou avant.</translation>
     </message>
     <message>
         <source>A loan of %1 is too small for a schedule: its monthly payment rounds to %2.</source>
-        <translation>Un prêt de %1 est trop petit pour un tableau d&apos;amortissement : sa mensualité s&apos;arrondit à %2.</translation>
+        <translation>Un prêt de %1 est trop petit pour un tableau d&apos;amortissement&#xa0;: sa mensualité s&apos;arrondit à %2.</translation>
+    </message>
+    <message>
+        <source>There is no schedule for a term of %1 years: the term must be a whole number of years from 1 to %2.</source>
+        <translation>Il n&apos;y a pas de tableau d&apos;amortissement pour une durée de %1 ans&#xa0;: la durée doit être un nombre entier d&apos;années de 1 à %2.</translation>
+    </message>
+    <message>
+        <source>There is no payment %1 (%2) for a one-time payment: the loan is paid off with payment %3 (%4).</source>
+        <translation>Il n&apos;y a pas d&apos;échéance %1 (%2) pour un remboursement anticipé&#xa0;: le prêt est remboursé avec l&apos;échéance %3 (%4).</translation>
+    </message>
+    <message>
+        <source>There is no payment %1 for a one-time payment: the loan is paid off with payment %2.</source>
+        <translation>Il n&apos;y a pas d&apos;échéance %1 pour un remboursement anticipé&#xa0;: le prêt est remboursé avec l&apos;échéance %2.</translation>
+    </message>
+    <message>
+        <source>The loan is too large for a schedule: it must be less than %1.</source>
+        <translation>Le prêt est trop élevé pour un tableau d&apos;amortissement&#xa0;: il doit être inférieur à %1.</translation>
+    </message>
+    <message>
+        <source>The extra amount is too large for a schedule: it must be less than %1.</source>
+        <translation>Le versement supplémentaire est trop élevé pour un tableau d&apos;amortissement&#xa0;: il doit être inférieur à %1.</translation>
+    </message>
+    <message>
+        <source>The payment is too large for a schedule: it must be less than %1.</source>
+        <translation>La mensualité est trop élevée pour un tableau d&apos;amortissement&#xa0;: elle doit être inférieure à %1.</translation>
+    </message>
+    <message>
+        <source>The payment with the extra amount is too large for a schedule: it must be less than %1.</source>
+        <translation>La mensualité avec le versement supplémentaire est trop élevée pour un tableau d&apos;amortissement&#xa0;: elle doit être inférieure à %1.</translation>
+    </message>
+    <message>
+        <source>The payment with the one-time payments is too large for a schedule: it must be less than %1.</source>
+        <translation>La mensualité avec les remboursements anticipés est trop élevée pour un tableau d&apos;amortissement&#xa0;: elle doit être inférieure à %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n an</numerusform>
+            <numerusform>%n ans</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n mois</numerusform>
+            <numerusform>%n mois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a time of years and months: 10 years 11 months</comment>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>There is no rate change before the first payment.</source>
         <translation>Il n&apos;y a pas de changement de taux avant la première échéance.</translation>
     </message>
     <message>
-        <source>There is no %1 for a rate change: the loan is paid off with %2.</source>
-        <translation>Il n&apos;y a pas d&apos;%1 pour un changement de taux : le prêt est remboursé avec l&apos;%2.</translation>
+        <source>There is no payment %1 (%2) for a rate change: the loan is paid off with payment %3 (%4).</source>
+        <translation>Il n&apos;y a pas d&apos;échéance %1 (%2) pour un changement de taux&#xa0;: le prêt est remboursé avec l&apos;échéance %3 (%4).</translation>
+    </message>
+    <message>
+        <source>There is no payment %1 for a rate change: the loan is paid off with payment %2.</source>
+        <translation>Il n&apos;y a pas d&apos;échéance %1 pour un changement de taux&#xa0;: le prêt est remboursé avec l&apos;échéance %2.</translation>
     </message>
     <message>
         <source>A payment of %1 does not cover the first payment&apos;s interest of %2, so the balance would never fall.</source>
-        <translation>Une échéance de %1 ne couvre pas les intérêts de la première échéance, %2 ; le capital restant ne baisserait jamais.</translation>
+        <translation>Une échéance de %1 ne couvre pas les intérêts de la première échéance, %2&#x202f;; le capital restant ne baisserait jamais.</translation>
     </message>
     <message>
         <source>No rate from 0% to 100% gives a payment of %1: the payments run from %2 to %3.</source>
-        <translation>Aucun taux de 0% à 100% ne donne une échéance de %1 : les échéances vont de %2 à %3.</translation>
+        <translation>Aucun taux de 0% à 100% ne donne une échéance de %1&#xa0;: les échéances vont de %2 à %3.</translation>
     </message>
     <message>
         <source>There is no schedule with %1 interest-only payments: the term has %2 payments.</source>
-        <translation>Il n&apos;y a pas d&apos;échéancier avec %1 échéances d&apos;intérêts seuls : la durée compte %2 échéances.</translation>
+        <translation>Il n&apos;y a pas d&apos;échéancier avec %1 échéances d&apos;intérêts seuls&#xa0;: la durée compte %2 échéances.</translation>
     </message>
     <message>
-        <source>There is no balloon with %1: the term ends with %2.</source>
-        <translation>Il n&apos;y a pas de paiement final avec l&apos;%1 : la durée se termine avec l&apos;%2.</translation>
+        <source>There is no balloon with payment %1: the term ends with payment %2.</source>
+        <translation>Il n&apos;y a pas de paiement final avec l&apos;échéance %1&#xa0;: la durée se termine avec l&apos;échéance %2.</translation>
     </message>
     <message>
-        <source>At %1 the rate of %2 asks %3 of interest, more than the payment of %4 that is kept, so the balance would never fall.</source>
-        <translation>À l&apos;%1, le taux de %2 demande %3 d&apos;intérêts, plus que l&apos;échéance gardée de %4 ; le capital restant ne baisserait jamais.</translation>
+        <source>At payment %1 the rate of %2 asks %3 of interest, more than the payment of %4 that is kept, so the balance would never fall.</source>
+        <translation>À l&apos;échéance %1, le taux de %2 demande %3 d&apos;intérêts, plus que l&apos;échéance gardée de %4&#x202f;; le capital restant dû ne baisserait jamais.</translation>
     </message>
-    <message>
-        <source>A payment of %1 does not pay off the loan within %2 years.</source>
-        <translation>Une échéance de %1 ne rembourse pas le prêt en %2 ans.</translation>
+    <message numerus="yes">
+        <source>A payment of %1 does not pay off the loan within %n year(s).</source>
+        <translation>
+            <numerusform>Une échéance de %1 ne rembourse pas le prêt en %n an.</numerusform>
+            <numerusform>Une échéance de %1 ne rembourse pas le prêt en %n ans.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 payment</source>
-        <translation>%1 échéance</translation>
-    </message>
-    <message>
-        <source>%1 payments</source>
-        <translation>%1 échéances</translation>
+    <message numerus="yes">
+        <source>%n payment(s)</source>
+        <translation>
+            <numerusform>%n échéance</numerusform>
+            <numerusform>%n échéances</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1071,15 +1318,15 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Principal</source>
-        <translation>Capital</translation>
+        <translation>Capital amorti</translation>
     </message>
     <message>
         <source>Extra</source>
-        <translation>Supplément</translation>
+        <translation>Versement suppl.</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation>Restant dû</translation>
+        <translation>Capital restant dû</translation>
     </message>
     <message>
         <source>Escrow</source>
@@ -1105,40 +1352,32 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
 <context>
     <name>ScheduleCommand</name>
     <message>
-        <source>Loan %1 at %2% for %3, monthly payment %4</source>
-        <translation>Prêt de %1 à %2% sur %3, mensualité %4</translation>
-    </message>
-    <message>
         <source>, extra each month %1</source>
-        <translation>, supplément mensuel %1</translation>
+        <translation>, versement supplémentaire mensuel %1</translation>
     </message>
     <message>
         <source>, first payment %1</source>
         <translation>, première échéance %1</translation>
     </message>
     <message>
-        <source>%1 at %2% for %3</source>
-        <translation>%1 à %2% sur %3</translation>
-    </message>
-    <message>
         <source>Payment %1 (%2): %3</source>
-        <translation>Échéance %1 (%2) : %3</translation>
+        <translation>Échéance %1 (%2)&#xa0;: %3</translation>
     </message>
     <message>
         <source>Payment %1: %2</source>
-        <translation>Échéance %1 : %2</translation>
+        <translation>Échéance %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Payments: %1</source>
-        <translation>Échéances : %1</translation>
+        <translation>Échéances&#xa0;: %1</translation>
     </message>
     <message>
         <source>Total paid: %1</source>
-        <translation>Total payé : %1</translation>
+        <translation>Total payé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Total interest: %1</source>
-        <translation>Total des intérêts : %1</translation>
+        <translation>Total des intérêts&#xa0;: %1</translation>
     </message>
     <message>
         <source>Paid off in %1</source>
@@ -1150,7 +1389,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>The extra amount saves %1 and %2 of interest</source>
-        <translation>Le supplément fait gagner %1 et %2 d&apos;intérêts</translation>
+        <translation>Le versement supplémentaire fait gagner %1 et %2 d&apos;intérêts</translation>
     </message>
     <message>
         <source>The extra payments save %1 and %2 of interest</source>
@@ -1158,27 +1397,35 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>One-time payment: %1</source>
-        <translation>Versement unique : %1</translation>
+        <translation>Remboursement anticipé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Loan %1 at %2 for %3, monthly payment %4</source>
+        <translation>Prêt de %1 à %2 sur %3, mensualité %4</translation>
+    </message>
+    <message>
+        <source>%1 at %2 for %3</source>
+        <translation>%1 à %2 sur %3</translation>
     </message>
     <message>
         <source>Escrow for tax and insurance: %1 a month</source>
-        <translation>Séquestre pour impôt et assurance : %1 par mois</translation>
+        <translation>Séquestre pour impôt et assurance&#xa0;: %1 par mois</translation>
     </message>
     <message>
         <source>HOA dues: %1 a month</source>
-        <translation>Charges de copropriété : %1 par mois</translation>
+        <translation>Charges de copropriété&#xa0;: %1 par mois</translation>
     </message>
     <message>
         <source>Monthly cost with mortgage insurance, payments %1 to %2: %3</source>
-        <translation>Coût mensuel avec assurance hypothécaire, paiements %1 à %2 : %3</translation>
+        <translation>Coût mensuel avec assurance hypothécaire, paiements %1 à %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Monthly cost after it, payments %1 to %2: %3</source>
-        <translation>Coût mensuel ensuite, paiements %1 à %2 : %3</translation>
+        <translation>Coût mensuel ensuite, paiements %1 à %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Monthly cost, payments %1 to %2: %3</source>
-        <translation>Coût mensuel, paiements %1 à %2 : %3</translation>
+        <translation>Coût mensuel, paiements %1 à %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>No mortgage insurance is due</source>
@@ -1189,20 +1436,20 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <translation>L&apos;assurance hypothécaire prend fin après le paiement %1</translation>
     </message>
     <message>
-        <source>A %1 payment of %2 on %3 for %4 is a rate of %5% (its level payment %6)</source>
-        <translation>Une échéance (%1) de %2 sur %3 pendant %4 correspond à un taux de %5% (son échéance constante %6)</translation>
+        <source>A %1 payment of %2 on %3 for %4 is a rate of %5 (its level payment %6)</source>
+        <translation>Une échéance (%1) de %2 sur %3 pendant %4 correspond à un taux de %5 (son échéance constante %6)</translation>
     </message>
     <message>
-        <source>Loan %1 at %2% for %3, %4 payment %5</source>
-        <translation>Prêt %1 à %2% sur %3, échéance (%4) %5</translation>
+        <source>Loan %1 at %2 for %3, %4 payment %5</source>
+        <translation>Prêt de %1 à %2 sur %3, échéance (%4) de %5</translation>
     </message>
     <message>
         <source>, compounded %1</source>
         <translation>, intérêts composés %1</translation>
     </message>
     <message>
-        <source>, initial repayment %1%</source>
-        <translation>, amortissement initial %1%</translation>
+        <source>, initial repayment %1</source>
+        <translation>, amortissement initial %1</translation>
     </message>
     <message>
         <source>, interest only for %1 payments</source>
@@ -1214,7 +1461,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>, extra with each payment %1</source>
-        <translation>, supplément à chaque échéance %1</translation>
+        <translation>, versement supplémentaire à chaque échéance %1</translation>
     </message>
     <message>
         <source>, the payment kept at rate changes</source>
@@ -1222,42 +1469,26 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>, recast after one-time payments</source>
-        <translation>, échéance recalculée après les versements uniques</translation>
+        <translation>, échéance recalculée après les remboursements anticipés</translation>
     </message>
     <message>
         <source>At the end of the fixed rate (payment %1): balance %2, interest paid %3</source>
-        <translation>À la fin du taux fixe (échéance %1) : capital restant %2, intérêts payés %3</translation>
+        <translation>À la fin du taux fixe (échéance %1)&#xa0;: capital restant %2, intérêts payés %3</translation>
     </message>
     <message>
         <source>Rate change: %1</source>
-        <translation>Changement de taux : %1</translation>
+        <translation>Changement de taux&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>SchedulePicture</name>
     <message>
         <source>Balance and each year&apos;s interest and principal</source>
-        <translation>Restant dû, intérêts et capital par an</translation>
-    </message>
-    <message>
-        <source>Balance</source>
-        <translation>Restant dû</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Année</translation>
+        <translation>Capital restant dû, intérêts et capital par an</translation>
     </message>
     <message>
         <source>Paid in the year</source>
         <translation>Payé dans l&apos;année</translation>
-    </message>
-    <message>
-        <source>Interest</source>
-        <translation>Intérêts</translation>
-    </message>
-    <message>
-        <source>Principal</source>
-        <translation>Capital</translation>
     </message>
 </context>
 <context>
@@ -1267,12 +1498,68 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <translation>Tableau d&apos;amortissement</translation>
     </message>
     <message>
-        <source>Printed at </source>
-        <translation>Imprimé le </translation>
-    </message>
-    <message>
         <source>Page %1</source>
         <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>Printed at %1</source>
+        <comment>%1 is the date and time the report is made</comment>
+        <translation>Imprimé le %1</translation>
+    </message>
+</context>
+<context>
+    <name>Spreadsheet</name>
+    <message>
+        <source>The spreadsheet cannot be made: %1</source>
+        <translation>Le classeur ne peut pas être créé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>no temporary file</source>
+        <translation>pas de fichier temporaire</translation>
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>Conditions</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Annual rate (%)</source>
+        <translation>Taux annuel (%)</translation>
+    </message>
+    <message>
+        <source>Term in years</source>
+        <translation>Durée en années</translation>
+    </message>
+    <message>
+        <source>Monthly payment</source>
+        <translation>Mensualité</translation>
+    </message>
+    <message>
+        <source>Extra each month</source>
+        <translation>Versement supplémentaire chaque mois</translation>
+    </message>
+    <message>
+        <source>First payment</source>
+        <translation>Première échéance</translation>
+    </message>
+    <message>
+        <source>One-time payment</source>
+        <translation>Remboursement anticipé</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Tableau d&apos;amortissement</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be started</source>
+        <translation>le classeur ne peut pas être commencé</translation>
     </message>
 </context>
 <context>
@@ -1295,7 +1582,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Cannot create file %1: %2</source>
-        <translation>Impossible de créer le fichier %1 : %2</translation>
+        <translation>Impossible de créer le fichier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Download cancelled</source>
@@ -1307,7 +1594,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>The date &quot;%1&quot; on the information page cannot be read</source>
-        <translation>La date &quot;%1&quot; de la page d&apos;information est illisible</translation>
+        <translation>La date «&#xa0;%1&#xa0;» de la page d&apos;information est illisible</translation>
     </message>
     <message>
         <source>The information page was redirected more than %1 times</source>
@@ -1315,7 +1602,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The downloaded file does not match its published checksum</source>
@@ -1330,7 +1617,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <name>UpdateCommand</name>
     <message>
         <source>update check failed: %1</source>
-        <translation>la recherche de mise à jour a échoué : %1</translation>
+        <translation>la recherche de mise à jour a échoué&#xa0;: %1</translation>
     </message>
     <message>
         <source>unknown error</source>
@@ -1338,19 +1625,19 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Current version: %1</source>
-        <translation>Version actuelle : %1</translation>
+        <translation>Version actuelle&#xa0;: %1</translation>
     </message>
     <message>
         <source>Newest version: %1</source>
-        <translation>Version la plus récente : %1</translation>
+        <translation>Version la plus récente&#xa0;: %1</translation>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation>Date : %1</translation>
+        <translation>Date&#xa0;: %1</translation>
     </message>
     <message>
         <source>Download: %1</source>
-        <translation>Téléchargement : %1</translation>
+        <translation>Téléchargement&#xa0;: %1</translation>
     </message>
     <message>
         <source>Update available</source>
@@ -1363,6 +1650,17 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <message>
         <source>QUORBEL_UPDATE_URL does not begin with http:// or https://</source>
         <translation>QUORBEL_UPDATE_URL ne commence pas par http:// ou https://</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePage</name>
+    <message>
+        <source>The information page lists %1, which is not an https:// address though the page is</source>
+        <translation>La page d&apos;information indique %1, qui n&apos;est pas une adresse https:// alors que la page en est une</translation>
+    </message>
+    <message>
+        <source>The information page lists %1, which is not an http:// or https:// address</source>
+        <translation>La page d&apos;information indique %1, qui n&apos;est pas une adresse http:// ou https://</translation>
     </message>
 </context>
 <context>
@@ -1424,15 +1722,15 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Application Name:</source>
-        <translation>Nom de l&apos;application :</translation>
+        <translation>Nom de l&apos;application&#xa0;:</translation>
     </message>
     <message>
         <source>Developer:</source>
-        <translation>Éditeur :</translation>
+        <translation>Éditeur&#xa0;:</translation>
     </message>
     <message>
         <source>Your Current Version:</source>
-        <translation>Votre version actuelle :</translation>
+        <translation>Votre version actuelle&#xa0;:</translation>
     </message>
     <message>
         <source> Current Version</source>
@@ -1440,7 +1738,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Current Compile Date:</source>
-        <translation>Date de compilation actuelle :</translation>
+        <translation>Date de compilation actuelle&#xa0;:</translation>
     </message>
     <message>
         <source> Current Compile Date</source>
@@ -1448,7 +1746,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Online Information:</source>
-        <translation>Informations en ligne :</translation>
+        <translation>Informations en ligne&#xa0;:</translation>
     </message>
     <message>
         <source>Status Unknown</source>
@@ -1456,19 +1754,19 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Download URL:</source>
-        <translation>Adresse de téléchargement :</translation>
+        <translation>Adresse de téléchargement&#xa0;:</translation>
     </message>
     <message>
         <source>Update Status:  Unknown</source>
-        <translation>État de la mise à jour :  inconnu</translation>
+        <translation>État de la mise à jour&#xa0;:  inconnu</translation>
     </message>
     <message>
         <source>Compile Date:</source>
-        <translation>Date de compilation :</translation>
+        <translation>Date de compilation&#xa0;:</translation>
     </message>
     <message>
         <source>Newest Version on Server:</source>
-        <translation>Version la plus récente sur le serveur :</translation>
+        <translation>Version la plus récente sur le serveur&#xa0;:</translation>
     </message>
     <message>
         <source>Check for &amp;Update</source>
@@ -1485,7 +1783,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <message>
         <source>Get Info failed due to:<byte value="xd"/>
 </source>
-        <translation>L&apos;obtention des informations a échoué :<byte value="xd"/>
+        <translation>L&apos;obtention des informations a échoué&#xa0;:<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -1517,7 +1815,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Checking For Update...</source>
-        <translation>Recherche de mise à jour...</translation>
+        <translation>Recherche de mise à jour…</translation>
     </message>
     <message>
         <source>Could not retrieve version information from the Internet.<byte value="xd"/>Error unknown.</source>
@@ -1525,7 +1823,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Could not retrieve version information from the Internet.<byte value="xd"/>Error: &quot;%1.&quot;</source>
-        <translation>Impossible d&apos;obtenir les informations de version depuis Internet.<byte value="xd"/>Erreur : &quot;%1.&quot;</translation>
+        <translation>Impossible d&apos;obtenir les informations de version depuis Internet.<byte value="xd"/>Erreur&#xa0;: «&#xa0;%1.&#xa0;»</translation>
     </message>
     <message>
         <source>Connection Error</source>
@@ -1545,7 +1843,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Download the update?</source>
-        <translation>Télécharger la mise à jour ?</translation>
+        <translation>Télécharger la mise à jour&#x202f;?</translation>
     </message>
     <message>
         <source>Update Available</source>
@@ -1565,11 +1863,11 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Error occurred while downloading update.<byte value="xd"/>Error: &quot;%1.&quot;</source>
-        <translation>Une erreur s&apos;est produite pendant le téléchargement de la mise à jour.<byte value="xd"/>Erreur : &quot;%1.&quot;</translation>
+        <translation>Une erreur s&apos;est produite pendant le téléchargement de la mise à jour.<byte value="xd"/>Erreur&#xa0;: «&#xa0;%1.&#xa0;»</translation>
     </message>
     <message>
         <source>Do you want to install the update now?</source>
-        <translation>Voulez-vous installer la mise à jour maintenant ?</translation>
+        <translation>Voulez-vous installer la mise à jour maintenant&#x202f;?</translation>
     </message>
     <message>
         <source><byte value="xd"/>This will close %1.</source>
@@ -1593,7 +1891,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Would you like to view the ReadMe file?</source>
-        <translation>Voulez-vous afficher le fichier Lisez-moi ?</translation>
+        <translation>Voulez-vous afficher le fichier Lisez-moi&#x202f;?</translation>
     </message>
     <message>
         <source>Downloading ReadMe</source>
@@ -1601,7 +1899,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>The ReadMe file could not be retrieved: %1.</source>
-        <translation>Le fichier Lisez-moi n&apos;a pas pu être obtenu : %1.</translation>
+        <translation>Le fichier Lisez-moi n&apos;a pas pu être obtenu&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Read Me</source>
@@ -1609,7 +1907,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Retrieving ReadMe...</source>
-        <translation>Obtention du fichier Lisez-moi...</translation>
+        <translation>Obtention du fichier Lisez-moi…</translation>
     </message>
     <message>
         <source>The download address names no file</source>
@@ -1618,6 +1916,11 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <message>
         <source>Downloading Update</source>
         <translation>Téléchargement de la mise à jour</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>The whole text of the box a failed update check shows first: the server&apos;s HTTP status code, such as 503. English shows the bare number; a translation may say what it is.</comment>
+        <translation>Le serveur a répondu à la requête avec le statut HTTP %1.</translation>
     </message>
 </context>
 <context>
@@ -1629,6 +1932,10 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <message>
         <source>It is not a regular file</source>
         <translation>Ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>Le disque est plein</translation>
     </message>
 </context>
 <context>
@@ -1648,10 +1955,6 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
 </context>
 <context>
     <name>quorbel::TAboutBox</name>
-    <message>
-        <source>About </source>
-        <translation>À propos de </translation>
-    </message>
     <message>
         <source>Corvella Software makes financial calculators that answer</source>
         <translation>Corvella Software conçoit des calculatrices financières</translation>
@@ -1686,19 +1989,28 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>calculators? We would like to hear it:</source>
-        <translation>nos calculatrices ? Écrivez-nous :</translation>
+        <translation>nos calculatrices&#x202f;? Écrivez-nous&#xa0;:</translation>
     </message>
     <message>
         <source> Click to visit our website ...</source>
-        <translation> Cliquez pour visiter notre site web ...</translation>
+        <translation> Cliquez pour visiter notre site web…</translation>
     </message>
     <message>
         <source> Click to send email ...</source>
-        <translation> Cliquez pour envoyer un e-mail ...</translation>
+        <translation> Cliquez pour envoyer un e-mail…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 Corvella Software. All rights reserved.</source>
+        <translation>Copyright © 2026 Corvella Software. Tous droits réservés.</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <comment>the window title; %1 is the program&apos;s name and version</comment>
+        <translation>À propos de %1</translation>
     </message>
 </context>
 <context>
@@ -1725,11 +2037,11 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>&amp;Type the first letters of the word you are looking for:</source>
-        <translation>&amp;Tapez les premières lettres du mot recherché :</translation>
+        <translation>&amp;Tapez les premières lettres du mot recherché&#xa0;:</translation>
     </message>
     <message>
         <source>Topics f&amp;ound:</source>
-        <translation>&amp;Rubriques trouvées :</translation>
+        <translation>&amp;Rubriques trouvées&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Display</source>
@@ -1778,32 +2090,34 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <translation>Tableau des mensualités</translation>
     </message>
     <message>
-        <source>Printed at </source>
-        <translation>Imprimé le </translation>
-    </message>
-    <message>
         <source>Loan Amount:</source>
-        <translation>Montant du prêt :</translation>
+        <translation>Montant du prêt&#xa0;:</translation>
     </message>
     <message>
         <source>Interest Rate:</source>
-        <translation>Taux d&apos;intérêt :</translation>
+        <translation>Taux d&apos;intérêt&#xa0;:</translation>
     </message>
     <message>
         <source>Term:</source>
-        <translation>Durée :</translation>
+        <translation>Durée&#xa0;:</translation>
     </message>
     <message>
         <source>NOTE:  While effort was made to ensure the accuracy of these calculations, there is NO WARRANTY, expressed or implied, for the accuracy or the</source>
-        <translation>REMARQUE :  Malgré tout le soin apporté à ces calculs, il n&apos;existe AUCUNE GARANTIE, expresse ou implicite, de leur exactitude ou de</translation>
+        <translation>REMARQUE&#xa0;:  Malgré tout le soin apporté à ces calculs, il n&apos;existe AUCUNE GARANTIE, expresse ou implicite, de leur exactitude ou de</translation>
     </message>
     <message>
         <source>applicability of this information to your particular financial situation.  Please consult your own qualified advisor before making any financial decisions.</source>
         <translation>leur application à votre situation financière.  Consultez votre conseiller qualifié avant toute décision financière.</translation>
     </message>
     <message>
-        <source> years</source>
-        <translation> ans</translation>
+        <source>Printed at %1</source>
+        <comment>%1 is the date and time the chart is made</comment>
+        <translation>Imprimé le %1</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <comment>the term in the header line; English keeps &quot;years&quot; also for 1</comment>
+        <translation>%1 ans</translation>
     </message>
 </context>
 <context>
@@ -1817,11 +2131,11 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <name>quorbel::TfrmAfford</name>
     <message>
         <source>What Can I Afford</source>
-        <translation>Combien puis-je emprunter ?</translation>
+        <translation>Combien puis-je emprunter&#x202f;?</translation>
     </message>
     <message>
         <source>Monthly &amp;payment you can afford:</source>
-        <translation>&amp;Mensualité supportable :</translation>
+        <translation>&amp;Mensualité supportable&#xa0;:</translation>
     </message>
     <message>
         <source>Monthly payment you can afford</source>
@@ -1829,19 +2143,22 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Term: %1 years    Rate: %2</source>
-        <translation>Durée : %1 ans    Taux : %2</translation>
+        <translation>Durée&#xa0;: %1 ans    Taux&#xa0;: %2</translation>
     </message>
     <message>
         <source>Largest loan by term and rate</source>
         <translation>Prêt le plus élevé selon la durée et le taux</translation>
     </message>
     <message>
-        <source>%1 years</source>
-        <translation>%1 ans</translation>
-    </message>
-    <message>
         <source>&amp;Use This Loan</source>
         <translation>&amp;Utiliser ce prêt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n an</numerusform>
+            <numerusform>%n ans</numerusform>
+        </translation>
     </message>
     <message>
         <source>Close</source>
@@ -1856,7 +2173,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>NOTE:  While effort was made to ensure the accuracy of these calculations,</source>
-        <translation>REMARQUE :  Bien que tout ait été fait pour garantir l&apos;exactitude de ces calculs,</translation>
+        <translation>REMARQUE&#xa0;:  Bien que tout ait été fait pour garantir l&apos;exactitude de ces calculs,</translation>
     </message>
     <message>
         <source>there is  NO WARRANTY,  expressed or implied, for the accuracy or applicability of this information to your particular financial question.</source>
@@ -1879,19 +2196,19 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <name>quorbel::TfrmMain</name>
     <message>
         <source>Print Preview ...</source>
-        <translation>Aperçu avant impression ...</translation>
+        <translation>Aperçu avant impression…</translation>
     </message>
     <message>
         <source>Show Disclaimer ...</source>
-        <translation>Afficher l&apos;avertissement ...</translation>
+        <translation>Afficher l&apos;avertissement…</translation>
     </message>
     <message>
         <source>Check for update ...</source>
-        <translation>Rechercher une mise à jour ...</translation>
+        <translation>Rechercher une mise à jour…</translation>
     </message>
     <message>
         <source>Help ...</source>
-        <translation>Aide ...</translation>
+        <translation>Aide…</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1899,23 +2216,23 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Increment Loan Amounts By:</source>
-        <translation>Pas des montants du prêt :</translation>
+        <translation>Pas des montants du prêt&#xa0;:</translation>
     </message>
     <message>
         <source>Loan:</source>
-        <translation>Prêt :</translation>
+        <translation>Prêt&#xa0;:</translation>
     </message>
     <message>
         <source>Years:</source>
-        <translation>Années :</translation>
+        <translation>Années&#xa0;:</translation>
     </message>
     <message>
         <source>Rate:</source>
-        <translation>Taux :</translation>
+        <translation>Taux&#xa0;:</translation>
     </message>
     <message>
         <source>Increment Interest Rates By:</source>
-        <translation>Pas des taux d&apos;intérêt :</translation>
+        <translation>Pas des taux d&apos;intérêt&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1975,7 +2292,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>&amp;Search for Help On...</source>
-        <translation>&amp;Rechercher dans l&apos;aide...</translation>
+        <translation>&amp;Rechercher dans l&apos;aide…</translation>
     </message>
     <message>
         <source>&amp;How to Use Help</source>
@@ -1987,11 +2304,11 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Check for &amp;Update ...</source>
-        <translation>Rechercher une &amp;mise à jour ...</translation>
+        <translation>Rechercher une &amp;mise à jour…</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>À &amp;propos...</translation>
+        <translation>À &amp;propos…</translation>
     </message>
     <message>
         <source>&amp;Print Preview</source>
@@ -1999,15 +2316,15 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Amortization &amp;Schedule ...</source>
-        <translation>&amp;Tableau d&apos;amortissement ...</translation>
+        <translation>&amp;Tableau d&apos;amortissement…</translation>
     </message>
     <message>
         <source>What Can I &amp;Afford ...</source>
-        <translation>&amp;Combien puis-je emprunter ...</translation>
+        <translation>&amp;Combien puis-je emprunter…</translation>
     </message>
     <message>
         <source>What Can I A&amp;fford ...</source>
-        <translation>&amp;Combien puis-je emprunter ...</translation>
+        <translation>&amp;Combien puis-je emprunter…</translation>
     </message>
     <message>
         <source>Results of this calculation cannot be determined
@@ -2045,7 +2362,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>&amp;Disclaimer ...</source>
-        <translation>&amp;Avertissement ...</translation>
+        <translation>&amp;Avertissement…</translation>
     </message>
 </context>
 <context>
@@ -2151,11 +2468,11 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>E&amp;xtra each month:</source>
-        <translation>&amp;Supplément mensuel :</translation>
+        <translation>&amp;Versement supplémentaire mensuel&#xa0;:</translation>
     </message>
     <message>
         <source>Extra each month</source>
-        <translation>Supplément mensuel</translation>
+        <translation>Versement supplémentaire mensuel</translation>
     </message>
     <message>
         <source>By &amp;month</source>
@@ -2171,15 +2488,15 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>&amp;One-time payment with payment</source>
-        <translation>&amp;Versement unique avec l&apos;échéance</translation>
+        <translation>Remb&amp;oursement anticipé avec l&apos;échéance</translation>
     </message>
     <message>
         <source>Payment number of the one-time payment</source>
-        <translation>Numéro de l&apos;échéance du versement unique</translation>
+        <translation>Numéro de l&apos;échéance du remboursement anticipé</translation>
     </message>
     <message>
         <source>Amount of the one-time payment</source>
-        <translation>Montant du versement unique</translation>
+        <translation>Montant du remboursement anticipé</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -2187,7 +2504,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>One-time payments</source>
-        <translation>Versements uniques</translation>
+        <translation>Remboursements anticipés</translation>
     </message>
     <message>
         <source>Schedule</source>
@@ -2199,20 +2516,16 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Save as &amp;CSV ...</source>
-        <translation>Enregistrer en &amp;CSV ...</translation>
+        <translation>Enregistrer en &amp;CSV…</translation>
     </message>
     <message>
         <source>&amp;Print ...</source>
-        <translation>&amp;Imprimer ...</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <translation>&amp;Imprimer…</translation>
     </message>
     <message>
         <source>The schedule could not be saved in %1:
 %2</source>
-        <translation>Le tableau d&apos;amortissement n&apos;a pas pu être enregistré dans %1 :
+        <translation>Le tableau d&apos;amortissement n&apos;a pas pu être enregistré dans %1&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -2233,11 +2546,15 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>&amp;First payment:</source>
-        <translation>&amp;Première échéance :</translation>
+        <translation>&amp;Première échéance&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
         <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>

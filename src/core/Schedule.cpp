@@ -31,35 +31,55 @@ std::string Percent(Real48 rate, const RegionalSettings& regional) {
                              {term, std::to_string(kMaxScheduleYears)}));
 }
 
-// A payment number, shown with its month when the schedule is dated.
-std::string PaymentName(int month, const std::optional<YearMonth>& start) {
-    if (start)
-        return Arg(Translate("Schedule", "payment %1 (%2)"),
-                   {std::to_string(month), IsoYearMonth(start->Plus(month - 1))});
-    return Arg(Translate("Schedule", "payment %1"), {std::to_string(month)});
+// A term of years that is no whole number from 1 to the most, as the table field holds it.
+[[noreturn]] void RefuseTermYears(Extended term, const RegionalSettings& regional) {
+    throw EScheduleError(
+        Arg(Translate("Schedule", "There is no schedule for a term of %1 years: "
+                                  "the term must be a whole number of years "
+                                  "from 1 to %2."),
+            {FormatGeneral(term, 15, regional), std::to_string(kMaxScheduleYears)}));
 }
 
-[[noreturn]] void RefuseLumpMonth(int month, int last, const std::optional<YearMonth>& start) {
+// The month payment `number` falls in, as files write it.
+std::string PaymentMonth(const LoanTerms& terms, int number) {
+    return IsoYearMonth(PaymentDay(terms, number)->Month());
+}
+
+[[noreturn]] void RefuseLumpMonth(int month, int last, const LoanTerms& terms) {
+    const std::optional<YearMonth>& start = terms.start;
     if (month < 1)
         throw EScheduleError(
             start
                 ? Arg(Translate("Schedule",
                                 "There is no one-time payment before the first payment (%1)."),
-                      {IsoYearMonth(*start)})
+                      {PaymentMonth(terms, 1)})
                 : Translate("Schedule", "There is no one-time payment before the first payment."));
+    if (start)
+        throw EScheduleError(Arg(
+            Translate("Schedule", "There is no payment %1 (%2) for a one-time payment: the loan "
+                                  "is paid off with payment %3 (%4)."),
+            {std::to_string(month), PaymentMonth(terms, month), std::to_string(last),
+             PaymentMonth(terms, last)}));
     throw EScheduleError(
-        Arg(Translate("Schedule", "There is no %1 for a one-time payment: the loan "
-                                  "is paid off with %2."),
-            {PaymentName(month, start), PaymentName(last, start)}));
+        Arg(Translate("Schedule", "There is no payment %1 for a one-time payment: the loan is "
+                                  "paid off with payment %2."),
+            {std::to_string(month), std::to_string(last)}));
 }
 
-[[noreturn]] void RefuseRateChange(int period, int last, const std::optional<YearMonth>& start) {
+[[noreturn]] void RefuseRateChange(int period, int last, const LoanTerms& terms) {
     if (period < 1)
         throw EScheduleError(
             Translate("Schedule", "There is no rate change before the first payment."));
-    throw EScheduleError(Arg(
-        Translate("Schedule", "There is no %1 for a rate change: the loan is paid off with %2."),
-        {PaymentName(period, start), PaymentName(last, start)}));
+    if (terms.start)
+        throw EScheduleError(
+            Arg(Translate("Schedule", "There is no payment %1 (%2) for a rate change: the loan is "
+                                      "paid off with payment %3 (%4)."),
+                {std::to_string(period), PaymentMonth(terms, period), std::to_string(last),
+                 PaymentMonth(terms, last)}));
+    throw EScheduleError(
+        Arg(Translate("Schedule", "There is no payment %1 for a rate change: the loan is paid off "
+                                  "with payment %2."),
+            {std::to_string(period), std::to_string(last)}));
 }
 
 [[noreturn]] void RefuseShortPayment(Cents paid, Cents interest, const LoanTerms& terms,
@@ -83,12 +103,14 @@ void CheckRate(Real48 rate, Compounding compounding, int perYear,
                                  {Percent(rate, regional)}));
 }
 
-void CheckAmount(Cents amount, const char* what, const RegionalSettings& regional) {
+const char* const kPaymentTooLarge = QT_TRANSLATE_NOOP(
+    "Schedule", "The payment is too large for a schedule: it must be less than %1.");
+
+// `tooLarge` says which amount is too large, with "%1" for the limit.
+void CheckAmount(Cents amount, const char* tooLarge, const RegionalSettings& regional) {
     if (amount >= kScheduleLimit)
         throw EScheduleError(
-            Arg(Translate("Schedule", "The %1 is too large for a schedule: it "
-                                      "must be less than %2."),
-                {Translate("Schedule", what), FormatCents(kScheduleLimit, regional)}));
+            Arg(Translate("Schedule", tooLarge), {FormatCents(kScheduleLimit, regional)}));
 }
 
 } // namespace
@@ -107,7 +129,7 @@ Cents TermsPayment(const LoanTerms& terms, const RegionalSettings& regional) {
                                std::max(1, terms.periods - terms.interestOnly))
                       .For(terms.loan);
     if (!payment)
-        CheckAmount(kScheduleLimit, QT_TRANSLATE_NOOP("Schedule", "payment"), regional);
+        CheckAmount(kScheduleLimit, kPaymentTooLarge, regional);
     return *payment;
 }
 
@@ -149,12 +171,18 @@ Schedule MakeSchedule(const LoanTerms& inputs, const RegionalSettings& regional)
         throw EScheduleError(Arg(Translate("Schedule", "There is no schedule for a loan of %1: the "
                                                        "loan must be more than %2."),
                                  {FormatCents(inputs.loan, regional), FormatCents(0, regional)}));
-    CheckAmount(inputs.loan, QT_TRANSLATE_NOOP("Schedule", "loan"), regional);
+    CheckAmount(inputs.loan,
+                QT_TRANSLATE_NOOP("Schedule", "The loan is too large for a schedule: it must be "
+                                              "less than %1."),
+                regional);
     if (inputs.extra < 0)
         throw EScheduleError(Arg(Translate("Schedule", "The extra amount cannot be less than %1."),
                                  {FormatCents(0, regional)}));
-    CheckAmount(inputs.extra, QT_TRANSLATE_NOOP("Schedule", "extra amount"), regional);
-    CheckAmount(inputs.payment, QT_TRANSLATE_NOOP("Schedule", "payment"), regional);
+    CheckAmount(inputs.extra,
+                QT_TRANSLATE_NOOP("Schedule", "The extra amount is too large for a schedule: it "
+                                              "must be less than %1."),
+                regional);
+    CheckAmount(inputs.payment, kPaymentTooLarge, regional);
     if (inputs.start) {
         const int span = PaymentDay(inputs, inputs.periods)->Month().MonthsSince(*inputs.start);
         if (inputs.start->Plus(span) > kLastMonth)
@@ -165,17 +193,20 @@ Schedule MakeSchedule(const LoanTerms& inputs, const RegionalSettings& regional)
                  PaymentsTime(inputs.periods, perYear), IsoYearMonth(kLastMonth.Plus(-span))}));
     }
     const Cents paid = inputs.payment + inputs.extra;
-    CheckAmount(paid, QT_TRANSLATE_NOOP("Schedule", "payment with the extra amount"), regional);
+    CheckAmount(paid,
+                QT_TRANSLATE_NOOP("Schedule", "The payment with the extra amount is too large for "
+                                              "a schedule: it must be less than %1."),
+                regional);
     if (inputs.interestOnly < 0 || inputs.interestOnly >= inputs.periods)
         throw EScheduleError(
-            Arg(Translate("Schedule", "There is no schedule with %1 interest-only "
-                                      "payments: the term has %2 payments."),
+            Arg(Translate("Schedule", "There is no schedule with %1 interest-only payments: the "
+                                      "term has %2 payments."),
                 {std::to_string(inputs.interestOnly), std::to_string(inputs.periods)}));
     if (inputs.balloonPeriod < 0 || inputs.balloonPeriod > inputs.periods)
-        throw EScheduleError(Arg(Translate("Schedule", "There is no balloon with %1: the term "
-                                                       "ends with %2."),
-                                 {PaymentName(inputs.balloonPeriod, inputs.start),
-                                  PaymentName(inputs.periods, inputs.start)}));
+        throw EScheduleError(
+            Arg(Translate("Schedule", "There is no balloon with payment %1: the "
+                                      "term ends with payment %2."),
+                {std::to_string(inputs.balloonPeriod), std::to_string(inputs.periods)}));
     const int last = inputs.balloonPeriod > 0 ? inputs.balloonPeriod : inputs.periods;
     std::vector<Cents> lumps(static_cast<std::size_t>(last) + 1);
     for (const Lump& lump : inputs.lumps) {
@@ -184,11 +215,13 @@ Schedule MakeSchedule(const LoanTerms& inputs, const RegionalSettings& regional)
                 Arg(Translate("Schedule", "A one-time payment cannot be less than %1."),
                     {FormatCents(0, regional)}));
         if (lump.month < 1 || lump.month > last)
-            RefuseLumpMonth(lump.month, last, inputs.start);
+            RefuseLumpMonth(lump.month, last, inputs);
         Cents& month = lumps[static_cast<std::size_t>(lump.month)];
         month += std::min(lump.amount, kScheduleLimit);
-        CheckAmount(inputs.payment + inputs.extra + month,
-                    QT_TRANSLATE_NOOP("Schedule", "payment with the one-time payments"), regional);
+        CheckAmount(paid + month,
+                    QT_TRANSLATE_NOOP("Schedule", "The payment with the one-time payments is too "
+                                                  "large for a schedule: it must be less than %1."),
+                    regional);
     }
     // The rate of each change, in the order of the payments they begin with.
     std::vector<std::optional<PeriodicRate>> changes(static_cast<std::size_t>(last) + 1);
@@ -198,7 +231,7 @@ Schedule MakeSchedule(const LoanTerms& inputs, const RegionalSettings& regional)
     };
     for (const RateChange& change : inputs.rateChanges) {
         if (change.period < 1 || change.period > last)
-            RefuseRateChange(change.period, last, inputs.start);
+            RefuseRateChange(change.period, last, inputs);
         changes[static_cast<std::size_t>(change.period)] = rateAt(change.rate);
     }
     PeriodicRate rate = rateAt(inputs.rate);
@@ -223,7 +256,7 @@ Schedule MakeSchedule(const LoanTerms& inputs, const RegionalSettings& regional)
     const auto levelOver = [&](int periods) {
         const std::optional<Cents> level = LevelPayments(rate, periods).For(balance);
         if (!level)
-            CheckAmount(kScheduleLimit, QT_TRANSLATE_NOOP("Schedule", "payment"), regional);
+            CheckAmount(kScheduleLimit, kPaymentTooLarge, regional);
         return *level;
     };
     for (int month = 1; balance > 0; ++month) {
@@ -247,19 +280,20 @@ Schedule MakeSchedule(const LoanTerms& inputs, const RegionalSettings& regional)
         const Cents all = level + extra;
         if (amortizes && all <= interest && month < last)
             throw EScheduleError(
-                Arg(Translate("Schedule", "At %1 the rate of %2 asks %3 of "
-                                          "interest, more than the payment of %4 "
-                                          "that is kept, so the balance would "
-                                          "never fall."),
-                    {PaymentName(month, inputs.start), Percent(rate.Annual(), regional),
+                Arg(Translate("Schedule", "At payment %1 the rate of %2 asks %3 of interest, more "
+                                          "than the payment of %4 that is kept, so the balance "
+                                          "would never fall."),
+                    {std::to_string(month), Percent(rate.Annual(), regional),
                      FormatCents(interest, regional), FormatCents(all, regional)}));
         ScheduleRow row{month, all, interest, all - interest, extra, 0, rate.Annual()};
         const bool paysOff = balance + interest <= all;
         if (month == last && !paysOff && inputs.initialRepayment)
             throw EScheduleError(
-                Arg(Translate("Schedule", "A payment of %1 does not pay off the "
-                                          "loan within %2 years."),
-                    {FormatCents(all, regional), std::to_string(kMaxScheduleYears)}));
+                Arg(Translate("Schedule",
+                              "A payment of %1 does not pay off the loan within %n "
+                              "year(s).",
+                              nullptr, kMaxScheduleYears),
+                    {FormatCents(all, regional)}));
         if (month == last || paysOff) {
             row.payment = balance + interest;
             row.principal = balance;
@@ -280,10 +314,10 @@ Schedule MakeSchedule(const LoanTerms& inputs, const RegionalSettings& regional)
     schedule.totals.payments = static_cast<int>(schedule.rows.size());
     for (const Lump& lump : inputs.lumps)
         if (lump.month > schedule.totals.payments)
-            RefuseLumpMonth(lump.month, schedule.totals.payments, inputs.start);
+            RefuseLumpMonth(lump.month, schedule.totals.payments, inputs);
     for (const RateChange& change : inputs.rateChanges)
         if (change.period > schedule.totals.payments)
-            RefuseRateChange(change.period, schedule.totals.payments, inputs.start);
+            RefuseRateChange(change.period, schedule.totals.payments, inputs);
     if (inputs.fixedPeriods > schedule.totals.payments)
         schedule.fixedEnd = FixedEnd{inputs.fixedPeriods, 0, schedule.totals.interest};
 
@@ -373,8 +407,7 @@ LoanTerms CellScheduleInputs(const TableInputs& table, int column, int row, Exte
     try {
         value = MakePaymentTable(table, regional);
     } catch (const EConvertError&) {
-        RefuseTerm(
-            Arg(Translate("Schedule", "%1 years"), {FormatGeneral(table.term, 15, regional)}));
+        RefuseTermYears(table.term, regional);
     }
     return CellScheduleInputs(value, column, row, extra, regional);
 }
@@ -383,8 +416,7 @@ LoanTerms CellScheduleInputs(const PaymentTable& table, int column, int row, Ext
                              const RegionalSettings& regional) {
     const std::int32_t years = TermYears(table.inputs.term, regional);
     if (years < 1 || years > kMaxScheduleYears)
-        RefuseTerm(Arg(Translate("Schedule", "%1 years"),
-                       {FormatGeneral(table.inputs.term, 15, regional)}));
+        RefuseTermYears(table.inputs.term, regional);
     const Real48 loan = table.Loan(row);
     const Real48 rate = table.Rate(column);
     const Real48 payment = table.Payment(column, row);
@@ -430,36 +462,26 @@ std::string PlainCents(Cents amount) {
            std::to_string(part);
 }
 
-namespace {
-
-std::string Count(int n, const char* one, const char* many) {
-    return Arg(Translate("Schedule", n == 1 ? one : many), {std::to_string(n)});
-}
-
-// "30 years", "1 year 2 months", "5 months": whole years and what is left of them.
-std::string YearsAnd(int periods, int perYear, const char* one, const char* many) {
-    const int years = periods / perYear;
-    const int rest = periods % perYear;
-    const std::string restText = Count(rest, one, many);
-    if (years == 0)
-        return restText;
-    const std::string yearText = Count(years, QT_TRANSLATE_NOOP("Schedule", "%1 year"),
-                                       QT_TRANSLATE_NOOP("Schedule", "%1 years"));
-    return rest == 0 ? yearText : yearText + " " + restText;
-}
-
-} // namespace
-
 std::string PayoffTime(int months) {
-    return YearsAnd(months, 12, QT_TRANSLATE_NOOP("Schedule", "%1 month"),
-                    QT_TRANSLATE_NOOP("Schedule", "%1 months"));
+    return PaymentsTime(months, 12);
 }
 
 std::string PaymentsTime(int periods, int paymentsPerYear) {
-    if (paymentsPerYear == 12)
-        return PayoffTime(periods);
-    return YearsAnd(periods, paymentsPerYear, QT_TRANSLATE_NOOP("Schedule", "%1 payment"),
-                    QT_TRANSLATE_NOOP("Schedule", "%1 payments"));
+    const auto yearCount = [](int n) {
+        return Translate("Schedule", "%n year(s)", nullptr, n);
+    };
+    const auto restCount = [&](int n) {
+        return paymentsPerYear == 12 ? Translate("Schedule", "%n month(s)", nullptr, n)
+                                     : Translate("Schedule", "%n payment(s)", nullptr, n);
+    };
+    const int years = periods / paymentsPerYear;
+    const int rest = periods % paymentsPerYear;
+    if (years == 0)
+        return restCount(rest);
+    if (rest == 0)
+        return yearCount(years);
+    return Arg(Translate("Schedule", "%1 %2", "a time of years and months: 10 years 11 months"),
+               {yearCount(years), restCount(rest)});
 }
 
 } // namespace quorbel

@@ -5,6 +5,7 @@
 #include "NumberFormat.h"
 #include "RegionalState.h"
 #include "ScheduleColumns.h"
+#include "Spreadsheet.h"
 #include "Text.h"
 #include "Translate.h"
 #include "YearMonth.h"
@@ -180,12 +181,12 @@ int RunSolveRate(const CommandLine& command, const RegionalSettings& regional, s
         break;
     case TableFormat::Text:
         out << Arg(Translate("ScheduleCommand",
-                             "A %1 payment of %2 on %3 for %4 is a rate of %5% (its level "
+                             "A %1 payment of %2 on %3 for %4 is a rate of %5 (its level "
                              "payment %6)"),
                    {FrequencyWord(terms.frequency), FormatCents(wanted, regional),
                     FormatCents(terms.loan, regional),
                     PaymentsTime(terms.periods, PaymentsPerYear(terms)),
-                    FormatGeneral(rate.ToExtended(), 5, regional), FormatCents(level, regional)})
+                    FormatPercent(rate.ToExtended(), 5, regional), FormatCents(level, regional)})
             << "\n";
         break;
     }
@@ -203,6 +204,20 @@ int RunSchedulePdf(const CommandLine& command, const RegionalSettings& regional,
         err);
 }
 
+int RunScheduleSheets(const CommandLine& command, const RegionalSettings& regional,
+                      std::ostream& err, const FileWriter& writeFile) {
+    return ReportingFailures(
+        [&] {
+            const Workbook workbook =
+                ScheduleWorkbook(CommandSchedule(command, regional), command.byYear, regional);
+            if (command.xlsxFile)
+                writeFile(*command.xlsxFile, XlsxBytes(workbook));
+            if (command.odsFile)
+                writeFile(*command.odsFile, OdsBytes(workbook));
+        },
+        err);
+}
+
 std::string TermText(const Schedule& schedule) {
     const LoanTerms& in = schedule.inputs;
     return PaymentsTime(in.initialRepayment ? schedule.totals.payments : in.periods,
@@ -211,21 +226,21 @@ std::string TermText(const Schedule& schedule) {
 
 std::string ScheduleHeading(const Schedule& schedule, const RegionalSettings& regional) {
     const LoanTerms& in = schedule.inputs;
-    const std::string rate = FormatGeneral(in.rate.ToExtended(), 5, regional);
+    const std::string rate = FormatPercent(in.rate.ToExtended(), 5, regional);
     std::string heading =
         in.frequency == Frequency::Monthly
-            ? Arg(Translate("ScheduleCommand", "Loan %1 at %2% for %3, monthly payment %4"),
+            ? Arg(Translate("ScheduleCommand", "Loan %1 at %2 for %3, monthly payment %4"),
                   {FormatCents(in.loan, regional), rate, TermText(schedule),
                    FormatCents(in.payment, regional)})
-            : Arg(Translate("ScheduleCommand", "Loan %1 at %2% for %3, %4 payment %5"),
+            : Arg(Translate("ScheduleCommand", "Loan %1 at %2 for %3, %4 payment %5"),
                   {FormatCents(in.loan, regional), rate, TermText(schedule),
                    FrequencyWord(in.frequency), FormatCents(in.payment, regional)});
     if (in.compounding != Compounding::Payment)
         heading +=
             Arg(Translate("ScheduleCommand", ", compounded %1"), {CompoundingWord(in.compounding)});
     if (in.initialRepayment)
-        heading += Arg(Translate("ScheduleCommand", ", initial repayment %1%"),
-                       {FormatGeneral(in.initialRepayment->ToExtended(), 5, regional)});
+        heading += Arg(Translate("ScheduleCommand", ", initial repayment %1"),
+                       {FormatPercent(in.initialRepayment->ToExtended(), 5, regional)});
     if (in.interestOnly > 0)
         heading += Arg(Translate("ScheduleCommand", ", interest only for %1 payments"),
                        {std::to_string(in.interestOnly)});
@@ -248,9 +263,9 @@ std::string ScheduleHeading(const Schedule& schedule, const RegionalSettings& re
 }
 
 std::string ScheduleTitle(const LoanTerms& inputs, const RegionalSettings& regional) {
-    return Arg(Translate("ScheduleCommand", "%1 at %2% for %3"),
+    return Arg(Translate("ScheduleCommand", "%1 at %2 for %3"),
                {FormatCents(inputs.loan, regional),
-                FormatGeneral(inputs.rate.ToExtended(), 5, regional),
+                FormatPercent(inputs.rate.ToExtended(), 5, regional),
                 PaymentsTime(inputs.periods, PaymentsPerYear(inputs))});
 }
 

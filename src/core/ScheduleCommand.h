@@ -30,6 +30,11 @@ LoanTerms CommandTerms(const CommandLine& command, const RegionalSettings& regio
 // Returns the exit status: 0 done, 1 no answer (the message on `err`).
 int RunSolveRate(const CommandLine& command, const RegionalSettings& regional, std::ostream& out,
                  std::ostream& err);
+// `--schedule --xlsx/--ods`: the schedule as spreadsheets written through `writeFile`.
+// Returns the exit status: 0 written, 1 no schedule or a file that could not be written (the
+// message on `err`).
+int RunScheduleSheets(const CommandLine& command, const RegionalSettings& regional,
+                      std::ostream& err, const FileWriter& writeFile);
 
 // Makes the schedule the command asks for; raises EScheduleError or EMathError.
 Schedule CommandSchedule(const CommandLine& command, const RegionalSettings& regional);

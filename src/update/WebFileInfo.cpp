@@ -150,8 +150,13 @@ bool TWebFileInfo::GetInfo() {
     const bool ok = WaitFor(waitForm_);
     DestroyWaitForm();
     if (!ok && !check_->Cancelled() && check_->FailedStatus() > 200)
-        messages::Show({QString::number(check_->FailedStatus()), ApplicationTitle(),
-                        messages::Icon::None, messages::Buttons::Ok});
+        messages::Show({QCoreApplication::translate(
+                            "WebFileInfo", "%1",
+                            "The whole text of the box a failed update check shows first: the "
+                            "server's HTTP status code, such as 503. English shows the bare "
+                            "number; a translation may say what it is.")
+                            .arg(check_->FailedStatus()),
+                        ApplicationTitle(), messages::Icon::None, messages::Buttons::Ok});
     return ok;
 }
 

@@ -31,8 +31,8 @@ public:
             setenv("HOME", home_.c_str(), 1);
             setenv("XDG_CONFIG_HOME", (home_ + "/config").c_str(), 1);
             setenv("XDG_CACHE_HOME", (home_ + "/cache").c_str(), 1);
-            freopen("/dev/null", "w", stdout);
-            freopen("/dev/null", "w", stderr);
+            if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr))
+                _exit(127);
             execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
             _exit(127);
         }
