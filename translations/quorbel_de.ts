@@ -56,6 +56,10 @@
         <source>, %1 of it for taxes, insurance and dues</source>
         <translation>, davon %1 für Steuern, Versicherung und Hausgeld</translation>
     </message>
+    <message>
+        <source>The rule %1 is not 28/36 or a percent of income above 0 up to 100.</source>
+        <translation>Die Regel %1 ist weder 28/36 noch ein Prozentsatz des Einkommens über 0 bis 100.</translation>
+    </message>
     <message numerus="yes">
         <source>A payment of %1 buys more at %2 for %n year(s) than the largest loan this program handles, %3.</source>
         <translation>
@@ -139,11 +143,11 @@
     </message>
     <message>
         <source>Annual percentage rate: %1% (%2), US actuarial method</source>
-        <translation>Effektiver Jahreszins: %1% (%2), versicherungsmathematische Methode der USA</translation>
+        <translation>Effektiver Jahreszins: %1&#xa0;% (%2), versicherungsmathematische Methode der USA</translation>
     </message>
     <message>
         <source>Annual percentage rate of charge: %1% (%2), EU method</source>
-        <translation>Effektiver Jahreszins: %1% (%2), Methode der EU</translation>
+        <translation>Effektiver Jahreszins: %1&#xa0;% (%2), Methode der EU</translation>
     </message>
     <message>
         <source>Prepaid finance charges: %1</source>
@@ -173,6 +177,10 @@
         <source>The points and fees leave nothing financed.</source>
         <translation>Nach Punkten und Gebühren bleibt nichts finanziert.</translation>
     </message>
+    <message>
+        <source>Loan amount: %1</source>
+        <translation>Darlehensbetrag: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -198,6 +206,7 @@
     </message>
     <message>
         <source>the same</source>
+        <extracomment>--help&apos;s line for -h: it does the same as --help.</extracomment>
         <translation>dasselbe</translation>
     </message>
     <message>
@@ -345,6 +354,10 @@
         <translation>Namen und Version des Programms ausgeben</translation>
     </message>
     <message>
+        <source>unexpected argument &apos;%1&apos; (see --help)</source>
+        <translation>unerwartetes Argument „%1“ (siehe --help)</translation>
+    </message>
+    <message>
         <source>cannot write to standard output: %1</source>
         <translation>kann nicht in die Standardausgabe schreiben: %1</translation>
     </message>
@@ -489,6 +502,14 @@
         <translation>Tilgungsplan: ihn als .ods-Tabelle in FILE schreiben</translation>
     </message>
     <message>
+        <source>--compare goes without another mode</source>
+        <translation>--compare geht nicht zusammen mit einer anderen Betriebsart</translation>
+    </message>
+    <message>
+        <source>--compare takes two to four loan files</source>
+        <translation>--compare nimmt zwei bis vier Darlehensdateien</translation>
+    </message>
+    <message>
         <source>--loan-file goes with one loan, not with loan files given as arguments</source>
         <translation>--loan-file gehört zu einem Darlehen, nicht zu als Argumente angegebenen Darlehensdateien</translation>
     </message>
@@ -628,18 +649,6 @@ Ohne Betriebsart öffnet sich das Quorbel-Fenster, mit der Darlehensdatei FILE, 
         <source>is after the term of %1 years</source>
         <translation>liegt nach der Laufzeit von %1 Jahren</translation>
     </message>
-    <message>
-        <source>--compare goes without another mode</source>
-        <translation>--compare geht nicht zusammen mit einer anderen Betriebsart</translation>
-    </message>
-    <message>
-        <source>unexpected argument &apos;%1&apos; (see --help)</source>
-        <translation>unerwartetes Argument „%1“ (siehe --help)</translation>
-    </message>
-    <message>
-        <source>--compare takes two to four loan files</source>
-        <translation>--compare nimmt zwei bis vier Darlehensdateien</translation>
-    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -727,6 +736,10 @@ Ohne Betriebsart öffnet sich das Quorbel-Fenster, mit der Darlehensdatei FILE, 
         <source>* the lowest</source>
         <translation>* der niedrigste Wert</translation>
     </message>
+    <message>
+        <source>APR</source>
+        <translation>Effektiver Jahreszins</translation>
+    </message>
 </context>
 <context>
     <name>Compounding</name>
@@ -763,6 +776,13 @@ Ohne Betriebsart öffnet sich das Quorbel-Fenster, mit der Darlehensdatei FILE, 
     <message>
         <source>Mortgage insurance needs the home&apos;s value or the number of its months.</source>
         <translation>Die Hypothekenversicherung braucht den Wert des Hauses oder die Zahl ihrer Monate.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -891,6 +911,18 @@ Ohne Betriebsart öffnet sich das Quorbel-Fenster, mit der Darlehensdatei FILE, 
     <message>
         <source>HTTP component is busy</source>
         <translation>Die HTTP-Komponente ist beschäftigt</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not HTTP</source>
+        <translation>Die Antwort des Servers ist kein HTTP</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was too large: its head passed %1 bytes</source>
+        <translation>Die Antwort des Servers war zu groß: Ihr Kopf überschritt %1 Bytes</translation>
+    </message>
+    <message>
+        <source>The connection closed before the answer was complete</source>
+        <translation>Die Verbindung wurde geschlossen, bevor die Antwort vollständig war</translation>
     </message>
 </context>
 <context>
@@ -1043,6 +1075,7 @@ Ohne Betriebsart öffnet sich das Quorbel-Fenster, mit der Darlehensdatei FILE, 
     <name>PaymentTable</name>
     <message>
         <source> Loan / Rate</source>
+        <extracomment>The payment table&apos;s top left cell: loans down the side, rates along the top. Keep the leading blank.</extracomment>
         <translation> Betrag / Zins</translation>
     </message>
 </context>
@@ -1298,6 +1331,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <name>ScheduleColumns</name>
     <message>
         <source>Year</source>
+        <extracomment>A column heading of the amortization schedule, short: the payment&apos;s or the year&apos;s number.</extracomment>
         <translation>Jahr</translation>
     </message>
     <message>
@@ -1322,18 +1356,22 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>Extra</source>
+        <extracomment>A column heading: what was paid beyond the monthly payment (the monthly extra and one-time payments), short.</extracomment>
         <translation>Zusatztilgung</translation>
     </message>
     <message>
         <source>Balance</source>
+        <extracomment>A column heading: what is still owed after the payment.</extracomment>
         <translation>Restschuld</translation>
     </message>
     <message>
         <source>Escrow</source>
+        <extracomment>A column heading: taxes and insurance paid with the payment into escrow.</extracomment>
         <translation>Treuhand</translation>
     </message>
     <message>
         <source>MI</source>
+        <extracomment>A column heading: mortgage insurance, as short as the language allows.</extracomment>
         <translation>HV</translation>
     </message>
     <message>
@@ -1385,6 +1423,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>, in %1</source>
+        <extracomment>Added to &quot;Paid off in %1&quot;: the day or month of the last payment.</extracomment>
         <translation>, letzte Rate %1</translation>
     </message>
     <message>
@@ -1505,6 +1544,10 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <source>Printed at %1</source>
         <comment>%1 is the date and time the report is made</comment>
         <translation>Gedruckt am %1</translation>
+    </message>
+    <message>
+        <source>What the loan costs</source>
+        <translation>Was das Darlehen kostet</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +1997,37 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
 </context>
 <context>
+    <name>quorbel::LoanDocument</name>
+    <message>
+        <source>Quorbel loans (*.quorbel);;All files (*)</source>
+        <translation>Quorbel-Darlehen (*.quorbel);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The loan in %1 has changed.
+Do you want to save the changes?</source>
+        <translation>Das Darlehen in %1 wurde geändert.
+Möchten Sie die Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Open Loan</source>
+        <translation>Darlehen öffnen</translation>
+    </message>
+    <message>
+        <source>loan.quorbel</source>
+        <translation>darlehen.quorbel</translation>
+    </message>
+    <message>
+        <source>Save Loan As</source>
+        <translation>Darlehen speichern unter</translation>
+    </message>
+    <message>
+        <source>The loan could not be saved in %1:
+%2</source>
+        <translation>Das Darlehen konnte nicht in %1 gespeichert werden:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>quorbel::TAboutBox</name>
     <message>
         <source>Corvella Software makes financial calculators that answer</source>
@@ -2056,8 +2130,9 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <translation>Index</translation>
     </message>
     <message>
-        <source>Quorbel Help - </source>
-        <translation>Hilfe zu Quorbel - </translation>
+        <source>Quorbel Help - %1</source>
+        <comment>the window title; %1 is the topic&apos;s title</comment>
+        <translation>Hilfe zu Quorbel - %1</translation>
     </message>
 </context>
 <context>
@@ -2068,10 +2143,12 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>Progress</source>
+        <extracomment>What a screen reader says of the status line&apos;s progress pane.</extracomment>
         <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Hint</source>
+        <extracomment>What a screen reader says of the status line&apos;s pane with the hint of the control under the pointer.</extracomment>
         <translation>Hinweis</translation>
     </message>
 </context>
@@ -2079,6 +2156,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <name>quorbel::TQRPaymentChart</name>
     <message>
         <source>of Results</source>
+        <extracomment>The print job&apos;s name and the end of &quot;Preparing report %1&quot; while the chart is made.</extracomment>
         <translation>der Ergebnisse</translation>
     </message>
     <message>
@@ -2161,8 +2239,28 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         </translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>Or gross monthly &amp;income:</source>
+        <translation>Oder Brutto&amp;einkommen im Monat:</translation>
+    </message>
+    <message>
+        <source>Gross monthly income</source>
+        <translation>Bruttoeinkommen im Monat</translation>
+    </message>
+    <message>
+        <source>Other &amp;debts a month:</source>
+        <translation>Andere &amp;Schulden im Monat:</translation>
+    </message>
+    <message>
+        <source>Other debts a month</source>
+        <translation>Andere Schulden im Monat</translation>
+    </message>
+    <message>
+        <source>Lender&apos;s &amp;rule:</source>
+        <translation>&amp;Regel des Kreditgebers:</translation>
+    </message>
+    <message>
+        <source>Lender&apos;s rule: 28/36, 35 or a percent of income</source>
+        <translation>Regel des Kreditgebers: 28/36, 35 oder ein Prozentsatz des Einkommens</translation>
     </message>
 </context>
 <context>
@@ -2364,13 +2462,33 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <source>&amp;Disclaimer ...</source>
         <translation>Haftungs&amp;ausschluss …</translation>
     </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen …</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve As...</source>
+        <translation>Speichern &amp;unter …</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TfrmPreview</name>
-    <message>
-        <source>Print Preview - </source>
-        <translation>Druckvorschau - </translation>
-    </message>
     <message>
         <source>Page 1 of 1</source>
         <translation>Seite 1 von 1</translation>
@@ -2442,6 +2560,11 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>Saves the schedule as a PDF file</source>
         <translation>Speichert den Tilgungsplan als PDF-Datei</translation>
+    </message>
+    <message>
+        <source>Print Preview - %1</source>
+        <comment>the window title; %1 is the program&apos;s name</comment>
+        <translation>Druckvorschau - %1</translation>
     </message>
 </context>
 <context>
@@ -2534,6 +2657,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>schedule.csv</source>
+        <extracomment>The file name the Save dialog offers: no characters a file name cannot hold.</extracomment>
         <translation>tilgungsplan.csv</translation>
     </message>
     <message>
@@ -2553,8 +2677,89 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <translation>Ent&amp;fernen</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>APR</source>
+        <translation>Effektivzins</translation>
+    </message>
+    <message>
+        <source>Costs of the &amp;loan and of owning</source>
+        <translation>&amp;Kosten von Darlehen und Eigentum</translation>
+    </message>
+    <message>
+        <source>Point&amp;s (%):</source>
+        <translation>&amp;Punkte (%):</translation>
+    </message>
+    <message>
+        <source>Points paid at closing, in percent of the loan</source>
+        <translation>Beim Abschluss bezahlte Punkte, in Prozent des Darlehens</translation>
+    </message>
+    <message>
+        <source>F&amp;ees:</source>
+        <translation>&amp;Gebühren:</translation>
+    </message>
+    <message>
+        <source>Other prepaid finance charges</source>
+        <translation>Andere im Voraus bezahlte Kreditkosten</translation>
+    </message>
+    <message>
+        <source>Home &amp;value:</source>
+        <translation>Haus&amp;wert:</translation>
+    </message>
+    <message>
+        <source>The home&apos;s original value</source>
+        <translation>Der ursprüngliche Wert des Hauses</translation>
+    </message>
+    <message>
+        <source>&amp;Tax a year:</source>
+        <translation>S&amp;teuer im Jahr:</translation>
+    </message>
+    <message>
+        <source>Property tax a year</source>
+        <translation>Grundsteuer im Jahr</translation>
+    </message>
+    <message>
+        <source>I&amp;nsurance a year:</source>
+        <translation>&amp;Versicherung im Jahr:</translation>
+    </message>
+    <message>
+        <source>Homeowner&apos;s insurance a year</source>
+        <translation>Gebäudeversicherung im Jahr</translation>
+    </message>
+    <message>
+        <source>&amp;HOA a month:</source>
+        <translation>Hausge&amp;ld im Monat:</translation>
+    </message>
+    <message>
+        <source>Homeowners&apos; association dues a month</source>
+        <translation>Hausgeld der Eigentümergemeinschaft im Monat</translation>
+    </message>
+    <message>
+        <source>M&amp;I a month:</source>
+        <translation>Hyp&amp;othekenversicherung im Monat:</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance a month</source>
+        <translation>Hypothekenversicherung im Monat</translation>
+    </message>
+    <message>
+        <source>Excel spreadsheets (*.xlsx)</source>
+        <translation>Excel-Tabellen (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>OpenDocument spreadsheets (*.ods)</source>
+        <translation>OpenDocument-Tabellen (*.ods)</translation>
+    </message>
+    <message>
+        <source>Save as Spreadsheet</source>
+        <translation>Als Tabelle speichern</translation>
+    </message>
+    <message>
+        <source>schedule.xlsx</source>
+        <extracomment>The file name the Save dialog offers: no characters a file name cannot hold.</extracomment>
+        <translation>tilgungsplan.xlsx</translation>
+    </message>
+    <message>
+        <source>Save as Sprea&amp;dsheet ...</source>
+        <translation>&amp;Als Tabelle speichern …</translation>
     </message>
 </context>
 </TS>

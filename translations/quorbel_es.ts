@@ -56,6 +56,10 @@
         <source>, %1 of it for taxes, insurance and dues</source>
         <translation>, %1 de ello para impuestos, seguro y cuotas</translation>
     </message>
+    <message>
+        <source>The rule %1 is not 28/36 or a percent of income above 0 up to 100.</source>
+        <translation>La regla %1 no es 28/36 ni un porcentaje del ingreso mayor que 0 hasta 100.</translation>
+    </message>
     <message numerus="yes">
         <source>A payment of %1 buys more at %2 for %n year(s) than the largest loan this program handles, %3.</source>
         <translation>
@@ -139,11 +143,11 @@
     </message>
     <message>
         <source>Annual percentage rate: %1% (%2), US actuarial method</source>
-        <translation>Tasa de porcentaje anual: %1% (%2), método actuarial de EE. UU.</translation>
+        <translation>Tasa de porcentaje anual: %1&#xa0;% (%2), método actuarial de EE. UU.</translation>
     </message>
     <message>
         <source>Annual percentage rate of charge: %1% (%2), EU method</source>
-        <translation>Tasa anual equivalente: %1% (%2), método de la UE</translation>
+        <translation>Tasa anual equivalente: %1&#xa0;% (%2), método de la UE</translation>
     </message>
     <message>
         <source>Prepaid finance charges: %1</source>
@@ -173,6 +177,10 @@
         <source>The points and fees leave nothing financed.</source>
         <translation>Los puntos y comisiones no dejan nada financiado.</translation>
     </message>
+    <message>
+        <source>Loan amount: %1</source>
+        <translation>Importe del préstamo: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -198,6 +206,7 @@
     </message>
     <message>
         <source>the same</source>
+        <extracomment>--help&apos;s line for -h: it does the same as --help.</extracomment>
         <translation>lo mismo</translation>
     </message>
     <message>
@@ -345,6 +354,10 @@
         <translation>imprime el nombre y la versión del programa</translation>
     </message>
     <message>
+        <source>unexpected argument &apos;%1&apos; (see --help)</source>
+        <translation>argumento inesperado «%1» (véase --help)</translation>
+    </message>
+    <message>
         <source>cannot write to standard output: %1</source>
         <translation>no se puede escribir en la salida estándar: %1</translation>
     </message>
@@ -474,7 +487,7 @@
     </message>
     <message>
         <source>compare the two to four loan files given instead</source>
-        <translation>comparar en su lugar los dos a cuatro archivos de préstamo indicados</translation>
+        <translation>compara en su lugar los dos a cuatro archivos de préstamo indicados</translation>
     </message>
     <message>
         <source>take the terms from a loan file; other options override them</source>
@@ -487,6 +500,14 @@
     <message>
         <source>schedule: write it to FILE as an .ods spreadsheet</source>
         <translation>calendario: escribirlo en FILE como hoja de cálculo .ods</translation>
+    </message>
+    <message>
+        <source>--compare goes without another mode</source>
+        <translation>--compare no va con ningún otro modo</translation>
+    </message>
+    <message>
+        <source>--compare takes two to four loan files</source>
+        <translation>--compare toma de dos a cuatro archivos de préstamo</translation>
     </message>
     <message>
         <source>--loan-file goes with one loan, not with loan files given as arguments</source>
@@ -628,18 +649,6 @@ Sin modo, abre la ventana de Quorbel, con el archivo de préstamo FILE si se ind
         <source>is after the term of %1 years</source>
         <translation>es posterior al plazo de %1 años</translation>
     </message>
-    <message>
-        <source>--compare goes without another mode</source>
-        <translation>--compare no va con ningún otro modo</translation>
-    </message>
-    <message>
-        <source>unexpected argument &apos;%1&apos; (see --help)</source>
-        <translation>argumento inesperado «%1» (véase --help)</translation>
-    </message>
-    <message>
-        <source>--compare takes two to four loan files</source>
-        <translation>--compare toma de dos a cuatro archivos de préstamo</translation>
-    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -727,6 +736,10 @@ Sin modo, abre la ventana de Quorbel, con el archivo de préstamo FILE si se ind
         <source>* the lowest</source>
         <translation>* el valor más bajo</translation>
     </message>
+    <message>
+        <source>APR</source>
+        <translation>Tasa anual (APR)</translation>
+    </message>
 </context>
 <context>
     <name>Compounding</name>
@@ -763,6 +776,13 @@ Sin modo, abre la ventana de Quorbel, con el archivo de préstamo FILE si se ind
     <message>
         <source>Mortgage insurance needs the home&apos;s value or the number of its months.</source>
         <translation>El seguro hipotecario necesita el valor de la vivienda o el número de sus meses.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -891,6 +911,18 @@ Sin modo, abre la ventana de Quorbel, con el archivo de préstamo FILE si se ind
     <message>
         <source>HTTP component is busy</source>
         <translation>El componente HTTP está ocupado</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not HTTP</source>
+        <translation>La respuesta del servidor no es HTTP</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was too large: its head passed %1 bytes</source>
+        <translation>La respuesta del servidor era demasiado grande: su cabecera superó %1 bytes</translation>
+    </message>
+    <message>
+        <source>The connection closed before the answer was complete</source>
+        <translation>La conexión se cerró antes de que la respuesta estuviera completa</translation>
     </message>
 </context>
 <context>
@@ -1043,6 +1075,7 @@ Sin modo, abre la ventana de Quorbel, con el archivo de préstamo FILE si se ind
     <name>PaymentTable</name>
     <message>
         <source> Loan / Rate</source>
+        <extracomment>The payment table&apos;s top left cell: loans down the side, rates along the top. Keep the leading blank.</extracomment>
         <translation> Préstamo / Tasa</translation>
     </message>
 </context>
@@ -1298,6 +1331,7 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     <name>ScheduleColumns</name>
     <message>
         <source>Year</source>
+        <extracomment>A column heading of the amortization schedule, short: the payment&apos;s or the year&apos;s number.</extracomment>
         <translation>Año</translation>
     </message>
     <message>
@@ -1322,18 +1356,22 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     </message>
     <message>
         <source>Extra</source>
+        <extracomment>A column heading: what was paid beyond the monthly payment (the monthly extra and one-time payments), short.</extracomment>
         <translation>Extra</translation>
     </message>
     <message>
         <source>Balance</source>
+        <extracomment>A column heading: what is still owed after the payment.</extracomment>
         <translation>Saldo</translation>
     </message>
     <message>
         <source>Escrow</source>
+        <extracomment>A column heading: taxes and insurance paid with the payment into escrow.</extracomment>
         <translation>Depósito</translation>
     </message>
     <message>
         <source>MI</source>
+        <extracomment>A column heading: mortgage insurance, as short as the language allows.</extracomment>
         <translation>SH</translation>
     </message>
     <message>
@@ -1385,6 +1423,7 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     </message>
     <message>
         <source>, in %1</source>
+        <extracomment>Added to &quot;Paid off in %1&quot;: the day or month of the last payment.</extracomment>
         <translation>, en %1</translation>
     </message>
     <message>
@@ -1505,6 +1544,10 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <source>Printed at %1</source>
         <comment>%1 is the date and time the report is made</comment>
         <translation>Impreso el %1</translation>
+    </message>
+    <message>
+        <source>What the loan costs</source>
+        <translation>Lo que cuesta el préstamo</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +1997,37 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     </message>
 </context>
 <context>
+    <name>quorbel::LoanDocument</name>
+    <message>
+        <source>Quorbel loans (*.quorbel);;All files (*)</source>
+        <translation>Préstamos de Quorbel (*.quorbel);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The loan in %1 has changed.
+Do you want to save the changes?</source>
+        <translation>El préstamo de %1 ha cambiado.
+¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Open Loan</source>
+        <translation>Abrir préstamo</translation>
+    </message>
+    <message>
+        <source>loan.quorbel</source>
+        <translation>prestamo.quorbel</translation>
+    </message>
+    <message>
+        <source>Save Loan As</source>
+        <translation>Guardar préstamo como</translation>
+    </message>
+    <message>
+        <source>The loan could not be saved in %1:
+%2</source>
+        <translation>No se pudo guardar el préstamo en %1:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>quorbel::TAboutBox</name>
     <message>
         <source>Corvella Software makes financial calculators that answer</source>
@@ -2056,8 +2130,9 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <translation>Índice</translation>
     </message>
     <message>
-        <source>Quorbel Help - </source>
-        <translation>Ayuda de Quorbel - </translation>
+        <source>Quorbel Help - %1</source>
+        <comment>the window title; %1 is the topic&apos;s title</comment>
+        <translation>Ayuda de Quorbel - %1</translation>
     </message>
 </context>
 <context>
@@ -2068,10 +2143,12 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     </message>
     <message>
         <source>Progress</source>
+        <extracomment>What a screen reader says of the status line&apos;s progress pane.</extracomment>
         <translation>Progreso</translation>
     </message>
     <message>
         <source>Hint</source>
+        <extracomment>What a screen reader says of the status line&apos;s pane with the hint of the control under the pointer.</extracomment>
         <translation>Sugerencia</translation>
     </message>
 </context>
@@ -2079,6 +2156,7 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     <name>quorbel::TQRPaymentChart</name>
     <message>
         <source>of Results</source>
+        <extracomment>The print job&apos;s name and the end of &quot;Preparing report %1&quot; while the chart is made.</extracomment>
         <translation>de resultados</translation>
     </message>
     <message>
@@ -2161,8 +2239,28 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         </translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
+        <source>Or gross monthly &amp;income:</source>
+        <translation>O &amp;ingreso bruto mensual:</translation>
+    </message>
+    <message>
+        <source>Gross monthly income</source>
+        <translation>Ingreso bruto mensual</translation>
+    </message>
+    <message>
+        <source>Other &amp;debts a month:</source>
+        <translation>Otras &amp;deudas al mes:</translation>
+    </message>
+    <message>
+        <source>Other debts a month</source>
+        <translation>Otras deudas al mes</translation>
+    </message>
+    <message>
+        <source>Lender&apos;s &amp;rule:</source>
+        <translation>&amp;Regla del prestamista:</translation>
+    </message>
+    <message>
+        <source>Lender&apos;s rule: 28/36, 35 or a percent of income</source>
+        <translation>Regla del prestamista: 28/36, 35 o un porcentaje del ingreso</translation>
     </message>
 </context>
 <context>
@@ -2316,7 +2414,7 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     </message>
     <message>
         <source>Amortization &amp;Schedule ...</source>
-        <translation>&amp;Tabla de amortización…</translation>
+        <translation>&amp;Calendario de amortización…</translation>
     </message>
     <message>
         <source>What Can I &amp;Afford ...</source>
@@ -2364,13 +2462,33 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <source>&amp;Disclaimer ...</source>
         <translation>Aviso &amp;legal…</translation>
     </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>Archivos &amp;recientes</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve As...</source>
+        <translation>Guardar &amp;como…</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TfrmPreview</name>
-    <message>
-        <source>Print Preview - </source>
-        <translation>Vista previa de impresión - </translation>
-    </message>
     <message>
         <source>Page 1 of 1</source>
         <translation>Página 1 de 1</translation>
@@ -2442,6 +2560,11 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     <message>
         <source>Saves the schedule as a PDF file</source>
         <translation>Guarda el calendario como archivo PDF</translation>
+    </message>
+    <message>
+        <source>Print Preview - %1</source>
+        <comment>the window title; %1 is the program&apos;s name</comment>
+        <translation>Vista previa de impresión - %1</translation>
     </message>
 </context>
 <context>
@@ -2534,6 +2657,7 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     </message>
     <message>
         <source>schedule.csv</source>
+        <extracomment>The file name the Save dialog offers: no characters a file name cannot hold.</extracomment>
         <translation>calendario.csv</translation>
     </message>
     <message>
@@ -2553,8 +2677,89 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <translation>&amp;Quitar</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
+        <source>APR</source>
+        <translation>TAE</translation>
+    </message>
+    <message>
+        <source>Costs of the &amp;loan and of owning</source>
+        <translation>C&amp;ostos del préstamo y de la propiedad</translation>
+    </message>
+    <message>
+        <source>Point&amp;s (%):</source>
+        <translation>Pun&amp;tos (%):</translation>
+    </message>
+    <message>
+        <source>Points paid at closing, in percent of the loan</source>
+        <translation>Puntos pagados al cierre, en porcentaje del préstamo</translation>
+    </message>
+    <message>
+        <source>F&amp;ees:</source>
+        <translation>Comision&amp;es:</translation>
+    </message>
+    <message>
+        <source>Other prepaid finance charges</source>
+        <translation>Otros cargos financieros prepagados</translation>
+    </message>
+    <message>
+        <source>Home &amp;value:</source>
+        <translation>&amp;Valor de la vivienda:</translation>
+    </message>
+    <message>
+        <source>The home&apos;s original value</source>
+        <translation>El valor original de la vivienda</translation>
+    </message>
+    <message>
+        <source>&amp;Tax a year:</source>
+        <translation>Imp&amp;uesto al año:</translation>
+    </message>
+    <message>
+        <source>Property tax a year</source>
+        <translation>Impuesto sobre la propiedad al año</translation>
+    </message>
+    <message>
+        <source>I&amp;nsurance a year:</source>
+        <translation>&amp;Seguro al año:</translation>
+    </message>
+    <message>
+        <source>Homeowner&apos;s insurance a year</source>
+        <translation>Seguro de la vivienda al año</translation>
+    </message>
+    <message>
+        <source>&amp;HOA a month:</source>
+        <translation>Cuotas de &amp;la comunidad al mes:</translation>
+    </message>
+    <message>
+        <source>Homeowners&apos; association dues a month</source>
+        <translation>Cuotas de la comunidad de propietarios al mes</translation>
+    </message>
+    <message>
+        <source>M&amp;I a month:</source>
+        <translation>Seguro &amp;hipotecario al mes:</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance a month</source>
+        <translation>Seguro hipotecario al mes</translation>
+    </message>
+    <message>
+        <source>Excel spreadsheets (*.xlsx)</source>
+        <translation>Hojas de cálculo de Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>OpenDocument spreadsheets (*.ods)</source>
+        <translation>Hojas de cálculo OpenDocument (*.ods)</translation>
+    </message>
+    <message>
+        <source>Save as Spreadsheet</source>
+        <translation>Guardar como hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>schedule.xlsx</source>
+        <extracomment>The file name the Save dialog offers: no characters a file name cannot hold.</extracomment>
+        <translation>calendario.xlsx</translation>
+    </message>
+    <message>
+        <source>Save as Sprea&amp;dsheet ...</source>
+        <translation>Guar&amp;dar como hoja de cálculo…</translation>
     </message>
 </context>
 </TS>

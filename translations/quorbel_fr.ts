@@ -56,6 +56,10 @@
         <source>, %1 of it for taxes, insurance and dues</source>
         <translation>, dont %1 pour les impôts, l&apos;assurance et les charges</translation>
     </message>
+    <message>
+        <source>The rule %1 is not 28/36 or a percent of income above 0 up to 100.</source>
+        <translation>La règle %1 n&apos;est ni 28/36 ni un pourcentage du revenu supérieur à 0 jusqu&apos;à 100.</translation>
+    </message>
     <message numerus="yes">
         <source>A payment of %1 buys more at %2 for %n year(s) than the largest loan this program handles, %3.</source>
         <translation>
@@ -139,11 +143,11 @@
     </message>
     <message>
         <source>Annual percentage rate: %1% (%2), US actuarial method</source>
-        <translation>Taux annuel effectif&#xa0;: %1% (%2), méthode actuarielle des États-Unis</translation>
+        <translation>Taux annuel effectif&#xa0;: %1&#x202f;% (%2), méthode actuarielle des États-Unis</translation>
     </message>
     <message>
         <source>Annual percentage rate of charge: %1% (%2), EU method</source>
-        <translation>Taux annuel effectif global&#xa0;: %1% (%2), méthode de l&apos;UE</translation>
+        <translation>Taux annuel effectif global&#xa0;: %1&#x202f;% (%2), méthode de l&apos;UE</translation>
     </message>
     <message>
         <source>Prepaid finance charges: %1</source>
@@ -173,6 +177,10 @@
         <source>The points and fees leave nothing financed.</source>
         <translation>Les points et frais ne laissent rien de financé.</translation>
     </message>
+    <message>
+        <source>Loan amount: %1</source>
+        <translation>Montant du prêt&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -198,6 +206,7 @@
     </message>
     <message>
         <source>the same</source>
+        <extracomment>--help&apos;s line for -h: it does the same as --help.</extracomment>
         <translation>idem</translation>
     </message>
     <message>
@@ -345,6 +354,10 @@
         <translation>afficher le nom et la version du programme</translation>
     </message>
     <message>
+        <source>unexpected argument &apos;%1&apos; (see --help)</source>
+        <translation>argument inattendu «&#xa0;%1&#xa0;» (voir --help)</translation>
+    </message>
+    <message>
         <source>cannot write to standard output: %1</source>
         <translation>impossible d&apos;écrire sur la sortie standard&#xa0;: %1</translation>
     </message>
@@ -489,12 +502,20 @@
         <translation>tableau d&apos;amortissement&#xa0;: l&apos;écrire dans FILE en classeur .ods</translation>
     </message>
     <message>
+        <source>--compare goes without another mode</source>
+        <translation>--compare ne va avec aucun autre mode</translation>
+    </message>
+    <message>
+        <source>--compare takes two to four loan files</source>
+        <translation>--compare prend deux à quatre fichiers de prêt</translation>
+    </message>
+    <message>
         <source>--loan-file goes with one loan, not with loan files given as arguments</source>
         <translation>--loan-file va avec un seul prêt, pas avec des fichiers de prêt donnés en arguments</translation>
     </message>
     <message>
         <source>Cannot create file %1: %2</source>
-        <translation>Impossible de créer le fichier %1 : %2</translation>
+        <translation>Impossible de créer le fichier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 goes with --schedule</source>
@@ -628,18 +649,6 @@ Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il
         <source>is after the term of %1 years</source>
         <translation>dépasse la durée de %1 ans</translation>
     </message>
-    <message>
-        <source>--compare goes without another mode</source>
-        <translation>--compare ne va avec aucun autre mode</translation>
-    </message>
-    <message>
-        <source>unexpected argument &apos;%1&apos; (see --help)</source>
-        <translation>argument inattendu «&#xa0;%1&#xa0;» (voir --help)</translation>
-    </message>
-    <message>
-        <source>--compare takes two to four loan files</source>
-        <translation>--compare prend deux à quatre fichiers de prêt</translation>
-    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -727,6 +736,10 @@ Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il
         <source>* the lowest</source>
         <translation>* la valeur la plus basse</translation>
     </message>
+    <message>
+        <source>APR</source>
+        <translation>TAEG</translation>
+    </message>
 </context>
 <context>
     <name>Compounding</name>
@@ -763,6 +776,13 @@ Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il
     <message>
         <source>Mortgage insurance needs the home&apos;s value or the number of its months.</source>
         <translation>L&apos;assurance hypothécaire exige la valeur du logement ou le nombre de ses mois.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -891,6 +911,18 @@ Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il
     <message>
         <source>HTTP component is busy</source>
         <translation>Le composant HTTP est occupé</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not HTTP</source>
+        <translation>La réponse du serveur n&apos;est pas du HTTP</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was too large: its head passed %1 bytes</source>
+        <translation>La réponse du serveur était trop grande&#xa0;: son en-tête dépassait %1 octets</translation>
+    </message>
+    <message>
+        <source>The connection closed before the answer was complete</source>
+        <translation>La connexion a été fermée avant que la réponse soit complète</translation>
     </message>
 </context>
 <context>
@@ -1043,6 +1075,7 @@ Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il
     <name>PaymentTable</name>
     <message>
         <source> Loan / Rate</source>
+        <extracomment>The payment table&apos;s top left cell: loans down the side, rates along the top. Keep the leading blank.</extracomment>
         <translation> Prêt / Taux</translation>
     </message>
 </context>
@@ -1298,6 +1331,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <name>ScheduleColumns</name>
     <message>
         <source>Year</source>
+        <extracomment>A column heading of the amortization schedule, short: the payment&apos;s or the year&apos;s number.</extracomment>
         <translation>Année</translation>
     </message>
     <message>
@@ -1322,18 +1356,22 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Extra</source>
+        <extracomment>A column heading: what was paid beyond the monthly payment (the monthly extra and one-time payments), short.</extracomment>
         <translation>Versement suppl.</translation>
     </message>
     <message>
         <source>Balance</source>
+        <extracomment>A column heading: what is still owed after the payment.</extracomment>
         <translation>Capital restant dû</translation>
     </message>
     <message>
         <source>Escrow</source>
+        <extracomment>A column heading: taxes and insurance paid with the payment into escrow.</extracomment>
         <translation>Séquestre</translation>
     </message>
     <message>
         <source>MI</source>
+        <extracomment>A column heading: mortgage insurance, as short as the language allows.</extracomment>
         <translation>AH</translation>
     </message>
     <message>
@@ -1385,6 +1423,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>, in %1</source>
+        <extracomment>Added to &quot;Paid off in %1&quot;: the day or month of the last payment.</extracomment>
         <translation>, en %1</translation>
     </message>
     <message>
@@ -1505,6 +1544,10 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <source>Printed at %1</source>
         <comment>%1 is the date and time the report is made</comment>
         <translation>Imprimé le %1</translation>
+    </message>
+    <message>
+        <source>What the loan costs</source>
+        <translation>Ce que coûte le prêt</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +1997,37 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
 </context>
 <context>
+    <name>quorbel::LoanDocument</name>
+    <message>
+        <source>Quorbel loans (*.quorbel);;All files (*)</source>
+        <translation>Prêts Quorbel (*.quorbel);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The loan in %1 has changed.
+Do you want to save the changes?</source>
+        <translation>Le prêt dans %1 a été modifié.
+Voulez-vous enregistrer les modifications&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Open Loan</source>
+        <translation>Ouvrir un prêt</translation>
+    </message>
+    <message>
+        <source>loan.quorbel</source>
+        <translation>pret.quorbel</translation>
+    </message>
+    <message>
+        <source>Save Loan As</source>
+        <translation>Enregistrer le prêt sous</translation>
+    </message>
+    <message>
+        <source>The loan could not be saved in %1:
+%2</source>
+        <translation>Le prêt n&apos;a pas pu être enregistré dans %1&#xa0;:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>quorbel::TAboutBox</name>
     <message>
         <source>Corvella Software makes financial calculators that answer</source>
@@ -2056,8 +2130,9 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <translation>Index</translation>
     </message>
     <message>
-        <source>Quorbel Help - </source>
-        <translation>Aide de Quorbel - </translation>
+        <source>Quorbel Help - %1</source>
+        <comment>the window title; %1 is the topic&apos;s title</comment>
+        <translation>Aide de Quorbel - %1</translation>
     </message>
 </context>
 <context>
@@ -2068,10 +2143,12 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Progress</source>
+        <extracomment>What a screen reader says of the status line&apos;s progress pane.</extracomment>
         <translation>Progression</translation>
     </message>
     <message>
         <source>Hint</source>
+        <extracomment>What a screen reader says of the status line&apos;s pane with the hint of the control under the pointer.</extracomment>
         <translation>Indication</translation>
     </message>
 </context>
@@ -2079,6 +2156,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <name>quorbel::TQRPaymentChart</name>
     <message>
         <source>of Results</source>
+        <extracomment>The print job&apos;s name and the end of &quot;Preparing report %1&quot; while the chart is made.</extracomment>
         <translation>des résultats</translation>
     </message>
     <message>
@@ -2161,8 +2239,28 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         </translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <source>Or gross monthly &amp;income:</source>
+        <translation>Ou revenu &amp;brut mensuel&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Gross monthly income</source>
+        <translation>Revenu brut mensuel</translation>
+    </message>
+    <message>
+        <source>Other &amp;debts a month:</source>
+        <translation>Autres &amp;dettes par mois&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Other debts a month</source>
+        <translation>Autres dettes par mois</translation>
+    </message>
+    <message>
+        <source>Lender&apos;s &amp;rule:</source>
+        <translation>&amp;Règle du prêteur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Lender&apos;s rule: 28/36, 35 or a percent of income</source>
+        <translation>Règle du prêteur&#xa0;: 28/36, 35 ou un pourcentage du revenu</translation>
     </message>
 </context>
 <context>
@@ -2364,13 +2462,33 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <source>&amp;Disclaimer ...</source>
         <translation>&amp;Avertissement…</translation>
     </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve As...</source>
+        <translation>Enregistrer &amp;sous…</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TfrmPreview</name>
-    <message>
-        <source>Print Preview - </source>
-        <translation>Aperçu avant impression - </translation>
-    </message>
     <message>
         <source>Page 1 of 1</source>
         <translation>Page 1 sur 1</translation>
@@ -2442,6 +2560,11 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <message>
         <source>Saves the schedule as a PDF file</source>
         <translation>Enregistre le tableau d&apos;amortissement dans un fichier PDF</translation>
+    </message>
+    <message>
+        <source>Print Preview - %1</source>
+        <comment>the window title; %1 is the program&apos;s name</comment>
+        <translation>Aperçu avant impression - %1</translation>
     </message>
 </context>
 <context>
@@ -2534,6 +2657,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>schedule.csv</source>
+        <extracomment>The file name the Save dialog offers: no characters a file name cannot hold.</extracomment>
         <translation>amortissement.csv</translation>
     </message>
     <message>
@@ -2553,8 +2677,89 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <translation>&amp;Retirer</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <source>APR</source>
+        <translation>TAEG</translation>
+    </message>
+    <message>
+        <source>Costs of the &amp;loan and of owning</source>
+        <translation>Coûts &amp;du prêt et de la propriété</translation>
+    </message>
+    <message>
+        <source>Point&amp;s (%):</source>
+        <translation>Poin&amp;ts (%)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Points paid at closing, in percent of the loan</source>
+        <translation>Points payés à la signature, en pour cent du prêt</translation>
+    </message>
+    <message>
+        <source>F&amp;ees:</source>
+        <translation>&amp;Frais&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Other prepaid finance charges</source>
+        <translation>Autres frais financiers payés d&apos;avance</translation>
+    </message>
+    <message>
+        <source>Home &amp;value:</source>
+        <translation>Valeur du &amp;logement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The home&apos;s original value</source>
+        <translation>La valeur d&apos;origine du logement</translation>
+    </message>
+    <message>
+        <source>&amp;Tax a year:</source>
+        <translation>Ta&amp;xe par an&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Property tax a year</source>
+        <translation>Taxe foncière par an</translation>
+    </message>
+    <message>
+        <source>I&amp;nsurance a year:</source>
+        <translation>Assura&amp;nce par an&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Homeowner&apos;s insurance a year</source>
+        <translation>Assurance habitation par an</translation>
+    </message>
+    <message>
+        <source>&amp;HOA a month:</source>
+        <translation>C&amp;harges par mois&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Homeowners&apos; association dues a month</source>
+        <translation>Charges de copropriété par mois</translation>
+    </message>
+    <message>
+        <source>M&amp;I a month:</source>
+        <translation>Ass&amp;urance hypothécaire par mois&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance a month</source>
+        <translation>Assurance hypothécaire par mois</translation>
+    </message>
+    <message>
+        <source>Excel spreadsheets (*.xlsx)</source>
+        <translation>Classeurs Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>OpenDocument spreadsheets (*.ods)</source>
+        <translation>Classeurs OpenDocument (*.ods)</translation>
+    </message>
+    <message>
+        <source>Save as Spreadsheet</source>
+        <translation>Enregistrer en tableur</translation>
+    </message>
+    <message>
+        <source>schedule.xlsx</source>
+        <extracomment>The file name the Save dialog offers: no characters a file name cannot hold.</extracomment>
+        <translation>amortissement.xlsx</translation>
+    </message>
+    <message>
+        <source>Save as Sprea&amp;dsheet ...</source>
+        <translation>&amp;Enregistrer en tableur…</translation>
     </message>
 </context>
 </TS>

@@ -303,8 +303,10 @@ std::vector<std::string> ScheduleSummary(const Schedule& schedule,
         Arg(Translate("ScheduleCommand", "Paid off in %1"),
             {PaymentsTime(schedule.totals.payments, PaymentsPerYear(schedule.inputs))})};
     if (schedule.inputs.start)
-        summary.back() += Arg(Translate("ScheduleCommand", ", in %1"),
-                              {DayText(schedule, schedule.totals.payments, regional)});
+        summary.back() +=
+            //: Added to "Paid off in %1": the day or month of the last payment.
+            Arg(Translate("ScheduleCommand", ", in %1"),
+                {DayText(schedule, schedule.totals.payments, regional)});
     if (const std::optional<FixedEnd>& end = schedule.fixedEnd)
         summary.push_back(Arg(Translate("ScheduleCommand", "At the end of the fixed rate (payment "
                                                            "%1): balance %2, interest paid %3"),

@@ -1,18 +1,28 @@
 #include "ScheduleReport.h"
 
+#include "AprCommand.h"
 #include "BuildSettings.h"
 #include "RegionalState.h"
 #include "ScheduleCommand.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace quorbel {
 namespace {
 
 constexpr int kLeft = 30;
 constexpr int kRight = 765;
+// The page header: a rule, the heading line, a rule, the column headings.
+constexpr int kHeaderHeight = 66;
+constexpr int kHeadingTop = 14;
+constexpr int kHeadingHeight = 17;
+constexpr int kHeaderRuleTop = 36;
+constexpr int kColumnHeadingTop = 44;
 constexpr int kNumberRight = 110;
-constexpr int kMostColumns = 7;
+// Month, date, the five amounts and, with the costs of owning, escrow, insurance and total.
+constexpr int kMostColumns = 10;
 
 // The right edge of column `c` of `count`: the number, then the amounts sharing the rest.
 int ColumnRight(int c, int count) {
@@ -41,12 +51,14 @@ TQRSchedule::TQRSchedule() {
     QRDateTime->Text = QCoreApplication::translate("ScheduleReport", "Printed at %1",
                                                    "%1 is the date and time the report is made");
 
-    PageHeader = Rep.AddBand(rbPageHeader, 66);
+    PageHeader = Rep.AddBand(rbPageHeader, kHeaderHeight);
     PageHeader->Add<TQRShape>(qrsHorLine, kLeft, 3, kRight - kLeft, 4);
-    lblHeading = PageHeader->Add<TQRLabel>(kLeft, 14, kRight - kLeft, 17, 13, true);
-    PageHeader->Add<TQRShape>(qrsHorLine, kLeft, 36, kRight - kLeft, 4);
+    lblHeading =
+        PageHeader->Add<TQRLabel>(kLeft, kHeadingTop, kRight - kLeft, kHeadingHeight, 13, true);
+    lblHeading->WordWrap = true;
+    headerRule_ = PageHeader->Add<TQRShape>(qrsHorLine, kLeft, kHeaderRuleTop, kRight - kLeft, 4);
     for (int c = 0; c < kMostColumns; ++c) {
-        auto* heading = PageHeader->Add<TQRLabel>(kLeft, 44, 0, 16, 12, true);
+        auto* heading = PageHeader->Add<TQRLabel>(kLeft, kColumnHeadingTop, 0, 16, 12, true);
         heading->Alignment = taRightJustify;
         lblHeadings.push_back(heading);
     }
@@ -71,11 +83,14 @@ TQRSchedule::TQRSchedule() {
     SetSchedule(Schedule{}, false);
 }
 
-void TQRSchedule::SetSchedule(const Schedule& schedule, bool byYear) {
+void TQRSchedule::SetSchedule(const Schedule& schedule, bool byYear, const CostSchedule* costs,
+                              const LoanApr* apr) {
     schedule_ = schedule;
     byYear_ = byYear;
-    lines_ = ScheduleLines(schedule, byYear);
-    columns_ = ScheduleColumns(schedule, byYear);
+    costs_ = costs ? std::optional(*costs) : std::nullopt;
+    apr_ = apr ? std::optional(*apr) : std::nullopt;
+    lines_ = ScheduleLines(schedule, byYear, costs);
+    columns_ = ScheduleColumns(schedule, byYear, costs);
     const int count = static_cast<int>(columns_.size());
     for (int c = 0; c < kMostColumns; ++c) {
         const int left = c == 0 ? kLeft : ColumnRight(c - 1, count) + 6;
@@ -93,11 +108,26 @@ void TQRSchedule::SetSchedule(const Schedule& schedule, bool byYear) {
 void TQRSchedule::RepBeforePrint(bool&) {
     lblApplicationTitle->SetCaption(QString::fromUtf8(build::ProductTitle));
     lblHeading->SetCaption(QString::fromStdString(ScheduleHeading(schedule_, Regional())));
+    // A heading longer than the line (in other languages, with every input) takes the lines
+    // it needs, and the header below it moves down.
+    const int more = std::max(0, lblHeading->WrappedHeight() - kHeadingHeight);
+    lblHeading->Height = kHeadingHeight + more;
+    PageHeader->Height = kHeaderHeight + more;
+    headerRule_->Top = kHeaderRuleTop + more;
+    for (TQRLabel* heading : lblHeadings)
+        heading->Top = kColumnHeadingTop + more;
     summary_.clear();
     // A blank line between the rows and the summary.
     summary_.emplace_back();
     for (const std::string& item : ScheduleSummary(schedule_, Regional()))
         summary_.push_back(QString::fromStdString(item));
+    if (apr_) {
+        summary_.emplace_back();
+        summary_.push_back(QCoreApplication::translate("ScheduleReport", "What the loan costs"));
+        const CostSchedule costs = costs_.value_or(CostSchedule{});
+        for (const std::string& item : DisclosureLines(schedule_, costs, *apr_, Regional()))
+            summary_.push_back(QString::fromStdString(item));
+    }
     line_ = 0;
     page_ = 0;
 }

@@ -55,13 +55,15 @@ struct Expected {
     QString partMissing; // how the message on a part that cannot be loaded begins
     QString notRegular;  // why a settings file that is a device cannot be written
     QString httpBusy;
+    QStringList payoffTimes; // 12, 24 and 13 months, in the language's plural forms
 };
 
 const QMap<QString, Expected>& Tables() {
     static const QMap<QString, Expected> expected = {
         {"en",
          {{"&File", "&Internet", "&Help"},
-          {"&Print", "What Can I &Afford ...", "E&xit"},
+          {"&New", "&Open...", "&Save", "Sa&ve As...", "&Recent Files", "&Print",
+           "What Can I &Afford ...", "E&xit"},
           {" Zoom &Out", " &100%", " Zoom &in", " PD&F", " &Print", " &Close"},
           "Floating point division by zero.",
           "&Yes",
@@ -69,10 +71,12 @@ const QMap<QString, Expected>& Tables() {
           "Usage: quorbel",
           "cannot load libquorbel_missing.so: ",
           "Not a regular file",
-          "HTTP component is busy"}},
+          "HTTP component is busy",
+          {"1 year", "2 years", "1 year 1 month"}}},
         {"de",
          {{"&Datei", "&Internet", "&Hilfe"},
-          {"&Drucken", "Was kann ich mir &leisten …", "&Beenden"},
+          {"&Neu", "Ö&ffnen …", "&Speichern", "Speichern &unter …", "&Zuletzt geöffnet", "&Drucken",
+           "Was kann ich mir &leisten …", "&Beenden"},
           {" Ver&kleinern", " &100%", " Ver&größern", " &PDF", " &Drucken", " &Schließen"},
           "Gleitkommadivision durch null.",
           "&Ja",
@@ -80,10 +84,12 @@ const QMap<QString, Expected>& Tables() {
           "Aufruf: quorbel",
           "libquorbel_missing.so kann nicht geladen werden: ",
           "Ist keine gewöhnliche Datei",
-          "Die HTTP-Komponente ist beschäftigt"}},
+          "Die HTTP-Komponente ist beschäftigt",
+          {"1 Jahr", "2 Jahre", "1 Jahr und 1 Monat"}}},
         {"fr",
          {{"&Fichier", "&Internet", "&Aide"},
-          {"&Imprimer", "&Combien puis-je emprunter…", "&Quitter"},
+          {"&Nouveau", "&Ouvrir…", "&Enregistrer", "Enregistrer &sous…", "Fichiers &récents",
+           "&Imprimer", "&Combien puis-je emprunter…", "&Quitter"},
           {" &Réduire", " &100%", " A&grandir", " &PDF", "&Imprimer", " &Fermer"},
           "Division par zéro en virgule flottante.",
           "&Oui",
@@ -91,10 +97,12 @@ const QMap<QString, Expected>& Tables() {
           "Usage\u00A0: quorbel",
           "impossible de charger libquorbel_missing.so\u00A0: ",
           "N'est pas un fichier ordinaire",
-          "Le composant HTTP est occupé"}},
+          "Le composant HTTP est occupé",
+          {"1 an", "2 ans", "1 an et 1 mois"}}},
         {"es",
          {{"&Archivo", "&Internet", "A&yuda"},
-          {"&Imprimir", "¿Cuánto puedo &pagar?…", "&Salir"},
+          {"&Nuevo", "&Abrir…", "&Guardar", "Guardar &como…", "Archivos &recientes", "&Imprimir",
+           "¿Cuánto puedo &pagar?…", "&Salir"},
           {" &Reducir", " &100%", " &Ampliar", " PD&F", " &Imprimir", " &Cerrar"},
           "División por cero en coma flotante.",
           "&Sí",
@@ -102,7 +110,8 @@ const QMap<QString, Expected>& Tables() {
           "Uso: quorbel",
           "no se puede cargar libquorbel_missing.so: ",
           "No es un archivo normal",
-          "El componente HTTP está ocupado"}},
+          "El componente HTTP está ocupado",
+          {"1 año", "2 años", "1 año y 1 mes"}}},
     };
     return expected;
 }
@@ -198,6 +207,41 @@ QStringList WindowCaptions(const QWidget* window) {
 
 } // namespace
 
+// What of a window's texts is cut off: a label or a button narrower than its text, or one
+// reaching out of its parent. Qt's size hints keep a few pixels of margin around the text
+// that a control may do without.
+QStringList Clipped(const QWidget* window) {
+    constexpr int kMargin = 4;
+    QStringList clipped;
+    const auto outside = [](const QWidget* widget) {
+        const QWidget* parent = widget->parentWidget();
+        return parent && !parent->rect().contains(widget->geometry());
+    };
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty() || !label->pixmap().isNull())
+            continue;
+        const bool cut = label->wordWrap() ? label->heightForWidth(label->width()) > label->height()
+                                           : label->sizeHint().width() > label->width() + kMargin;
+        if (cut || outside(label))
+            clipped << QStringLiteral("%1 \"%2\" (%3 of %4 px%5)")
+                           .arg(label->objectName(), label->text())
+                           .arg(label->sizeHint().width())
+                           .arg(label->width())
+                           .arg(outside(label) ? QStringLiteral(", outside") : QString());
+    }
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(window) || button->text().isEmpty())
+            continue;
+        if (button->sizeHint().width() > button->width() + kMargin || outside(button))
+            clipped << QStringLiteral("%1 \"%2\" (%3 of %4 px%5)")
+                           .arg(button->objectName(), button->text())
+                           .arg(button->sizeHint().width())
+                           .arg(button->width())
+                           .arg(outside(button) ? QStringLiteral(", outside") : QString());
+    }
+    return clipped;
+}
+
 class LanguageTest : public QObject {
     Q_OBJECT
 private slots:
@@ -222,6 +266,13 @@ private slots:
         QMessageBox box(QMessageBox::Question, QString(), QString(),
                         QMessageBox::Yes | QMessageBox::No);
         CheckText(box.button(QMessageBox::Yes)->text(), &Expected::yes);
+    }
+
+    void pluralForms() {
+        QStringList shown;
+        for (int months : {12, 24, 13})
+            shown << QString::fromStdString(PayoffTime(months));
+        CheckTexts(shown, &Expected::payoffTimes);
     }
 
     void previewButtons() {
@@ -282,6 +333,33 @@ private slots:
         CheckText(message([&] { client->GetASync(); }), &Expected::httpBusy);
         client->Cancel();
 #endif
+    }
+
+    // Every window shows its texts whole in the language.
+    void textsFitTheirWindows() {
+        TfrmMain main;
+        TfrmPreview preview;
+        TAboutBox about;
+        TfrmDisclaim disclaimer;
+        const TableInputs table{100000, 30, 8.75L, kDefaultStepIndex, kDefaultStepIndex};
+        TfrmSchedule schedule(CellScheduleInputs(table, kRateColumn, kLoanRow, 0, Regional()),
+                              nullptr);
+        TfrmAfford afford(
+            table, 786.70L, [](Extended) {}, nullptr);
+        std::vector<QWidget*> windows{&main, &preview, &about, &disclaimer, &schedule, &afford};
+#if QUORBEL_UPDATE_CHECK
+        TfrmUpdate update(main.WebFileInfo);
+        windows.push_back(&update);
+#endif
+        QStringList clipped;
+        for (QWidget* window : windows) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            for (const QString& text : Clipped(window))
+                clipped << window->metaObject()->className() + QStringLiteral(": ") + text;
+            window->hide();
+        }
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(" | "))));
     }
 
     void accessKeysAreUniqueInEveryWindowAndMenu() {
