@@ -607,8 +607,8 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <translation>Die Rate mit der Sondertilgung</translation>
     </message>
     <message>
-        <source>A one-time payment cannot be less than %1.</source>
-        <translation>Eine Einmalzahlung kann nicht kleiner als %1 sein.</translation>
+        <source>A one-time payment must be more than %1.</source>
+        <translation>Eine Einmalzahlung muss größer als %1 sein.</translation>
     </message>
     <message>
         <source>payment with the one-time payments</source>
@@ -1134,6 +1134,18 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>Downloading Update</source>
         <translation>Update wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>The update information could not be read from %1:
+%2.</source>
+        <translation>Die Aktualisierungsinformationen konnten nicht von %1 gelesen werden:
+%2.</translation>
+    </message>
+    <message>
+        <source>The update information could not be read from %1:
+the server answered %2 %3.</source>
+        <translation>Die Aktualisierungsinformationen konnten nicht von %1 gelesen werden:
+Der Server antwortete %2 %3.</translation>
     </message>
 </context>
 <context>

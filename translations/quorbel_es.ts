@@ -607,8 +607,8 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <translation>pago con el pago extra</translation>
     </message>
     <message>
-        <source>A one-time payment cannot be less than %1.</source>
-        <translation>Un pago único no puede ser inferior a %1.</translation>
+        <source>A one-time payment must be more than %1.</source>
+        <translation>Un pago único debe ser superior a %1.</translation>
     </message>
     <message>
         <source>payment with the one-time payments</source>
@@ -1134,6 +1134,18 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     <message>
         <source>Downloading Update</source>
         <translation>Descargando la actualización</translation>
+    </message>
+    <message>
+        <source>The update information could not be read from %1:
+%2.</source>
+        <translation>No se pudo leer la información de actualización de %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>The update information could not be read from %1:
+the server answered %2 %3.</source>
+        <translation>No se pudo leer la información de actualización de %1:
+el servidor respondió %2 %3.</translation>
     </message>
 </context>
 <context>

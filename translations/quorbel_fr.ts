@@ -607,8 +607,8 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <translation>L&apos;échéance avec le supplément</translation>
     </message>
     <message>
-        <source>A one-time payment cannot be less than %1.</source>
-        <translation>Un versement unique ne peut pas être inférieur à %1.</translation>
+        <source>A one-time payment must be more than %1.</source>
+        <translation>Un versement unique doit être supérieur à %1.</translation>
     </message>
     <message>
         <source>payment with the one-time payments</source>
@@ -1134,6 +1134,18 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <message>
         <source>Downloading Update</source>
         <translation>Téléchargement de la mise à jour</translation>
+    </message>
+    <message>
+        <source>The update information could not be read from %1:
+%2.</source>
+        <translation>Les informations de mise à jour n&apos;ont pas pu être lues depuis %1 :
+%2.</translation>
+    </message>
+    <message>
+        <source>The update information could not be read from %1:
+the server answered %2 %3.</source>
+        <translation>Les informations de mise à jour n&apos;ont pas pu être lues depuis %1 :
+le serveur a répondu %2 %3.</translation>
     </message>
 </context>
 <context>

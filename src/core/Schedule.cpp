@@ -114,9 +114,10 @@ Schedule MakeSchedule(const ScheduleInputs& inputs, const RegionalSettings& regi
     CheckAmount(paid, QT_TRANSLATE_NOOP("Schedule", "payment with the extra amount"), regional);
     std::vector<Cents> lumps(static_cast<std::size_t>(inputs.months) + 1);
     for (const Lump& lump : inputs.lumps) {
-        if (lump.amount < 0)
+        // A payment of nothing is no payment: refused as one below nothing is.
+        if (lump.amount <= 0)
             throw EScheduleError(
-                Arg(Translate("Schedule", "A one-time payment cannot be less than %1."),
+                Arg(Translate("Schedule", "A one-time payment must be more than %1."),
                     {FormatCents(0, regional)}));
         if (lump.month < 1 || lump.month > inputs.months)
             RefuseLumpMonth(lump.month, inputs.months, inputs.start);

@@ -141,7 +141,8 @@ TEST(ScheduleCommand, StartGivesDatesPayoffAndCalendarYears) {
         {{"--schedule", "--start", "2026-11", "--lump", "2027-01:200000", "--lump", "2027-02:5"},
          "There is no payment 4 (2027-02) for a one-time payment: the loan is paid off with "
          "payment 3 (2027-01).\n"},
-        {{"--schedule", "--lump", "3:-5"}, "A one-time payment cannot be less than $0.00.\n"},
+        {{"--schedule", "--lump", "3:-5"}, "A one-time payment must be more than $0.00.\n"},
+        {{"--schedule", "--lump", "3:0.004"}, "A one-time payment must be more than $0.00.\n"},
     };
     for (const auto& c : refusals) {
         const Outcome run = ScheduleRun(c.args);
