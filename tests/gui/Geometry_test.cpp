@@ -18,9 +18,11 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QHeaderView>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -180,6 +182,9 @@ private slots:
         auto* window = form_->findChild<TfrmAfford*>();
         QVERIFY(window && QTest::qWaitForWindowExposed(window));
         QTRY_VERIFY(Within(window));
+        // Its grid is as high as its rows: no empty space under them.
+        auto* grid = Child<QTableWidget>(window, "grdAfford");
+        QCOMPARE(grid->viewport()->height(), grid->verticalHeader()->length());
         window->close();
     }
 
