@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <optional>
 
 namespace {
 
@@ -38,11 +39,11 @@ void BM_WriteChartPdf(benchmark::State& state) {
     const ChartSource source = DefaultChart();
     TQRPaymentChart chart;
     chart.SetSource(source);
-    chart.Rep.Prepare(PaperOf(QPageSize(QPageSize::A4)));
+    const std::optional<TQRPrinter> pages = chart.Rep.Prepare(PaperOf(QPageSize(QPageSize::A4)));
     const QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("chart.pdf"));
     for (auto _ : state)
-        QRPrinter().WritePdf(file, QPageSize(QPageSize::A4));
+        pages->WritePdf(file, QPageSize(QPageSize::A4));
 }
 BENCHMARK(BM_WriteChartPdf)->Unit(benchmark::kMillisecond);
 
@@ -53,14 +54,15 @@ void BM_PrintCommandToPaintedPreview(benchmark::State& state) {
     TQRPaymentChart chart;
     chart.SetSource(source);
     TfrmPreview preview;
-    QRPrinter().PreviewHook = [&] {
+    for (auto _ : state) {
+        const std::optional<TQRPrinter> pages =
+            chart.Rep.MakePages(QStringLiteral("Preparing Mortgage Payment Chart"));
+        preview.SetPages(&*pages);
         preview.show();
         preview.findChild<TQRPreview*>()->widget()->repaint();
         preview.close();
-    };
-    for (auto _ : state)
-        chart.Rep.Preview();
-    QRPrinter().PreviewHook = {};
+        preview.SetPages(nullptr);
+    }
 }
 BENCHMARK(BM_PrintCommandToPaintedPreview)->Unit(benchmark::kMillisecond);
 

@@ -31,10 +31,9 @@ double PeakMegabytes() {
 
 void StartAndClose(benchmark::State& state) {
     const fs::path path = BigFile();
-    const RegionalSettings regional;
     for (auto _ : state) {
-        LastValues last = ReadSavedValues(path, regional);
-        WriteSavedValues(path, last, regional);
+        LastValues last = ReadSavedValues(path);
+        WriteSavedValues(path, last);
         benchmark::DoNotOptimize(last);
     }
     state.counters["peak_MB"] = PeakMegabytes();

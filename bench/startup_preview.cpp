@@ -15,6 +15,8 @@
 #include <QPrinter>
 #include <QScreen>
 
+#include <optional>
+
 namespace {
 
 using namespace quorbel;
@@ -24,13 +26,13 @@ void ShowPreview(QMainWindow& window) {
     TQRPaymentChart chart;
     chart.SetSource({MakePaymentTable(inputs, RegionalSettings::UnitedStates()), true, inputs.loan,
                      inputs.interest, inputs.term});
-    chart.Rep.Prepare(DefaultPaper());
+    const std::optional<TQRPrinter> pages = chart.Rep.Prepare(DefaultPaper());
 
     QPrinter printer;
     QPrintPreviewDialog dialog(&printer, &window);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [](QPrinter* target) {
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&pages](QPrinter* target) {
         QPainter painter(target);
-        DrawPage(painter, QRPrinter().Page(1), target->resolution() / kDesignDpi);
+        DrawPage(painter, pages->Page(1), target->resolution() / kDesignDpi);
     });
     dialog.setGeometry(window.screen()->availableGeometry());
     dialog.exec();

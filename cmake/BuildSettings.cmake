@@ -6,6 +6,12 @@ set(QUORBEL_URL_APPLICATION "https://www.corvella.example/quorbel/" CACHE STRING
     "Quorbel's page on the maker's site")
 set(QUORBEL_URL_SUGGEST "https://www.corvella.example/suggest/" CACHE STRING
     "The maker's suggestion page")
+set(QUORBEL_URL_BUGS "https://www.corvella.example/quorbel/bugs/" CACHE STRING
+    "Where Quorbel's bugs are reported")
+set(QUORBEL_URL_HELP "https://www.corvella.example/quorbel/help/" CACHE STRING
+    "Quorbel's help on the maker's site")
+set(QUORBEL_URL_SOURCE "https://www.corvella.example/quorbel/source/" CACHE STRING
+    "Where the files of Quorbel's source tree are published (the screenshots in docs/)")
 set(QUORBEL_UPDATE_HOME_URL "https://www.corvella.example/quorbel/update.html" CACHE STRING
     "The information page the update check reads (http:// or https://)")
 set(QUORBEL_EMAIL_SUGGEST "suggestions@corvella.example" CACHE STRING

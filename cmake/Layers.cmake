@@ -65,7 +65,7 @@ function(quorbel_add_test name)
       TIMEOUT 120)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_LAYER} ${ARG_LIBS} GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS core)
   endif()
 endfunction()
 

@@ -32,8 +32,119 @@
         <translation>Laufzeit / Zins</translation>
     </message>
     <message>
+        <source>Under the rule %1 an income of %2 a month leaves %3 for the loan&apos;s payment, which buys nothing.</source>
+        <translation>Nach der Regel %1 lässt ein Einkommen von %2 im Monat %3 für die Rate des Darlehens, das trägt kein Darlehen.</translation>
+    </message>
+    <message>
+        <source>Under the rule %1 an income of %2 a month allows %3 for housing</source>
+        <translation>Nach der Regel %1 erlaubt ein Einkommen von %2 im Monat %3 für das Wohnen</translation>
+    </message>
+    <message>
+        <source> after other debts of %1</source>
+        <translation> nach anderen Schulden von %1</translation>
+    </message>
+    <message>
+        <source>, %1 of it for taxes, insurance and dues</source>
+        <translation>, davon %1 für Steuern, Versicherung und Hausgeld</translation>
+    </message>
+    <message>
         <source>A payment of %1 a month buys more at %2% for %3 years than the largest loan this program handles, %4.</source>
         <translation>Eine Rate von %1 im Monat reicht bei %2% für %3 Jahre für mehr als das größte Darlehen, das dieses Programm berechnet, %4.</translation>
+    </message>
+</context>
+<context>
+    <name>Apr</name>
+    <message>
+        <source>No rate makes the payments equal to the advances.</source>
+        <translation>Kein Zinssatz macht die Zahlungen den Auszahlungen gleich.</translation>
+    </message>
+    <message>
+        <source>The payments do not repay the advances.</source>
+        <translation>Die Zahlungen tilgen die Auszahlungen nicht.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the flows: %2</source>
+        <translation>Zeile %1 der Zahlungsströme: %2</translation>
+    </message>
+    <message>
+        <source>A transaction needs an advance and a payment.</source>
+        <translation>Ein Geschäft braucht eine Auszahlung und eine Zahlung.</translation>
+    </message>
+    <message>
+        <source>A payment on %1 comes before the first advance.</source>
+        <translation>Eine Zahlung am %1 liegt vor der ersten Auszahlung.</translation>
+    </message>
+    <message>
+        <source>not a date, an amount and advance or payment</source>
+        <translation>kein Datum, Betrag und advance oder payment</translation>
+    </message>
+    <message>
+        <source>the date is not a day written YYYY-MM-DD</source>
+        <translation>das Datum ist kein Tag der Form JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>the amount is not above 0 with at most two decimals</source>
+        <translation>der Betrag ist nicht größer als 0 mit höchstens zwei Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>the kind is neither advance nor payment</source>
+        <translation>die Art ist weder advance noch payment</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1</source>
+        <translation>Die Datei %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than 16 MB.</source>
+        <translation>Die Datei %1 ist größer als 16 MB.</translation>
+    </message>
+    <message>
+        <source>Amount financed: %1</source>
+        <translation>Nettodarlehensbetrag: %1</translation>
+    </message>
+    <message>
+        <source>Finance charge: %1</source>
+        <translation>Kreditkosten: %1</translation>
+    </message>
+    <message>
+        <source>Total of payments: %1</source>
+        <translation>Summe der Zahlungen: %1</translation>
+    </message>
+    <message>
+        <source>Annual percentage rate: %1% (%2), US actuarial method</source>
+        <translation>Effektiver Jahreszins: %1% (%2), versicherungsmathematische Methode der USA</translation>
+    </message>
+    <message>
+        <source>Annual percentage rate of charge: %1% (%2), EU method</source>
+        <translation>Effektiver Jahreszins: %1% (%2), Methode der EU</translation>
+    </message>
+    <message>
+        <source>Prepaid finance charges: %1</source>
+        <translation>Im Voraus bezahlte Kreditkosten: %1</translation>
+    </message>
+    <message>
+        <source>Of them interest before the first period: %1</source>
+        <translation>Davon Zinsen vor der ersten Periode: %1</translation>
+    </message>
+    <message>
+        <source>%1 payment of %2, payment %3</source>
+        <translation>%1 Zahlung von %2, Zahlung %3</translation>
+    </message>
+    <message>
+        <source>%1 payments of %2 from payment %3</source>
+        <translation>%1 Zahlungen von %2 ab Zahlung %3</translation>
+    </message>
+    <message>
+        <source>Unit period: %1</source>
+        <translation>Periode: %1</translation>
+    </message>
+    <message>
+        <source>The money is advanced on %1, not before the first payment on %2.</source>
+        <translation>Das Geld wird am %1 ausgezahlt, nicht vor der ersten Zahlung am %2.</translation>
+    </message>
+    <message>
+        <source>The points and fees leave nothing financed.</source>
+        <translation>Nach Punkten und Gebühren bleibt nichts finanziert.</translation>
     </message>
 </context>
 <context>
@@ -99,10 +210,6 @@
         <translation>Update-Suche: die Informationsseite (http:// oder https://)</translation>
     </message>
     <message>
-        <source>update check: seconds without data before it gives up</source>
-        <translation>Update-Suche: Sekunden ohne Daten, bis sie aufgibt</translation>
-    </message>
-    <message>
         <source>write the payment chart (with --schedule the schedule) to FILE as PDF</source>
         <translation>die Ratenübersicht (mit --schedule den Tilgungsplan) als PDF in FILE schreiben</translation>
     </message>
@@ -145,10 +252,6 @@
     <message>
         <source>does not begin with http:// or https://</source>
         <translation>beginnt nicht mit http:// oder https://</translation>
-    </message>
-    <message>
-        <source>is not a number of seconds above 0 and up to 3600</source>
-        <translation>ist keine Zahl von Sekunden über 0 und bis 3600</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos; (see --help)</source>
@@ -227,34 +330,12 @@
         <translation>Finanzierungsrahmen: die Monatsrate, die Sie aufbringen können</translation>
     </message>
     <message>
-        <source>use only one of --table, --schedule, --afford and --check-update</source>
-        <translation>nur eine der Optionen --table, --schedule, --afford und --check-update angeben</translation>
-    </message>
-    <message>
-        <source>%1 goes with --schedule</source>
-        <translation>%1 gehört zu --schedule</translation>
-    </message>
-    <message>
         <source>--lump: &apos;%1&apos; names a month, which needs --start</source>
         <translation>--lump: &apos;%1&apos; nennt einen Monat und braucht daher --start</translation>
     </message>
     <message>
         <source>--payment goes with --afford</source>
         <translation>--payment gehört zu --afford</translation>
-    </message>
-    <message>
-        <source>--afford needs --payment</source>
-        <translation>--afford braucht --payment</translation>
-    </message>
-    <message>
-        <source>Usage: quorbel [--table | --schedule | --afford | --check-update] [options]
-
-Without one of them, opens the Quorbel window; the regional options and --update-url apply there too.
-</source>
-        <translation>Aufruf: quorbel [--table | --schedule | --afford | --check-update] [Optionen]
-
-Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen und --update-url gelten auch dort.
-</translation>
     </message>
     <message>
         <source>print the program&apos;s name and version</source>
@@ -265,26 +346,159 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen u
         <translation>unerwartetes Argument &apos;%1&apos; (siehe --help)</translation>
     </message>
     <message>
-        <source>use only one of --table, --schedule and --afford</source>
-        <translation>nur eine der Optionen --table, --schedule und --afford angeben</translation>
-    </message>
-    <message>
-        <source>Usage: quorbel [--table | --schedule | --afford] [options]
-
-Without one of them, opens the Quorbel window; the regional options apply there too.
-</source>
-        <translation>Aufruf: quorbel [--table | --schedule | --afford] [Optionen]
-
-Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen gelten auch dort.
-</translation>
-    </message>
-    <message>
         <source>cannot write to standard output: %1</source>
         <translation>die Standardausgabe kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>no display to open the window on; use --table to print the payment table instead</source>
         <translation>kein Bildschirm, auf dem sich das Fenster öffnen ließe; mit --table wird stattdessen die Ratentabelle ausgegeben</translation>
+    </message>
+    <message>
+        <source>update check: the seconds the whole check may take (default 30)</source>
+        <translation>Update-Suche: die Sekunden, die die ganze Suche dauern darf (Vorgabe 30)</translation>
+    </message>
+    <message>
+        <source>is not a number of seconds from 0.001 to 3600</source>
+        <translation>ist keine Zahl von Sekunden von 0.001 bis 3600</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2</source>
+        <translation>%1 gehört zu %2</translation>
+    </message>
+    <message>
+        <source>--funded needs --start</source>
+        <translation>--funded braucht --start</translation>
+    </message>
+    <message>
+        <source>--mi needs --price or --mi-months</source>
+        <translation>--mi braucht --price oder --mi-months</translation>
+    </message>
+    <message>
+        <source>use --payment or --income, not both</source>
+        <translation>--payment oder --income angeben, nicht beide</translation>
+    </message>
+    <message>
+        <source>is not an amount from 0 up to 10,000,000,000.00</source>
+        <translation>ist kein Betrag von 0 bis unter 10.000.000.000,00</translation>
+    </message>
+    <message>
+        <source>is not a percent from 0 to 100</source>
+        <translation>ist kein Prozentsatz von 0 bis 100</translation>
+    </message>
+    <message>
+        <source>print the loan&apos;s annual percentage rate instead</source>
+        <translation>stattdessen den effektiven Jahreszins des Darlehens ausgeben</translation>
+    </message>
+    <message>
+        <source>apr: of the date,amount,advance|payment rows in FILE</source>
+        <translation>apr: der Zeilen date,amount,advance|payment in FILE</translation>
+    </message>
+    <message>
+        <source>apr: the flows&apos; unit period (default month)</source>
+        <translation>apr: die Periode der Zahlungsströme (Vorgabe month)</translation>
+    </message>
+    <message>
+        <source>apr: the US actuarial rate or the EU effective rate (default us)</source>
+        <translation>apr: der versicherungsmathematische Zins der USA oder der effektive Zins der EU (Vorgabe us)</translation>
+    </message>
+    <message>
+        <source>apr: points paid at closing, in percent</source>
+        <translation>apr: beim Abschluss bezahlte Punkte, in Prozent</translation>
+    </message>
+    <message>
+        <source>apr: other prepaid finance charges</source>
+        <translation>apr: andere im Voraus bezahlte Kreditkosten</translation>
+    </message>
+    <message>
+        <source>apr: the day the money is advanced (with --start)</source>
+        <translation>apr: der Tag der Auszahlung (mit --start)</translation>
+    </message>
+    <message>
+        <source>is not a day written YYYY-MM-DD</source>
+        <translation>ist kein Tag der Form JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>the property tax, a year</source>
+        <translation>die Grundsteuer, im Jahr</translation>
+    </message>
+    <message>
+        <source>the homeowner&apos;s insurance, a year</source>
+        <translation>die Gebäudeversicherung, im Jahr</translation>
+    </message>
+    <message>
+        <source>the homeowners&apos; association dues, a month</source>
+        <translation>das Hausgeld der Eigentümergemeinschaft, im Monat</translation>
+    </message>
+    <message>
+        <source>the mortgage insurance, a month</source>
+        <translation>die Hypothekenversicherung, im Monat</translation>
+    </message>
+    <message>
+        <source>the home&apos;s original value: mortgage insurance ends at 78 % of it</source>
+        <translation>der ursprüngliche Wert des Hauses: die Hypothekenversicherung endet bei 78 % davon</translation>
+    </message>
+    <message>
+        <source>is not an amount above 0</source>
+        <translation>ist kein Betrag über 0</translation>
+    </message>
+    <message>
+        <source>the number of payments with mortgage insurance instead</source>
+        <translation>stattdessen die Zahl der Zahlungen mit Hypothekenversicherung</translation>
+    </message>
+    <message>
+        <source>afford: the gross income, a month</source>
+        <translation>afford: das Bruttoeinkommen, im Monat</translation>
+    </message>
+    <message>
+        <source>afford: other debts paid a month</source>
+        <translation>afford: andere Schulden, im Monat</translation>
+    </message>
+    <message>
+        <source>afford: the lender&apos;s rule on income (default 28/36)</source>
+        <translation>afford: die Regel des Kreditgebers zum Einkommen (Vorgabe 28/36)</translation>
+    </message>
+    <message>
+        <source>is not 28/36 or a percent of income above 0 up to 100</source>
+        <translation>ist weder 28/36 noch ein Prozentsatz des Einkommens über 0 bis 100</translation>
+    </message>
+    <message>
+        <source>use only one of --table, --schedule, --afford, --apr and --check-update</source>
+        <translation>nur eine der Optionen --table, --schedule, --afford, --apr und --check-update angeben</translation>
+    </message>
+    <message>
+        <source>use only one of --table, --schedule, --afford and --apr</source>
+        <translation>nur eine der Optionen --table, --schedule, --afford und --apr angeben</translation>
+    </message>
+    <message>
+        <source>--afford needs --payment or --income</source>
+        <translation>--afford braucht --payment oder --income</translation>
+    </message>
+    <message>
+        <source>Usage: quorbel [--table | --schedule | --afford | --apr | --check-update] [options]
+
+Without one of them, opens the Quorbel window; the regional options and --update-url apply there too.
+</source>
+        <translation>Aufruf: quorbel [--table | --schedule | --afford | --apr | --check-update] [Optionen]
+
+Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen und --update-url gelten auch dort.
+</translation>
+    </message>
+    <message>
+        <source>Usage: quorbel [--table | --schedule | --afford | --apr] [options]
+
+Without one of them, opens the Quorbel window; the regional options apply there too.
+</source>
+        <translation>Aufruf: quorbel [--table | --schedule | --afford | --apr] [Optionen]
+
+Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen gelten auch dort.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Costs</name>
+    <message>
+        <source>Mortgage insurance needs the home&apos;s value or the number of its months.</source>
+        <translation>Die Hypothekenversicherung braucht den Wert des Hauses oder die Zahl ihrer Monate.</translation>
     </message>
 </context>
 <context>
@@ -689,6 +903,18 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <source>Balance</source>
         <translation>Restschuld</translation>
     </message>
+    <message>
+        <source>Escrow</source>
+        <translation>Treuhand</translation>
+    </message>
+    <message>
+        <source>MI</source>
+        <translation>HV</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleCommand</name>
@@ -747,6 +973,34 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>One-time payment: %1</source>
         <translation>Einmalzahlung: %1</translation>
+    </message>
+    <message>
+        <source>Escrow for tax and insurance: %1 a month</source>
+        <translation>Treuhandkonto für Steuer und Versicherung: %1 im Monat</translation>
+    </message>
+    <message>
+        <source>HOA dues: %1 a month</source>
+        <translation>Hausgeld: %1 im Monat</translation>
+    </message>
+    <message>
+        <source>Monthly cost with mortgage insurance, payments %1 to %2: %3</source>
+        <translation>Monatliche Kosten mit Hypothekenversicherung, Zahlungen %1 bis %2: %3</translation>
+    </message>
+    <message>
+        <source>Monthly cost after it, payments %1 to %2: %3</source>
+        <translation>Monatliche Kosten danach, Zahlungen %1 bis %2: %3</translation>
+    </message>
+    <message>
+        <source>Monthly cost, payments %1 to %2: %3</source>
+        <translation>Monatliche Kosten, Zahlungen %1 bis %2: %3</translation>
+    </message>
+    <message>
+        <source>No mortgage insurance is due</source>
+        <translation>Keine Hypothekenversicherung fällig</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance ends after payment %1</source>
+        <translation>Die Hypothekenversicherung endet nach Zahlung %1</translation>
     </message>
 </context>
 <context>

@@ -32,8 +32,119 @@
         <translation>Plazo / Tasa</translation>
     </message>
     <message>
+        <source>Under the rule %1 an income of %2 a month leaves %3 for the loan&apos;s payment, which buys nothing.</source>
+        <translation>Según la regla %1, un ingreso de %2 al mes deja %3 para el pago del préstamo, lo que no alcanza para ningún préstamo.</translation>
+    </message>
+    <message>
+        <source>Under the rule %1 an income of %2 a month allows %3 for housing</source>
+        <translation>Según la regla %1, un ingreso de %2 al mes permite %3 para la vivienda</translation>
+    </message>
+    <message>
+        <source> after other debts of %1</source>
+        <translation> después de otras deudas de %1</translation>
+    </message>
+    <message>
+        <source>, %1 of it for taxes, insurance and dues</source>
+        <translation>, %1 de ello para impuestos, seguro y cuotas</translation>
+    </message>
+    <message>
         <source>A payment of %1 a month buys more at %2% for %3 years than the largest loan this program handles, %4.</source>
         <translation>Un pago de %1 al mes alcanza, al %2% a %3 años, para más que el mayor préstamo que maneja este programa, %4.</translation>
+    </message>
+</context>
+<context>
+    <name>Apr</name>
+    <message>
+        <source>No rate makes the payments equal to the advances.</source>
+        <translation>Ninguna tasa iguala los pagos a los desembolsos.</translation>
+    </message>
+    <message>
+        <source>The payments do not repay the advances.</source>
+        <translation>Los pagos no reembolsan los desembolsos.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the flows: %2</source>
+        <translation>Línea %1 de los flujos: %2</translation>
+    </message>
+    <message>
+        <source>A transaction needs an advance and a payment.</source>
+        <translation>Una operación necesita un desembolso y un pago.</translation>
+    </message>
+    <message>
+        <source>A payment on %1 comes before the first advance.</source>
+        <translation>Un pago el %1 es anterior al primer desembolso.</translation>
+    </message>
+    <message>
+        <source>not a date, an amount and advance or payment</source>
+        <translation>no es una fecha, un importe y advance o payment</translation>
+    </message>
+    <message>
+        <source>the date is not a day written YYYY-MM-DD</source>
+        <translation>la fecha no es un día escrito AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <source>the amount is not above 0 with at most two decimals</source>
+        <translation>el importe no es mayor que 0 con dos decimales como máximo</translation>
+    </message>
+    <message>
+        <source>the kind is neither advance nor payment</source>
+        <translation>el tipo no es ni advance ni payment</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1</source>
+        <translation>No se puede leer el archivo %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than 16 MB.</source>
+        <translation>El archivo %1 supera los 16 MB.</translation>
+    </message>
+    <message>
+        <source>Amount financed: %1</source>
+        <translation>Importe financiado: %1</translation>
+    </message>
+    <message>
+        <source>Finance charge: %1</source>
+        <translation>Cargo financiero: %1</translation>
+    </message>
+    <message>
+        <source>Total of payments: %1</source>
+        <translation>Total de pagos: %1</translation>
+    </message>
+    <message>
+        <source>Annual percentage rate: %1% (%2), US actuarial method</source>
+        <translation>Tasa de porcentaje anual: %1% (%2), método actuarial de EE. UU.</translation>
+    </message>
+    <message>
+        <source>Annual percentage rate of charge: %1% (%2), EU method</source>
+        <translation>Tasa anual equivalente: %1% (%2), método de la UE</translation>
+    </message>
+    <message>
+        <source>Prepaid finance charges: %1</source>
+        <translation>Cargos financieros prepagados: %1</translation>
+    </message>
+    <message>
+        <source>Of them interest before the first period: %1</source>
+        <translation>De ellos, intereses antes del primer período: %1</translation>
+    </message>
+    <message>
+        <source>%1 payment of %2, payment %3</source>
+        <translation>%1 pago de %2, pago %3</translation>
+    </message>
+    <message>
+        <source>%1 payments of %2 from payment %3</source>
+        <translation>%1 pagos de %2 desde el pago %3</translation>
+    </message>
+    <message>
+        <source>Unit period: %1</source>
+        <translation>Período unitario: %1</translation>
+    </message>
+    <message>
+        <source>The money is advanced on %1, not before the first payment on %2.</source>
+        <translation>El dinero se desembolsa el %1, no antes del primer pago del %2.</translation>
+    </message>
+    <message>
+        <source>The points and fees leave nothing financed.</source>
+        <translation>Los puntos y comisiones no dejan nada financiado.</translation>
     </message>
 </context>
 <context>
@@ -99,10 +210,6 @@
         <translation>búsqueda de actualizaciones: la página de información (http:// o https://)</translation>
     </message>
     <message>
-        <source>update check: seconds without data before it gives up</source>
-        <translation>búsqueda de actualizaciones: segundos sin datos antes de desistir</translation>
-    </message>
-    <message>
         <source>write the payment chart (with --schedule the schedule) to FILE as PDF</source>
         <translation>escribe la tabla de pagos (con --schedule el calendario) en FILE como PDF</translation>
     </message>
@@ -145,10 +252,6 @@
     <message>
         <source>does not begin with http:// or https://</source>
         <translation>no empieza por http:// o https://</translation>
-    </message>
-    <message>
-        <source>is not a number of seconds above 0 and up to 3600</source>
-        <translation>no es un número de segundos mayor que 0 y de hasta 3600</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos; (see --help)</source>
@@ -227,34 +330,12 @@
         <translation>afford: el pago mensual disponible</translation>
     </message>
     <message>
-        <source>use only one of --table, --schedule, --afford and --check-update</source>
-        <translation>use solo una de --table, --schedule, --afford y --check-update</translation>
-    </message>
-    <message>
-        <source>%1 goes with --schedule</source>
-        <translation>%1 va con --schedule</translation>
-    </message>
-    <message>
         <source>--lump: &apos;%1&apos; names a month, which needs --start</source>
         <translation>--lump: «%1» indica un mes, lo que requiere --start</translation>
     </message>
     <message>
         <source>--payment goes with --afford</source>
         <translation>--payment va con --afford</translation>
-    </message>
-    <message>
-        <source>--afford needs --payment</source>
-        <translation>--afford necesita --payment</translation>
-    </message>
-    <message>
-        <source>Usage: quorbel [--table | --schedule | --afford | --check-update] [options]
-
-Without one of them, opens the Quorbel window; the regional options and --update-url apply there too.
-</source>
-        <translation>Uso: quorbel [--table | --schedule | --afford | --check-update] [opciones]
-
-Sin ninguna de ellas, abre la ventana de Quorbel; las opciones regionales y --update-url también se aplican allí.
-</translation>
     </message>
     <message>
         <source>print the program&apos;s name and version</source>
@@ -265,26 +346,159 @@ Sin ninguna de ellas, abre la ventana de Quorbel; las opciones regionales y --up
         <translation>argumento inesperado «%1» (véase --help)</translation>
     </message>
     <message>
-        <source>use only one of --table, --schedule and --afford</source>
-        <translation>use solo una de --table, --schedule y --afford</translation>
-    </message>
-    <message>
-        <source>Usage: quorbel [--table | --schedule | --afford] [options]
-
-Without one of them, opens the Quorbel window; the regional options apply there too.
-</source>
-        <translation>Uso: quorbel [--table | --schedule | --afford] [opciones]
-
-Sin ninguna de ellas, abre la ventana de Quorbel; las opciones regionales también se aplican allí.
-</translation>
-    </message>
-    <message>
         <source>cannot write to standard output: %1</source>
         <translation>no se puede escribir en la salida estándar: %1</translation>
     </message>
     <message>
         <source>no display to open the window on; use --table to print the payment table instead</source>
         <translation>no hay pantalla en la que abrir la ventana; use --table para imprimir la tabla de pagos</translation>
+    </message>
+    <message>
+        <source>update check: the seconds the whole check may take (default 30)</source>
+        <translation>búsqueda de actualizaciones: los segundos que puede durar toda la búsqueda (predeterminado 30)</translation>
+    </message>
+    <message>
+        <source>is not a number of seconds from 0.001 to 3600</source>
+        <translation>no es un número de segundos de 0.001 a 3600</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2</source>
+        <translation>%1 va con %2</translation>
+    </message>
+    <message>
+        <source>--funded needs --start</source>
+        <translation>--funded necesita --start</translation>
+    </message>
+    <message>
+        <source>--mi needs --price or --mi-months</source>
+        <translation>--mi necesita --price o --mi-months</translation>
+    </message>
+    <message>
+        <source>use --payment or --income, not both</source>
+        <translation>use --payment o --income, no ambos</translation>
+    </message>
+    <message>
+        <source>is not an amount from 0 up to 10,000,000,000.00</source>
+        <translation>no es un importe de 0 hasta 10.000.000.000,00</translation>
+    </message>
+    <message>
+        <source>is not a percent from 0 to 100</source>
+        <translation>no es un porcentaje de 0 a 100</translation>
+    </message>
+    <message>
+        <source>print the loan&apos;s annual percentage rate instead</source>
+        <translation>imprime en su lugar la tasa de porcentaje anual del préstamo</translation>
+    </message>
+    <message>
+        <source>apr: of the date,amount,advance|payment rows in FILE</source>
+        <translation>apr: de las filas date,amount,advance|payment de FILE</translation>
+    </message>
+    <message>
+        <source>apr: the flows&apos; unit period (default month)</source>
+        <translation>apr: el período unitario de los flujos (predeterminado month)</translation>
+    </message>
+    <message>
+        <source>apr: the US actuarial rate or the EU effective rate (default us)</source>
+        <translation>apr: la tasa actuarial de EE. UU. o la tasa efectiva de la UE (predeterminado us)</translation>
+    </message>
+    <message>
+        <source>apr: points paid at closing, in percent</source>
+        <translation>apr: puntos pagados al cierre, en porcentaje</translation>
+    </message>
+    <message>
+        <source>apr: other prepaid finance charges</source>
+        <translation>apr: otros cargos financieros prepagados</translation>
+    </message>
+    <message>
+        <source>apr: the day the money is advanced (with --start)</source>
+        <translation>apr: el día del desembolso (con --start)</translation>
+    </message>
+    <message>
+        <source>is not a day written YYYY-MM-DD</source>
+        <translation>no es un día escrito AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <source>the property tax, a year</source>
+        <translation>el impuesto sobre la propiedad, al año</translation>
+    </message>
+    <message>
+        <source>the homeowner&apos;s insurance, a year</source>
+        <translation>el seguro de la vivienda, al año</translation>
+    </message>
+    <message>
+        <source>the homeowners&apos; association dues, a month</source>
+        <translation>las cuotas de la comunidad de propietarios, al mes</translation>
+    </message>
+    <message>
+        <source>the mortgage insurance, a month</source>
+        <translation>el seguro hipotecario, al mes</translation>
+    </message>
+    <message>
+        <source>the home&apos;s original value: mortgage insurance ends at 78 % of it</source>
+        <translation>el valor original de la vivienda: el seguro hipotecario termina al 78 % de él</translation>
+    </message>
+    <message>
+        <source>is not an amount above 0</source>
+        <translation>no es un importe mayor que 0</translation>
+    </message>
+    <message>
+        <source>the number of payments with mortgage insurance instead</source>
+        <translation>en su lugar, el número de pagos con seguro hipotecario</translation>
+    </message>
+    <message>
+        <source>afford: the gross income, a month</source>
+        <translation>afford: el ingreso bruto, al mes</translation>
+    </message>
+    <message>
+        <source>afford: other debts paid a month</source>
+        <translation>afford: otras deudas pagadas al mes</translation>
+    </message>
+    <message>
+        <source>afford: the lender&apos;s rule on income (default 28/36)</source>
+        <translation>afford: la regla del prestamista sobre el ingreso (predeterminado 28/36)</translation>
+    </message>
+    <message>
+        <source>is not 28/36 or a percent of income above 0 up to 100</source>
+        <translation>no es 28/36 ni un porcentaje del ingreso mayor que 0 hasta 100</translation>
+    </message>
+    <message>
+        <source>use only one of --table, --schedule, --afford, --apr and --check-update</source>
+        <translation>use solo una de --table, --schedule, --afford, --apr y --check-update</translation>
+    </message>
+    <message>
+        <source>use only one of --table, --schedule, --afford and --apr</source>
+        <translation>use solo una de --table, --schedule, --afford y --apr</translation>
+    </message>
+    <message>
+        <source>--afford needs --payment or --income</source>
+        <translation>--afford necesita --payment o --income</translation>
+    </message>
+    <message>
+        <source>Usage: quorbel [--table | --schedule | --afford | --apr | --check-update] [options]
+
+Without one of them, opens the Quorbel window; the regional options and --update-url apply there too.
+</source>
+        <translation>Uso: quorbel [--table | --schedule | --afford | --apr | --check-update] [opciones]
+
+Sin ninguna de ellas, abre la ventana de Quorbel; las opciones regionales y --update-url también se aplican allí.
+</translation>
+    </message>
+    <message>
+        <source>Usage: quorbel [--table | --schedule | --afford | --apr] [options]
+
+Without one of them, opens the Quorbel window; the regional options apply there too.
+</source>
+        <translation>Uso: quorbel [--table | --schedule | --afford | --apr] [opciones]
+
+Sin ninguna de ellas, abre la ventana de Quorbel; las opciones regionales también se aplican allí.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Costs</name>
+    <message>
+        <source>Mortgage insurance needs the home&apos;s value or the number of its months.</source>
+        <translation>El seguro hipotecario necesita el valor de la vivienda o el número de sus meses.</translation>
     </message>
 </context>
 <context>
@@ -689,6 +903,18 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <source>Balance</source>
         <translation>Saldo</translation>
     </message>
+    <message>
+        <source>Escrow</source>
+        <translation>Depósito</translation>
+    </message>
+    <message>
+        <source>MI</source>
+        <translation>SH</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleCommand</name>
@@ -747,6 +973,34 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     <message>
         <source>One-time payment: %1</source>
         <translation>Pago único: %1</translation>
+    </message>
+    <message>
+        <source>Escrow for tax and insurance: %1 a month</source>
+        <translation>Depósito para impuesto y seguro: %1 al mes</translation>
+    </message>
+    <message>
+        <source>HOA dues: %1 a month</source>
+        <translation>Cuotas de la comunidad: %1 al mes</translation>
+    </message>
+    <message>
+        <source>Monthly cost with mortgage insurance, payments %1 to %2: %3</source>
+        <translation>Costo mensual con seguro hipotecario, pagos %1 a %2: %3</translation>
+    </message>
+    <message>
+        <source>Monthly cost after it, payments %1 to %2: %3</source>
+        <translation>Costo mensual después, pagos %1 a %2: %3</translation>
+    </message>
+    <message>
+        <source>Monthly cost, payments %1 to %2: %3</source>
+        <translation>Costo mensual, pagos %1 a %2: %3</translation>
+    </message>
+    <message>
+        <source>No mortgage insurance is due</source>
+        <translation>No se debe seguro hipotecario</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance ends after payment %1</source>
+        <translation>El seguro hipotecario termina después del pago %1</translation>
     </message>
 </context>
 <context>

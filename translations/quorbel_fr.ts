@@ -32,8 +32,119 @@
         <translation>Durée / Taux</translation>
     </message>
     <message>
+        <source>Under the rule %1 an income of %2 a month leaves %3 for the loan&apos;s payment, which buys nothing.</source>
+        <translation>Selon la règle %1, un revenu de %2 par mois laisse %3 pour la mensualité du prêt, ce qui ne permet aucun prêt.</translation>
+    </message>
+    <message>
+        <source>Under the rule %1 an income of %2 a month allows %3 for housing</source>
+        <translation>Selon la règle %1, un revenu de %2 par mois permet %3 pour le logement</translation>
+    </message>
+    <message>
+        <source> after other debts of %1</source>
+        <translation> après d&apos;autres dettes de %1</translation>
+    </message>
+    <message>
+        <source>, %1 of it for taxes, insurance and dues</source>
+        <translation>, dont %1 pour les impôts, l&apos;assurance et les charges</translation>
+    </message>
+    <message>
         <source>A payment of %1 a month buys more at %2% for %3 years than the largest loan this program handles, %4.</source>
         <translation>Une mensualité de %1 permet d&apos;emprunter à %2 % sur %3 ans davantage que le plus grand prêt que ce programme traite, %4.</translation>
+    </message>
+</context>
+<context>
+    <name>Apr</name>
+    <message>
+        <source>No rate makes the payments equal to the advances.</source>
+        <translation>Aucun taux ne rend les paiements égaux aux versements.</translation>
+    </message>
+    <message>
+        <source>The payments do not repay the advances.</source>
+        <translation>Les paiements ne remboursent pas les versements.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the flows: %2</source>
+        <translation>Ligne %1 des flux : %2</translation>
+    </message>
+    <message>
+        <source>A transaction needs an advance and a payment.</source>
+        <translation>Une opération exige un versement et un paiement.</translation>
+    </message>
+    <message>
+        <source>A payment on %1 comes before the first advance.</source>
+        <translation>Un paiement le %1 précède le premier versement.</translation>
+    </message>
+    <message>
+        <source>not a date, an amount and advance or payment</source>
+        <translation>pas une date, un montant et advance ou payment</translation>
+    </message>
+    <message>
+        <source>the date is not a day written YYYY-MM-DD</source>
+        <translation>la date n&apos;est pas un jour écrit AAAA-MM-JJ</translation>
+    </message>
+    <message>
+        <source>the amount is not above 0 with at most two decimals</source>
+        <translation>le montant n&apos;est pas supérieur à 0 avec au plus deux décimales</translation>
+    </message>
+    <message>
+        <source>the kind is neither advance nor payment</source>
+        <translation>le type n&apos;est ni advance ni payment</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1</source>
+        <translation>Impossible de lire le fichier %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than 16 MB.</source>
+        <translation>Le fichier %1 dépasse 16 Mo.</translation>
+    </message>
+    <message>
+        <source>Amount financed: %1</source>
+        <translation>Montant financé : %1</translation>
+    </message>
+    <message>
+        <source>Finance charge: %1</source>
+        <translation>Coût du crédit : %1</translation>
+    </message>
+    <message>
+        <source>Total of payments: %1</source>
+        <translation>Total des paiements : %1</translation>
+    </message>
+    <message>
+        <source>Annual percentage rate: %1% (%2), US actuarial method</source>
+        <translation>Taux annuel effectif : %1% (%2), méthode actuarielle des États-Unis</translation>
+    </message>
+    <message>
+        <source>Annual percentage rate of charge: %1% (%2), EU method</source>
+        <translation>Taux annuel effectif global : %1% (%2), méthode de l&apos;UE</translation>
+    </message>
+    <message>
+        <source>Prepaid finance charges: %1</source>
+        <translation>Frais financiers payés d&apos;avance : %1</translation>
+    </message>
+    <message>
+        <source>Of them interest before the first period: %1</source>
+        <translation>Dont intérêts avant la première période : %1</translation>
+    </message>
+    <message>
+        <source>%1 payment of %2, payment %3</source>
+        <translation>%1 paiement de %2, paiement %3</translation>
+    </message>
+    <message>
+        <source>%1 payments of %2 from payment %3</source>
+        <translation>%1 paiements de %2 à partir du paiement %3</translation>
+    </message>
+    <message>
+        <source>Unit period: %1</source>
+        <translation>Période unitaire : %1</translation>
+    </message>
+    <message>
+        <source>The money is advanced on %1, not before the first payment on %2.</source>
+        <translation>L&apos;argent est versé le %1, pas avant le premier paiement du %2.</translation>
+    </message>
+    <message>
+        <source>The points and fees leave nothing financed.</source>
+        <translation>Les points et frais ne laissent rien de financé.</translation>
     </message>
 </context>
 <context>
@@ -99,10 +210,6 @@
         <translation>mise à jour : la page d&apos;information (http:// ou https://)</translation>
     </message>
     <message>
-        <source>update check: seconds without data before it gives up</source>
-        <translation>mise à jour : secondes sans données avant abandon</translation>
-    </message>
-    <message>
         <source>write the payment chart (with --schedule the schedule) to FILE as PDF</source>
         <translation>écrire le tableau des mensualités (avec --schedule l&apos;amortissement) dans FILE au format PDF</translation>
     </message>
@@ -145,10 +252,6 @@
     <message>
         <source>does not begin with http:// or https://</source>
         <translation>ne commence pas par http:// ou https://</translation>
-    </message>
-    <message>
-        <source>is not a number of seconds above 0 and up to 3600</source>
-        <translation>n&apos;est pas un nombre de secondes supérieur à 0 et au plus égal à 3600</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos; (see --help)</source>
@@ -227,34 +330,12 @@
         <translation>capacité d&apos;emprunt : la mensualité à consacrer</translation>
     </message>
     <message>
-        <source>use only one of --table, --schedule, --afford and --check-update</source>
-        <translation>n&apos;utilisez qu&apos;une seule des options --table, --schedule, --afford et --check-update</translation>
-    </message>
-    <message>
-        <source>%1 goes with --schedule</source>
-        <translation>%1 s&apos;emploie avec --schedule</translation>
-    </message>
-    <message>
         <source>--lump: &apos;%1&apos; names a month, which needs --start</source>
         <translation>--lump : &apos;%1&apos; désigne un mois, ce qui exige --start</translation>
     </message>
     <message>
         <source>--payment goes with --afford</source>
         <translation>--payment s&apos;emploie avec --afford</translation>
-    </message>
-    <message>
-        <source>--afford needs --payment</source>
-        <translation>--afford exige --payment</translation>
-    </message>
-    <message>
-        <source>Usage: quorbel [--table | --schedule | --afford | --check-update] [options]
-
-Without one of them, opens the Quorbel window; the regional options and --update-url apply there too.
-</source>
-        <translation>Usage : quorbel [--table | --schedule | --afford | --check-update] [options]
-
-Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options régionales et --update-url s&apos;y appliquent aussi.
-</translation>
     </message>
     <message>
         <source>print the program&apos;s name and version</source>
@@ -265,26 +346,159 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
         <translation>argument inattendu &apos;%1&apos; (voir --help)</translation>
     </message>
     <message>
-        <source>use only one of --table, --schedule and --afford</source>
-        <translation>n&apos;utilisez qu&apos;une seule des options --table, --schedule et --afford</translation>
-    </message>
-    <message>
-        <source>Usage: quorbel [--table | --schedule | --afford] [options]
-
-Without one of them, opens the Quorbel window; the regional options apply there too.
-</source>
-        <translation>Usage : quorbel [--table | --schedule | --afford] [options]
-
-Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options régionales s&apos;y appliquent aussi.
-</translation>
-    </message>
-    <message>
         <source>cannot write to standard output: %1</source>
         <translation>impossible d&apos;écrire sur la sortie standard : %1</translation>
     </message>
     <message>
         <source>no display to open the window on; use --table to print the payment table instead</source>
         <translation>aucun écran où ouvrir la fenêtre ; utilisez --table pour afficher plutôt le tableau des mensualités</translation>
+    </message>
+    <message>
+        <source>update check: the seconds the whole check may take (default 30)</source>
+        <translation>mise à jour : les secondes que peut durer toute la recherche (par défaut 30)</translation>
+    </message>
+    <message>
+        <source>is not a number of seconds from 0.001 to 3600</source>
+        <translation>n&apos;est pas un nombre de secondes de 0.001 à 3600</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2</source>
+        <translation>%1 s&apos;emploie avec %2</translation>
+    </message>
+    <message>
+        <source>--funded needs --start</source>
+        <translation>--funded exige --start</translation>
+    </message>
+    <message>
+        <source>--mi needs --price or --mi-months</source>
+        <translation>--mi exige --price ou --mi-months</translation>
+    </message>
+    <message>
+        <source>use --payment or --income, not both</source>
+        <translation>utilisez --payment ou --income, pas les deux</translation>
+    </message>
+    <message>
+        <source>is not an amount from 0 up to 10,000,000,000.00</source>
+        <translation>n&apos;est pas un montant de 0 à moins de 10 000 000 000,00</translation>
+    </message>
+    <message>
+        <source>is not a percent from 0 to 100</source>
+        <translation>n&apos;est pas un pourcentage de 0 à 100</translation>
+    </message>
+    <message>
+        <source>print the loan&apos;s annual percentage rate instead</source>
+        <translation>afficher plutôt le taux annuel effectif du prêt</translation>
+    </message>
+    <message>
+        <source>apr: of the date,amount,advance|payment rows in FILE</source>
+        <translation>apr : des lignes date,amount,advance|payment de FILE</translation>
+    </message>
+    <message>
+        <source>apr: the flows&apos; unit period (default month)</source>
+        <translation>apr : la période unitaire des flux (par défaut month)</translation>
+    </message>
+    <message>
+        <source>apr: the US actuarial rate or the EU effective rate (default us)</source>
+        <translation>apr : le taux actuariel des États-Unis ou le taux effectif de l&apos;UE (par défaut us)</translation>
+    </message>
+    <message>
+        <source>apr: points paid at closing, in percent</source>
+        <translation>apr : points payés à la signature, en pour cent</translation>
+    </message>
+    <message>
+        <source>apr: other prepaid finance charges</source>
+        <translation>apr : autres frais financiers payés d&apos;avance</translation>
+    </message>
+    <message>
+        <source>apr: the day the money is advanced (with --start)</source>
+        <translation>apr : le jour du versement des fonds (avec --start)</translation>
+    </message>
+    <message>
+        <source>is not a day written YYYY-MM-DD</source>
+        <translation>n&apos;est pas un jour écrit AAAA-MM-JJ</translation>
+    </message>
+    <message>
+        <source>the property tax, a year</source>
+        <translation>la taxe foncière, par an</translation>
+    </message>
+    <message>
+        <source>the homeowner&apos;s insurance, a year</source>
+        <translation>l&apos;assurance habitation, par an</translation>
+    </message>
+    <message>
+        <source>the homeowners&apos; association dues, a month</source>
+        <translation>les charges de copropriété, par mois</translation>
+    </message>
+    <message>
+        <source>the mortgage insurance, a month</source>
+        <translation>l&apos;assurance hypothécaire, par mois</translation>
+    </message>
+    <message>
+        <source>the home&apos;s original value: mortgage insurance ends at 78 % of it</source>
+        <translation>la valeur d&apos;origine du logement : l&apos;assurance hypothécaire prend fin à 78 % de celle-ci</translation>
+    </message>
+    <message>
+        <source>is not an amount above 0</source>
+        <translation>n&apos;est pas un montant supérieur à 0</translation>
+    </message>
+    <message>
+        <source>the number of payments with mortgage insurance instead</source>
+        <translation>plutôt le nombre de paiements avec assurance hypothécaire</translation>
+    </message>
+    <message>
+        <source>afford: the gross income, a month</source>
+        <translation>afford : le revenu brut, par mois</translation>
+    </message>
+    <message>
+        <source>afford: other debts paid a month</source>
+        <translation>afford : autres dettes payées par mois</translation>
+    </message>
+    <message>
+        <source>afford: the lender&apos;s rule on income (default 28/36)</source>
+        <translation>afford : la règle du prêteur sur le revenu (par défaut 28/36)</translation>
+    </message>
+    <message>
+        <source>is not 28/36 or a percent of income above 0 up to 100</source>
+        <translation>n&apos;est ni 28/36 ni un pourcentage du revenu supérieur à 0 jusqu&apos;à 100</translation>
+    </message>
+    <message>
+        <source>use only one of --table, --schedule, --afford, --apr and --check-update</source>
+        <translation>n&apos;utilisez qu&apos;une seule des options --table, --schedule, --afford, --apr et --check-update</translation>
+    </message>
+    <message>
+        <source>use only one of --table, --schedule, --afford and --apr</source>
+        <translation>n&apos;utilisez qu&apos;une seule des options --table, --schedule, --afford et --apr</translation>
+    </message>
+    <message>
+        <source>--afford needs --payment or --income</source>
+        <translation>--afford exige --payment ou --income</translation>
+    </message>
+    <message>
+        <source>Usage: quorbel [--table | --schedule | --afford | --apr | --check-update] [options]
+
+Without one of them, opens the Quorbel window; the regional options and --update-url apply there too.
+</source>
+        <translation>Usage : quorbel [--table | --schedule | --afford | --apr | --check-update] [options]
+
+Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options régionales et --update-url s&apos;y appliquent aussi.
+</translation>
+    </message>
+    <message>
+        <source>Usage: quorbel [--table | --schedule | --afford | --apr] [options]
+
+Without one of them, opens the Quorbel window; the regional options apply there too.
+</source>
+        <translation>Usage : quorbel [--table | --schedule | --afford | --apr] [options]
+
+Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options régionales s&apos;y appliquent aussi.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Costs</name>
+    <message>
+        <source>Mortgage insurance needs the home&apos;s value or the number of its months.</source>
+        <translation>L&apos;assurance hypothécaire exige la valeur du logement ou le nombre de ses mois.</translation>
     </message>
 </context>
 <context>
@@ -689,6 +903,18 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <source>Balance</source>
         <translation>Restant dû</translation>
     </message>
+    <message>
+        <source>Escrow</source>
+        <translation>Séquestre</translation>
+    </message>
+    <message>
+        <source>MI</source>
+        <translation>AH</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleCommand</name>
@@ -747,6 +973,34 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <message>
         <source>One-time payment: %1</source>
         <translation>Versement unique : %1</translation>
+    </message>
+    <message>
+        <source>Escrow for tax and insurance: %1 a month</source>
+        <translation>Séquestre pour impôt et assurance : %1 par mois</translation>
+    </message>
+    <message>
+        <source>HOA dues: %1 a month</source>
+        <translation>Charges de copropriété : %1 par mois</translation>
+    </message>
+    <message>
+        <source>Monthly cost with mortgage insurance, payments %1 to %2: %3</source>
+        <translation>Coût mensuel avec assurance hypothécaire, paiements %1 à %2 : %3</translation>
+    </message>
+    <message>
+        <source>Monthly cost after it, payments %1 to %2: %3</source>
+        <translation>Coût mensuel ensuite, paiements %1 à %2 : %3</translation>
+    </message>
+    <message>
+        <source>Monthly cost, payments %1 to %2: %3</source>
+        <translation>Coût mensuel, paiements %1 à %2 : %3</translation>
+    </message>
+    <message>
+        <source>No mortgage insurance is due</source>
+        <translation>Aucune assurance hypothécaire n&apos;est due</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance ends after payment %1</source>
+        <translation>L&apos;assurance hypothécaire prend fin après le paiement %1</translation>
     </message>
 </context>
 <context>

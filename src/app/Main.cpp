@@ -233,9 +233,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 TfrmMain::~TfrmMain() {
-    // The handlers refer to this window.
+    // The handler refers to this window.
     App().setOnException({});
-    QRPrinter().PreviewHook = {};
 }
 
 void TfrmMain::BuildToolbar() {
@@ -468,7 +467,7 @@ void TfrmMain::FormCreate() {
 
     // The values of the last run.
     try {
-        Last = ReadSavedValues(iniFileName_, Regional());
+        Last = ReadSavedValues(iniFileName_);
         edtLoan->setValue(Last.loan.ToExtended());
         edtTerm->setValue(Last.term.ToExtended());
         edtInterest->setValue(Last.interest.ToExtended());
@@ -489,11 +488,6 @@ void TfrmMain::FormCreate() {
                     ApplicationActivate();
             });
     App().setOnException([this](const std::exception_ptr& error) { AppOnException(error); });
-
-    // The chart's pages are shown in our own preview.
-    QRPrinter().PreviewHook = [this] {
-        MyPreview();
-    };
 
     // Hints and help.
     App().setHintPause(200);
@@ -674,7 +668,7 @@ void TfrmMain::AppOnException(const std::exception_ptr& error) {
 }
 
 void TfrmMain::SaveIniValues() {
-    WriteSavedValues(iniFileName_, Last, Regional());
+    WriteSavedValues(iniFileName_, Last);
 }
 
 ChartSource TfrmMain::ChartData() const {
@@ -695,15 +689,14 @@ void TfrmMain::btnPrintClick() {
     EnsureReports();
     if (!QRPaymentChart)
         return;
-    QRPrinter().Title = tr("Preparing Mortgage Payment Chart");
     QRPaymentChart->SetSource(ChartData());
-    QRPaymentChart->Rep.Preview();
+    MyPreview(QRPaymentChart->Rep, tr("Preparing Mortgage Payment Chart"));
 }
 
-void TfrmMain::MyPreview() {
+void TfrmMain::MyPreview(TQuickReport& report, const QString& title) {
     EnsureReports();
     if (frmPreview)
-        frmPreview->exec();
+        frmPreview->ShowReport(report, title);
 }
 
 void TfrmMain::mnuPopScheduleClick() {
@@ -717,7 +710,11 @@ void TfrmMain::mnuPopScheduleClick() {
 void TfrmMain::ShowSchedule(int column, int row) {
     // Only a table on show has cells to take a schedule from.
     if (mnuPopSchedule->isEnabled() && table_)
-        errors::Guarded([&] { TfrmSchedule::Open(*table_, column, row, this); });
+        errors::Guarded([&] {
+            TfrmSchedule::Open(
+                *table_, column, row, this,
+                [this](TQuickReport& report, const QString& title) { MyPreview(report, title); });
+        });
 }
 
 void TfrmMain::ShowAfford() {

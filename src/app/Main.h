@@ -23,6 +23,7 @@ namespace quorbel {
 class TExplorerButton;
 class TfrmPreview;
 class TQRPaymentChart;
+class TQuickReport;
 class TNStatusLine;
 class TNumEdit;
 class TRadioGroup;
@@ -78,7 +79,7 @@ public:
 
     // The print preview and the payment chart the window prints through. When one of them
     // is not set, the maker is asked once to set them, the first time a chart is printed or
-    // a preview shown.
+    // a report shown.
     void SetReports(TfrmPreview* preview, TQRPaymentChart* chart);
     void SetReportMaker(std::function<void()> make) {
         makeReports_ = std::move(make);
@@ -94,8 +95,9 @@ public:
     void SaveIniValues();
     // What the payment chart prints: the grid as shown and the fields' values.
     ChartSource ChartData() const;
-    // The report printer's preview hook: shows the preview modally.
-    void MyPreview();
+    // Shows a report in the program's print preview: its pages made with a progress window
+    // titled `title`, then the preview modally. The schedule windows print through it too.
+    void MyPreview(TQuickReport& report, const QString& title);
     // Opens the amortization schedule of a payment cell of the table last built.
     void ShowSchedule(int column, int row);
     // Opens what a budget buys for the fields' term and rate.

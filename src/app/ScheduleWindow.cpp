@@ -91,7 +91,8 @@ QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int
     return FromUtf8(ColumnHeading(columns_[static_cast<std::size_t>(section)], byYear_));
 }
 
-TfrmSchedule* TfrmSchedule::Open(const PaymentTable& table, int column, int row, QWidget* parent) {
+TfrmSchedule* TfrmSchedule::Open(const PaymentTable& table, int column, int row, QWidget* parent,
+                                 PreviewReport preview) {
     ScheduleInputs inputs;
     try {
         inputs = CellScheduleInputs(table, column, row, 0, Regional());
@@ -100,7 +101,7 @@ TfrmSchedule* TfrmSchedule::Open(const PaymentTable& table, int column, int row,
         messages::ShowInformation(FromUtf8(e.Message()));
         return nullptr;
     }
-    auto* window = new TfrmSchedule(inputs, parent);
+    auto* window = new TfrmSchedule(inputs, parent, std::move(preview));
     window->setAttribute(Qt::WA_DeleteOnClose);
     PlaceCascaded(window, parent);
     FitOnScreen(window);
@@ -109,8 +110,8 @@ TfrmSchedule* TfrmSchedule::Open(const PaymentTable& table, int column, int row,
     return window;
 }
 
-TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent)
-    : QWidget(parent, Qt::Window), inputs_(inputs) {
+TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent, PreviewReport preview)
+    : QWidget(parent, Qt::Window), preview_(std::move(preview)), inputs_(inputs) {
     const RegionalSettings& regional = Regional();
     setWindowTitle(tr(kTitle) + QStringLiteral(" - ") + FromUtf8(ScheduleTitle(inputs, regional)));
     setFont(DesignFont(QStringLiteral("Arial"), 11));
@@ -362,10 +363,11 @@ void TfrmSchedule::btnSaveCsvClick() {
 }
 
 void TfrmSchedule::btnPrintClick() {
-    QRPrinter().Title = tr("Preparing Amortization Schedule");
+    if (!preview_)
+        return;
     TQRSchedule report;
     report.SetSchedule(schedule_, rbByYear->isChecked());
-    report.Rep.Preview();
+    preview_(report.Rep, tr("Preparing Amortization Schedule"));
 }
 
 bool TfrmSchedule::event(QEvent* event) {

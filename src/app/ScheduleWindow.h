@@ -1,5 +1,6 @@
 #pragma once
 #include "PaymentTable.h"
+#include "Preview.h"
 #include "Schedule.h"
 #include "ScheduleColumns.h"
 
@@ -64,11 +65,12 @@ private:
 class TfrmSchedule : public QWidget {
     Q_OBJECT
 public:
-    // Opens the window of a cell of the table. A cell that makes no schedule gets its message
-    // instead; math errors reach the caller.
-    static TfrmSchedule* Open(const PaymentTable& table, int column, int row, QWidget* parent);
+    // Opens the window of a cell of the table; its Print shows the report through `preview`.
+    // A cell that makes no schedule gets its message instead; math errors reach the caller.
+    static TfrmSchedule* Open(const PaymentTable& table, int column, int row, QWidget* parent,
+                              PreviewReport preview);
 
-    TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent);
+    TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent, PreviewReport preview = {});
 
     const Schedule& CurrentSchedule() const { return schedule_; }
     // Takes a new extra amount, as leaving the field does.
@@ -115,6 +117,7 @@ private:
     QPushButton* btnAddLump = nullptr;
     QPushButton* btnRemoveLump = nullptr;
 
+    PreviewReport preview_;
     ScheduleInputs inputs_;
     std::vector<Lump> lumps_;
     Schedule schedule_;

@@ -1,9 +1,13 @@
 #include "Afford.h"
 
+#include "Convert.h"
 #include "Money.h"
 #include "NumberFormat.h"
 #include "Payment.h"
 #include "Translate.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace quorbel {
 namespace {
@@ -95,6 +99,37 @@ Affordability Afford(Cents budget, const TableInputs& table, const RegionalSetti
             }
         }
     return a;
+}
+
+std::optional<LenderRule> ParseLenderRule(std::string_view text) {
+    const auto percent = [](std::string_view part) -> std::optional<Extended> {
+        const std::optional<Extended> value = TryStrToFloat(std::string(part), ".");
+        if (!value || !(*value > 0 && *value <= 100))
+            return std::nullopt;
+        return value;
+    };
+    LenderRule rule{std::string(text), std::nullopt, 0};
+    const std::size_t slash = text.find('/');
+    const std::optional<Extended> debts = percent(text.substr(slash + 1));
+    if (!debts || text.empty())
+        return std::nullopt;
+    rule.debts = *debts;
+    if (slash != std::string_view::npos) {
+        rule.housing = percent(text.substr(0, slash));
+        if (!rule.housing)
+            return std::nullopt;
+    }
+    return rule;
+}
+
+RuleBudget MakeRuleBudget(const LenderRule& rule, Cents income, Cents debts, Cents costs) {
+    const auto share = [income](Extended percent) {
+        return static_cast<Cents>(std::llround(income * percent / 100));
+    };
+    Cents allowed = share(rule.debts) - debts;
+    if (rule.housing)
+        allowed = std::min(allowed, share(*rule.housing));
+    return {rule.text, income, debts, allowed, costs};
 }
 
 } // namespace quorbel

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quorbel {
 
@@ -26,7 +27,29 @@ std::optional<Cents> TablePayment(Cents loan, std::int32_t months, Real48 rate,
 std::optional<Cents> LargestLoan(Cents budget, std::int32_t months, Real48 rate,
                                  const RegionalSettings& regional);
 
+// A lender's rule on what of a gross monthly income the loan may take: "28/36" allows 28 % for
+// housing and 36 % for all debts, the lower of the two; "35" (or any percent) allows that
+// much for all debts.
+struct LenderRule {
+    std::string text;
+    std::optional<Extended> housing; // percent of income for housing alone
+    Extended debts = 0;              // percent of income for housing and other debts
+};
+std::optional<LenderRule> ParseLenderRule(std::string_view text);
+
+// What a rule gives a budget: the housing it allows, less the costs of owning paid beside
+// the loan's payment, is the payment to spend.
+struct RuleBudget {
+    std::string rule;
+    Cents income = 0;
+    Cents debts = 0;   // other debts a month
+    Cents allowed = 0; // for housing under the rule, after the other debts
+    Cents costs = 0;   // escrow, HOA and mortgage insurance a month
+};
+RuleBudget MakeRuleBudget(const LenderRule& rule, Cents income, Cents debts, Cents costs);
+
 struct Affordability {
+    std::optional<RuleBudget> rule; // how the budget was found, when by a rule
     Cents budget = 0;
     int years = 0;
     Real48 rate;

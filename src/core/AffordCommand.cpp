@@ -3,6 +3,7 @@
 #include "DecimalRate.h"
 #include "Money.h"
 #include "NumberFormat.h"
+#include "ScheduleCommand.h"
 #include "Text.h"
 #include "Translate.h"
 
@@ -41,15 +42,43 @@ std::vector<std::vector<std::string>> Table(const Affordability& a, const std::s
 
 } // namespace
 
+Affordability CommandAfford(const CommandLine& command, const RegionalSettings& regional) {
+    const OwnershipCosts costs = CommandCosts(command, regional);
+    const Cents paidBeside = MonthlyEscrow(costs) + costs.hoa + costs.mi;
+    if (!command.income)
+        return Afford(TypedCents(command.budget.value_or("0"), ".", regional) - paidBeside,
+                      command.inputs, regional);
+    const RuleBudget rule = MakeRuleBudget(*ParseLenderRule(command.rule.value_or("28/36")),
+                                           TypedCents(*command.income, ".", regional),
+                                           TypedCents(command.debts, ".", regional), paidBeside);
+    if (rule.allowed - rule.costs < 1)
+        throw EScheduleError(
+            Arg(Translate("Afford", "Under the rule %1 an income of %2 a month leaves %3 for the "
+                                    "loan's payment, which buys nothing."),
+                {rule.rule, FormatCents(rule.income, regional),
+                 FormatCents(rule.allowed - rule.costs, regional)}));
+    Affordability a = Afford(rule.allowed - rule.costs, command.inputs, regional);
+    a.rule = rule;
+    return a;
+}
+
+std::string RuleSentence(const RuleBudget& rule, const RegionalSettings& regional) {
+    std::string sentence =
+        Arg(Translate("Afford", "Under the rule %1 an income of %2 a month allows %3 for housing"),
+            {rule.rule, FormatCents(rule.income, regional), FormatCents(rule.allowed, regional)});
+    if (rule.debts > 0)
+        sentence += Arg(Translate("Afford", " after other debts of %1"),
+                        {FormatCents(rule.debts, regional)});
+    if (rule.costs > 0)
+        sentence += Arg(Translate("Afford", ", %1 of it for taxes, insurance and dues"),
+                        {FormatCents(rule.costs, regional)});
+    return sentence;
+}
+
 int RunAfford(const CommandLine& command, const RegionalSettings& regional, std::ostream& out,
               std::ostream& err) {
     Affordability a;
-    if (ReportingFailures(
-            [&] {
-                a = Afford(TypedCents(command.budget.value_or("0"), ".", regional), command.inputs,
-                           regional);
-            },
-            err))
+    if (ReportingFailures([&] { a = CommandAfford(command, regional); }, err))
         return 1;
     switch (command.format) {
     case TableFormat::Csv:
@@ -82,6 +111,8 @@ std::string RenderAffordText(const Affordability& a, const RegionalSettings& reg
         for (std::size_t c = 0; c < line.size(); ++c)
             widths[c] = std::max(widths[c], CharCount(line[c]));
     std::string text = AffordSentence(a, regional) + "\n\n";
+    if (a.rule)
+        text = RuleSentence(*a.rule, regional) + "\n" + text;
     for (const auto& line : lines) {
         for (std::size_t c = 0; c < line.size(); ++c) {
             const std::string pad(widths[c] - CharCount(line[c]), ' ');
@@ -94,8 +125,11 @@ std::string RenderAffordText(const Affordability& a, const RegionalSettings& reg
 
 std::string RenderAffordCsv(const Affordability& a) {
     std::string text = "payment," + PlainCents(a.budget) + "\nyears," + std::to_string(a.years) +
-                       "\nrate," + DecimalRateText(a.rate) + "\nloan," + PlainCents(a.loan) +
-                       "\n\n";
+                       "\nrate," + DecimalRateText(a.rate) + "\nloan," + PlainCents(a.loan) + "\n";
+    if (a.rule)
+        text += "rule," + a.rule->rule + "\nincome," + PlainCents(a.rule->income) + "\ndebts," +
+                PlainCents(a.rule->debts) + "\nbudget," + PlainCents(a.rule->allowed) + "\n";
+    text += "\n";
     for (const auto& line : Table(a, "years", DecimalRateText, PlainCents)) {
         for (std::size_t c = 0; c < line.size(); ++c)
             text += (c ? "," : "") + line[c];
@@ -111,7 +145,13 @@ std::string RenderAffordJson(const Affordability& a) {
     std::string text = "{\"payment\":" + std::to_string(a.budget) +
                        ",\"years\":" + std::to_string(a.years) +
                        ",\"rate\":" + quoted(DecimalRateText(a.rate)) +
-                       ",\"loan\":" + std::to_string(a.loan) + ",\n\"table\":{\"rates\":[";
+                       ",\"loan\":" + std::to_string(a.loan) + ",";
+    if (a.rule)
+        text += "\"rule\":" + quoted(a.rule->rule) +
+                ",\"income\":" + std::to_string(a.rule->income) +
+                ",\"debts\":" + std::to_string(a.rule->debts) +
+                ",\"budget\":" + std::to_string(a.rule->allowed) + ",";
+    text += "\n\"table\":{\"rates\":[";
     for (std::size_t r = 0; r < a.rates.size(); ++r)
         text += (r ? "," : "") + quoted(DecimalRateText(a.rates[r]));
     text += "],\n\"terms\":[";

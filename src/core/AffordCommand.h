@@ -13,6 +13,12 @@ namespace quorbel {
 int RunAfford(const CommandLine& command, const RegionalSettings& regional, std::ostream& out,
               std::ostream& err);
 
+// What the command's budget buys: its --payment, or what its --rule allows of its --income;
+// less the costs of owning given beside. Raises as Afford does.
+Affordability CommandAfford(const CommandLine& command, const RegionalSettings& regional);
+// "Under the rule 35 an income of $3,000.00 a month allows $1,050.00 for housing".
+std::string RuleSentence(const RuleBudget& rule, const RegionalSettings& regional);
+
 // "A monthly payment of $786.70 for 30 years at 8.75% buys a loan of up to $100,000.00".
 std::string AffordSentence(const Affordability& a, const RegionalSettings& regional);
 

@@ -16,6 +16,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -510,8 +511,8 @@ int ReplaceFile(const fs::path& target, std::string_view content) {
         return EEXIST;
     if (existed) {
         // Keep the file's owner and mode; failing to is no reason to lose the write.
-        (void)::fchown(fd, old.st_uid, old.st_gid);
-        (void)::fchmod(fd, old.st_mode & 07777);
+        std::ignore = ::fchown(fd, old.st_uid, old.st_gid);
+        std::ignore = ::fchmod(fd, old.st_mode & 07777);
     }
     int error = WriteAll(fd, content) && ::fsync(fd) == 0 ? 0 : errno;
     if (::close(fd) != 0 && error == 0)

@@ -4,6 +4,9 @@
 #include "IniFile.h"
 #include "NumberFormat.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace quorbel {
 
 namespace {
@@ -20,10 +23,16 @@ constexpr SavedKey kKeys[] = {
     {"Term", kDesignTerm, &LastValues::term},
 };
 
+// The decimal separator of a stored text: "," for one "," and no ".", else ".".
+std::string_view SeparatorOf(std::string_view text) {
+    const bool earlierComma =
+        std::count(text.begin(), text.end(), ',') == 1 && text.find('.') == std::string_view::npos;
+    return earlierComma ? "," : ".";
+}
+
 } // namespace
 
-LastValues ReadSavedValues(const std::filesystem::path& fileName,
-                           const RegionalSettings& regional) {
+LastValues ReadSavedValues(const std::filesystem::path& fileName) {
     std::vector<std::string_view> keys;
     for (const SavedKey& k : kKeys)
         keys.emplace_back(k.key);
@@ -31,17 +40,17 @@ LastValues ReadSavedValues(const std::filesystem::path& fileName,
     LastValues last;
     for (std::size_t i = 0; i < std::size(kKeys); ++i) {
         const Extended value =
-            stored[i] ? StrToFloat(*stored[i], regional.decimalSeparator) : kKeys[i].defaultValue;
+            stored[i] ? StrToFloat(*stored[i], SeparatorOf(*stored[i])) : kKeys[i].defaultValue;
         last.*kKeys[i].field = Real48::FromExtended(value);
     }
     return last;
 }
 
-void WriteSavedValues(const std::filesystem::path& fileName, const LastValues& last,
-                      const RegionalSettings& regional) {
+void WriteSavedValues(const std::filesystem::path& fileName, const LastValues& last) {
+    // The default settings' "." as the decimal point; the general format has no grouping.
     std::vector<std::string> texts;
     for (const SavedKey& k : kKeys)
-        texts.push_back(FormatGeneral((last.*k.field).ToExtended(), 15, regional));
+        texts.push_back(FormatGeneral((last.*k.field).ToExtended(), 15, RegionalSettings()));
     std::vector<IniFile::Entry> entries;
     for (std::size_t i = 0; i < std::size(kKeys); ++i)
         entries.emplace_back(kKeys[i].key, texts[i]);

@@ -9,13 +9,19 @@ const CellForm kPlainCells{[](Cents amount, const RegionalSettings&) { return Pl
                                return IsoYearMonth(date);
                            }};
 
-std::vector<ScheduleColumn> ScheduleColumns(const Schedule& schedule, bool byYear) {
+std::vector<ScheduleColumn> ScheduleColumns(const Schedule& schedule, bool byYear,
+                                            const CostSchedule* costs) {
     using enum ScheduleColumn;
+    std::vector<ScheduleColumn> columns;
     if (byYear)
-        return {Number, Interest, Principal, Extra, Balance};
-    if (schedule.inputs.start)
-        return {Number, Date, Payment, Interest, Principal, Extra, Balance};
-    return {Number, Payment, Interest, Principal, Extra, Balance};
+        columns = {Number, Interest, Principal, Extra, Balance};
+    else if (schedule.inputs.start)
+        columns = {Number, Date, Payment, Interest, Principal, Extra, Balance};
+    else
+        columns = {Number, Payment, Interest, Principal, Extra, Balance};
+    if (costs)
+        columns.insert(columns.end(), {Escrow, Mi, Total});
+    return columns;
 }
 
 namespace {
@@ -38,6 +44,12 @@ const char* ColumnName(ScheduleColumn column, bool byYear) {
         return QT_TRANSLATE_NOOP("ScheduleColumns", "Extra");
     case ScheduleColumn::Balance:
         return QT_TRANSLATE_NOOP("ScheduleColumns", "Balance");
+    case ScheduleColumn::Escrow:
+        return QT_TRANSLATE_NOOP("ScheduleColumns", "Escrow");
+    case ScheduleColumn::Mi:
+        return QT_TRANSLATE_NOOP("ScheduleColumns", "MI");
+    case ScheduleColumn::Total:
+        return QT_TRANSLATE_NOOP("ScheduleColumns", "Total");
     }
     return "";
 }
@@ -50,23 +62,43 @@ std::string ColumnHeading(ScheduleColumn column, bool byYear) {
 
 std::string ColumnKey(ScheduleColumn column, bool byYear) {
     std::string key = ColumnName(column, byYear);
-    key[0] = static_cast<char>(key[0] - 'A' + 'a');
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     return key;
 }
 
-std::vector<ScheduleLine> ScheduleLines(const Schedule& schedule, bool byYear) {
+std::vector<ScheduleLine> ScheduleLines(const Schedule& schedule, bool byYear,
+                                        const CostSchedule* costs) {
     std::vector<ScheduleLine> lines;
-    if (byYear) {
-        for (const ScheduleYear& y : schedule.ByYear())
-            lines.push_back({y.year, std::nullopt, y.interest + y.principal, y.interest,
-                             y.principal, y.extra, y.balance});
-        return lines;
-    }
     lines.reserve(schedule.rows.size());
-    for (const ScheduleRow& r : schedule.rows)
-        lines.push_back({r.month, schedule.DateOf(r.month), r.payment, r.interest, r.principal,
-                         r.extra, r.balance});
-    return lines;
+    for (const ScheduleRow& r : schedule.rows) {
+        ScheduleLine& line =
+            lines.emplace_back(ScheduleLine{r.month, schedule.DateOf(r.month), r.payment,
+                                            r.interest, r.principal, r.extra, r.balance});
+        if (costs) {
+            line.escrow = costs->escrow + costs->costs.hoa;
+            line.mi = costs->MiOf(r.month);
+            line.total = costs->TotalOf(r.month, r.payment);
+        }
+    }
+    if (!byYear)
+        return lines;
+    // A year's costs are those of its months, in the years ByYear counts.
+    std::vector<ScheduleLine> years;
+    for (const ScheduleYear& y : schedule.ByYear())
+        years.push_back({y.year, std::nullopt, y.interest + y.principal, y.interest, y.principal,
+                         y.extra, y.balance});
+    std::size_t year = 0;
+    for (const ScheduleLine& month : lines) {
+        const int number = month.date ? month.date->year : (month.number - 1) / 12 + 1;
+        while (years[year].number != number)
+            ++year;
+        years[year].escrow += month.escrow;
+        years[year].mi += month.mi;
+        years[year].total += month.total;
+    }
+    return years;
 }
 
 Cents ColumnAmount(const ScheduleLine& line, ScheduleColumn column) {
@@ -81,6 +113,12 @@ Cents ColumnAmount(const ScheduleLine& line, ScheduleColumn column) {
         return line.extra;
     case ScheduleColumn::Balance:
         return line.balance;
+    case ScheduleColumn::Escrow:
+        return line.escrow;
+    case ScheduleColumn::Mi:
+        return line.mi;
+    case ScheduleColumn::Total:
+        return line.total;
     case ScheduleColumn::Number:
     case ScheduleColumn::Date:
         break;

@@ -1,4 +1,5 @@
 #pragma once
+#include "Costs.h"
 #include "Regional.h"
 #include "Schedule.h"
 
@@ -10,11 +11,24 @@ namespace quorbel {
 
 // The schedule's columns in the order every view shows them: the command line's text, CSV
 // and JSON, the window's table and the report.
-enum class ScheduleColumn { Number, Date, Payment, Interest, Principal, Extra, Balance };
+enum class ScheduleColumn {
+    Number,
+    Date,
+    Payment,
+    Interest,
+    Principal,
+    Extra,
+    Balance,
+    Escrow,
+    Mi,
+    Total
+};
 
 // By month: Month, Date (when dated), Payment, Interest, Principal, Extra, Balance.
 // By year: Year, Interest, Principal, Extra, Balance.
-std::vector<ScheduleColumn> ScheduleColumns(const Schedule& schedule, bool byYear);
+// With the costs of owning, then Escrow, MI and Total (all that is paid with the payment).
+std::vector<ScheduleColumn> ScheduleColumns(const Schedule& schedule, bool byYear,
+                                            const CostSchedule* costs = nullptr);
 // The heading shown, in the reader's language: "Month", "Date", "Payment", ...
 std::string ColumnHeading(ScheduleColumn column, bool byYear);
 // The name in CSV headings and JSON rows: "month", "date", "payment", ...
@@ -29,8 +43,12 @@ struct ScheduleLine {
     Cents principal = 0;
     Cents extra = 0;
     Cents balance = 0;
+    Cents escrow = 0; // tax, homeowner's insurance and HOA
+    Cents mi = 0;
+    Cents total = 0;
 };
-std::vector<ScheduleLine> ScheduleLines(const Schedule& schedule, bool byYear);
+std::vector<ScheduleLine> ScheduleLines(const Schedule& schedule, bool byYear,
+                                        const CostSchedule* costs = nullptr);
 
 // The amount a money column shows.
 Cents ColumnAmount(const ScheduleLine& line, ScheduleColumn column);

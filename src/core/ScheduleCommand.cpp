@@ -21,14 +21,14 @@ namespace {
 using Line = std::vector<std::string>;
 
 // The heading line and the rows, each cell as `form` makes it.
-std::vector<Line> Lines(const Schedule& schedule, bool byYear, const CellForm& form,
-                        const RegionalSettings& regional,
+std::vector<Line> Lines(const Schedule& schedule, bool byYear, const CostSchedule* costs,
+                        const CellForm& form, const RegionalSettings& regional,
                         std::string (*heading)(ScheduleColumn, bool)) {
-    const std::vector<ScheduleColumn> columns = ScheduleColumns(schedule, byYear);
+    const std::vector<ScheduleColumn> columns = ScheduleColumns(schedule, byYear, costs);
     std::vector<Line> lines(1);
     for (ScheduleColumn column : columns)
         lines[0].push_back(heading(column, byYear));
-    for (const ScheduleLine& line : ScheduleLines(schedule, byYear)) {
+    for (const ScheduleLine& line : ScheduleLines(schedule, byYear, costs)) {
         Line& cells = lines.emplace_back();
         for (ScheduleColumn column : columns)
             cells.push_back(CellText(line, column, form, regional));
@@ -61,20 +61,40 @@ Schedule CommandSchedule(const CommandLine& command, const RegionalSettings& reg
     return MakeSchedule(inputs, regional);
 }
 
+OwnershipCosts CommandCosts(const CommandLine& command, const RegionalSettings& regional) {
+    OwnershipCosts costs;
+    costs.tax = TypedCents(command.tax, ".", regional);
+    costs.insurance = TypedCents(command.insurance, ".", regional);
+    costs.hoa = TypedCents(command.hoa, ".", regional);
+    costs.mi = TypedCents(command.mi, ".", regional);
+    if (command.price)
+        costs.price = TypedCents(*command.price, ".", regional);
+    costs.miMonths = command.miMonths;
+    return costs;
+}
+
 int RunSchedule(const CommandLine& command, const RegionalSettings& regional, std::ostream& out,
                 std::ostream& err) {
     Schedule schedule;
-    if (ReportingFailures([&] { schedule = CommandSchedule(command, regional); }, err))
+    std::optional<CostSchedule> costs;
+    if (ReportingFailures(
+            [&] {
+                schedule = CommandSchedule(command, regional);
+                if (const OwnershipCosts given = CommandCosts(command, regional); given.Any())
+                    costs = MakeCostSchedule(schedule, given, regional);
+            },
+            err))
         return 1;
+    const CostSchedule* shown = costs ? &*costs : nullptr;
     switch (command.format) {
     case TableFormat::Csv:
-        out << RenderScheduleCsv(schedule, command.byYear);
+        out << RenderScheduleCsv(schedule, command.byYear, shown);
         break;
     case TableFormat::Json:
-        out << RenderScheduleJson(schedule, command.byYear);
+        out << RenderScheduleJson(schedule, command.byYear, shown);
         break;
     case TableFormat::Text:
-        out << RenderScheduleText(schedule, command.byYear, regional);
+        out << RenderScheduleText(schedule, command.byYear, regional, shown);
         break;
     }
     return 0;
@@ -146,9 +166,44 @@ std::vector<std::string> ScheduleSummary(const Schedule& schedule,
     return summary;
 }
 
+std::vector<std::string> CostSummary(const Schedule& schedule, const CostSchedule& costs,
+                                     const RegionalSettings& regional) {
+    std::vector<std::string> summary;
+    if (costs.escrow > 0)
+        summary.push_back(
+            Arg(Translate("ScheduleCommand", "Escrow for tax and insurance: %1 a month"),
+                {FormatCents(costs.escrow, regional)}));
+    if (costs.costs.hoa > 0)
+        summary.push_back(Arg(Translate("ScheduleCommand", "HOA dues: %1 a month"),
+                              {FormatCents(costs.costs.hoa, regional)}));
+    for (const CostPhase& phase : costs.phases)
+        summary.push_back(
+            Arg(phase.mi ? Translate("ScheduleCommand",
+                                     "Monthly cost with mortgage insurance, payments %1 to %2: %3")
+                : costs.phases.size() > 1
+                    ? Translate("ScheduleCommand", "Monthly cost after it, payments %1 to %2: %3")
+                    : Translate("ScheduleCommand", "Monthly cost, payments %1 to %2: %3"),
+                {std::to_string(phase.first), std::to_string(phase.last),
+                 FormatCents(phase.total, regional)}));
+    if (costs.costs.mi > 0) {
+        std::string ends =
+            costs.miPayments == 0
+                ? Translate("ScheduleCommand", "No mortgage insurance is due")
+                : Arg(Translate("ScheduleCommand", "Mortgage insurance ends after payment %1"),
+                      {std::to_string(costs.miPayments)});
+        if (const std::optional<YearMonth> last = schedule.DateOf(costs.miPayments);
+            last && costs.miPayments > 0)
+            ends +=
+                Arg(Translate("ScheduleCommand", ", in %1"), {FormatYearMonth(*last, regional)});
+        summary.push_back(ends);
+    }
+    return summary;
+}
+
 std::string RenderScheduleText(const Schedule& schedule, bool byYear,
-                               const RegionalSettings& regional) {
-    const std::vector<Line> lines = Lines(schedule, byYear, kShownCells, regional, ColumnHeading);
+                               const RegionalSettings& regional, const CostSchedule* costs) {
+    const std::vector<Line> lines =
+        Lines(schedule, byYear, costs, kShownCells, regional, ColumnHeading);
     std::vector<std::size_t> widths(lines.front().size());
     for (const Line& line : lines)
         for (std::size_t c = 0; c < line.size(); ++c)
@@ -168,10 +223,13 @@ std::string RenderScheduleText(const Schedule& schedule, bool byYear,
     text += "\n";
     for (const std::string& item : ScheduleSummary(schedule, regional))
         text += item + "\n";
+    if (costs)
+        for (const std::string& item : CostSummary(schedule, *costs, regional))
+            text += item + "\n";
     return text;
 }
 
-std::string RenderScheduleCsv(const Schedule& schedule, bool byYear) {
+std::string RenderScheduleCsv(const Schedule& schedule, bool byYear, const CostSchedule* costs) {
     const ScheduleInputs& in = schedule.inputs;
     std::string text = "loan," + PlainCents(in.loan) + "\nrate," + DecimalRateText(in.rate) +
                        "\nyears," + std::to_string(in.months / 12) + "\npayment," +
@@ -180,9 +238,19 @@ std::string RenderScheduleCsv(const Schedule& schedule, bool byYear) {
         text += "start," + IsoYearMonth(*in.start) + "\n";
     for (const Lump& lump : in.lumps)
         text += "one-time," + std::to_string(lump.month) + "," + PlainCents(lump.amount) + "\n";
+    if (costs) {
+        const OwnershipCosts& c = costs->costs;
+        text += "tax," + PlainCents(c.tax) + "\ninsurance," + PlainCents(c.insurance) + "\nhoa," +
+                PlainCents(c.hoa) + "\nmi," + PlainCents(c.mi) + "\nmi-payments," +
+                std::to_string(costs->miPayments) + "\n";
+        for (const CostPhase& phase : costs->phases)
+            text += std::string(phase.mi ? "cost-with-mi," : "cost,") +
+                    std::to_string(phase.first) + "," + std::to_string(phase.last) + "," +
+                    PlainCents(phase.total) + "\n";
+    }
     text += "\n";
     for (const Line& line :
-         Lines(schedule, byYear, kPlainCells, RegionalSettings::UnitedStates(), ColumnKey)) {
+         Lines(schedule, byYear, costs, kPlainCells, RegionalSettings::UnitedStates(), ColumnKey)) {
         for (std::size_t c = 0; c < line.size(); ++c)
             text += (c ? "," : "") + line[c];
         text += "\n";
@@ -190,7 +258,7 @@ std::string RenderScheduleCsv(const Schedule& schedule, bool byYear) {
     return text;
 }
 
-std::string RenderScheduleJson(const Schedule& schedule, bool byYear) {
+std::string RenderScheduleJson(const Schedule& schedule, bool byYear, const CostSchedule* costs) {
     const auto field = [](const std::string& name, auto value) {
         return Quoted(name) + ":" + std::to_string(value);
     };
@@ -198,9 +266,9 @@ std::string RenderScheduleJson(const Schedule& schedule, bool byYear) {
     if (const std::optional<YearMonth> payoff = schedule.Payoff())
         text += Quoted("payoff") + ":" + Quoted(IsoYearMonth(*payoff)) + ",";
     text += "\n\"rows\":[";
-    const std::vector<ScheduleColumn> columns = ScheduleColumns(schedule, byYear);
+    const std::vector<ScheduleColumn> columns = ScheduleColumns(schedule, byYear, costs);
     bool first = true;
-    for (const ScheduleLine& line : ScheduleLines(schedule, byYear)) {
+    for (const ScheduleLine& line : ScheduleLines(schedule, byYear, costs)) {
         text += first ? "\n  {" : ",\n  {";
         first = false;
         for (std::size_t c = 0; c < columns.size(); ++c) {
@@ -217,8 +285,24 @@ std::string RenderScheduleJson(const Schedule& schedule, bool byYear) {
     }
     text += "\n],\n\"totals\":{" + field("payments", schedule.totals.payments) + "," +
             field("paid", schedule.totals.paid) + "," +
-            field("interest", schedule.totals.interest) + "}}\n";
-    return text;
+            field("interest", schedule.totals.interest) + "}";
+    if (costs) {
+        text += ",\n\"costs\":{" + field("escrow", costs->escrow) + "," +
+                field("hoa", costs->costs.hoa) + "," + field("mi", costs->costs.mi) + "," +
+                field("mi_payments", costs->miPayments) + ",";
+        if (const std::optional<YearMonth> last = schedule.DateOf(costs->miPayments);
+            last && costs->miPayments > 0)
+            text += Quoted("mi_ends") + ":" + Quoted(IsoYearMonth(*last)) + ",";
+        text += Quoted("phases") + ":[";
+        for (std::size_t p = 0; p < costs->phases.size(); ++p) {
+            const CostPhase& phase = costs->phases[p];
+            text += (p ? ",{" : "{") + field("first", phase.first) + "," +
+                    field("last", phase.last) + "," + Quoted("mi") + ":" +
+                    (phase.mi ? "true" : "false") + "," + field("total", phase.total) + "}";
+        }
+        text += "]}";
+    }
+    return text + "}\n";
 }
 
 } // namespace quorbel

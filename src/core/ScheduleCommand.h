@@ -1,4 +1,5 @@
 #pragma once
+#include "Costs.h"
 #include "Extended.h"
 #include "Regional.h"
 #include "Schedule.h"
@@ -24,6 +25,8 @@ int RunSchedulePdf(const CommandLine& command, const RegionalSettings& regional,
 
 // Makes the schedule the command asks for; raises EScheduleError or EMathError.
 Schedule CommandSchedule(const CommandLine& command, const RegionalSettings& regional);
+// The costs of owning the command gives, in cents.
+OwnershipCosts CommandCosts(const CommandLine& command, const RegionalSettings& regional);
 
 // The inputs line: loan, rate, term, monthly payment and the extra amount if any.
 std::string ScheduleHeading(const Schedule& schedule, const RegionalSettings& regional);
@@ -35,13 +38,22 @@ std::string OneTimeText(const Lump& lump, const std::optional<YearMonth>& start,
 // Payments, total paid, total interest, payoff time; with an extra amount what it saves.
 std::vector<std::string> ScheduleSummary(const Schedule& schedule,
                                          const RegionalSettings& regional);
+// The escrow and dues a month, the monthly cost in each phase and when mortgage insurance
+// ends.
+std::vector<std::string> CostSummary(const Schedule& schedule, const CostSchedule& costs,
+                                     const RegionalSettings& regional);
 
+// With `costs`, the rows have their escrow, mortgage insurance and total, and the summary
+// the monthly cost of owning.
 std::string RenderScheduleText(const Schedule& schedule, bool byYear,
-                               const RegionalSettings& regional);
+                               const RegionalSettings& regional,
+                               const CostSchedule* costs = nullptr);
 // Lines of the inputs (name,value), a blank line, a heading line of column names and the
 // rows; plain decimal amounts with "." and months as 2027-03.
-std::string RenderScheduleCsv(const Schedule& schedule, bool byYear);
+std::string RenderScheduleCsv(const Schedule& schedule, bool byYear,
+                              const CostSchedule* costs = nullptr);
 // One object; every amount in whole cents.
-std::string RenderScheduleJson(const Schedule& schedule, bool byYear);
+std::string RenderScheduleJson(const Schedule& schedule, bool byYear,
+                               const CostSchedule* costs = nullptr);
 
 } // namespace quorbel

@@ -1,8 +1,10 @@
 #include "TableCommand.h"
 
 #include "AffordCommand.h"
+#include "AprCommand.h"
 #include "BuildSettings.h"
 #include "Convert.h"
+#include "Money.h"
 #include "NumberFormat.h"
 #include "RegionalState.h"
 #include "ScheduleCommand.h"
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <new>
 #include <sstream>
 
@@ -106,6 +109,56 @@ std::string CurrencySymbol(const std::string& name, const std::string& value) {
     return value;
 }
 
+// An amount option given with a value other than 0.
+bool Given(const std::string& amount) {
+    return DecimalCents(amount, ".").value_or(0) != 0;
+}
+
+[[noreturn]] void GoesWith(const char* option, const char* modes) {
+    throw UsageError(Arg(Translate("CommandLine", "%1 goes with %2"), {option, modes}));
+}
+
+// The options of one mode refused with another.
+void CheckModeOptions(const CommandLine& c) {
+    const bool dated = c.schedule || c.apr;
+    if ((c.start || !c.lumps.empty()) && !dated)
+        GoesWith(c.start ? "--start" : "--lump", "--schedule or --apr");
+    if (c.flowsFile && !c.apr)
+        GoesWith("--flows", "--apr");
+    if (c.unit != UnitPeriod::Month && !c.flowsFile)
+        GoesWith("--unit", "--apr --flows");
+    const std::pair<bool, const char*> aprOnly[] = {{c.points != 0, "--points"},
+                                                    {Given(c.fees), "--fees"},
+                                                    {c.funded.has_value(), "--funded"},
+                                                    {c.aprMethod != AprMethod::Us, "--apr-method"}};
+    for (const auto& [given, name] : aprOnly)
+        if (given && !c.apr)
+            GoesWith(name, "--apr");
+    if (c.funded && !c.start)
+        throw UsageError(Translate("CommandLine", "--funded needs --start"));
+    const std::pair<bool, const char*> costs[] = {{Given(c.tax), "--tax"},
+                                                  {Given(c.insurance), "--insurance"},
+                                                  {Given(c.hoa), "--hoa"},
+                                                  {Given(c.mi), "--mi"}};
+    for (const auto& [given, name] : costs)
+        if (given && !dated && !c.afford)
+            GoesWith(name, "--schedule, --apr or --afford");
+    if ((c.price || c.miMonths) && !Given(c.mi))
+        GoesWith(c.price ? "--price" : "--mi-months", "--mi");
+    if (Given(c.mi) && dated && !c.price && !c.miMonths)
+        throw UsageError(Translate("CommandLine", "--mi needs --price or --mi-months"));
+    const std::pair<bool, const char*> rule[] = {{c.income.has_value(), "--income"},
+                                                 {Given(c.debts), "--debts"},
+                                                 {c.rule.has_value(), "--rule"}};
+    for (const auto& [given, name] : rule)
+        if (given && !c.afford)
+            GoesWith(name, "--afford");
+    if ((Given(c.debts) || c.rule) && !c.income)
+        GoesWith(c.rule ? "--rule" : "--debts", "--income");
+    if (c.income && c.budget)
+        throw UsageError(Translate("CommandLine", "use --payment or --income, not both"));
+}
+
 const CommandOption* FindOption(const std::string& name) {
     for (const CommandOption& option : kCommandOptions)
         if (name == option.name)
@@ -157,6 +210,25 @@ ChartPaper Paper(const std::string& name, const std::string& value) {
     if (value == "letter")
         return ChartPaper::Letter;
     Refuse(name, value, Arg(Translate("CommandLine", "is not one of %1"), {"a4, letter"}));
+}
+
+// An amount of money as typed: 0 or more, below 10,000,000,000.00 to the cent.
+std::string Amount(const std::string& name, const std::string& value) {
+    const std::optional<Cents> cents = DecimalCents(value, ".");
+    if (!cents)
+        Refuse(name, value, Translate("CommandLine", "is not a number"));
+    if (*cents < 0 || *cents >= kScheduleLimit)
+        Refuse(name, value,
+               Translate("CommandLine", "is not an amount from 0 up to 10,000,000,000.00"));
+    return value;
+}
+
+// A percent from 0 to 100.
+Extended Percent(const std::string& name, const std::string& value) {
+    const Extended percent = Number(name, value);
+    if (!(percent >= 0 && percent <= 100))
+        Refuse(name, value, Translate("CommandLine", "is not a percent from 0 to 100"));
+    return percent;
 }
 
 // A switch: an option without a value that sets its flag.
@@ -246,6 +318,94 @@ const std::vector<CommandOption> kCommandOptions = {
      [](CommandLine& c, const std::string& n, const std::string& v) {
          c.budget = NumberText(n, v);
      }},
+    {"--apr", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "print the loan's annual percentage rate instead"),
+     Switch<&CommandLine::apr>},
+    {"--flows", "FILE",
+     QT_TRANSLATE_NOOP("CommandLine", "apr: of the date,amount,advance|payment rows in FILE"),
+     [](CommandLine& c, const std::string&, const std::string& v) {
+         c.flowsFile = v;
+     }},
+    {"--unit", "month|semimonth|quarter|week|year",
+     QT_TRANSLATE_NOOP("CommandLine", "apr: the flows' unit period (default month)"),
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         const std::optional<UnitPeriod> unit = ParseUnitPeriod(v);
+         if (!unit)
+             Refuse(n, v,
+                    Arg(Translate("CommandLine", "is not one of %1"),
+                        {"month, semimonth, quarter, week, year"}));
+         c.unit = *unit;
+     }},
+    {"--apr-method", "us|eu",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "apr: the US actuarial rate or the EU effective rate (default us)"),
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         if (v != "us" && v != "eu")
+             Refuse(n, v, Arg(Translate("CommandLine", "is not one of %1"), {"us, eu"}));
+         c.aprMethod = v == "us" ? AprMethod::Us : AprMethod::Eu;
+     }},
+    {"--points", "PCT", QT_TRANSLATE_NOOP("CommandLine", "apr: points paid at closing, in percent"),
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         c.points = Percent(n, v);
+     }},
+    {"--fees", "AMOUNT", QT_TRANSLATE_NOOP("CommandLine", "apr: other prepaid finance charges"),
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         c.fees = Amount(n, v);
+     }},
+    {"--funded", "YYYY-MM-DD",
+     QT_TRANSLATE_NOOP("CommandLine", "apr: the day the money is advanced (with --start)"),
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         c.funded = ParseDay(v);
+         if (!c.funded)
+             Refuse(n, v, Translate("CommandLine", "is not a day written YYYY-MM-DD"));
+     }},
+    {"--tax", "AMOUNT", QT_TRANSLATE_NOOP("CommandLine", "the property tax, a year"),
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         c.tax = Amount(n, v);
+     }},
+    {"--insurance", "AMOUNT", QT_TRANSLATE_NOOP("CommandLine", "the homeowner's insurance, a year"),
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         c.insurance = Amount(n, v);
+     }},
+    {"--hoa", "AMOUNT",
+     QT_TRANSLATE_NOOP("CommandLine", "the homeowners' association dues, a month"),
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         c.hoa = Amount(n, v);
+     }},
+    {"--mi", "AMOUNT", QT_TRANSLATE_NOOP("CommandLine", "the mortgage insurance, a month"),
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         c.mi = Amount(n, v);
+     }},
+    {"--price", "AMOUNT",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "the home's original value: mortgage insurance ends at 78 % of it"),
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         c.price = Amount(n, v);
+         if (DecimalCents(v, ".") == 0)
+             Refuse(n, v, Translate("CommandLine", "is not an amount above 0"));
+     }},
+    {"--mi-months", "N",
+     QT_TRANSLATE_NOOP("CommandLine", "the number of payments with mortgage insurance instead"),
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         c.miMonths = FormatNumber(n, v);
+     }},
+    {"--income", "AMOUNT", QT_TRANSLATE_NOOP("CommandLine", "afford: the gross income, a month"),
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         c.income = Amount(n, v);
+     }},
+    {"--debts", "AMOUNT", QT_TRANSLATE_NOOP("CommandLine", "afford: other debts paid a month"),
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         c.debts = Amount(n, v);
+     }},
+    {"--rule", "28/36|35|PCT",
+     QT_TRANSLATE_NOOP("CommandLine", "afford: the lender's rule on income (default 28/36)"),
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         if (!ParseLenderRule(v))
+             Refuse(n, v,
+                    Translate("CommandLine", "is not 28/36 or a percent of income above 0 up to "
+                                             "100"));
+         c.rule = v;
+     }},
     {"--format", "text|csv|json",
      QT_TRANSLATE_NOOP("CommandLine", "how the table is printed (default text)"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
@@ -260,13 +420,15 @@ const std::vector<CommandOption> kCommandOptions = {
          c.updateUrl = v;
      }},
     {"--timeout", "SECONDS",
-     QT_TRANSLATE_NOOP("CommandLine", "update check: seconds without data before it gives up"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "update check: the seconds the whole check may take (default 30)"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
+         // Below a millisecond the deadline would be none at all.
          const std::optional<Extended> seconds = TryStrToFloat(v, ".");
-         if (!seconds || !(*seconds > 0 && *seconds <= 3600))
+         if (!seconds || !(*seconds >= 0.001L && *seconds <= 3600))
              Refuse(n, v,
-                    Translate("CommandLine", "is not a number of seconds above 0 and up to 3600"));
-         c.timeoutMs = static_cast<int>(*seconds * 1000);
+                    Translate("CommandLine", "is not a number of seconds from 0.001 to 3600"));
+         c.timeoutMs = static_cast<int>(std::lround(*seconds * 1000));
      }},
 #endif
     {"--pdf", "FILE",
@@ -360,18 +522,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UnknownArgume
         option->apply(command, name, value);
     }
     if ((command.table ? 1 : 0) + (command.schedule ? 1 : 0) + (command.afford ? 1 : 0) +
-            (command.checkUpdate ? 1 : 0) >
+            (command.apr ? 1 : 0) + (command.checkUpdate ? 1 : 0) >
         1)
 #if QUORBEL_UPDATE_CHECK
-        throw UsageError(Translate(
-            "CommandLine", "use only one of --table, --schedule, --afford and --check-update"));
+        throw UsageError(Translate("CommandLine", "use only one of --table, --schedule, --afford, "
+                                                  "--apr and --check-update"));
 #else
         throw UsageError(
-            Translate("CommandLine", "use only one of --table, --schedule and --afford"));
+            Translate("CommandLine", "use only one of --table, --schedule, --afford and --apr"));
 #endif
-    if ((command.start || !command.lumps.empty()) && !command.schedule && !command.help)
-        throw UsageError(Arg(Translate("CommandLine", "%1 goes with --schedule"),
-                             {command.start ? "--start" : "--lump"}));
+    if (!command.help)
+        CheckModeOptions(command);
     for (const LumpOption& lump : command.lumps)
         if (ParseYearMonth(lump.month) && !command.start)
             throw UsageError(
@@ -379,8 +540,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UnknownArgume
                     {lump.month}));
     if (command.budget && !command.afford && !command.help)
         throw UsageError(Translate("CommandLine", "--payment goes with --afford"));
-    if (command.afford && !command.budget && !command.help)
-        throw UsageError(Translate("CommandLine", "--afford needs --payment"));
+    if (command.afford && !command.budget == !command.income && !command.help)
+        throw UsageError(Translate("CommandLine", "--afford needs --payment or --income"));
     if (command.pdfFile && !command.table && !command.schedule && !command.help)
         throw UsageError(Translate("CommandLine", "--pdf goes with --table or --schedule"));
     if (command.paper != ChartPaper::Default && !command.pdfFile)
@@ -390,18 +551,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UnknownArgume
 
 std::string UsageText() {
 #if QUORBEL_UPDATE_CHECK
-    std::string usage =
-        Translate("CommandLine",
-                  "Usage: quorbel [--table | --schedule | --afford | --check-update] [options]\n"
-                  "\n"
-                  "Without one of them, opens the Quorbel window; the regional options and "
-                  "--update-url apply there too.\n");
+    std::string usage = Translate(
+        "CommandLine", "Usage: quorbel [--table | --schedule | --afford | --apr | --check-update] "
+                       "[options]\n"
+                       "\n"
+                       "Without one of them, opens the Quorbel window; the regional options and "
+                       "--update-url apply there too.\n");
 #else
-    std::string usage =
-        Translate("CommandLine", "Usage: quorbel [--table | --schedule | --afford] [options]\n"
-                                 "\n"
-                                 "Without one of them, opens the Quorbel window; the regional "
-                                 "options apply there too.\n");
+    std::string usage = Translate(
+        "CommandLine", "Usage: quorbel [--table | --schedule | --afford | --apr] [options]\n"
+                       "\n"
+                       "Without one of them, opens the Quorbel window; the regional "
+                       "options apply there too.\n");
 #endif
     for (const CommandOption& option : kCommandOptions) {
         std::string left = std::string("  ") + option.name;
@@ -549,8 +710,8 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args,
     try {
         // Qt's own options may still be among them when the window is wanted.
         const CommandLine scanned = ParseCommandLine(args, UnknownArguments::Skip);
-        if (!scanned.table && !scanned.schedule && !scanned.afford && !scanned.checkUpdate &&
-            !scanned.help && !scanned.version && !scanned.pdfFile)
+        if (!scanned.table && !scanned.schedule && !scanned.afford && !scanned.apr &&
+            !scanned.checkUpdate && !scanned.help && !scanned.version && !scanned.pdfFile)
             return std::nullopt;
         const CommandLine command = ParseCommandLine(args);
         if (command.help) {
@@ -570,6 +731,8 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args,
             return RunSchedule(command, regional, out, err);
         if (command.afford)
             return RunAfford(command, regional, out, err);
+        if (command.apr)
+            return RunApr(command, regional, out, err);
         if (command.pdfFile && writeChart)
             return RunChart(command, regional, err, writeChart);
         return RunTable(command, regional, out, err);

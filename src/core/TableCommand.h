@@ -1,4 +1,5 @@
 #pragma once
+#include "Apr.h"
 #include "Exceptions.h"
 #include "Extended.h"
 #include "PaymentTable.h"
@@ -65,6 +66,24 @@ struct CommandLine {
     std::optional<YearMonth> start;    // the schedule's first payment
     std::vector<LumpOption> lumps;     // the schedule's one-time payments
     std::optional<std::string> budget; // --afford: the monthly payment to spend
+    bool apr = false;
+    std::optional<std::string> flowsFile; // --apr of the transaction in this file
+    UnitPeriod unit = UnitPeriod::Month;  // its unit period
+    AprMethod aprMethod = AprMethod::Us;
+    Extended points = 0;    // percent of the loan, paid at closing
+    std::string fees = "0"; // other prepaid finance charges
+    std::optional<Day> funded;
+    // What owning costs besides the payment: tax and insurance a year, HOA and MI a month.
+    std::string tax = "0";
+    std::string insurance = "0";
+    std::string hoa = "0";
+    std::string mi = "0";
+    std::optional<std::string> price; // the home's original value
+    std::optional<int> miMonths;
+    // --afford by a lender's rule: gross income and other debts a month.
+    std::optional<std::string> income;
+    std::string debts = "0";
+    std::optional<std::string> rule; // "28/36", "35" or a percent
     bool checkUpdate = false;
     std::optional<std::string> updateUrl; // the update check's page instead of the built-in one
     int timeoutMs = 0;                    // the update check's time-out; 0: its own

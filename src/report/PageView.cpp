@@ -10,19 +10,26 @@
 namespace quorbel {
 namespace {
 constexpr int kMargin = 10; // grey around the sheet
+
+// The sheet of the pages shown, in design units; empty with none.
+QSizeF SheetOf(const TQRPrinter* pages) {
+    return pages ? pages->Paper().Sheet() : QSizeF();
+}
+
 } // namespace
 
 // Draws the sheet with its recorded page straight onto the widget, so the text is as sharp
 // as the screen's pixel ratio allows.
 class PageWidget : public QWidget {
 public:
-    PageWidget(const TQRPrinter& printer, QWidget* parent) : QWidget(parent), printer_(printer) {}
+    using QWidget::QWidget;
 
+    const TQRPrinter* printer = nullptr;
     double scale = 1.0;
     int page = 1;
 
     QSize SheetSize() const {
-        const QSizeF sheet = printer_.Paper().Sheet();
+        const QSizeF sheet = SheetOf(printer);
         return {static_cast<int>(std::lround(sheet.width() * scale)),
                 static_cast<int>(std::lround(sheet.height() * scale))};
     }
@@ -35,26 +42,28 @@ protected:
         painter.fillRect(sheet, Qt::white);
         painter.setPen(Qt::black);
         painter.drawRect(sheet.adjusted(0, 0, -1, -1));
-        if (page < 1 || page > printer_.PageCount())
+        if (!printer || page < 1 || page > printer->PageCount())
             return;
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.translate(sheet.topLeft() + printer_.Paper().printable.topLeft() * scale);
-        DrawPage(painter, printer_.Page(page), scale);
+        painter.translate(sheet.topLeft() + printer->Paper().printable.topLeft() * scale);
+        DrawPage(painter, printer->Page(page), scale);
     }
-
-private:
-    const TQRPrinter& printer_;
 };
 
-TQRPreview::TQRPreview(const TQRPrinter& printer, QWidget* parent)
-    : QScrollArea(parent), printer_(printer), page_(new PageWidget(printer, this)) {
+TQRPreview::TQRPreview(QWidget* parent) : QScrollArea(parent), page_(new PageWidget(this)) {
     setWidget(page_);
     setWidgetResizable(false);
     setAlignment(Qt::AlignCenter);
     setBackgroundRole(QPalette::Dark);
     horizontalScrollBar()->setTracking(true);
     verticalScrollBar()->setTracking(true);
+    Apply();
+}
+
+void TQRPreview::SetPages(const TQRPrinter* pages) {
+    printer_ = pages;
+    page_->printer = pages;
     Apply();
 }
 
@@ -79,7 +88,7 @@ void TQRPreview::ZoomToWidth() {
 }
 
 double TQRPreview::FitScale() const {
-    const QSizeF sheet = printer_.Paper().Sheet();
+    const QSizeF sheet = SheetOf(printer_);
     if (sheet.isEmpty())
         return 1.0;
     const QSize room = maximumViewportSize() - QSize(2 * kMargin, 2 * kMargin);
@@ -104,7 +113,7 @@ void TQRPreview::Apply() {
 }
 
 void TQRPreview::SetPageNumber(int n) {
-    if (n <= 0 || n > printer_.PageCount() || n == pageNumber_)
+    if (n <= 0 || n > (printer_ ? printer_->PageCount() : 0) || n == pageNumber_)
         return;
     pageNumber_ = n;
     Apply();

@@ -12,7 +12,10 @@ class TQRPreview : public QScrollArea {
 public:
     enum ZoomMode { zmFixed, zmWholePage, zmPageWidth };
 
-    TQRPreview(const TQRPrinter& printer, QWidget* parent = nullptr);
+    explicit TQRPreview(QWidget* parent = nullptr);
+
+    // The pages shown; none shows an empty sheet.
+    void SetPages(const TQRPrinter* pages);
 
     // Percent; setting it switches to the fixed-scale mode. 100 is the actual size.
     int Zoom() const;
@@ -35,7 +38,7 @@ private:
     void Apply();
     double FitScale() const;
 
-    const TQRPrinter& printer_;
+    const TQRPrinter* printer_ = nullptr;
     class PageWidget* page_;
     ZoomMode mode_ = zmFixed;
     double scale_ = 1.0;

@@ -25,6 +25,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace quorbel {
 namespace {
 
@@ -201,7 +203,7 @@ TfrmPreview::TfrmPreview(QWidget* parent)
     bbClose = MakeButton(toolbar_, "bbClose", Picture::Close, tr(" &Close"),
                          tr("Exit print preview"), geometry::bbClose, true);
 
-    pageView_ = new TQRPreview(QRPrinter(), this);
+    pageView_ = new TQRPreview(this);
     pageView_->setObjectName(QStringLiteral("QRPreview1"));
     // The window takes the keys itself: the arrows scroll by its own steps.
     pageView_->setFocusPolicy(Qt::NoFocus);
@@ -221,8 +223,32 @@ TfrmPreview::TfrmPreview(QWidget* parent)
     CentreOnScreen(this, nullptr);
 }
 
+void TfrmPreview::ShowReport(TQuickReport& report, const QString& title) {
+    if (const std::optional<TQRPrinter> pages = report.MakePages(title))
+        ShowPages(*pages);
+}
+
+void TfrmPreview::ShowPages(const TQRPrinter& pages) {
+    SetPages(&pages);
+    // The pages go with the report once the window has closed, also after a failure.
+    struct LetGo {
+        TfrmPreview* preview;
+        ~LetGo() { preview->SetPages(nullptr); }
+    } letGo{this};
+    exec();
+}
+
+void TfrmPreview::SetPages(const TQRPrinter* pages) {
+    pages_ = pages;
+    pageView_->SetPages(pages);
+}
+
+int TfrmPreview::PageCount() const {
+    return pages_ ? pages_->PageCount() : 0;
+}
+
 void TfrmPreview::ShowPosition(int page) {
-    pageLabel_->setText(tr("Page %1 of %2").arg(page).arg(QRPrinter().PageCount()));
+    pageLabel_->setText(tr("Page %1 of %2").arg(page).arg(PageCount()));
 }
 
 void TfrmPreview::SetZoomButtons(QToolButton* inForce) {
@@ -231,11 +257,11 @@ void TfrmPreview::SetZoomButtons(QToolButton* inForce) {
 }
 
 void TfrmPreview::FormShow() {
-    bbPdf->setToolTip(PdfHint(QRPrinter().Subject()));
+    bbPdf->setToolTip(PdfHint(pages_ ? pages_->Subject() : TQRSubject::Chart));
     pageView_->Refresh();
     pageView_->SetZoom(100);
     ShowPosition(1);
-    bbNext->setEnabled(QRPrinter().PageCount() != 1);
+    bbNext->setEnabled(PageCount() != 1);
     SetZoomButtons(bbZoomIn);
 }
 
@@ -306,7 +332,7 @@ void TfrmPreview::FormClose() {
 }
 
 void TfrmPreview::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
-    const int pages = QRPrinter().PageCount();
+    const int pages = PageCount();
     const bool exactlyCtrl =
         (shift & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) ==
         Qt::ControlModifier;
@@ -377,7 +403,7 @@ void TfrmPreview::bbPrevClick() {
 
 void TfrmPreview::bbNextClick() {
     const int page = pageView_->PageNumber();
-    const int pages = QRPrinter().PageCount();
+    const int pages = PageCount();
     if (page < pages)
         pageView_->SetPageNumber(page + 1);
     ShowPosition(pageView_->PageNumber());
@@ -402,19 +428,21 @@ void TfrmPreview::bbZoomWClick() {
 }
 
 void TfrmPreview::bbPdfClick() {
+    if (!pages_)
+        return;
     QFileDialog dialog(this, tr("Save as PDF"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(tr("PDF files (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     const QString folder = SaveFolder(QStringLiteral("pdf"));
     dialog.setDirectory(folder);
-    dialog.selectFile(QDir(folder).filePath(QRPrinter().PdfName() + QStringLiteral(".pdf")));
+    dialog.selectFile(QDir(folder).filePath(pages_->PdfName() + QStringLiteral(".pdf")));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString fileName = dialog.selectedFiles().constFirst();
     try {
         const WaitCursor wait;
-        QRPrinter().WritePdf(fileName, QRPrinter().Paper().pageSize);
+        pages_->WritePdf(fileName, pages_->Paper().pageSize);
         RememberSaveFolder(QStringLiteral("pdf"), fileName);
     } catch (const EFileError& e) {
         messages::ShowInformation(QString::fromStdString(e.Message()));
@@ -424,9 +452,11 @@ void TfrmPreview::bbPdfClick() {
 }
 
 void TfrmPreview::bbPrintClick() {
+    if (!pages_)
+        return;
     try {
         const WaitCursor wait;
-        QRPrinter().Print();
+        pages_->Print();
     } catch (const EPrintError& e) {
         // Nothing is lost: the preview stays open for another try or a PDF.
         messages::ShowInformation(QString::fromStdString(e.Message()));

@@ -2,6 +2,8 @@
 #include <QDialog>
 #include <QRect>
 
+#include <functional>
+
 class QFrame;
 class QLabel;
 class QToolButton;
@@ -9,6 +11,8 @@ class QToolButton;
 namespace quorbel {
 
 class TQRPreview;
+class TQRPrinter;
+class TQuickReport;
 
 // The preview's design geometry, in design pixels; its tests read it too.
 namespace preview_geometry {
@@ -33,12 +37,27 @@ inline constexpr int minimumWidth =
     bbNext.x() + bbNext.width() + 6 * (compactButtonWidth + compactGap) + 8;
 } // namespace preview_geometry
 
-// The print preview: the prepared pages of the chart with paging, zoom, printing and PDF.
-// Shown modally for every chart; on each activation it fills the screen's work area.
+// How a window that prints shows its report: the print preview of the program, as the main
+// window makes it.
+using PreviewReport = std::function<void(TQuickReport& report, const QString& title)>;
+
+// The print preview: the pages of a report it is given, with paging, zoom, printing and PDF.
+// Shown modally for every report; on each activation it fills the screen's work area.
 class TfrmPreview : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmPreview(QWidget* parent = nullptr);
+
+    // Every print command ends here: makes the report's pages with a progress window titled
+    // `title` and shows them modally; they are discarded once the window closes. Cancel while
+    // they are made shows nothing.
+    void ShowReport(TQuickReport& report, const QString& title);
+    // Shows `pages` modally and returns once the window has closed, keeping none of them.
+    void ShowPages(const TQRPrinter& pages);
+    // The pages shown, none while it shows no report; set before it is shown without
+    // ShowPages, as its tests do.
+    const TQRPrinter* Pages() const { return pages_; }
+    void SetPages(const TQRPrinter* pages);
 
     void FormShow();
     void FormActivate();
@@ -79,6 +98,9 @@ private:
     QToolButton* bbPrint;
     QToolButton* bbClose;
     TQRPreview* pageView_;
+    const TQRPrinter* pages_ = nullptr;
+
+    int PageCount() const;
 
     void ShowPosition(int page);
     void SetZoomButtons(QToolButton* inForce);

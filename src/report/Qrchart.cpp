@@ -143,8 +143,8 @@ void WriteChartPdf(const ChartSource& source, const QString& fileName, const QPa
     TQRPaymentChart chart;
     chart.SetSource(source);
     const ReportPaper paper = pageSize.isValid() ? PaperOf(pageSize) : DefaultPaper();
-    chart.Rep.Prepare(paper);
-    QRPrinter().WritePdf(fileName, paper.pageSize);
+    if (const std::optional<TQRPrinter> pages = chart.Rep.Prepare(paper))
+        pages->WritePdf(fileName, paper.pageSize);
 }
 
 } // namespace quorbel

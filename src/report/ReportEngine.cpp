@@ -272,7 +272,7 @@ int TQRPrinter::ProgressDelay() {
     return progressDelay;
 }
 
-void TQRPrinter::Print() {
+void TQRPrinter::Print() const {
     std::optional<ReportProgress> progress;
     print_part::Job job;
     job.documentName = documentName_;
@@ -320,11 +320,6 @@ void DrawPage(QPainter& painter, const QPicture& page, double scale) {
     painter.scale(scale / played, scale / played);
     painter.drawPicture(0, 0, page);
     painter.restore();
-}
-
-TQRPrinter& QRPrinter() {
-    static TQRPrinter printer;
-    return printer;
 }
 
 TQRBand* TQuickReport::AddBand(TQRBandType type, int height) {
@@ -402,9 +397,12 @@ bool TQuickReport::LayOut(const ReportPaper& paper, ReportProgress& progress, Pa
     return going;
 }
 
-bool TQuickReport::Record(const ReportPaper& paper, ReportProgress& progress) {
-    std::vector<QPicture>& pages = QRPrinter().pages_;
-    pages.clear();
+std::optional<TQRPrinter> TQuickReport::Record(const ReportPaper& paper, ReportProgress& progress) {
+    TQRPrinter printer;
+    printer.paper_ = paper;
+    printer.documentName_ = ReportTitle;
+    printer.pdfName_ = PdfName;
+    printer.subject_ = Subject;
     QPicture picture;
     QPainter painter;
     PageTarget target{[&]() -> QPainter& {
@@ -414,16 +412,15 @@ bool TQuickReport::Record(const ReportPaper& paper, ReportProgress& progress) {
                       },
                       [&] {
                           painter.end();
-                          pages.push_back(picture);
+                          printer.pages_.push_back(picture);
                       }};
-    const bool going = LayOut(paper, progress, target);
-    if (!going)
-        pages.clear();
-    return going;
+    if (!LayOut(paper, progress, target))
+        return std::nullopt;
+    return printer;
 }
 
 void TQuickReport::WritePdf(const ReportPaper& paper, const QString& fileName) {
-    ReportProgress progress(QRPrinter().Title, QString(), 0, false);
+    ReportProgress progress(QString(), QString(), 0, false);
     WritePdfFile(fileName, paper.pageSize, ReportTitle,
                  [&](QPdfWriter& writer, QPainter& painter, double scale) {
                      bool first = true;
@@ -442,45 +439,29 @@ void TQuickReport::WritePdf(const ReportPaper& paper, const QString& fileName) {
                  });
 }
 
-bool TQuickReport::Prepare(const ReportPaper& paper) {
-    ReportProgress progress(QRPrinter().Title, QString(), 0, false);
-    TQRPrinter& printer = QRPrinter();
-    printer.paper_ = paper;
-    printer.documentName_ = ReportTitle;
-    printer.pdfName_ = PdfName;
-    printer.subject_ = Subject;
+std::optional<TQRPrinter> TQuickReport::Prepare(const ReportPaper& paper) {
+    ReportProgress progress(QString(), QString(), 0, false);
     return Record(paper, progress);
 }
 
-void TQuickReport::Preview() {
-    TQRPrinter& printer = QRPrinter();
+std::optional<TQRPrinter> TQuickReport::MakePages(const QString& title) {
     const ReportPaper paper = DefaultPaper();
-    printer.paper_ = paper;
-    printer.documentName_ = ReportTitle;
-    printer.pdfName_ = PdfName;
-    printer.subject_ = Subject;
-    // The pages last until the hook returns, also when it fails; while they do, a PDF of
-    // them is laid out again straight into the file when the report asks for it.
+    std::optional<TQRPrinter> pages;
+    {
+        ReportProgress progress(
+            title, QCoreApplication::translate("ReportEngine", "Preparing report ") + ReportTitle,
+            0, true);
+        pages = Record(paper, progress);
+    }
+    if (!pages)
+        return std::nullopt;
+    pages->Title = title;
+    // A PDF of the pages is laid out again straight into the file when the report asks for it.
     if (PdfFromReport)
-        printer.livePdf_ = [this, paper](const QString& fileName, const QPageSize& pageSize) {
+        pages->livePdf_ = [this, paper](const QString& fileName, const QPageSize& pageSize) {
             WritePdf(pageSize.isEquivalentTo(paper.pageSize) ? paper : PaperOf(pageSize), fileName);
         };
-    struct Discard {
-        ~Discard() {
-            QRPrinter().pages_.clear();
-            QRPrinter().livePdf_ = {};
-        }
-    } discard;
-    bool made = false;
-    {
-        ReportProgress progress(printer.Title,
-                                QCoreApplication::translate("ReportEngine", "Preparing report ") +
-                                    ReportTitle,
-                                0, true);
-        made = Record(paper, progress);
-    }
-    if (made && printer.PreviewHook)
-        printer.PreviewHook();
+    return pages;
 }
 
 } // namespace quorbel

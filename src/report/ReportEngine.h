@@ -20,8 +20,9 @@ class QDateTime;
 class QPainter;
 
 // A small banded report engine: bands of labels, shapes and system data laid out page by
-// page in design units (96 to the inch), each page recorded as a picture, previewed through
-// a hook, printed on the default printer or written as PDF.
+// page in design units (96 to the inch), each page recorded as a picture into the report's
+// pages, which the print preview is given to show, print on the default printer or write as
+// PDF.
 namespace quorbel {
 
 inline constexpr double kDesignDpi = 96.0;
@@ -135,13 +136,11 @@ ReportPaper PaperOf(const QPageSize& pageSize);
 
 class TQuickReport;
 
-// The one printer object of the program: the prepared pages, the hook that previews them,
-// printing and PDF.
+// The prepared pages of one report, as its print command made them: the pages, their paper,
+// the report's names, printing and PDF.
 class TQRPrinter {
 public:
-    // Called with the pages prepared instead of a preview window of the engine's own.
-    std::function<void()> PreviewHook;
-    // The title of the progress window.
+    // The title of the progress windows.
     QString Title;
 
     int PageCount() const { return static_cast<int>(pages_.size()); }
@@ -156,7 +155,7 @@ public:
 
     // Prints every page as one job named after the report title on the default printer,
     // without a print dialog; raises EPrintError when the printer is missing or refuses.
-    void Print();
+    void Print() const;
     // Writes every page as PDF on `pageSize` (vector text, embedded fonts); raises
     // EFileError naming the file when it cannot be written.
     void WritePdf(const QString& fileName, const QPageSize& pageSize) const;
@@ -175,8 +174,6 @@ private:
     QString pdfName_;
     TQRSubject subject_ = TQRSubject::Chart;
 };
-
-TQRPrinter& QRPrinter();
 
 // Plays a page so that one design unit becomes `scale` pixels of the painter's device
 // (on top of the painter's own transform). Qt scales a picture by the ratio of the device's
@@ -201,13 +198,13 @@ public:
 
     TQRBand* AddBand(TQRBandType type, int height);
 
-    // Makes the pages on the default printer's paper with a progress window, then calls the
-    // printer's preview hook; the pages are discarded when it returns. Cancel in the
-    // progress window ends it without preview.
-    void Preview();
-    // Makes the pages on `paper` into the printer object; false when cancelled or when
-    // the report was not to be printed.
-    bool Prepare(const ReportPaper& paper);
+    // Makes the pages on the default printer's paper with a progress window titled `title`;
+    // none when Cancel was pressed or the report was not to be printed. With PdfFromReport
+    // their PDF is laid out again from this report, which must outlast them.
+    std::optional<TQRPrinter> MakePages(const QString& title);
+    // Makes the pages on `paper` without a progress window; none when the report was not to
+    // be printed.
+    std::optional<TQRPrinter> Prepare(const ReportPaper& paper);
     // Lays the pages out on `paper` straight into a PDF file, without recording them
     // (vector text, embedded fonts); raises EFileError naming the file when it cannot be
     // written.
@@ -216,8 +213,8 @@ public:
 private:
     struct PageTarget;
     bool LayOut(const ReportPaper& paper, class ReportProgress& progress, PageTarget& target);
-    // Lays the pages out as pictures into the printer object.
-    bool Record(const ReportPaper& paper, ReportProgress& progress);
+    // The pages on `paper` with this report's names, laid out as pictures.
+    std::optional<TQRPrinter> Record(const ReportPaper& paper, ReportProgress& progress);
     TQRBand* Band(TQRBandType type) const;
     std::vector<std::unique_ptr<TQRBand>> bands_;
 };

@@ -9,8 +9,8 @@
 
 // The refusal of two modes at once; it names the update check only in a build that has it.
 inline const std::string kOneModeOnly =
-    QUORBEL_UPDATE_CHECK ? "use only one of --table, --schedule, --afford and --check-update"
-                         : "use only one of --table, --schedule and --afford";
+    QUORBEL_UPDATE_CHECK ? "use only one of --table, --schedule, --afford, --apr and --check-update"
+                         : "use only one of --table, --schedule, --afford and --apr";
 
 // A command line that must be refused, and the message it must be refused with.
 struct UsageErrorCase {

@@ -144,10 +144,64 @@ TEST(Afford, CommandLineAnswersInEveryFormat) {
         EXPECT_EQ(err, c.err);
     }
     ExpectUsageErrors({
-        {{"--afford"}, "--afford needs --payment"},
+        {{"--afford"}, "--afford needs --payment or --income"},
         {{"--table", "--payment", "5"}, "--payment goes with --afford"},
         {{"--afford", "--payment", "five"}, "--payment: 'five' is not a number"},
         {{"--afford", "--schedule", "--payment", "5"}, kOneModeOnly},
+    });
+}
+
+// A lender's rule gives the budget: the lower of its housing and all-debts shares, less the
+// costs paid beside the loan's payment; then the largest loan for it, as for --payment.
+TEST(Afford, LenderRules) {
+    const struct {
+        std::vector<std::string> args;
+        Cents allowed, payment;
+    } cases[] = {
+        {{"--income", "3000", "--rule", "35"}, 1050'00, 1050'00},
+        {{"--income", "3000", "--rule", "35", "--debts", "300"}, 750'00, 750'00},
+        {{"--income", "6000"}, 1680'00, 1680'00},                   // 28 % of income
+        {{"--income", "6000", "--debts", "700"}, 1460'00, 1460'00}, // 36 % less the debts
+        {{"--income", "6000", "--tax", "2400", "--insurance", "1200", "--hoa", "50", "--mi", "80"},
+         1680'00,
+         1680'00 - 200'00 - 100'00 - 50'00 - 80'00},
+        {{"--income", "5000", "--rule", "40.5"}, 2025'00, 2025'00},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"--afford"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        SCOPED_TRACE(args.back());
+        const Affordability a = CommandAfford(ParseCommandLine(args), kUs);
+        ASSERT_TRUE(a.rule);
+        EXPECT_EQ(a.rule->allowed, c.allowed);
+        EXPECT_EQ(a.budget, c.payment);
+        EXPECT_EQ(a.loan, LargestLoan(c.payment, 360, a.rate, kUs));
+    }
+    const Affordability a =
+        CommandAfford(ParseCommandLine({"--afford", "--income", "3000", "--rule", "35"}), kUs);
+    const std::string json = RenderAffordJson(a);
+    EXPECT_EQ(
+        json.substr(0, json.find('\n')),
+        "{\"payment\":105000,\"years\":30,\"rate\":\"8.75\",\"loan\":" + std::to_string(a.loan) +
+            ",\"rule\":\"35\",\"income\":300000,\"debts\":0,\"budget\":105000,");
+    EXPECT_EQ(RenderAffordText(a, kUs).substr(0, RenderAffordText(a, kUs).find('\n')),
+              "Under the rule 35 an income of $3,000.00 a month allows $1,050.00 for housing");
+
+    std::ostringstream out, err;
+    EXPECT_EQ(RunAfford(ParseCommandLine({"--afford", "--income", "1000", "--debts", "400"}), kUs,
+                        out, err),
+              1);
+    EXPECT_EQ(err.str(), "Under the rule 28/36 an income of $1,000.00 a month leaves ($40.00) for "
+                         "the loan's payment, which buys nothing.\n");
+    ExpectUsageErrors({
+        {{"--afford", "--income", "3000", "--rule", "0"},
+         "--rule: '0' is not 28/36 or a percent of income above 0 up to 100"},
+        {{"--afford", "--income", "3000", "--rule", "28/"},
+         "--rule: '28/' is not 28/36 or a percent of income above 0 up to 100"},
+        {{"--afford", "--payment", "900", "--income", "3000"},
+         "use --payment or --income, not both"},
+        {{"--afford", "--payment", "900", "--rule", "35"}, "--rule goes with --income"},
+        {{"--schedule", "--income", "3000"}, "--income goes with --afford"},
     });
 }
 

@@ -149,6 +149,15 @@ TEST(TableCommand, AValueBelongsToItsOption) {
     EXPECT_EQ(RunWith({"--check-update", "--update-url", "http://127.0.0.1:1/"}).status, 7);
     EXPECT_EQ(RunWith({"--check-update", "--update-url", "file:///etc/passwd"}).status, 2);
     EXPECT_EQ(RunWith({"--check-update", "--timeout", "0"}).status, 2);
+    ExpectUsageErrors({
+        {{"--check-update", "--timeout", "0.0005"},
+         "--timeout: '0.0005' is not a number of seconds from 0.001 to 3600"},
+        {{"--check-update", "--timeout", "0.000999"},
+         "--timeout: '0.000999' is not a number of seconds from 0.001 to 3600"},
+        {{"--check-update", "--timeout", "3600.5"},
+         "--timeout: '3600.5' is not a number of seconds from 0.001 to 3600"},
+    });
+    EXPECT_EQ(ParseCommandLine({"--check-update", "--timeout", "0.001"}).timeoutMs, 1);
 #else
     // Left out of the build, the update check is no option at all.
     EXPECT_THROW(ParseCommandLine({"--check-update"}), UsageError);

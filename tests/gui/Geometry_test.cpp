@@ -29,6 +29,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace quorbel;
 
@@ -201,8 +202,9 @@ private slots:
     // The preview fills the screen; narrowed as far as it goes, its buttons still never meet.
     void previewAndItsToolbar() {
         TestReport report(3);
-        report.report.Prepare(TestReport::Paper());
+        const std::optional<quorbel::TQRPrinter> pages = report.report.Prepare(TestReport::Paper());
         TfrmPreview preview;
+        preview.SetPages(&*pages);
         preview.show();
         preview.activateWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));

@@ -567,6 +567,25 @@ private slots:
         QVERIFY(shown_.isEmpty());
     }
 
+    // The settings file has "." as its decimal point in every language, and a value with one
+    // "," and no "." reads as the version that wrote the regional separator meant it.
+    void savedValuesSurviveAChangeOfLanguage() {
+        SetRegionalSettings(EuroSettings());
+        QVERIFY(Start("[LastValues]\nLoan=250000\nInterest=8.75\nTerm=15\n"));
+        QVERIFY(shown_.isEmpty());
+        QCOMPARE(Child<TNumEdit>(form_, "edtInterest")->value(), Extended(8.75L));
+        form_->close();
+        QCOMPARE(SavedKeys(IniPath()), Keys("250000", "8.75", "15"));
+        form_.reset();
+
+        SetRegionalSettings(RegionalSettings::UnitedStates());
+        QVERIFY(Start("[LastValues]\nLoan=250000\nInterest=8,5\nTerm=15\n"));
+        QVERIFY(shown_.isEmpty());
+        QCOMPARE(Child<TNumEdit>(form_, "edtInterest")->value(), Extended(8.5L));
+        form_->close();
+        QCOMPARE(SavedKeys(IniPath()), Keys("250000", "8.5", "15"));
+    }
+
     void noTableSavesTheLoadedValues() {
         QVERIFY(Start("[LastValues]\nLoan=  250000  \nInterest=6\nTerm=15\n"));
         form_->close();
@@ -574,9 +593,9 @@ private slots:
     }
 
     void badSavedValueIsReportedAndTheWindowWorks() {
-        QVERIFY(Start("[LastValues]\nLoan=250,000\n"));
+        QVERIFY(Start("[LastValues]\nLoan=250 000\n"));
         QCOMPARE(shown_.size(), 1);
-        QCOMPARE(shown_[0].text, QStringLiteral("'250,000' is not a valid floating point value."));
+        QCOMPARE(shown_[0].text, QStringLiteral("'250 000' is not a valid floating point value."));
         QCOMPARE(shown_[0].caption, QStringLiteral("Quorbel, 2.3"));
         QCOMPARE(shown_[0].icon, messages::Icon::Stop);
 

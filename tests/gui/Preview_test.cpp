@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace quorbel;
 
@@ -76,14 +77,16 @@ class PreviewTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestReport> report_;
+    std::optional<TQRPrinter> pages_;
     std::unique_ptr<TfrmPreview> preview_;
     QStringList messages_;
     QTemporaryDir home_;
 
     TfrmPreview& Open(int rows) {
         report_ = std::make_unique<TestReport>(rows);
-        report_->report.Prepare(TestReport::Paper());
+        pages_ = report_->report.Prepare(TestReport::Paper());
         preview_ = std::make_unique<TfrmPreview>();
+        preview_->SetPages(&*pages_);
         preview_->show();
         preview_->activateWindow();
         if (!QTest::qWaitForWindowActive(preview_.get()))
@@ -108,6 +111,7 @@ private slots:
     }
     void cleanup() {
         preview_.reset();
+        pages_.reset();
         messages::SetHandler({});
         help::SetHandler({});
     }
@@ -167,8 +171,9 @@ private slots:
     void firstShownAtItsFullSize() {
         // Placed before it is mapped: its first layout and paint are at the full size.
         report_ = std::make_unique<TestReport>(3);
-        report_->report.Prepare(TestReport::Paper());
+        pages_ = report_->report.Prepare(TestReport::Paper());
         preview_ = std::make_unique<TfrmPreview>();
+        preview_->SetPages(&*pages_);
         QSize shownAt;
         ShowSpy spy([&] { shownAt = preview_->size(); });
         preview_->installEventFilter(&spy);
@@ -178,7 +183,7 @@ private slots:
 
     void onePageHasNothingToPage() {
         TfrmPreview& p = Open(3);
-        QCOMPARE(QRPrinter().PageCount(), 1);
+        QCOMPARE(preview_->Pages()->PageCount(), 1);
         QCOMPARE(Child<QLabel>(p, "Label1")->text(), QStringLiteral("Page 1 of 1"));
         for (auto [key, mods] : {std::pair{Qt::Key_End, Qt::NoModifier},
                                  {Qt::Key_Home, Qt::NoModifier},
@@ -195,7 +200,7 @@ private slots:
 
     void pagingKeysAndButtons() {
         TfrmPreview& p = Open(25);
-        QCOMPARE(QRPrinter().PageCount(), 3);
+        QCOMPARE(preview_->Pages()->PageCount(), 3);
         QCOMPARE(Child<QLabel>(p, "Label1")->text(), QStringLiteral("Page 1 of 3"));
         const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
         const struct {
@@ -323,8 +328,9 @@ private slots:
         for (const auto& [kind, subject] : subjects) {
             report_ = std::make_unique<TestReport>(3);
             report_->report.Subject = kind;
-            report_->report.Prepare(TestReport::Paper());
+            pages_ = report_->report.Prepare(TestReport::Paper());
             preview_ = std::make_unique<TfrmPreview>();
+            preview_->SetPages(&*pages_);
             preview_->show();
             QCOMPARE(Child<QToolButton>(preview_, "bbPdf")->toolTip(),
                      "Saves the " + subject + " as a PDF file");
@@ -386,7 +392,7 @@ private slots:
         Open(3);
         const QString file = QStringLiteral("/proc/quorbel-chart.pdf");
         try {
-            QRPrinter().WritePdf(file, QPageSize(QPageSize::A4));
+            pages_->WritePdf(file, QPageSize(QPageSize::A4));
             QFAIL("written");
         } catch (const EFileError& e) {
             QVERIFY2(QString::fromStdString(e.Message())

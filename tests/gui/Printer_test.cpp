@@ -21,6 +21,7 @@
 
 #include <csignal>
 #include <memory>
+#include <optional>
 #include <variant>
 
 using namespace quorbel;
@@ -224,8 +225,10 @@ private slots:
         TQRPaymentChart chart;
         const ChartSource source = DefaultChart();
         chart.SetSource(source);
-        QVERIFY(chart.Rep.Prepare(DefaultPaper()));
+        const std::optional<TQRPrinter> pages = chart.Rep.Prepare(DefaultPaper());
+        QVERIFY(pages);
         TfrmPreview preview;
+        preview.SetPages(&*pages);
         preview.show();
         Child<QToolButton>(preview, "bbPrint")->click();
         QVERIFY(!preview.isVisible());

@@ -143,12 +143,13 @@ class ChartTest : public QObject {
     // Makes the chart from the main window and returns its text, as PDF read back.
     QString ChartText() {
         QString text;
-        QRPrinter().PreviewHook = [&] {
+        WhenShown(preview_.get(), [&] {
             const QString file = dir_->filePath(QStringLiteral("chart.pdf"));
-            QRPrinter().WritePdf(file, QPageSize(QPageSize::A4));
+            preview_->Pages()->WritePdf(file, QPageSize(QPageSize::A4));
             text = Run(QStringLiteral("pdftotext"),
                        {QStringLiteral("-layout"), file, QStringLiteral("-")});
-        };
+            Child<QToolButton>(preview_, "bbClose")->click();
+        });
         form_->btnPrintClick();
         return text;
     }
@@ -169,7 +170,6 @@ private slots:
         form_.reset();
         preview_.reset();
         chart_.reset();
-        QRPrinter().PreviewHook = {};
         TQRPrinter::SetProgressDelay(200);
         SetRegionalSettings(RegionalSettings::UnitedStates());
         messages::SetHandler({});
@@ -192,22 +192,24 @@ private slots:
                  Child<QAction>(form_, "mnuPopPrint")->trigger();
              }},
         };
+        QString title;
         for (const auto& [name, command] : commands) {
             QString label;
             int pages = 0;
             WhenShown(preview_.get(), [&] {
                 QCOMPARE(QApplication::activeModalWidget(), preview_.get());
                 label = Child<QLabel>(preview_, "Label1")->text();
-                pages = QRPrinter().PageCount();
+                pages = preview_->Pages()->PageCount();
+                title = preview_->Pages()->Title;
                 Child<QToolButton>(preview_, "bbClose")->click();
             });
             command();
             QVERIFY2(!preview_->isVisible(), name);
             QCOMPARE(label, QStringLiteral("Page 1 of 1"));
             QCOMPARE(pages, 1);
-            QCOMPARE(QRPrinter().PageCount(), 0); // discarded once the preview closed
+            QVERIFY(!preview_->Pages()); // discarded once the preview closed
         }
-        QCOMPARE(QRPrinter().Title, QStringLiteral("Preparing Mortgage Payment Chart"));
+        QCOMPARE(title, QStringLiteral("Preparing Mortgage Payment Chart"));
         QVERIFY(shown_.isEmpty());
     }
 

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 using namespace quorbel;
 
 namespace {
@@ -45,15 +47,13 @@ void CancelProgressSoon() {
 class ReportEngineTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() {
-        QRPrinter().PreviewHook = {};
-        TQRPrinter::SetProgressDelay(200);
-    }
+    void cleanup() { TQRPrinter::SetProgressDelay(200); }
 
     void pagesBreakAboveTheFooter() {
         TestReport test(25);
-        QVERIFY(test.report.Prepare(TestReport::Paper()));
-        QCOMPARE(QRPrinter().PageCount(), 3);
+        const std::optional<TQRPrinter> pages = test.report.Prepare(TestReport::Paper());
+        QVERIFY(pages);
+        QCOMPARE(pages->PageCount(), 3);
         const Traces expected = Join({{{"T", 0}}, Page(70, 8), Page(20, 10), Page(20, 7)});
         QCOMPARE(test.log, expected);
         // More data is offered once, then each call must say so itself; one call ends it.
@@ -65,11 +65,13 @@ private slots:
     void exactlyFullPageAndNoRows() {
         // Eight rows fill page 1 to the footer: no second page.
         TestReport full(8);
-        QVERIFY(full.report.Prepare(TestReport::Paper()));
-        QCOMPARE(QRPrinter().PageCount(), 1);
+        const std::optional<TQRPrinter> fullPages = full.report.Prepare(TestReport::Paper());
+        QVERIFY(fullPages);
+        QCOMPARE(fullPages->PageCount(), 1);
         TestReport empty(0);
-        QVERIFY(empty.report.Prepare(TestReport::Paper()));
-        QCOMPARE(QRPrinter().PageCount(), 1);
+        const std::optional<TQRPrinter> emptyPages = empty.report.Prepare(TestReport::Paper());
+        QVERIFY(emptyPages);
+        QCOMPARE(emptyPages->PageCount(), 1);
         QCOMPARE(empty.log, Join({{{"T", 0}, {"H", 50}, {"F", 270}}}));
     }
 
@@ -91,35 +93,26 @@ private slots:
             print = false;
         };
         QVERIFY(!notPrinted.report.Prepare(TestReport::Paper()));
-        QCOMPARE(QRPrinter().PageCount(), 0);
     }
 
-    void hookSeesThePagesThenTheyAreGone() {
+    void madePagesCarryTheReportsNames() {
         TestReport test(25);
-        int shownPages = -1;
-        QRPrinter().PreviewHook = [&] {
-            shownPages = QRPrinter().PageCount();
-        };
-        test.report.Preview();
-        QVERIFY(shownPages >= 1);
-        QCOMPARE(QRPrinter().DocumentName(), QStringLiteral("of Tests"));
-        QCOMPARE(QRPrinter().PageCount(), 0);
-
-        // Pages go also when the hook fails.
-        QRPrinter().PreviewHook = [] {
-            throw Exception("hook failed");
-        };
-        QVERIFY_THROWS_EXCEPTION(Exception, test.report.Preview());
-        QCOMPARE(QRPrinter().PageCount(), 0);
+        const std::optional<TQRPrinter> pages = test.report.MakePages(QStringLiteral("Preparing"));
+        QVERIFY(pages);
+        const int count = pages->PageCount();
+        QVERIFY(count >= 1);
+        QCOMPARE(pages->DocumentName(), QStringLiteral("of Tests"));
+        QCOMPARE(pages->PdfName(), QStringLiteral("Mortgage Payment Chart"));
+        QCOMPARE(pages->Title, QStringLiteral("Preparing"));
+        // Each report's pages are its own: making another leaves them as they were.
+        TestReport other(3);
+        QVERIFY(other.report.MakePages(QStringLiteral("Other")));
+        QCOMPARE(pages->Title, QStringLiteral("Preparing"));
+        QCOMPARE(pages->PageCount(), count);
     }
 
     void cancelWhileMakingPagesShowsNothing() {
         TestReport test(200);
-        bool shown = false;
-        QRPrinter().PreviewHook = [&] {
-            shown = true;
-        };
-        QRPrinter().Title = QStringLiteral("Preparing Tests");
         TQRPrinter::SetProgressDelay(0);
         QString seenTitle, seenText;
         QTimer::singleShot(0, [&] {
@@ -130,9 +123,7 @@ private slots:
                 }
         });
         CancelProgressSoon();
-        test.report.Preview();
-        QVERIFY(!shown);
-        QCOMPARE(QRPrinter().PageCount(), 0);
+        QVERIFY(!test.report.MakePages(QStringLiteral("Preparing Tests")));
         QCOMPARE(seenTitle, QStringLiteral("Preparing Tests"));
         QCOMPARE(seenText, QStringLiteral("Preparing report of Tests"));
         // Stopped early, not after all 200 rows.

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 using namespace quorbel;
 
 namespace {
@@ -67,8 +69,9 @@ private slots:
             TQRSchedule report;
             report.SetSchedule(ThirtyYears(), false);
             Reader reader(report);
-            QVERIFY(report.Rep.Prepare(PaperOf(QPageSize(c.paper))));
-            QCOMPARE(QRPrinter().PageCount(), c.pages);
+            const std::optional<TQRPrinter> made = report.Rep.Prepare(PaperOf(QPageSize(c.paper)));
+            QVERIFY(made);
+            QCOMPARE(made->PageCount(), c.pages);
 
             QStringList pages;
             for (int p = 1; p <= c.pages; ++p)
@@ -126,8 +129,10 @@ private slots:
         const Schedule schedule = ThirtyYears(100);
         report.SetSchedule(schedule, true);
         Reader reader(report);
-        QVERIFY(report.Rep.Prepare(PaperOf(QPageSize(QPageSize::Letter))));
-        QCOMPARE(QRPrinter().PageCount(), 1);
+        const std::optional<TQRPrinter> made =
+            report.Rep.Prepare(PaperOf(QPageSize(QPageSize::Letter)));
+        QVERIFY(made);
+        QCOMPARE(made->PageCount(), 1);
         QCOMPARE(reader.footers, QStringList{QStringLiteral("Page 1")});
 
         QStringList headings;

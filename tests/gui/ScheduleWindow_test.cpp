@@ -40,6 +40,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -487,23 +488,24 @@ private slots:
         // As many pages as the report makes on the paper the preview uses.
         TQRSchedule expected;
         expected.SetSchedule(window->CurrentSchedule(), false);
-        QVERIFY(expected.Rep.Prepare(DefaultPaper()));
-        const int pages = QRPrinter().PageCount();
+        const std::optional<TQRPrinter> made = expected.Rep.Prepare(DefaultPaper());
+        QVERIFY(made);
+        const int pages = made->PageCount();
         QVERIFY(pages > 1);
 
         const QString file = session_->dir.filePath(QStringLiteral("printed.pdf"));
         QString label, lastLabel, document, pdfName;
         int shownPages = 0;
         WhenShown<TfrmPreview>([&](TfrmPreview* p) {
-            shownPages = QRPrinter().PageCount();
-            document = QRPrinter().DocumentName();
-            pdfName = QRPrinter().PdfName();
+            shownPages = p->Pages()->PageCount();
+            document = p->Pages()->DocumentName();
+            pdfName = p->Pages()->PdfName();
             label = Child<QLabel>(p, "Label1")->text();
             for (int i = 1; i < shownPages; ++i)
                 Child<QToolButton>(p, "bbNext")->click();
             lastLabel = Child<QLabel>(p, "Label1")->text();
             // The pages as the PDF button saves them.
-            QRPrinter().WritePdf(file, QRPrinter().Paper().pageSize);
+            p->Pages()->WritePdf(file, p->Pages()->Paper().pageSize);
             Child<QToolButton>(p, "bbClose")->click();
         });
         Child<QPushButton>(window, "btnPrint")->click();
@@ -512,7 +514,7 @@ private slots:
         QCOMPARE(pdfName, QStringLiteral("Amortization Schedule"));
         QCOMPARE(label, QStringLiteral("Page 1 of %1").arg(pages));
         QCOMPARE(lastLabel, QStringLiteral("Page %1 of %1").arg(pages));
-        QCOMPARE(QRPrinter().PageCount(), 0); // discarded once the preview closed
+        QVERIFY(!preview.Pages()); // discarded once the preview closed
         QVERIFY(session_->shown.isEmpty());
 
         const QString text = PdfText(file);
@@ -525,7 +527,7 @@ private slots:
         Child<QRadioButton>(window, "rbByYear")->click();
         int yearPages = 0;
         WhenShown<TfrmPreview>([&](TfrmPreview* p) {
-            yearPages = QRPrinter().PageCount();
+            yearPages = p->Pages()->PageCount();
             Child<QToolButton>(p, "bbClose")->click();
         });
         Child<QPushButton>(window, "btnPrint")->click();

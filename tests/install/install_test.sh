@@ -15,7 +15,15 @@ chmod 700 "$XDG_RUNTIME_DIR"
 unset QUORBEL_CONFIG_DIR
 app_id=example.corvella.Quorbel
 
-cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" || fail "install failed"
+# The install's list of files goes to this run's folder; the build folder keeps the list of
+# the install made from it before, which its uninstall needs.
+manifest="$build/install_manifest.txt"
+[ ! -f "$manifest" ] || cp -p "$manifest" "$work/manifest.before"
+installed=0
+cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" || installed=$?
+mv "$manifest" "$work/install_manifest.txt"
+[ ! -f "$work/manifest.before" ] || mv "$work/manifest.before" "$manifest"
+[ "$installed" = 0 ] || fail "install failed: $(cat "$work/install.log")"
 cd "$work/prefix"
 for file in bin/quorbel lib/quorbel/libquorbel_core.so lib/quorbel/libquorbel_window.so \
   lib/quorbel/quorbel-printer-paper share/quorbel/tolva.hlp share/doc/quorbel/README.md share/applications/$app_id.desktop \
@@ -63,15 +71,30 @@ modes "$work/moved"
 prefix="$work/moved"
 
 desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "desktop entry"
-appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" >"$work/as.log" ||
-  fail "metainfo: $(cat "$work/as.log")"
+metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
+appstreamcli validate --no-net "$metainfo" >"$work/as.log" || fail "metainfo: $(cat "$work/as.log")"
+# Its screenshots are the pictures of the source tree's docs/, its links reach help and a bug
+# tracker.
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+screenshots=$(grep -oE '<image>[^<]*</image>' "$metainfo" | sed -E 's|<image>.*/(docs/[^/<]+)</image>|\1|')
+[ "$(echo "$screenshots" | grep -c '^docs/')" -ge 3 ] || fail "the screenshots are not docs/: $screenshots"
+for screenshot in $screenshots; do
+  [ -f "$source_dir/$screenshot" ] || fail "the metainfo shows $screenshot, which the source tree lacks"
+done
+for link in homepage bugtracker help; do
+  grep -qE "<url type=\"$link\">https://[^<]+</url>" "$metainfo" || fail "the metainfo has no $link link"
+done
 man_page="$work/quorbel.1"
 gunzip -c "$prefix/share/man/man1/quorbel.1.gz" >"$man_page"
 warnings=$(groff -man -ww -z "$man_page" 2>&1)
 [ -z "$warnings" ] || fail "the man page renders with warnings: $warnings"
 MANWIDTH=80 man -l "$prefix/share/man/man1/quorbel.1.gz" >"$work/man.txt" 2>/dev/null ||
   fail "man cannot render the page"
-grep -q "EXIT STATUS" "$work/man.txt" || fail "the man page has no exit statuses"
+for section in "EXIT STATUS" BUGS; do
+  grep -q "^$section" "$work/man.txt" || fail "the man page has no $section"
+done
+tail -n 1 "$work/man.txt" | grep -qE '^Quorbel 2\.3\.0 +[0-9]{4}-[0-9]{2}-[0-9]{2} +QUORBEL\(1\)$' ||
+  fail "the man page's footer has no date: $(tail -n 1 "$work/man.txt")"
 # The man page names exactly the options that --help lists.
 options() { grep -oE -- '(^|[][ (|,"])--?[a-z][a-z-]*' | grep -oE -- '--?[a-z][a-z-]*' | sort -u; }
 help_options=$("$prefix/bin/quorbel" --help | options)
@@ -118,16 +141,27 @@ has_icon() {
   done
   return 1
 }
-# session: the installed window with its icon, its help on F1 with the icon, then File > Exit.
+# The desktop entry names the windows' class, so a desktop shell links them to it.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/$app_id.desktop")
+[ -n "$wm_class" ] || fail "the desktop entry has no StartupWMClass"
+# has_class ID: the window's class (the second name of WM_CLASS) is the desktop entry's.
+has_class() {
+  xprop -id "$1" WM_CLASS | grep -qF ", \"$wm_class\"" ||
+    fail "the window's class is not the desktop entry's $wm_class: $(xprop -id "$1" WM_CLASS)"
+}
+# session: the installed window with its icon and class, its help on F1 with the icon and
+# class, then File > Exit.
 session() {
   start_program "$prefix/bin/quorbel"
   window=$(wait_window '^Quorbel, ')
   has_icon "$window" || fail "the window has no icon"
+  has_class "$window"
   xdotool windowfocus --sync "$window"
   sleep 0.3
   xdotool key F1
   help=$(wait_window '^Quorbel Help')
   has_icon "$help" || fail "the help window has no icon"
+  has_class "$help"
   xdotool windowclose "$help"
   xdotool windowfocus --sync "$window"
   sleep 0.3
@@ -146,4 +180,14 @@ session
 grep -q '^Term=' "$prefix/bin/tolva.ini" || fail "the portable copy's tolva.ini was not written"
 grep -q '^Loan=123456' "$prefix/bin/tolva.ini" || fail "the portable copy's tolva.ini was not read"
 [ ! -e "$user_ini" ] || fail "the portable copy wrote into the user's folder"
-echo "install_test: installed, moved, validated, and run as $(id -un)"
+
+# Uninstalled back in its first place as the README says: the files the install made, then the
+# program's folders, leave no file behind but the portable copy's settings.
+mv "$prefix" "$work/prefix"
+rm "$work/prefix/bin/tolva.ini"
+xargs -d '\n' rm -f <"$work/install_manifest.txt"
+(cd "$work/prefix" && rmdir lib/quorbel share/quorbel/translations share/quorbel share/doc/quorbel) ||
+  fail "the program's folders are not empty after the uninstall"
+left=$(find "$work/prefix" ! -type d)
+[ -z "$left" ] || fail "the uninstall left $left"
+echo "install_test: installed, moved, validated, run as $(id -un) and uninstalled"

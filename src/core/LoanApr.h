@@ -1,0 +1,53 @@
+#pragma once
+#include "Apr.h"
+#include "Costs.h"
+#include "Regional.h"
+#include "Schedule.h"
+
+#include <optional>
+#include <vector>
+
+namespace quorbel {
+
+// What the lender charges for the loan besides its interest.
+struct AprCharges {
+    Cents points = 0; // paid at closing
+    Cents fees = 0;   // other prepaid finance charges
+    // The day the money is advanced; with a dated schedule, whose payments fall on the 1st.
+    std::optional<Day> funded;
+};
+
+// Equal payments in a row, as a disclosure lists them.
+struct PaymentGroup {
+    int count = 0;
+    Cents amount = 0;
+    int first = 0; // the payment number of the first, from 1
+};
+
+// A loan's APR and the figures disclosed with it.
+struct LoanApr {
+    AprMethod method = AprMethod::Us;
+    double apr = 0;            // a fraction: 0.04174 for 4.174 %
+    Cents prepaidInterest = 0; // for the days before the first payment's period
+    Cents prepaid = 0;         // points, fees and prepaid interest
+    Cents amountFinanced = 0;
+    Cents financeCharge = 0;
+    Cents totalOfPayments = 0; // the payments with their mortgage insurance
+    int miPayments = 0;
+    std::vector<PaymentGroup> payments;
+};
+
+// The first payment's day of a dated schedule: the 1st of its month.
+std::optional<Day> FirstPaymentDay(const Schedule& schedule);
+
+// The APR of the schedule's payments with their mortgage insurance against the loan less its
+// prepaid finance charges, advanced on the funded day (by default one month before the first
+// payment). The odd days from the funded day to the first payment's period are a fraction of a
+// month, and their interest is prepaid at the loan's rate over 360 days, the per-diem that
+// charges a day as the APR's fraction of a 30-day month does. Raises EAprError
+// for a funded day that is not before the first payment or charges that leave nothing
+// financed, and EScheduleError as MakeCostSchedule does.
+LoanApr MakeLoanApr(const Schedule& schedule, const CostSchedule& costs, const AprCharges& charges,
+                    AprMethod method);
+
+} // namespace quorbel
