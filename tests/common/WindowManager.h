@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,8 +32,9 @@ public:
             setenv("HOME", home_.c_str(), 1);
             setenv("XDG_CONFIG_HOME", (home_ + "/config").c_str(), 1);
             setenv("XDG_CACHE_HOME", (home_ + "/cache").c_str(), 1);
-            freopen("/dev/null", "w", stdout);
-            freopen("/dev/null", "w", stderr);
+            const int devNull = open("/dev/null", O_WRONLY);
+            dup2(devNull, STDOUT_FILENO);
+            dup2(devNull, STDERR_FILENO);
             execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
             _exit(127);
         }
