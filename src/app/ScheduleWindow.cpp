@@ -8,6 +8,7 @@
 #include "MoneyField.h"
 #include "NumCtrl.h"
 #include "NumberFormat.h"
+#include "Palette.h"
 #include "Parts.h"
 #include "RegionalState.h"
 #include "SaveFolder.h"
@@ -145,6 +146,8 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent, Previe
     rbByYear = new QRadioButton(tr("By &year"), this);
     rbByYear->setObjectName(QStringLiteral("rbByYear"));
     rbByMonth->setChecked(true);
+    for (QRadioButton* button : {rbByMonth, rbByYear})
+        KeepIndicatorsVisible(button);
     connect(rbByYear, &QRadioButton::toggled, this,
             errors::GuardedSlot(this, &TfrmSchedule::ShowRows));
 
