@@ -12,24 +12,33 @@
         <translation>Für eine Laufzeit von %1 Jahren gibt es kein Darlehen: Die Laufzeit muss eine ganze Zahl von Jahren von 1 bis %2 sein.</translation>
     </message>
     <message>
-        <source>A payment of %1 a month buys no loan at %2% for %3 years.</source>
-        <translation>Eine Rate von %1 im Monat trägt zu %2% über %3 Jahre kein Darlehen.</translation>
-    </message>
-    <message>
-        <source>%1 year</source>
-        <translation>%1 Jahr</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 Jahre</translation>
-    </message>
-    <message>
         <source>A monthly payment of %1 for %2 at %3 buys a loan of up to %4</source>
-        <translation>Eine Monatsrate von %1 über %2 zu %3 trägt ein Darlehen von bis zu %4</translation>
+        <translation>Mit einer Monatsrate von %1 lässt sich über %2 zu %3 ein Darlehen von bis zu %4 finanzieren</translation>
     </message>
     <message>
         <source>Term / Rate</source>
         <translation>Laufzeit / Zins</translation>
+    </message>
+    <message numerus="yes">
+        <source>A payment of %1 a month buys more at %2 for %n year(s) than the largest loan this program handles, %3.</source>
+        <translation>
+            <numerusform>Mit einer Rate von %1 im Monat ließe sich zu %2 über %n Jahr mehr finanzieren als das größte Darlehen, das dieses Programm berechnet, %3.</numerusform>
+            <numerusform>Mit einer Rate von %1 im Monat ließe sich zu %2 über %n Jahre mehr finanzieren als das größte Darlehen, das dieses Programm berechnet, %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A payment of %1 a month buys no loan at %2 for %n year(s).</source>
+        <translation>
+            <numerusform>Mit einer Rate von %1 im Monat lässt sich zu %2 über %n Jahr kein Darlehen finanzieren.</numerusform>
+            <numerusform>Mit einer Rate von %1 im Monat lässt sich zu %2 über %n Jahre kein Darlehen finanzieren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
+        </translation>
     </message>
     <message>
         <source>Under the rule %1 an income of %2 a month leaves %3 for the loan&apos;s payment, which buys nothing.</source>
@@ -46,10 +55,6 @@
     <message>
         <source>, %1 of it for taxes, insurance and dues</source>
         <translation>, davon %1 für Steuern, Versicherung und Hausgeld</translation>
-    </message>
-    <message>
-        <source>A payment of %1 a month buys more at %2% for %3 years than the largest loan this program handles, %4.</source>
-        <translation>Eine Rate von %1 im Monat reicht bei %2% für %3 Jahre für mehr als das größte Darlehen, das dieses Programm berechnet, %4.</translation>
     </message>
 </context>
 <context>
@@ -175,7 +180,7 @@
     </message>
     <message>
         <source>the loan, with &quot;.&quot; as decimal point</source>
-        <translation>das Darlehen, mit &quot;.&quot; als Dezimaltrennzeichen</translation>
+        <translation>das Darlehen, mit „.“ als Dezimaltrennzeichen</translation>
     </message>
     <message>
         <source>the term in years</source>
@@ -195,7 +200,7 @@
     </message>
     <message>
         <source>schedule: an extra amount paid with every payment (default 0)</source>
-        <translation>Tilgungsplan: eine Sondertilgung mit jeder Rate (Vorgabe 0)</translation>
+        <translation>Tilgungsplan: eine monatliche Zusatztilgung, mit jeder Rate gezahlt (Vorgabe 0)</translation>
     </message>
     <message>
         <source>schedule: one line per year instead of one per month</source>
@@ -255,7 +260,7 @@
     </message>
     <message>
         <source>unknown option &apos;%1&apos; (see --help)</source>
-        <translation>unbekannte Option &apos;%1&apos; (siehe --help)</translation>
+        <translation>unbekannte Option „%1“ (siehe --help)</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
@@ -319,7 +324,7 @@
     </message>
     <message>
         <source>schedule: a one-time payment with payment MONTH (or YYYY-MM)</source>
-        <translation>Tilgungsplan: eine Einmalzahlung mit der Rate MONTH (oder YYYY-MM)</translation>
+        <translation>Tilgungsplan: eine Sondertilgung mit der Rate MONTH (oder YYYY-MM)</translation>
     </message>
     <message>
         <source>is not a payment number or YYYY-MM, a colon and an amount</source>
@@ -331,7 +336,7 @@
     </message>
     <message>
         <source>--lump: &apos;%1&apos; names a month, which needs --start</source>
-        <translation>--lump: &apos;%1&apos; nennt einen Monat und braucht daher --start</translation>
+        <translation>--lump: „%1“ nennt einen Monat und braucht daher --start</translation>
     </message>
     <message>
         <source>--payment goes with --afford</source>
@@ -343,11 +348,11 @@
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos; (see --help)</source>
-        <translation>unerwartetes Argument &apos;%1&apos; (siehe --help)</translation>
+        <translation>unerwartetes Argument „%1“ (siehe --help)</translation>
     </message>
     <message>
         <source>cannot write to standard output: %1</source>
-        <translation>die Standardausgabe kann nicht geschrieben werden: %1</translation>
+        <translation>kann nicht in die Standardausgabe schreiben: %1</translation>
     </message>
     <message>
         <source>no display to open the window on; use --table to print the payment table instead</source>
@@ -495,6 +500,17 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen g
     </message>
 </context>
 <context>
+    <name>Convert</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>„%1“ ist keine gültige Gleitkommazahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+</context>
+<context>
     <name>Costs</name>
     <message>
         <source>Mortgage insurance needs the home&apos;s value or the number of its months.</source>
@@ -539,7 +555,7 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen g
     </message>
     <message>
         <source>a link &quot;[[&quot; is not closed by &quot;]]&quot;</source>
-        <translation>ein Verweis &quot;[[&quot; wird nicht mit &quot;]]&quot; geschlossen</translation>
+        <translation>ein Verweis „[[“ wird nicht mit „]]“ geschlossen</translation>
     </message>
     <message>
         <source>a link must start with a context id</source>
@@ -692,7 +708,7 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen g
     </message>
     <message>
         <source>%1 &apos;%2&apos; %3</source>
-        <translation>%1 &apos;%2&apos; %3</translation>
+        <translation>%1 „%2“ %3</translation>
     </message>
     <message>
         <source>currency symbol</source>
@@ -734,7 +750,7 @@ Speichern Sie sie stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>The printer &quot;%1&quot; did not accept the chart.
 Use the PDF button to save the chart as a PDF file instead.</source>
-        <translation>Der Drucker &quot;%1&quot; hat die Übersicht nicht angenommen.
+        <translation>Der Drucker „%1“ hat die Übersicht nicht angenommen.
 Speichern Sie sie stattdessen mit der Schaltfläche PDF als PDF-Datei.</translation>
     </message>
     <message>
@@ -742,16 +758,8 @@ Speichern Sie sie stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Printing report </source>
-        <translation>Drucke Bericht </translation>
-    </message>
-    <message>
         <source>Cannot create file %1: %2</source>
         <translation>Die Datei %1 kann nicht angelegt werden: %2</translation>
-    </message>
-    <message>
-        <source>Preparing report </source>
-        <translation>Bereite Bericht vor: </translation>
     </message>
     <message>
         <source>No printer is set up on this computer, so the schedule cannot be printed.
@@ -762,8 +770,18 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>The printer &quot;%1&quot; did not accept the schedule.
 Use the PDF button to save the schedule as a PDF file instead.</source>
-        <translation>Der Drucker &quot;%1&quot; hat den Tilgungsplan nicht angenommen.
+        <translation>Der Drucker „%1“ hat den Tilgungsplan nicht angenommen.
 Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>Printing report %1</source>
+        <comment>the progress window&apos;s text; %1 is the report&apos;s title, &quot;of Results&quot; for the payment chart</comment>
+        <translation>Bericht „%1“ wird gedruckt</translation>
+    </message>
+    <message>
+        <source>Preparing report %1</source>
+        <comment>the progress window&apos;s text; %1 is the report&apos;s title, &quot;of Results&quot; for the payment chart</comment>
+        <translation>Bericht „%1“ wird vorbereitet</translation>
     </message>
 </context>
 <context>
@@ -773,60 +791,24 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <translation>Für eine Laufzeit von %1 gibt es keinen Tilgungsplan: Die Laufzeit muss eine ganze Zahl von Jahren von 1 bis %2 sein.</translation>
     </message>
     <message>
-        <source>payment %1 (%2)</source>
-        <translation>Rate %1 (%2)</translation>
-    </message>
-    <message>
-        <source>payment %1</source>
-        <translation>Rate %1</translation>
-    </message>
-    <message>
         <source>There is no one-time payment before the first payment (%1).</source>
-        <translation>Vor der ersten Rate (%1) gibt es keine Einmalzahlung.</translation>
+        <translation>Vor der ersten Rate (%1) gibt es keine Sondertilgung.</translation>
     </message>
     <message>
         <source>There is no one-time payment before the first payment.</source>
-        <translation>Vor der ersten Rate gibt es keine Einmalzahlung.</translation>
-    </message>
-    <message>
-        <source>There is no %1 for a one-time payment: the loan is paid off with %2.</source>
-        <translation>Für eine Einmalzahlung gibt es keine %1: Das Darlehen ist mit der %2 zurückgezahlt.</translation>
-    </message>
-    <message>
-        <source>The %1 is too large for a schedule: it must be less than %2.</source>
-        <translation>%1 ist für einen Tilgungsplan zu groß: Der Betrag muss kleiner als %2 sein.</translation>
+        <translation>Vor der ersten Rate gibt es keine Sondertilgung.</translation>
     </message>
     <message>
         <source>There is no schedule for a loan of %1: the loan must be more than %2.</source>
         <translation>Für ein Darlehen von %1 gibt es keinen Tilgungsplan: Das Darlehen muss größer als %2 sein.</translation>
     </message>
     <message>
-        <source>loan</source>
-        <translation>Das Darlehen</translation>
-    </message>
-    <message>
         <source>The extra amount cannot be less than %1.</source>
-        <translation>Die Sondertilgung kann nicht kleiner als %1 sein.</translation>
-    </message>
-    <message>
-        <source>extra amount</source>
-        <translation>Die Sondertilgung</translation>
-    </message>
-    <message>
-        <source>payment</source>
-        <translation>Die Rate</translation>
-    </message>
-    <message>
-        <source>payment with the extra amount</source>
-        <translation>Die Rate mit der Sondertilgung</translation>
+        <translation>Die monatliche Zusatztilgung kann nicht kleiner als %1 sein.</translation>
     </message>
     <message>
         <source>A one-time payment must be more than %1.</source>
-        <translation>Eine Einmalzahlung muss größer als %1 sein.</translation>
-    </message>
-    <message>
-        <source>payment with the one-time payments</source>
-        <translation>Die Rate mit den Einmalzahlungen</translation>
+        <translation>Eine Sondertilgung muss größer als %1 sein.</translation>
     </message>
     <message>
         <source>There is no schedule at a rate of %1.</source>
@@ -834,31 +816,15 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>The interest at %1 is too large for a schedule.</source>
-        <translation>Die Zinsen zu %1 sind für einen Tilgungsplan zu groß.</translation>
+        <translation>Die Zinsen zu %1 sind für einen Tilgungsplan zu hoch.</translation>
     </message>
     <message>
         <source>A payment of %1 a month does not cover the first month&apos;s interest of %2, so the balance would never fall.</source>
         <translation>Eine Rate von %1 im Monat deckt nicht die Zinsen des ersten Monats von %2, die Restschuld würde also nie sinken.</translation>
     </message>
     <message>
-        <source>%1 years</source>
-        <translation>%1 Jahre</translation>
-    </message>
-    <message>
         <source>The amount %1 is too large for a schedule: it must be less than %2.</source>
-        <translation>Der Betrag %1 ist für einen Tilgungsplan zu groß: Er muss kleiner als %2 sein.</translation>
-    </message>
-    <message>
-        <source>%1 year</source>
-        <translation>%1 Jahr</translation>
-    </message>
-    <message>
-        <source>%1 month</source>
-        <translation>%1 Monat</translation>
-    </message>
-    <message>
-        <source>%1 months</source>
-        <translation>%1 Monate</translation>
+        <translation>Der Betrag %1 ist für einen Tilgungsplan zu hoch: Er muss kleiner als %2 sein.</translation>
     </message>
     <message>
         <source>A schedule whose first payment is in %1 runs past the year %2: for %3 the first payment must be in %4 or earlier.</source>
@@ -867,6 +833,57 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>A loan of %1 is too small for a schedule: its monthly payment rounds to %2.</source>
         <translation>Ein Darlehen von %1 ist für einen Tilgungsplan zu klein: Seine monatliche Rate rundet auf %2.</translation>
+    </message>
+    <message>
+        <source>There is no schedule for a term of %1 years: the term must be a whole number of years from 1 to %2.</source>
+        <translation>Für eine Laufzeit von %1 Jahren gibt es keinen Tilgungsplan: Die Laufzeit muss eine ganze Zahl von Jahren von 1 bis %2 sein.</translation>
+    </message>
+    <message>
+        <source>There is no payment %1 (%2) for a one-time payment: the loan is paid off with payment %3 (%4).</source>
+        <translation>Für eine Sondertilgung gibt es keine Rate %1 (%2): Das Darlehen ist mit der Rate %3 (%4) zurückgezahlt.</translation>
+    </message>
+    <message>
+        <source>There is no payment %1 for a one-time payment: the loan is paid off with payment %2.</source>
+        <translation>Für eine Sondertilgung gibt es keine Rate %1: Das Darlehen ist mit der Rate %2 zurückgezahlt.</translation>
+    </message>
+    <message>
+        <source>The loan is too large for a schedule: it must be less than %1.</source>
+        <translation>Das Darlehen ist für einen Tilgungsplan zu hoch: Es muss kleiner als %1 sein.</translation>
+    </message>
+    <message>
+        <source>The extra amount is too large for a schedule: it must be less than %1.</source>
+        <translation>Die monatliche Zusatztilgung ist für einen Tilgungsplan zu hoch: Sie muss kleiner als %1 sein.</translation>
+    </message>
+    <message>
+        <source>The payment is too large for a schedule: it must be less than %1.</source>
+        <translation>Die Rate ist für einen Tilgungsplan zu hoch: Sie muss kleiner als %1 sein.</translation>
+    </message>
+    <message>
+        <source>The payment with the extra amount is too large for a schedule: it must be less than %1.</source>
+        <translation>Die Rate mit der monatlichen Zusatztilgung ist für einen Tilgungsplan zu hoch: Sie muss kleiner als %1 sein.</translation>
+    </message>
+    <message>
+        <source>The payment with the one-time payments is too large for a schedule: it must be less than %1.</source>
+        <translation>Die Rate mit den Sondertilgungen ist für einen Tilgungsplan zu hoch: Sie muss kleiner als %1 sein.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n Monat</numerusform>
+            <numerusform>%n Monate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a time of years and months: 10 years 11 months</comment>
+        <translation>%1 und %2</translation>
     </message>
 </context>
 <context>
@@ -897,7 +914,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>Extra</source>
-        <translation>Sondertilgung</translation>
+        <translation>Zusatztilgung</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -919,20 +936,12 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
 <context>
     <name>ScheduleCommand</name>
     <message>
-        <source>Loan %1 at %2% for %3, monthly payment %4</source>
-        <translation>Darlehen %1 zu %2% über %3, Monatsrate %4</translation>
-    </message>
-    <message>
         <source>, extra each month %1</source>
-        <translation>, Sondertilgung je Monat %1</translation>
+        <translation>, monatliche Zusatztilgung %1</translation>
     </message>
     <message>
         <source>, first payment %1</source>
         <translation>, erste Rate %1</translation>
-    </message>
-    <message>
-        <source>%1 at %2% for %3</source>
-        <translation>%1 zu %2% über %3</translation>
     </message>
     <message>
         <source>Payment %1 (%2): %3</source>
@@ -944,11 +953,11 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>Payments: %1</source>
-        <translation>Raten: %1</translation>
+        <translation>Anzahl der Raten: %1</translation>
     </message>
     <message>
         <source>Total paid: %1</source>
-        <translation>Gezahlt insgesamt: %1</translation>
+        <translation>Insgesamt gezahlt: %1</translation>
     </message>
     <message>
         <source>Total interest: %1</source>
@@ -964,15 +973,23 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>The extra amount saves %1 and %2 of interest</source>
-        <translation>Die Sondertilgung spart %1 und %2 Zinsen</translation>
+        <translation>Die monatliche Zusatztilgung spart %1 und %2 Zinsen</translation>
     </message>
     <message>
         <source>The extra payments save %1 and %2 of interest</source>
-        <translation>Die zusätzlichen Zahlungen sparen %1 und %2 Zinsen</translation>
+        <translation>Die Zusatz- und Sondertilgungen sparen %1 und %2 Zinsen</translation>
     </message>
     <message>
         <source>One-time payment: %1</source>
-        <translation>Einmalzahlung: %1</translation>
+        <translation>Sondertilgung: %1</translation>
+    </message>
+    <message>
+        <source>Loan %1 at %2 for %3, monthly payment %4</source>
+        <translation>Darlehen %1 zu %2 über %3, Monatsrate %4</translation>
+    </message>
+    <message>
+        <source>%1 at %2 for %3</source>
+        <translation>%1 zu %2 über %3</translation>
     </message>
     <message>
         <source>Escrow for tax and insurance: %1 a month</source>
@@ -1037,12 +1054,13 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <translation>Tilgungsplan</translation>
     </message>
     <message>
-        <source>Printed at </source>
-        <translation>Gedruckt am </translation>
-    </message>
-    <message>
         <source>Page %1</source>
         <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>Printed at %1</source>
+        <comment>%1 is the date and time the report is made</comment>
+        <translation>Gedruckt am %1</translation>
     </message>
 </context>
 <context>
@@ -1077,7 +1095,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>The date &quot;%1&quot; on the information page cannot be read</source>
-        <translation>Das Datum &quot;%1&quot; auf der Informationsseite kann nicht gelesen werden</translation>
+        <translation>Das Datum „%1“ auf der Informationsseite kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>The information page was redirected more than %1 times</source>
@@ -1100,7 +1118,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <name>UpdateCommand</name>
     <message>
         <source>update check failed: %1</source>
-        <translation>die Suche nach Updates ist gescheitert: %1</translation>
+        <translation>die Suche nach Updates ist fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>unknown error</source>
@@ -1133,6 +1151,17 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>QUORBEL_UPDATE_URL does not begin with http:// or https://</source>
         <translation>QUORBEL_UPDATE_URL beginnt nicht mit http:// oder https://</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePage</name>
+    <message>
+        <source>The information page lists %1, which is not an https:// address though the page is</source>
+        <translation>Die Informationsseite nennt %1, keine https://-Adresse, obwohl die Seite selbst eine ist</translation>
+    </message>
+    <message>
+        <source>The information page lists %1, which is not an http:// or https:// address</source>
+        <translation>Die Informationsseite nennt %1, keine http://- oder https://-Adresse</translation>
     </message>
 </context>
 <context>
@@ -1255,7 +1284,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>Get Info failed due to:<byte value="xd"/>
 </source>
-        <translation>Die Abfrage ist gescheitert:<byte value="xd"/>
+        <translation>Die Abfrage ist fehlgeschlagen:<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -1287,7 +1316,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>Checking For Update...</source>
-        <translation>Suche nach Updates...</translation>
+        <translation>Suche nach Updates…</translation>
     </message>
     <message>
         <source>Could not retrieve version information from the Internet.<byte value="xd"/>Error unknown.</source>
@@ -1295,7 +1324,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>Could not retrieve version information from the Internet.<byte value="xd"/>Error: &quot;%1.&quot;</source>
-        <translation>Die Versionsinformationen konnten nicht aus dem Internet abgerufen werden.<byte value="xd"/>Fehler: &quot;%1.&quot;</translation>
+        <translation>Die Versionsinformationen konnten nicht aus dem Internet abgerufen werden.<byte value="xd"/>Fehler: „%1.“</translation>
     </message>
     <message>
         <source>Connection Error</source>
@@ -1335,7 +1364,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>Error occurred while downloading update.<byte value="xd"/>Error: &quot;%1.&quot;</source>
-        <translation>Beim Herunterladen des Updates ist ein Fehler aufgetreten.<byte value="xd"/>Fehler: &quot;%1.&quot;</translation>
+        <translation>Beim Herunterladen des Updates ist ein Fehler aufgetreten.<byte value="xd"/>Fehler: „%1.“</translation>
     </message>
     <message>
         <source>Do you want to install the update now?</source>
@@ -1379,7 +1408,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>Retrieving ReadMe...</source>
-        <translation>Liesmich wird abgerufen...</translation>
+        <translation>Liesmich wird abgerufen…</translation>
     </message>
     <message>
         <source>The download address names no file</source>
@@ -1390,16 +1419,9 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <translation>Update wird heruntergeladen</translation>
     </message>
     <message>
-        <source>The update information could not be read from %1:
-%2.</source>
-        <translation>Die Aktualisierungsinformationen konnten nicht von %1 gelesen werden:
-%2.</translation>
-    </message>
-    <message>
-        <source>The update information could not be read from %1:
-the server answered %2 %3.</source>
-        <translation>Die Aktualisierungsinformationen konnten nicht von %1 gelesen werden:
-Der Server antwortete %2 %3.</translation>
+        <source>%1</source>
+        <comment>The whole text of the box a failed update check shows first: the server&apos;s HTTP status code, such as 503. English shows the bare number; a translation may say what it is.</comment>
+        <translation>Der Server hat die Anfrage mit dem HTTP-Status %1 beantwortet.</translation>
     </message>
 </context>
 <context>
@@ -1430,10 +1452,6 @@ Der Server antwortete %2 %3.</translation>
 </context>
 <context>
     <name>quorbel::TAboutBox</name>
-    <message>
-        <source>About </source>
-        <translation>Über </translation>
-    </message>
     <message>
         <source>Corvella Software makes financial calculators that answer</source>
         <translation>Corvella Software entwickelt Finanzrechner, die die</translation>
@@ -1472,15 +1490,24 @@ Der Server antwortete %2 %3.</translation>
     </message>
     <message>
         <source> Click to visit our website ...</source>
-        <translation> Klicken Sie, um unsere Website zu besuchen ...</translation>
+        <translation> Klicken Sie, um unsere Website zu besuchen …</translation>
     </message>
     <message>
         <source> Click to send email ...</source>
-        <translation> Klicken Sie, um eine E-Mail zu senden ...</translation>
+        <translation> Klicken Sie, um eine E-Mail zu senden …</translation>
     </message>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 Corvella Software. All rights reserved.</source>
+        <translation>Copyright © 2026 Corvella Software. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <comment>the window title; %1 is the program&apos;s name and version</comment>
+        <translation>Über %1</translation>
     </message>
 </context>
 <context>
@@ -1560,10 +1587,6 @@ Der Server antwortete %2 %3.</translation>
         <translation>Übersicht der Monatsraten</translation>
     </message>
     <message>
-        <source>Printed at </source>
-        <translation>Gedruckt am </translation>
-    </message>
-    <message>
         <source>Loan Amount:</source>
         <translation>Darlehensbetrag:</translation>
     </message>
@@ -1584,8 +1607,14 @@ Der Server antwortete %2 %3.</translation>
         <translation>Eignung dieser Angaben für Ihre Lage.  Bitte fragen Sie vor finanziellen Entscheidungen Ihren eigenen fachkundigen Berater.</translation>
     </message>
     <message>
-        <source> years</source>
-        <translation> Jahre</translation>
+        <source>Printed at %1</source>
+        <comment>%1 is the date and time the chart is made</comment>
+        <translation>Gedruckt am %1</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <comment>the term in the header line; English keeps &quot;years&quot; also for 1</comment>
+        <translation>%1 Jahre</translation>
     </message>
 </context>
 <context>
@@ -1618,16 +1647,19 @@ Der Server antwortete %2 %3.</translation>
         <translation>Größtes Darlehen nach Laufzeit und Zinssatz</translation>
     </message>
     <message>
-        <source>%1 years</source>
-        <translation>%1 Jahre</translation>
-    </message>
-    <message>
         <source>&amp;Use This Loan</source>
         <translation>Dieses &amp;Darlehen übernehmen</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1661,19 +1693,19 @@ Der Server antwortete %2 %3.</translation>
     <name>quorbel::TfrmMain</name>
     <message>
         <source>Print Preview ...</source>
-        <translation>Druckvorschau ...</translation>
+        <translation>Druckvorschau …</translation>
     </message>
     <message>
         <source>Show Disclaimer ...</source>
-        <translation>Haftungsausschluss anzeigen ...</translation>
+        <translation>Haftungsausschluss anzeigen …</translation>
     </message>
     <message>
         <source>Check for update ...</source>
-        <translation>Nach Updates suchen ...</translation>
+        <translation>Nach Updates suchen …</translation>
     </message>
     <message>
         <source>Help ...</source>
-        <translation>Hilfe ...</translation>
+        <translation>Hilfe …</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1757,7 +1789,7 @@ Der Server antwortete %2 %3.</translation>
     </message>
     <message>
         <source>&amp;Search for Help On...</source>
-        <translation>Hilfe &amp;suchen nach...</translation>
+        <translation>Hilfe &amp;suchen nach…</translation>
     </message>
     <message>
         <source>&amp;How to Use Help</source>
@@ -1769,11 +1801,11 @@ Der Server antwortete %2 %3.</translation>
     </message>
     <message>
         <source>Check for &amp;Update ...</source>
-        <translation>Nach &amp;Updates suchen ...</translation>
+        <translation>Nach &amp;Updates suchen …</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>&amp;Über...</translation>
+        <translation>&amp;Über…</translation>
     </message>
     <message>
         <source>&amp;Print Preview</source>
@@ -1781,15 +1813,15 @@ Der Server antwortete %2 %3.</translation>
     </message>
     <message>
         <source>Amortization &amp;Schedule ...</source>
-        <translation>&amp;Tilgungsplan ...</translation>
+        <translation>&amp;Tilgungsplan …</translation>
     </message>
     <message>
         <source>What Can I &amp;Afford ...</source>
-        <translation>Was kann ich mir &amp;leisten ...</translation>
+        <translation>Was kann ich mir &amp;leisten …</translation>
     </message>
     <message>
         <source>What Can I A&amp;fford ...</source>
-        <translation>Was kann ich mir &amp;leisten ...</translation>
+        <translation>Was kann ich mir &amp;leisten …</translation>
     </message>
     <message>
         <source>Results of this calculation cannot be determined
@@ -1823,11 +1855,11 @@ Der Server antwortete %2 %3.</translation>
     </message>
     <message>
         <source>payment at %1 and %2</source>
-        <translation>Rate bei %1 und %2</translation>
+        <translation>Rate für %1 zu %2</translation>
     </message>
     <message>
         <source>&amp;Disclaimer ...</source>
-        <translation>Haftungs&amp;ausschluss ...</translation>
+        <translation>Haftungs&amp;ausschluss …</translation>
     </message>
 </context>
 <context>
@@ -1886,11 +1918,11 @@ Der Server antwortete %2 %3.</translation>
     </message>
     <message>
         <source> &amp;Close</source>
-        <translation>&amp;Beenden</translation>
+        <translation> &amp;Schließen</translation>
     </message>
     <message>
         <source>Exit print preview</source>
-        <translation>Druckvorschau beenden</translation>
+        <translation>Druckvorschau schließen</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
@@ -1933,11 +1965,11 @@ Der Server antwortete %2 %3.</translation>
     </message>
     <message>
         <source>E&amp;xtra each month:</source>
-        <translation>&amp;Sondertilgung je Monat:</translation>
+        <translation>Monatliche &amp;Zusatztilgung:</translation>
     </message>
     <message>
         <source>Extra each month</source>
-        <translation>Sondertilgung je Monat</translation>
+        <translation>Monatliche Zusatztilgung</translation>
     </message>
     <message>
         <source>By &amp;month</source>
@@ -1953,15 +1985,15 @@ Der Server antwortete %2 %3.</translation>
     </message>
     <message>
         <source>&amp;One-time payment with payment</source>
-        <translation>&amp;Einmalzahlung mit Rate</translation>
+        <translation>&amp;Sondertilgung mit Rate</translation>
     </message>
     <message>
         <source>Payment number of the one-time payment</source>
-        <translation>Nummer der Rate mit der Einmalzahlung</translation>
+        <translation>Nummer der Rate mit der Sondertilgung</translation>
     </message>
     <message>
         <source>Amount of the one-time payment</source>
-        <translation>Betrag der Einmalzahlung</translation>
+        <translation>Betrag der Sondertilgung</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -1969,7 +2001,7 @@ Der Server antwortete %2 %3.</translation>
     </message>
     <message>
         <source>One-time payments</source>
-        <translation>Einmalzahlungen</translation>
+        <translation>Sondertilgungen</translation>
     </message>
     <message>
         <source>Schedule</source>
@@ -1981,11 +2013,11 @@ Der Server antwortete %2 %3.</translation>
     </message>
     <message>
         <source>Save as &amp;CSV ...</source>
-        <translation>Als &amp;CSV speichern ...</translation>
+        <translation>Als &amp;CSV speichern …</translation>
     </message>
     <message>
         <source>&amp;Print ...</source>
-        <translation>&amp;Drucken ...</translation>
+        <translation>&amp;Drucken …</translation>
     </message>
     <message>
         <source>Close</source>

@@ -12,24 +12,33 @@
         <translation>No hay préstamo para un plazo de %1 años: el plazo debe ser un número entero de años de 1 a %2.</translation>
     </message>
     <message>
-        <source>A payment of %1 a month buys no loan at %2% for %3 years.</source>
-        <translation>Un pago de %1 al mes no alcanza para ningún préstamo al %2% a %3 años.</translation>
-    </message>
-    <message>
-        <source>%1 year</source>
-        <translation>%1 año</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 años</translation>
-    </message>
-    <message>
         <source>A monthly payment of %1 for %2 at %3 buys a loan of up to %4</source>
         <translation>Un pago mensual de %1 a %2 al %3 alcanza para un préstamo de hasta %4</translation>
     </message>
     <message>
         <source>Term / Rate</source>
         <translation>Plazo / Tasa</translation>
+    </message>
+    <message numerus="yes">
+        <source>A payment of %1 a month buys more at %2 for %n year(s) than the largest loan this program handles, %3.</source>
+        <translation>
+            <numerusform>Un pago de %1 al mes alcanza al %2 a %n año para más que el mayor préstamo que calcula este programa, %3.</numerusform>
+            <numerusform>Un pago de %1 al mes alcanza al %2 a %n años para más que el mayor préstamo que calcula este programa, %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A payment of %1 a month buys no loan at %2 for %n year(s).</source>
+        <translation>
+            <numerusform>Un pago de %1 al mes no alcanza para ningún préstamo al %2 a %n año.</numerusform>
+            <numerusform>Un pago de %1 al mes no alcanza para ningún préstamo al %2 a %n años.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
+        </translation>
     </message>
     <message>
         <source>Under the rule %1 an income of %2 a month leaves %3 for the loan&apos;s payment, which buys nothing.</source>
@@ -46,10 +55,6 @@
     <message>
         <source>, %1 of it for taxes, insurance and dues</source>
         <translation>, %1 de ello para impuestos, seguro y cuotas</translation>
-    </message>
-    <message>
-        <source>A payment of %1 a month buys more at %2% for %3 years than the largest loan this program handles, %4.</source>
-        <translation>Un pago de %1 al mes alcanza, al %2% a %3 años, para más que el mayor préstamo que maneja este programa, %4.</translation>
     </message>
 </context>
 <context>
@@ -175,7 +180,7 @@
     </message>
     <message>
         <source>the loan, with &quot;.&quot; as decimal point</source>
-        <translation>el préstamo, con &quot;.&quot; como separador decimal</translation>
+        <translation>el préstamo, con «.» como separador decimal</translation>
     </message>
     <message>
         <source>the term in years</source>
@@ -495,6 +500,17 @@ Sin ninguna de ellas, abre la ventana de Quorbel; las opciones regionales tambi�
     </message>
 </context>
 <context>
+    <name>Convert</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«%1» no es un número de coma flotante válido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» no es un número entero válido</translation>
+    </message>
+</context>
+<context>
     <name>Costs</name>
     <message>
         <source>Mortgage insurance needs the home&apos;s value or the number of its months.</source>
@@ -742,16 +758,8 @@ Use el botón PDF para guardar la tabla como archivo PDF.</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Printing report </source>
-        <translation>Imprimiendo informe </translation>
-    </message>
-    <message>
         <source>Cannot create file %1: %2</source>
         <translation>No se puede crear el archivo %1: %2</translation>
-    </message>
-    <message>
-        <source>Preparing report </source>
-        <translation>Preparando informe </translation>
     </message>
     <message>
         <source>No printer is set up on this computer, so the schedule cannot be printed.
@@ -765,20 +773,22 @@ Use the PDF button to save the schedule as a PDF file instead.</source>
         <translation>La impresora «%1» no aceptó el calendario.
 Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     </message>
+    <message>
+        <source>Printing report %1</source>
+        <comment>the progress window&apos;s text; %1 is the report&apos;s title, &quot;of Results&quot; for the payment chart</comment>
+        <translation>Imprimiendo el informe «%1»</translation>
+    </message>
+    <message>
+        <source>Preparing report %1</source>
+        <comment>the progress window&apos;s text; %1 is the report&apos;s title, &quot;of Results&quot; for the payment chart</comment>
+        <translation>Preparando el informe «%1»</translation>
+    </message>
 </context>
 <context>
     <name>Schedule</name>
     <message>
         <source>There is no schedule for a term of %1: the term must be a whole number of years from 1 to %2.</source>
         <translation>No hay calendario para un plazo de %1: el plazo debe ser un número entero de años de 1 a %2.</translation>
-    </message>
-    <message>
-        <source>payment %1 (%2)</source>
-        <translation>pago %1 (%2)</translation>
-    </message>
-    <message>
-        <source>payment %1</source>
-        <translation>pago %1</translation>
     </message>
     <message>
         <source>There is no one-time payment before the first payment (%1).</source>
@@ -789,44 +799,16 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <translation>No hay pagos únicos antes del primer pago.</translation>
     </message>
     <message>
-        <source>There is no %1 for a one-time payment: the loan is paid off with %2.</source>
-        <translation>No hay %1 para un pago único: el préstamo queda pagado con %2.</translation>
-    </message>
-    <message>
-        <source>The %1 is too large for a schedule: it must be less than %2.</source>
-        <translation>El %1 es demasiado alto para un calendario: debe ser inferior a %2.</translation>
-    </message>
-    <message>
         <source>There is no schedule for a loan of %1: the loan must be more than %2.</source>
         <translation>No hay calendario para un préstamo de %1: el préstamo debe ser mayor que %2.</translation>
-    </message>
-    <message>
-        <source>loan</source>
-        <translation>préstamo</translation>
     </message>
     <message>
         <source>The extra amount cannot be less than %1.</source>
         <translation>El pago extra no puede ser inferior a %1.</translation>
     </message>
     <message>
-        <source>extra amount</source>
-        <translation>pago extra</translation>
-    </message>
-    <message>
-        <source>payment</source>
-        <translation>pago</translation>
-    </message>
-    <message>
-        <source>payment with the extra amount</source>
-        <translation>pago con el pago extra</translation>
-    </message>
-    <message>
         <source>A one-time payment must be more than %1.</source>
         <translation>Un pago único debe ser superior a %1.</translation>
-    </message>
-    <message>
-        <source>payment with the one-time payments</source>
-        <translation>pago con los pagos únicos</translation>
     </message>
     <message>
         <source>There is no schedule at a rate of %1.</source>
@@ -841,24 +823,8 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <translation>Un pago de %1 al mes no cubre el interés del primer mes de %2, por lo que el saldo nunca bajaría.</translation>
     </message>
     <message>
-        <source>%1 years</source>
-        <translation>%1 años</translation>
-    </message>
-    <message>
         <source>The amount %1 is too large for a schedule: it must be less than %2.</source>
         <translation>El importe %1 es demasiado alto para un calendario: debe ser inferior a %2.</translation>
-    </message>
-    <message>
-        <source>%1 year</source>
-        <translation>%1 año</translation>
-    </message>
-    <message>
-        <source>%1 month</source>
-        <translation>%1 mes</translation>
-    </message>
-    <message>
-        <source>%1 months</source>
-        <translation>%1 meses</translation>
     </message>
     <message>
         <source>A schedule whose first payment is in %1 runs past the year %2: for %3 the first payment must be in %4 or earlier.</source>
@@ -867,6 +833,57 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     <message>
         <source>A loan of %1 is too small for a schedule: its monthly payment rounds to %2.</source>
         <translation>Un préstamo de %1 es demasiado pequeño para un calendario de amortización: su pago mensual se redondea a %2.</translation>
+    </message>
+    <message>
+        <source>There is no schedule for a term of %1 years: the term must be a whole number of years from 1 to %2.</source>
+        <translation>No hay calendario para un plazo de %1 años: el plazo debe ser un número entero de años de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>There is no payment %1 (%2) for a one-time payment: the loan is paid off with payment %3 (%4).</source>
+        <translation>No hay pago %1 (%2) para un pago único: el préstamo queda pagado con el pago %3 (%4).</translation>
+    </message>
+    <message>
+        <source>There is no payment %1 for a one-time payment: the loan is paid off with payment %2.</source>
+        <translation>No hay pago %1 para un pago único: el préstamo queda pagado con el pago %2.</translation>
+    </message>
+    <message>
+        <source>The loan is too large for a schedule: it must be less than %1.</source>
+        <translation>El préstamo es demasiado alto para un calendario: debe ser inferior a %1.</translation>
+    </message>
+    <message>
+        <source>The extra amount is too large for a schedule: it must be less than %1.</source>
+        <translation>El pago extra es demasiado alto para un calendario: debe ser inferior a %1.</translation>
+    </message>
+    <message>
+        <source>The payment is too large for a schedule: it must be less than %1.</source>
+        <translation>El pago es demasiado alto para un calendario: debe ser inferior a %1.</translation>
+    </message>
+    <message>
+        <source>The payment with the extra amount is too large for a schedule: it must be less than %1.</source>
+        <translation>El pago con el pago extra es demasiado alto para un calendario: debe ser inferior a %1.</translation>
+    </message>
+    <message>
+        <source>The payment with the one-time payments is too large for a schedule: it must be less than %1.</source>
+        <translation>El pago con los pagos únicos es demasiado alto para un calendario: debe ser inferior a %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n mes</numerusform>
+            <numerusform>%n meses</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a time of years and months: 10 years 11 months</comment>
+        <translation>%1 y %2</translation>
     </message>
 </context>
 <context>
@@ -919,20 +936,12 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
 <context>
     <name>ScheduleCommand</name>
     <message>
-        <source>Loan %1 at %2% for %3, monthly payment %4</source>
-        <translation>Préstamo de %1 al %2% a %3, pago mensual %4</translation>
-    </message>
-    <message>
         <source>, extra each month %1</source>
         <translation>, pago extra cada mes %1</translation>
     </message>
     <message>
         <source>, first payment %1</source>
         <translation>, primer pago %1</translation>
-    </message>
-    <message>
-        <source>%1 at %2% for %3</source>
-        <translation>%1 al %2% a %3</translation>
     </message>
     <message>
         <source>Payment %1 (%2): %3</source>
@@ -975,6 +984,10 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <translation>Pago único: %1</translation>
     </message>
     <message>
+        <source>Loan %1 at %2 for %3, monthly payment %4</source>
+        <translation>Préstamo de %1 al %2 a %3, pago mensual %4</translation>
+    </message>
+    <message>
         <source>Escrow for tax and insurance: %1 a month</source>
         <translation>Depósito para impuesto y seguro: %1 al mes</translation>
     </message>
@@ -1001,6 +1014,10 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     <message>
         <source>Mortgage insurance ends after payment %1</source>
         <translation>El seguro hipotecario termina después del pago %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2 for %3</source>
+        <translation>%1 al %2 a %3</translation>
     </message>
 </context>
 <context>
@@ -1037,12 +1054,13 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <translation>Calendario de amortización</translation>
     </message>
     <message>
-        <source>Printed at </source>
-        <translation>Impreso el </translation>
-    </message>
-    <message>
         <source>Page %1</source>
         <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>Printed at %1</source>
+        <comment>%1 is the date and time the report is made</comment>
+        <translation>Impreso el %1</translation>
     </message>
 </context>
 <context>
@@ -1133,6 +1151,17 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     <message>
         <source>QUORBEL_UPDATE_URL does not begin with http:// or https://</source>
         <translation>QUORBEL_UPDATE_URL no empieza por http:// o https://</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePage</name>
+    <message>
+        <source>The information page lists %1, which is not an https:// address though the page is</source>
+        <translation>La página de información indica %1, que no es una dirección https:// aunque la página sí lo es</translation>
+    </message>
+    <message>
+        <source>The information page lists %1, which is not an http:// or https:// address</source>
+        <translation>La página de información indica %1, que no es una dirección http:// o https://</translation>
     </message>
 </context>
 <context>
@@ -1390,16 +1419,9 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <translation>Descargando la actualización</translation>
     </message>
     <message>
-        <source>The update information could not be read from %1:
-%2.</source>
-        <translation>No se pudo leer la información de actualización de %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>The update information could not be read from %1:
-the server answered %2 %3.</source>
-        <translation>No se pudo leer la información de actualización de %1:
-el servidor respondió %2 %3.</translation>
+        <source>%1</source>
+        <comment>The whole text of the box a failed update check shows first: the server&apos;s HTTP status code, such as 503. English shows the bare number; a translation may say what it is.</comment>
+        <translation>El servidor respondió a la petición con el estado HTTP %1.</translation>
     </message>
 </context>
 <context>
@@ -1430,10 +1452,6 @@ el servidor respondió %2 %3.</translation>
 </context>
 <context>
     <name>quorbel::TAboutBox</name>
-    <message>
-        <source>About </source>
-        <translation>Acerca de </translation>
-    </message>
     <message>
         <source>Corvella Software makes financial calculators that answer</source>
         <translation>Corvella Software crea calculadoras financieras que responden</translation>
@@ -1481,6 +1499,15 @@ el servidor respondió %2 %3.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 Corvella Software. All rights reserved.</source>
+        <translation>Copyright © 2026 Corvella Software. Todos los derechos reservados.</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <comment>the window title; %1 is the program&apos;s name and version</comment>
+        <translation>Acerca de %1</translation>
     </message>
 </context>
 <context>
@@ -1560,10 +1587,6 @@ el servidor respondió %2 %3.</translation>
         <translation>Tabla de pagos mensuales</translation>
     </message>
     <message>
-        <source>Printed at </source>
-        <translation>Impreso el </translation>
-    </message>
-    <message>
         <source>Loan Amount:</source>
         <translation>Importe del préstamo:</translation>
     </message>
@@ -1584,8 +1607,14 @@ el servidor respondió %2 %3.</translation>
         <translation>aplicabilidad de esta información a su situación financiera particular.  Consulte a su propio asesor cualificado antes de tomar cualquier decisión financiera.</translation>
     </message>
     <message>
-        <source> years</source>
-        <translation> años</translation>
+        <source>Printed at %1</source>
+        <comment>%1 is the date and time the chart is made</comment>
+        <translation>Impreso el %1</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <comment>the term in the header line; English keeps &quot;years&quot; also for 1</comment>
+        <translation>%1 años</translation>
     </message>
 </context>
 <context>
@@ -1618,16 +1647,19 @@ el servidor respondió %2 %3.</translation>
         <translation>Mayor préstamo por plazo y tasa</translation>
     </message>
     <message>
-        <source>%1 years</source>
-        <translation>%1 años</translation>
-    </message>
-    <message>
         <source>&amp;Use This Loan</source>
         <translation>&amp;Usar este préstamo</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5,23 +5,11 @@
     <name>Afford</name>
     <message>
         <source>A payment of %1 buys no loan: the payment must be at least %2.</source>
-        <translation>Une mensualité de %1 ne permet aucun prêt : elle doit être d&apos;au moins %2.</translation>
+        <translation>Une mensualité de %1 ne permet aucun prêt&#xa0;: elle doit être d&apos;au moins %2.</translation>
     </message>
     <message>
         <source>There is no loan for a term of %1 years: the term must be a whole number of years from 1 to %2.</source>
-        <translation>Il n&apos;y a pas de prêt sur une durée de %1 ans : la durée doit être un nombre entier d&apos;années de 1 à %2.</translation>
-    </message>
-    <message>
-        <source>A payment of %1 a month buys no loan at %2% for %3 years.</source>
-        <translation>Une mensualité de %1 ne permet aucun prêt à %2% sur %3 ans.</translation>
-    </message>
-    <message>
-        <source>%1 year</source>
-        <translation>%1 an</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 ans</translation>
+        <translation>Il n&apos;y a pas de prêt sur une durée de %1 ans&#xa0;: la durée doit être un nombre entier d&apos;années de 1 à %2.</translation>
     </message>
     <message>
         <source>A monthly payment of %1 for %2 at %3 buys a loan of up to %4</source>
@@ -30,6 +18,27 @@
     <message>
         <source>Term / Rate</source>
         <translation>Durée / Taux</translation>
+    </message>
+    <message numerus="yes">
+        <source>A payment of %1 a month buys more at %2 for %n year(s) than the largest loan this program handles, %3.</source>
+        <translation>
+            <numerusform>Une mensualité de %1 permettrait d&apos;emprunter à %2 sur %n an plus que le plus grand prêt que ce programme calcule, %3.</numerusform>
+            <numerusform>Une mensualité de %1 permettrait d&apos;emprunter à %2 sur %n ans plus que le plus grand prêt que ce programme calcule, %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A payment of %1 a month buys no loan at %2 for %n year(s).</source>
+        <translation>
+            <numerusform>Une mensualité de %1 ne permet d&apos;emprunter aucun montant à %2 sur %n an.</numerusform>
+            <numerusform>Une mensualité de %1 ne permet d&apos;emprunter aucun montant à %2 sur %n ans.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n an</numerusform>
+            <numerusform>%n ans</numerusform>
+        </translation>
     </message>
     <message>
         <source>Under the rule %1 an income of %2 a month leaves %3 for the loan&apos;s payment, which buys nothing.</source>
@@ -47,10 +56,6 @@
         <source>, %1 of it for taxes, insurance and dues</source>
         <translation>, dont %1 pour les impôts, l&apos;assurance et les charges</translation>
     </message>
-    <message>
-        <source>A payment of %1 a month buys more at %2% for %3 years than the largest loan this program handles, %4.</source>
-        <translation>Une mensualité de %1 permet d&apos;emprunter à %2 % sur %3 ans davantage que le plus grand prêt que ce programme traite, %4.</translation>
-    </message>
 </context>
 <context>
     <name>Apr</name>
@@ -64,7 +69,7 @@
     </message>
     <message>
         <source>Line %1 of the flows: %2</source>
-        <translation>Ligne %1 des flux : %2</translation>
+        <translation>Ligne %1 des flux&#xa0;: %2</translation>
     </message>
     <message>
         <source>A transaction needs an advance and a payment.</source>
@@ -100,31 +105,31 @@
     </message>
     <message>
         <source>Amount financed: %1</source>
-        <translation>Montant financé : %1</translation>
+        <translation>Montant financé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Finance charge: %1</source>
-        <translation>Coût du crédit : %1</translation>
+        <translation>Coût du crédit&#xa0;: %1</translation>
     </message>
     <message>
         <source>Total of payments: %1</source>
-        <translation>Total des paiements : %1</translation>
+        <translation>Total des paiements&#xa0;: %1</translation>
     </message>
     <message>
         <source>Annual percentage rate: %1% (%2), US actuarial method</source>
-        <translation>Taux annuel effectif : %1% (%2), méthode actuarielle des États-Unis</translation>
+        <translation>Taux annuel effectif&#xa0;: %1% (%2), méthode actuarielle des États-Unis</translation>
     </message>
     <message>
         <source>Annual percentage rate of charge: %1% (%2), EU method</source>
-        <translation>Taux annuel effectif global : %1% (%2), méthode de l&apos;UE</translation>
+        <translation>Taux annuel effectif global&#xa0;: %1% (%2), méthode de l&apos;UE</translation>
     </message>
     <message>
         <source>Prepaid finance charges: %1</source>
-        <translation>Frais financiers payés d&apos;avance : %1</translation>
+        <translation>Frais financiers payés d&apos;avance&#xa0;: %1</translation>
     </message>
     <message>
         <source>Of them interest before the first period: %1</source>
-        <translation>Dont intérêts avant la première période : %1</translation>
+        <translation>Dont intérêts avant la première période&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 payment of %2, payment %3</source>
@@ -136,7 +141,7 @@
     </message>
     <message>
         <source>Unit period: %1</source>
-        <translation>Période unitaire : %1</translation>
+        <translation>Période unitaire&#xa0;: %1</translation>
     </message>
     <message>
         <source>The money is advanced on %1, not before the first payment on %2.</source>
@@ -175,7 +180,7 @@
     </message>
     <message>
         <source>the loan, with &quot;.&quot; as decimal point</source>
-        <translation>le montant du prêt, avec &quot;.&quot; comme séparateur décimal</translation>
+        <translation>le montant du prêt, avec «&#xa0;.&#xa0;» comme séparateur décimal</translation>
     </message>
     <message>
         <source>the term in years</source>
@@ -191,15 +196,15 @@
     </message>
     <message>
         <source>the rate step (default .25; .333 is one third)</source>
-        <translation>le pas des taux (par défaut .25 ; .333 vaut un tiers)</translation>
+        <translation>le pas des taux (par défaut .25&#x202f;; .333 vaut un tiers)</translation>
     </message>
     <message>
         <source>schedule: an extra amount paid with every payment (default 0)</source>
-        <translation>amortissement : un versement supplémentaire à chaque échéance (par défaut 0)</translation>
+        <translation>amortissement&#xa0;: un versement supplémentaire à chaque échéance (par défaut 0)</translation>
     </message>
     <message>
         <source>schedule: one line per year instead of one per month</source>
-        <translation>amortissement : une ligne par année au lieu d&apos;une par mois</translation>
+        <translation>amortissement&#xa0;: une ligne par année au lieu d&apos;une par mois</translation>
     </message>
     <message>
         <source>how the table is printed (default text)</source>
@@ -207,7 +212,7 @@
     </message>
     <message>
         <source>update check: the information page (http:// or https://)</source>
-        <translation>mise à jour : la page d&apos;information (http:// ou https://)</translation>
+        <translation>mise à jour&#xa0;: la page d&apos;information (http:// ou https://)</translation>
     </message>
     <message>
         <source>write the payment chart (with --schedule the schedule) to FILE as PDF</source>
@@ -215,7 +220,7 @@
     </message>
     <message>
         <source>the PDF&apos;s paper (default: the default printer&apos;s, or the locale&apos;s)</source>
-        <translation>le papier du PDF (par défaut : celui de l&apos;imprimante par défaut, ou des paramètres régionaux)</translation>
+        <translation>le papier du PDF (par défaut&#xa0;: celui de l&apos;imprimante par défaut, ou des paramètres régionaux)</translation>
     </message>
     <message>
         <source>the currency symbol</source>
@@ -255,7 +260,7 @@
     </message>
     <message>
         <source>unknown option &apos;%1&apos; (see --help)</source>
-        <translation>option inconnue &apos;%1&apos; (voir --help)</translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;» (voir --help)</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
@@ -279,19 +284,19 @@
     </message>
     <message>
         <source>Defaults: --loan %1 --years %2 --rate %3</source>
-        <translation>Par défaut : --loan %1 --years %2 --rate %3</translation>
+        <translation>Par défaut&#xa0;: --loan %1 --years %2 --rate %3</translation>
     </message>
     <message>
         <source>Loan steps: %1</source>
-        <translation>Pas des montants : %1</translation>
+        <translation>Pas des montants&#xa0;: %1</translation>
     </message>
     <message>
         <source>Rate steps: %1</source>
-        <translation>Pas des taux : %1</translation>
+        <translation>Pas des taux&#xa0;: %1</translation>
     </message>
     <message>
         <source>the locale&apos;s %1; using the United States conventions</source>
-        <translation>paramètres régionaux : %1 ; les conventions des États-Unis sont appliquées</translation>
+        <translation>paramètres régionaux&#xa0;: %1&#x202f;; les conventions des États-Unis sont appliquées</translation>
     </message>
     <message>
         <source>is also the thousands separator</source>
@@ -311,7 +316,7 @@
     </message>
     <message>
         <source>schedule: the month of the first payment</source>
-        <translation>amortissement : le mois de la première échéance</translation>
+        <translation>amortissement&#xa0;: le mois de la première échéance</translation>
     </message>
     <message>
         <source>is not a month written YYYY-MM</source>
@@ -319,7 +324,7 @@
     </message>
     <message>
         <source>schedule: a one-time payment with payment MONTH (or YYYY-MM)</source>
-        <translation>amortissement : un versement unique avec l&apos;échéance MONTH (ou YYYY-MM)</translation>
+        <translation>amortissement&#xa0;: un remboursement anticipé avec l&apos;échéance MONTH (ou YYYY-MM)</translation>
     </message>
     <message>
         <source>is not a payment number or YYYY-MM, a colon and an amount</source>
@@ -327,11 +332,11 @@
     </message>
     <message>
         <source>afford: the monthly payment to spend</source>
-        <translation>capacité d&apos;emprunt : la mensualité à consacrer</translation>
+        <translation>capacité d&apos;emprunt&#xa0;: la mensualité à consacrer</translation>
     </message>
     <message>
         <source>--lump: &apos;%1&apos; names a month, which needs --start</source>
-        <translation>--lump : &apos;%1&apos; désigne un mois, ce qui exige --start</translation>
+        <translation>--lump&#xa0;: «&#xa0;%1&#xa0;» désigne un mois, ce qui exige --start</translation>
     </message>
     <message>
         <source>--payment goes with --afford</source>
@@ -343,19 +348,19 @@
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos; (see --help)</source>
-        <translation>argument inattendu &apos;%1&apos; (voir --help)</translation>
+        <translation>argument inattendu «&#xa0;%1&#xa0;» (voir --help)</translation>
     </message>
     <message>
         <source>cannot write to standard output: %1</source>
-        <translation>impossible d&apos;écrire sur la sortie standard : %1</translation>
+        <translation>impossible d&apos;écrire sur la sortie standard&#xa0;: %1</translation>
     </message>
     <message>
         <source>no display to open the window on; use --table to print the payment table instead</source>
-        <translation>aucun écran où ouvrir la fenêtre ; utilisez --table pour afficher plutôt le tableau des mensualités</translation>
+        <translation>aucun écran où ouvrir la fenêtre&#x202f;; utilisez --table pour afficher plutôt le tableau des mensualités</translation>
     </message>
     <message>
         <source>update check: the seconds the whole check may take (default 30)</source>
-        <translation>mise à jour : les secondes que peut durer toute la recherche (par défaut 30)</translation>
+        <translation>recherche de mise à jour&#xa0;: les secondes que toute la recherche peut durer (par défaut 30)</translation>
     </message>
     <message>
         <source>is not a number of seconds from 0.001 to 3600</source>
@@ -391,27 +396,27 @@
     </message>
     <message>
         <source>apr: of the date,amount,advance|payment rows in FILE</source>
-        <translation>apr : des lignes date,amount,advance|payment de FILE</translation>
+        <translation>apr&#xa0;: des lignes date,amount,advance|payment de FILE</translation>
     </message>
     <message>
         <source>apr: the flows&apos; unit period (default month)</source>
-        <translation>apr : la période unitaire des flux (par défaut month)</translation>
+        <translation>apr&#xa0;: la période unitaire des flux (par défaut month)</translation>
     </message>
     <message>
         <source>apr: the US actuarial rate or the EU effective rate (default us)</source>
-        <translation>apr : le taux actuariel des États-Unis ou le taux effectif de l&apos;UE (par défaut us)</translation>
+        <translation>apr&#xa0;: le taux actuariel des États-Unis ou le taux effectif de l&apos;UE (par défaut us)</translation>
     </message>
     <message>
         <source>apr: points paid at closing, in percent</source>
-        <translation>apr : points payés à la signature, en pour cent</translation>
+        <translation>apr&#xa0;: points payés à la signature, en pour cent</translation>
     </message>
     <message>
         <source>apr: other prepaid finance charges</source>
-        <translation>apr : autres frais financiers payés d&apos;avance</translation>
+        <translation>apr&#xa0;: autres frais financiers payés d&apos;avance</translation>
     </message>
     <message>
         <source>apr: the day the money is advanced (with --start)</source>
-        <translation>apr : le jour du versement des fonds (avec --start)</translation>
+        <translation>apr&#xa0;: le jour du versement des fonds (avec --start)</translation>
     </message>
     <message>
         <source>is not a day written YYYY-MM-DD</source>
@@ -435,7 +440,7 @@
     </message>
     <message>
         <source>the home&apos;s original value: mortgage insurance ends at 78 % of it</source>
-        <translation>la valeur d&apos;origine du logement : l&apos;assurance hypothécaire prend fin à 78 % de celle-ci</translation>
+        <translation>la valeur d&apos;origine du logement&#xa0;: l&apos;assurance hypothécaire prend fin à 78 % de celle-ci</translation>
     </message>
     <message>
         <source>is not an amount above 0</source>
@@ -447,15 +452,15 @@
     </message>
     <message>
         <source>afford: the gross income, a month</source>
-        <translation>afford : le revenu brut, par mois</translation>
+        <translation>afford&#xa0;: le revenu brut, par mois</translation>
     </message>
     <message>
         <source>afford: other debts paid a month</source>
-        <translation>afford : autres dettes payées par mois</translation>
+        <translation>afford&#xa0;: autres dettes payées par mois</translation>
     </message>
     <message>
         <source>afford: the lender&apos;s rule on income (default 28/36)</source>
-        <translation>afford : la règle du prêteur sur le revenu (par défaut 28/36)</translation>
+        <translation>afford&#xa0;: la règle du prêteur sur le revenu (par défaut 28/36)</translation>
     </message>
     <message>
         <source>is not 28/36 or a percent of income above 0 up to 100</source>
@@ -478,9 +483,9 @@
 
 Without one of them, opens the Quorbel window; the regional options and --update-url apply there too.
 </source>
-        <translation>Usage : quorbel [--table | --schedule | --afford | --apr | --check-update] [options]
+        <translation>Usage&#xa0;: quorbel [--table | --schedule | --afford | --apr | --check-update] [options]
 
-Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options régionales et --update-url s&apos;y appliquent aussi.
+Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel&#x202f;; les options régionales et --update-url s&apos;y appliquent aussi.
 </translation>
     </message>
     <message>
@@ -488,10 +493,21 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
 
 Without one of them, opens the Quorbel window; the regional options apply there too.
 </source>
-        <translation>Usage : quorbel [--table | --schedule | --afford | --apr] [options]
+        <translation>Usage&#xa0;: quorbel [--table | --schedule | --afford | --apr] [options]
 
-Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options régionales s&apos;y appliquent aussi.
+Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel&#x202f;; les options régionales s&apos;y appliquent aussi.
 </translation>
+    </message>
+</context>
+<context>
+    <name>Convert</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre à virgule flottante valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
     </message>
 </context>
 <context>
@@ -531,7 +547,7 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     <name>HelpFile</name>
     <message>
         <source>%1, line %2: %3</source>
-        <translation>%1, ligne %2 : %3</translation>
+        <translation>%1, ligne %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>the context id must be a whole number from 0 to 2147483647</source>
@@ -539,7 +555,7 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     </message>
     <message>
         <source>a link &quot;[[&quot; is not closed by &quot;]]&quot;</source>
-        <translation>un lien &quot;[[&quot; n&apos;est pas fermé par &quot;]]&quot;</translation>
+        <translation>un lien «&#xa0;[[&#xa0;» n&apos;est pas fermé par «&#xa0;]]&#xa0;»</translation>
     </message>
     <message>
         <source>a link must start with a context id</source>
@@ -622,7 +638,7 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     </message>
     <message>
         <source>Cannot write the document: %1</source>
-        <translation>Impossible d&apos;écrire le document : %1</translation>
+        <translation>Impossible d&apos;écrire le document&#xa0;: %1</translation>
     </message>
     <message>
         <source>HTTP component is busy</source>
@@ -658,7 +674,7 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     <name>Parts</name>
     <message>
         <source>cannot load %1: %2</source>
-        <translation>impossible de charger %1 : %2</translation>
+        <translation>impossible de charger %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -692,7 +708,7 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     </message>
     <message>
         <source>%1 &apos;%2&apos; %3</source>
-        <translation>%1 &apos;%2&apos; %3</translation>
+        <translation>%1 «&#xa0;%2&#xa0;» %3</translation>
     </message>
     <message>
         <source>currency symbol</source>
@@ -728,13 +744,13 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel ; les options région
     <message>
         <source>No printer is set up on this computer, so the chart cannot be printed.
 Use the PDF button to save the chart as a PDF file instead.</source>
-        <translation>Aucune imprimante n&apos;est configurée sur cet ordinateur : le tableau ne peut pas être imprimé.
+        <translation>Aucune imprimante n&apos;est configurée sur cet ordinateur&#xa0;: le tableau ne peut pas être imprimé.
 Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not accept the chart.
 Use the PDF button to save the chart as a PDF file instead.</source>
-        <translation>L&apos;imprimante &quot;%1&quot; n&apos;a pas accepté le tableau.
+        <translation>L&apos;imprimante «&#xa0;%1&#xa0;» n&apos;a pas accepté le tableau.
 Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</translation>
     </message>
     <message>
@@ -742,91 +758,57 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Printing report </source>
-        <translation>Impression du rapport </translation>
-    </message>
-    <message>
         <source>Cannot create file %1: %2</source>
-        <translation>Impossible de créer le fichier %1 : %2</translation>
-    </message>
-    <message>
-        <source>Preparing report </source>
-        <translation>Préparation du rapport </translation>
+        <translation>Impossible de créer le fichier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>No printer is set up on this computer, so the schedule cannot be printed.
 Use the PDF button to save the schedule as a PDF file instead.</source>
-        <translation>Aucune imprimante n&apos;est installée sur cet ordinateur : le tableau d&apos;amortissement ne peut donc pas être imprimé.
+        <translation>Aucune imprimante n&apos;est installée sur cet ordinateur&#xa0;: le tableau d&apos;amortissement ne peut donc pas être imprimé.
 Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not accept the schedule.
 Use the PDF button to save the schedule as a PDF file instead.</source>
-        <translation>L&apos;imprimante &quot;%1&quot; n&apos;a pas accepté le tableau d&apos;amortissement.
+        <translation>L&apos;imprimante «&#xa0;%1&#xa0;» n&apos;a pas accepté le tableau d&apos;amortissement.
 Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</translation>
+    </message>
+    <message>
+        <source>Printing report %1</source>
+        <comment>the progress window&apos;s text; %1 is the report&apos;s title, &quot;of Results&quot; for the payment chart</comment>
+        <translation>Impression du rapport «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Preparing report %1</source>
+        <comment>the progress window&apos;s text; %1 is the report&apos;s title, &quot;of Results&quot; for the payment chart</comment>
+        <translation>Préparation du rapport «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
     <name>Schedule</name>
     <message>
         <source>There is no schedule for a term of %1: the term must be a whole number of years from 1 to %2.</source>
-        <translation>Il n&apos;y a pas de tableau d&apos;amortissement sur une durée de %1 : la durée doit être un nombre entier d&apos;années de 1 à %2.</translation>
-    </message>
-    <message>
-        <source>payment %1 (%2)</source>
-        <translation>échéance %1 (%2)</translation>
-    </message>
-    <message>
-        <source>payment %1</source>
-        <translation>échéance %1</translation>
+        <translation>Il n&apos;y a pas de tableau d&apos;amortissement sur une durée de %1&#xa0;: la durée doit être un nombre entier d&apos;années de 1 à %2.</translation>
     </message>
     <message>
         <source>There is no one-time payment before the first payment (%1).</source>
-        <translation>Il n&apos;y a pas de versement unique avant la première échéance (%1).</translation>
+        <translation>Il n&apos;y a pas de remboursement anticipé avant la première échéance (%1).</translation>
     </message>
     <message>
         <source>There is no one-time payment before the first payment.</source>
-        <translation>Il n&apos;y a pas de versement unique avant la première échéance.</translation>
-    </message>
-    <message>
-        <source>There is no %1 for a one-time payment: the loan is paid off with %2.</source>
-        <translation>Il n&apos;y a pas d&apos;%1 pour un versement unique : le prêt est remboursé avec l&apos;%2.</translation>
-    </message>
-    <message>
-        <source>The %1 is too large for a schedule: it must be less than %2.</source>
-        <translation>%1 est trop élevé pour un tableau d&apos;amortissement : il doit être inférieur à %2.</translation>
+        <translation>Il n&apos;y a pas de remboursement anticipé avant la première échéance.</translation>
     </message>
     <message>
         <source>There is no schedule for a loan of %1: the loan must be more than %2.</source>
-        <translation>Il n&apos;y a pas de tableau d&apos;amortissement pour un prêt de %1 : le prêt doit être supérieur à %2.</translation>
-    </message>
-    <message>
-        <source>loan</source>
-        <translation>Le prêt</translation>
+        <translation>Il n&apos;y a pas de tableau d&apos;amortissement pour un prêt de %1&#xa0;: le prêt doit être supérieur à %2.</translation>
     </message>
     <message>
         <source>The extra amount cannot be less than %1.</source>
-        <translation>Le supplément ne peut pas être inférieur à %1.</translation>
-    </message>
-    <message>
-        <source>extra amount</source>
-        <translation>Le supplément</translation>
-    </message>
-    <message>
-        <source>payment</source>
-        <translation>L&apos;échéance</translation>
-    </message>
-    <message>
-        <source>payment with the extra amount</source>
-        <translation>L&apos;échéance avec le supplément</translation>
+        <translation>Le versement supplémentaire ne peut pas être inférieur à %1.</translation>
     </message>
     <message>
         <source>A one-time payment must be more than %1.</source>
-        <translation>Un versement unique doit être supérieur à %1.</translation>
-    </message>
-    <message>
-        <source>payment with the one-time payments</source>
-        <translation>L&apos;échéance avec les versements uniques</translation>
+        <translation>Un remboursement anticipé doit être supérieur à %1.</translation>
     </message>
     <message>
         <source>There is no schedule at a rate of %1.</source>
@@ -838,35 +820,70 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>A payment of %1 a month does not cover the first month&apos;s interest of %2, so the balance would never fall.</source>
-        <translation>Une mensualité de %1 ne couvre pas les intérêts du premier mois, %2 : le capital restant dû ne baisserait jamais.</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 ans</translation>
+        <translation>Une mensualité de %1 ne couvre pas les intérêts du premier mois, %2&#xa0;: le capital restant dû ne baisserait jamais.</translation>
     </message>
     <message>
         <source>The amount %1 is too large for a schedule: it must be less than %2.</source>
-        <translation>Le montant %1 est trop élevé pour un tableau d&apos;amortissement : il doit être inférieur à %2.</translation>
-    </message>
-    <message>
-        <source>%1 year</source>
-        <translation>%1 an</translation>
-    </message>
-    <message>
-        <source>%1 month</source>
-        <translation>%1 mois</translation>
-    </message>
-    <message>
-        <source>%1 months</source>
-        <translation>%1 mois</translation>
+        <translation>Le montant %1 est trop élevé pour un tableau d&apos;amortissement&#xa0;: il doit être inférieur à %2.</translation>
     </message>
     <message>
         <source>A schedule whose first payment is in %1 runs past the year %2: for %3 the first payment must be in %4 or earlier.</source>
-        <translation>Un tableau d&apos;amortissement dont la première échéance tombe en %1 dépasse l&apos;année %2 : sur %3, la première échéance doit tomber en %4 ou avant.</translation>
+        <translation>Un tableau d&apos;amortissement dont la première échéance tombe en %1 dépasse l&apos;année %2&#xa0;: sur %3, la première échéance doit tomber en %4 ou avant.</translation>
     </message>
     <message>
         <source>A loan of %1 is too small for a schedule: its monthly payment rounds to %2.</source>
-        <translation>Un prêt de %1 est trop petit pour un tableau d&apos;amortissement : sa mensualité s&apos;arrondit à %2.</translation>
+        <translation>Un prêt de %1 est trop petit pour un tableau d&apos;amortissement&#xa0;: sa mensualité s&apos;arrondit à %2.</translation>
+    </message>
+    <message>
+        <source>There is no schedule for a term of %1 years: the term must be a whole number of years from 1 to %2.</source>
+        <translation>Il n&apos;y a pas de tableau d&apos;amortissement pour une durée de %1 ans&#xa0;: la durée doit être un nombre entier d&apos;années de 1 à %2.</translation>
+    </message>
+    <message>
+        <source>There is no payment %1 (%2) for a one-time payment: the loan is paid off with payment %3 (%4).</source>
+        <translation>Il n&apos;y a pas d&apos;échéance %1 (%2) pour un remboursement anticipé&#xa0;: le prêt est remboursé avec l&apos;échéance %3 (%4).</translation>
+    </message>
+    <message>
+        <source>There is no payment %1 for a one-time payment: the loan is paid off with payment %2.</source>
+        <translation>Il n&apos;y a pas d&apos;échéance %1 pour un remboursement anticipé&#xa0;: le prêt est remboursé avec l&apos;échéance %2.</translation>
+    </message>
+    <message>
+        <source>The loan is too large for a schedule: it must be less than %1.</source>
+        <translation>Le prêt est trop élevé pour un tableau d&apos;amortissement&#xa0;: il doit être inférieur à %1.</translation>
+    </message>
+    <message>
+        <source>The extra amount is too large for a schedule: it must be less than %1.</source>
+        <translation>Le versement supplémentaire est trop élevé pour un tableau d&apos;amortissement&#xa0;: il doit être inférieur à %1.</translation>
+    </message>
+    <message>
+        <source>The payment is too large for a schedule: it must be less than %1.</source>
+        <translation>La mensualité est trop élevée pour un tableau d&apos;amortissement&#xa0;: elle doit être inférieure à %1.</translation>
+    </message>
+    <message>
+        <source>The payment with the extra amount is too large for a schedule: it must be less than %1.</source>
+        <translation>La mensualité avec le versement supplémentaire est trop élevée pour un tableau d&apos;amortissement&#xa0;: elle doit être inférieure à %1.</translation>
+    </message>
+    <message>
+        <source>The payment with the one-time payments is too large for a schedule: it must be less than %1.</source>
+        <translation>La mensualité avec les remboursements anticipés est trop élevée pour un tableau d&apos;amortissement&#xa0;: elle doit être inférieure à %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n an</numerusform>
+            <numerusform>%n ans</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n mois</numerusform>
+            <numerusform>%n mois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a time of years and months: 10 years 11 months</comment>
+        <translation>%1 et %2</translation>
     </message>
 </context>
 <context>
@@ -893,15 +910,15 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Principal</source>
-        <translation>Capital</translation>
+        <translation>Capital amorti</translation>
     </message>
     <message>
         <source>Extra</source>
-        <translation>Supplément</translation>
+        <translation>Versement suppl.</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation>Restant dû</translation>
+        <translation>Capital restant dû</translation>
     </message>
     <message>
         <source>Escrow</source>
@@ -919,40 +936,32 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
 <context>
     <name>ScheduleCommand</name>
     <message>
-        <source>Loan %1 at %2% for %3, monthly payment %4</source>
-        <translation>Prêt de %1 à %2% sur %3, mensualité %4</translation>
-    </message>
-    <message>
         <source>, extra each month %1</source>
-        <translation>, supplément mensuel %1</translation>
+        <translation>, versement supplémentaire mensuel %1</translation>
     </message>
     <message>
         <source>, first payment %1</source>
         <translation>, première échéance %1</translation>
     </message>
     <message>
-        <source>%1 at %2% for %3</source>
-        <translation>%1 à %2% sur %3</translation>
-    </message>
-    <message>
         <source>Payment %1 (%2): %3</source>
-        <translation>Échéance %1 (%2) : %3</translation>
+        <translation>Échéance %1 (%2)&#xa0;: %3</translation>
     </message>
     <message>
         <source>Payment %1: %2</source>
-        <translation>Échéance %1 : %2</translation>
+        <translation>Échéance %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Payments: %1</source>
-        <translation>Échéances : %1</translation>
+        <translation>Échéances&#xa0;: %1</translation>
     </message>
     <message>
         <source>Total paid: %1</source>
-        <translation>Total payé : %1</translation>
+        <translation>Total payé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Total interest: %1</source>
-        <translation>Total des intérêts : %1</translation>
+        <translation>Total des intérêts&#xa0;: %1</translation>
     </message>
     <message>
         <source>Paid off in %1</source>
@@ -964,7 +973,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>The extra amount saves %1 and %2 of interest</source>
-        <translation>Le supplément fait gagner %1 et %2 d&apos;intérêts</translation>
+        <translation>Le versement supplémentaire fait gagner %1 et %2 d&apos;intérêts</translation>
     </message>
     <message>
         <source>The extra payments save %1 and %2 of interest</source>
@@ -972,27 +981,35 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>One-time payment: %1</source>
-        <translation>Versement unique : %1</translation>
+        <translation>Remboursement anticipé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Loan %1 at %2 for %3, monthly payment %4</source>
+        <translation>Prêt de %1 à %2 sur %3, mensualité %4</translation>
+    </message>
+    <message>
+        <source>%1 at %2 for %3</source>
+        <translation>%1 à %2 sur %3</translation>
     </message>
     <message>
         <source>Escrow for tax and insurance: %1 a month</source>
-        <translation>Séquestre pour impôt et assurance : %1 par mois</translation>
+        <translation>Séquestre pour impôt et assurance&#xa0;: %1 par mois</translation>
     </message>
     <message>
         <source>HOA dues: %1 a month</source>
-        <translation>Charges de copropriété : %1 par mois</translation>
+        <translation>Charges de copropriété&#xa0;: %1 par mois</translation>
     </message>
     <message>
         <source>Monthly cost with mortgage insurance, payments %1 to %2: %3</source>
-        <translation>Coût mensuel avec assurance hypothécaire, paiements %1 à %2 : %3</translation>
+        <translation>Coût mensuel avec assurance hypothécaire, paiements %1 à %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Monthly cost after it, payments %1 to %2: %3</source>
-        <translation>Coût mensuel ensuite, paiements %1 à %2 : %3</translation>
+        <translation>Coût mensuel ensuite, paiements %1 à %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Monthly cost, payments %1 to %2: %3</source>
-        <translation>Coût mensuel, paiements %1 à %2 : %3</translation>
+        <translation>Coût mensuel, paiements %1 à %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>No mortgage insurance is due</source>
@@ -1007,11 +1024,11 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <name>SchedulePicture</name>
     <message>
         <source>Balance and each year&apos;s interest and principal</source>
-        <translation>Restant dû, intérêts et capital par an</translation>
+        <translation>Capital restant dû, intérêts et capital par an</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation>Restant dû</translation>
+        <translation>Capital restant dû</translation>
     </message>
     <message>
         <source>Year</source>
@@ -1027,7 +1044,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Principal</source>
-        <translation>Capital</translation>
+        <translation>Capital amorti</translation>
     </message>
 </context>
 <context>
@@ -1037,12 +1054,13 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <translation>Tableau d&apos;amortissement</translation>
     </message>
     <message>
-        <source>Printed at </source>
-        <translation>Imprimé le </translation>
-    </message>
-    <message>
         <source>Page %1</source>
         <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>Printed at %1</source>
+        <comment>%1 is the date and time the report is made</comment>
+        <translation>Imprimé le %1</translation>
     </message>
 </context>
 <context>
@@ -1065,7 +1083,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Cannot create file %1: %2</source>
-        <translation>Impossible de créer le fichier %1 : %2</translation>
+        <translation>Impossible de créer le fichier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Download cancelled</source>
@@ -1077,7 +1095,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>The date &quot;%1&quot; on the information page cannot be read</source>
-        <translation>La date &quot;%1&quot; de la page d&apos;information est illisible</translation>
+        <translation>La date «&#xa0;%1&#xa0;» de la page d&apos;information est illisible</translation>
     </message>
     <message>
         <source>The information page was redirected more than %1 times</source>
@@ -1085,7 +1103,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The downloaded file does not match its published checksum</source>
@@ -1100,7 +1118,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <name>UpdateCommand</name>
     <message>
         <source>update check failed: %1</source>
-        <translation>la recherche de mise à jour a échoué : %1</translation>
+        <translation>la recherche de mise à jour a échoué&#xa0;: %1</translation>
     </message>
     <message>
         <source>unknown error</source>
@@ -1108,19 +1126,19 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Current version: %1</source>
-        <translation>Version actuelle : %1</translation>
+        <translation>Version actuelle&#xa0;: %1</translation>
     </message>
     <message>
         <source>Newest version: %1</source>
-        <translation>Version la plus récente : %1</translation>
+        <translation>Version la plus récente&#xa0;: %1</translation>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation>Date : %1</translation>
+        <translation>Date&#xa0;: %1</translation>
     </message>
     <message>
         <source>Download: %1</source>
-        <translation>Téléchargement : %1</translation>
+        <translation>Téléchargement&#xa0;: %1</translation>
     </message>
     <message>
         <source>Update available</source>
@@ -1133,6 +1151,17 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <message>
         <source>QUORBEL_UPDATE_URL does not begin with http:// or https://</source>
         <translation>QUORBEL_UPDATE_URL ne commence pas par http:// ou https://</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePage</name>
+    <message>
+        <source>The information page lists %1, which is not an https:// address though the page is</source>
+        <translation>La page d&apos;information indique %1, qui n&apos;est pas une adresse https:// alors que la page en est une</translation>
+    </message>
+    <message>
+        <source>The information page lists %1, which is not an http:// or https:// address</source>
+        <translation>La page d&apos;information indique %1, qui n&apos;est pas une adresse http:// ou https://</translation>
     </message>
 </context>
 <context>
@@ -1194,15 +1223,15 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Application Name:</source>
-        <translation>Nom de l&apos;application :</translation>
+        <translation>Nom de l&apos;application&#xa0;:</translation>
     </message>
     <message>
         <source>Developer:</source>
-        <translation>Éditeur :</translation>
+        <translation>Éditeur&#xa0;:</translation>
     </message>
     <message>
         <source>Your Current Version:</source>
-        <translation>Votre version actuelle :</translation>
+        <translation>Votre version actuelle&#xa0;:</translation>
     </message>
     <message>
         <source> Current Version</source>
@@ -1210,7 +1239,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Current Compile Date:</source>
-        <translation>Date de compilation actuelle :</translation>
+        <translation>Date de compilation actuelle&#xa0;:</translation>
     </message>
     <message>
         <source> Current Compile Date</source>
@@ -1218,7 +1247,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Online Information:</source>
-        <translation>Informations en ligne :</translation>
+        <translation>Informations en ligne&#xa0;:</translation>
     </message>
     <message>
         <source>Status Unknown</source>
@@ -1226,19 +1255,19 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Download URL:</source>
-        <translation>Adresse de téléchargement :</translation>
+        <translation>Adresse de téléchargement&#xa0;:</translation>
     </message>
     <message>
         <source>Update Status:  Unknown</source>
-        <translation>État de la mise à jour :  inconnu</translation>
+        <translation>État de la mise à jour&#xa0;:  inconnu</translation>
     </message>
     <message>
         <source>Compile Date:</source>
-        <translation>Date de compilation :</translation>
+        <translation>Date de compilation&#xa0;:</translation>
     </message>
     <message>
         <source>Newest Version on Server:</source>
-        <translation>Version la plus récente sur le serveur :</translation>
+        <translation>Version la plus récente sur le serveur&#xa0;:</translation>
     </message>
     <message>
         <source>Check for &amp;Update</source>
@@ -1255,7 +1284,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <message>
         <source>Get Info failed due to:<byte value="xd"/>
 </source>
-        <translation>L&apos;obtention des informations a échoué :<byte value="xd"/>
+        <translation>L&apos;obtention des informations a échoué&#xa0;:<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -1287,7 +1316,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Checking For Update...</source>
-        <translation>Recherche de mise à jour...</translation>
+        <translation>Recherche de mise à jour…</translation>
     </message>
     <message>
         <source>Could not retrieve version information from the Internet.<byte value="xd"/>Error unknown.</source>
@@ -1295,7 +1324,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Could not retrieve version information from the Internet.<byte value="xd"/>Error: &quot;%1.&quot;</source>
-        <translation>Impossible d&apos;obtenir les informations de version depuis Internet.<byte value="xd"/>Erreur : &quot;%1.&quot;</translation>
+        <translation>Impossible d&apos;obtenir les informations de version depuis Internet.<byte value="xd"/>Erreur&#xa0;: «&#xa0;%1.&#xa0;»</translation>
     </message>
     <message>
         <source>Connection Error</source>
@@ -1315,7 +1344,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Download the update?</source>
-        <translation>Télécharger la mise à jour ?</translation>
+        <translation>Télécharger la mise à jour&#x202f;?</translation>
     </message>
     <message>
         <source>Update Available</source>
@@ -1335,11 +1364,11 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Error occurred while downloading update.<byte value="xd"/>Error: &quot;%1.&quot;</source>
-        <translation>Une erreur s&apos;est produite pendant le téléchargement de la mise à jour.<byte value="xd"/>Erreur : &quot;%1.&quot;</translation>
+        <translation>Une erreur s&apos;est produite pendant le téléchargement de la mise à jour.<byte value="xd"/>Erreur&#xa0;: «&#xa0;%1.&#xa0;»</translation>
     </message>
     <message>
         <source>Do you want to install the update now?</source>
-        <translation>Voulez-vous installer la mise à jour maintenant ?</translation>
+        <translation>Voulez-vous installer la mise à jour maintenant&#x202f;?</translation>
     </message>
     <message>
         <source><byte value="xd"/>This will close %1.</source>
@@ -1363,7 +1392,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Would you like to view the ReadMe file?</source>
-        <translation>Voulez-vous afficher le fichier Lisez-moi ?</translation>
+        <translation>Voulez-vous afficher le fichier Lisez-moi&#x202f;?</translation>
     </message>
     <message>
         <source>Downloading ReadMe</source>
@@ -1371,7 +1400,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>The ReadMe file could not be retrieved: %1.</source>
-        <translation>Le fichier Lisez-moi n&apos;a pas pu être obtenu : %1.</translation>
+        <translation>Le fichier Lisez-moi n&apos;a pas pu être obtenu&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Read Me</source>
@@ -1379,7 +1408,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Retrieving ReadMe...</source>
-        <translation>Obtention du fichier Lisez-moi...</translation>
+        <translation>Obtention du fichier Lisez-moi…</translation>
     </message>
     <message>
         <source>The download address names no file</source>
@@ -1390,16 +1419,9 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <translation>Téléchargement de la mise à jour</translation>
     </message>
     <message>
-        <source>The update information could not be read from %1:
-%2.</source>
-        <translation>Les informations de mise à jour n&apos;ont pas pu être lues depuis %1 :
-%2.</translation>
-    </message>
-    <message>
-        <source>The update information could not be read from %1:
-the server answered %2 %3.</source>
-        <translation>Les informations de mise à jour n&apos;ont pas pu être lues depuis %1 :
-le serveur a répondu %2 %3.</translation>
+        <source>%1</source>
+        <comment>The whole text of the box a failed update check shows first: the server&apos;s HTTP status code, such as 503. English shows the bare number; a translation may say what it is.</comment>
+        <translation>Le serveur a répondu à la requête avec le statut HTTP %1.</translation>
     </message>
 </context>
 <context>
@@ -1430,10 +1452,6 @@ le serveur a répondu %2 %3.</translation>
 </context>
 <context>
     <name>quorbel::TAboutBox</name>
-    <message>
-        <source>About </source>
-        <translation>À propos de </translation>
-    </message>
     <message>
         <source>Corvella Software makes financial calculators that answer</source>
         <translation>Corvella Software conçoit des calculatrices financières</translation>
@@ -1468,19 +1486,28 @@ le serveur a répondu %2 %3.</translation>
     </message>
     <message>
         <source>calculators? We would like to hear it:</source>
-        <translation>nos calculatrices ? Écrivez-nous :</translation>
+        <translation>nos calculatrices&#x202f;? Écrivez-nous&#xa0;:</translation>
     </message>
     <message>
         <source> Click to visit our website ...</source>
-        <translation> Cliquez pour visiter notre site web ...</translation>
+        <translation> Cliquez pour visiter notre site web…</translation>
     </message>
     <message>
         <source> Click to send email ...</source>
-        <translation> Cliquez pour envoyer un e-mail ...</translation>
+        <translation> Cliquez pour envoyer un e-mail…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 Corvella Software. All rights reserved.</source>
+        <translation>Copyright © 2026 Corvella Software. Tous droits réservés.</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <comment>the window title; %1 is the program&apos;s name and version</comment>
+        <translation>À propos de %1</translation>
     </message>
 </context>
 <context>
@@ -1507,11 +1534,11 @@ le serveur a répondu %2 %3.</translation>
     </message>
     <message>
         <source>&amp;Type the first letters of the word you are looking for:</source>
-        <translation>&amp;Tapez les premières lettres du mot recherché :</translation>
+        <translation>&amp;Tapez les premières lettres du mot recherché&#xa0;:</translation>
     </message>
     <message>
         <source>Topics f&amp;ound:</source>
-        <translation>&amp;Rubriques trouvées :</translation>
+        <translation>&amp;Rubriques trouvées&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Display</source>
@@ -1560,32 +1587,34 @@ le serveur a répondu %2 %3.</translation>
         <translation>Tableau des mensualités</translation>
     </message>
     <message>
-        <source>Printed at </source>
-        <translation>Imprimé le </translation>
-    </message>
-    <message>
         <source>Loan Amount:</source>
-        <translation>Montant du prêt :</translation>
+        <translation>Montant du prêt&#xa0;:</translation>
     </message>
     <message>
         <source>Interest Rate:</source>
-        <translation>Taux d&apos;intérêt :</translation>
+        <translation>Taux d&apos;intérêt&#xa0;:</translation>
     </message>
     <message>
         <source>Term:</source>
-        <translation>Durée :</translation>
+        <translation>Durée&#xa0;:</translation>
     </message>
     <message>
         <source>NOTE:  While effort was made to ensure the accuracy of these calculations, there is NO WARRANTY, expressed or implied, for the accuracy or the</source>
-        <translation>REMARQUE :  Malgré tout le soin apporté à ces calculs, il n&apos;existe AUCUNE GARANTIE, expresse ou implicite, de leur exactitude ou de</translation>
+        <translation>REMARQUE&#xa0;:  Malgré tout le soin apporté à ces calculs, il n&apos;existe AUCUNE GARANTIE, expresse ou implicite, de leur exactitude ou de</translation>
     </message>
     <message>
         <source>applicability of this information to your particular financial situation.  Please consult your own qualified advisor before making any financial decisions.</source>
         <translation>leur application à votre situation financière.  Consultez votre conseiller qualifié avant toute décision financière.</translation>
     </message>
     <message>
-        <source> years</source>
-        <translation> ans</translation>
+        <source>Printed at %1</source>
+        <comment>%1 is the date and time the chart is made</comment>
+        <translation>Imprimé le %1</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <comment>the term in the header line; English keeps &quot;years&quot; also for 1</comment>
+        <translation>%1 ans</translation>
     </message>
 </context>
 <context>
@@ -1599,11 +1628,11 @@ le serveur a répondu %2 %3.</translation>
     <name>quorbel::TfrmAfford</name>
     <message>
         <source>What Can I Afford</source>
-        <translation>Combien puis-je emprunter ?</translation>
+        <translation>Combien puis-je emprunter&#x202f;?</translation>
     </message>
     <message>
         <source>Monthly &amp;payment you can afford:</source>
-        <translation>&amp;Mensualité supportable :</translation>
+        <translation>&amp;Mensualité supportable&#xa0;:</translation>
     </message>
     <message>
         <source>Monthly payment you can afford</source>
@@ -1611,15 +1640,11 @@ le serveur a répondu %2 %3.</translation>
     </message>
     <message>
         <source>Term: %1 years    Rate: %2</source>
-        <translation>Durée : %1 ans    Taux : %2</translation>
+        <translation>Durée&#xa0;: %1 ans    Taux&#xa0;: %2</translation>
     </message>
     <message>
         <source>Largest loan by term and rate</source>
         <translation>Prêt le plus élevé selon la durée et le taux</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 ans</translation>
     </message>
     <message>
         <source>&amp;Use This Loan</source>
@@ -1628,6 +1653,13 @@ le serveur a répondu %2 %3.</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n an</numerusform>
+            <numerusform>%n ans</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1638,7 +1670,7 @@ le serveur a répondu %2 %3.</translation>
     </message>
     <message>
         <source>NOTE:  While effort was made to ensure the accuracy of these calculations,</source>
-        <translation>REMARQUE :  Bien que tout ait été fait pour garantir l&apos;exactitude de ces calculs,</translation>
+        <translation>REMARQUE&#xa0;:  Bien que tout ait été fait pour garantir l&apos;exactitude de ces calculs,</translation>
     </message>
     <message>
         <source>there is  NO WARRANTY,  expressed or implied, for the accuracy or applicability of this information to your particular financial question.</source>
@@ -1661,19 +1693,19 @@ le serveur a répondu %2 %3.</translation>
     <name>quorbel::TfrmMain</name>
     <message>
         <source>Print Preview ...</source>
-        <translation>Aperçu avant impression ...</translation>
+        <translation>Aperçu avant impression…</translation>
     </message>
     <message>
         <source>Show Disclaimer ...</source>
-        <translation>Afficher l&apos;avertissement ...</translation>
+        <translation>Afficher l&apos;avertissement…</translation>
     </message>
     <message>
         <source>Check for update ...</source>
-        <translation>Rechercher une mise à jour ...</translation>
+        <translation>Rechercher une mise à jour…</translation>
     </message>
     <message>
         <source>Help ...</source>
-        <translation>Aide ...</translation>
+        <translation>Aide…</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1681,23 +1713,23 @@ le serveur a répondu %2 %3.</translation>
     </message>
     <message>
         <source>Increment Loan Amounts By:</source>
-        <translation>Pas des montants du prêt :</translation>
+        <translation>Pas des montants du prêt&#xa0;:</translation>
     </message>
     <message>
         <source>Loan:</source>
-        <translation>Prêt :</translation>
+        <translation>Prêt&#xa0;:</translation>
     </message>
     <message>
         <source>Years:</source>
-        <translation>Années :</translation>
+        <translation>Années&#xa0;:</translation>
     </message>
     <message>
         <source>Rate:</source>
-        <translation>Taux :</translation>
+        <translation>Taux&#xa0;:</translation>
     </message>
     <message>
         <source>Increment Interest Rates By:</source>
-        <translation>Pas des taux d&apos;intérêt :</translation>
+        <translation>Pas des taux d&apos;intérêt&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1757,7 +1789,7 @@ le serveur a répondu %2 %3.</translation>
     </message>
     <message>
         <source>&amp;Search for Help On...</source>
-        <translation>&amp;Rechercher dans l&apos;aide...</translation>
+        <translation>&amp;Rechercher dans l&apos;aide…</translation>
     </message>
     <message>
         <source>&amp;How to Use Help</source>
@@ -1769,11 +1801,11 @@ le serveur a répondu %2 %3.</translation>
     </message>
     <message>
         <source>Check for &amp;Update ...</source>
-        <translation>Rechercher une &amp;mise à jour ...</translation>
+        <translation>Rechercher une &amp;mise à jour…</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>À &amp;propos...</translation>
+        <translation>À &amp;propos…</translation>
     </message>
     <message>
         <source>&amp;Print Preview</source>
@@ -1781,15 +1813,15 @@ le serveur a répondu %2 %3.</translation>
     </message>
     <message>
         <source>Amortization &amp;Schedule ...</source>
-        <translation>&amp;Tableau d&apos;amortissement ...</translation>
+        <translation>&amp;Tableau d&apos;amortissement…</translation>
     </message>
     <message>
         <source>What Can I &amp;Afford ...</source>
-        <translation>&amp;Combien puis-je emprunter ...</translation>
+        <translation>&amp;Combien puis-je emprunter…</translation>
     </message>
     <message>
         <source>What Can I A&amp;fford ...</source>
-        <translation>&amp;Combien puis-je emprunter ...</translation>
+        <translation>&amp;Combien puis-je emprunter…</translation>
     </message>
     <message>
         <source>Results of this calculation cannot be determined
@@ -1827,7 +1859,7 @@ le serveur a répondu %2 %3.</translation>
     </message>
     <message>
         <source>&amp;Disclaimer ...</source>
-        <translation>&amp;Avertissement ...</translation>
+        <translation>&amp;Avertissement…</translation>
     </message>
 </context>
 <context>
@@ -1933,11 +1965,11 @@ le serveur a répondu %2 %3.</translation>
     </message>
     <message>
         <source>E&amp;xtra each month:</source>
-        <translation>&amp;Supplément mensuel :</translation>
+        <translation>&amp;Versement supplémentaire mensuel&#xa0;:</translation>
     </message>
     <message>
         <source>Extra each month</source>
-        <translation>Supplément mensuel</translation>
+        <translation>Versement supplémentaire mensuel</translation>
     </message>
     <message>
         <source>By &amp;month</source>
@@ -1953,15 +1985,15 @@ le serveur a répondu %2 %3.</translation>
     </message>
     <message>
         <source>&amp;One-time payment with payment</source>
-        <translation>&amp;Versement unique avec l&apos;échéance</translation>
+        <translation>Remb&amp;oursement anticipé avec l&apos;échéance</translation>
     </message>
     <message>
         <source>Payment number of the one-time payment</source>
-        <translation>Numéro de l&apos;échéance du versement unique</translation>
+        <translation>Numéro de l&apos;échéance du remboursement anticipé</translation>
     </message>
     <message>
         <source>Amount of the one-time payment</source>
-        <translation>Montant du versement unique</translation>
+        <translation>Montant du remboursement anticipé</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -1969,7 +2001,7 @@ le serveur a répondu %2 %3.</translation>
     </message>
     <message>
         <source>One-time payments</source>
-        <translation>Versements uniques</translation>
+        <translation>Remboursements anticipés</translation>
     </message>
     <message>
         <source>Schedule</source>
@@ -1981,11 +2013,11 @@ le serveur a répondu %2 %3.</translation>
     </message>
     <message>
         <source>Save as &amp;CSV ...</source>
-        <translation>Enregistrer en &amp;CSV ...</translation>
+        <translation>Enregistrer en &amp;CSV…</translation>
     </message>
     <message>
         <source>&amp;Print ...</source>
-        <translation>&amp;Imprimer ...</translation>
+        <translation>&amp;Imprimer…</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1994,7 +2026,7 @@ le serveur a répondu %2 %3.</translation>
     <message>
         <source>The schedule could not be saved in %1:
 %2</source>
-        <translation>Le tableau d&apos;amortissement n&apos;a pas pu être enregistré dans %1 :
+        <translation>Le tableau d&apos;amortissement n&apos;a pas pu être enregistré dans %1&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -2015,7 +2047,7 @@ le serveur a répondu %2 %3.</translation>
     </message>
     <message>
         <source>&amp;First payment:</source>
-        <translation>&amp;Première échéance :</translation>
+        <translation>&amp;Première échéance&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Remove</source>

@@ -5,11 +5,24 @@
 #include "Palette.h"
 #include "UrlLabel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
+#include <string_view>
+
 namespace quorbel {
 namespace {
+
+// The build's legal notice, in the reader's language where it is the standard one; the notice
+// of another build has no translation and shows as it is.
+QString LegalNotice() {
+    static const char* const standard = QT_TRANSLATE_NOOP(
+        "quorbel::TAboutBox", "Copyright (c) 2026 Corvella Software. All rights reserved.");
+    return std::string_view(build::LegalNotice) == standard
+               ? QCoreApplication::translate("quorbel::TAboutBox", standard)
+               : QString::fromUtf8(build::LegalNotice);
+}
 
 QLabel* AddLine(QWidget* parent, const QString& text, int x, int y) {
     auto* label = new QLabel(text, parent);
@@ -25,7 +38,8 @@ QLabel* AddLine(QWidget* parent, const QString& text, int x, int y) {
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* parent) : TButtonClosedDialog(parent) {
-    setWindowTitle(tr("About ") + QString::fromUtf8(build::ProductTitle));
+    setWindowTitle(tr("About %1", "the window title; %1 is the program's name and version")
+                       .arg(QString::fromUtf8(build::ProductTitle)));
     setFont(DesignFont(QStringLiteral("Arial"), 11));
     namespace geometry = about_geometry;
     setFixedSize(geometry::window);
@@ -56,8 +70,7 @@ TAboutBox::TAboutBox(QWidget* parent) : TButtonClosedDialog(parent) {
     mailLink_->setUrl(QStringLiteral("mailto:") + QString::fromUtf8(build::EmailComments));
     mailLink_->move(geometry::mailLink);
     mailLink_->adjustSize();
-    lblLegalNotice =
-        AddLine(panel_, QString::fromUtf8(build::LegalNotice), left, geometry::legalNoticeTop);
+    lblLegalNotice = AddLine(panel_, LegalNotice(), left, geometry::legalNoticeTop);
     lblLegalNotice->setObjectName(QStringLiteral("lblLegalNotice"));
     QPalette grey = lblLegalNotice->palette();
     grey.setColor(QPalette::WindowText, kGreyOnWhite);

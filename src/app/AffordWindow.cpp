@@ -89,7 +89,7 @@ TfrmAfford::TfrmAfford(const TableInputs& table, Extended budget,
     grdAfford->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     QStringList terms5;
     for (int years : kAffordTerms)
-        terms5 << tr("%1 years").arg(years);
+        terms5 << EnglishCount(tr("%n year(s)", nullptr, years), years);
     grdAfford->setVerticalHeaderLabels(terms5);
 
     btnUse = new QPushButton(tr("&Use This Loan"), this);

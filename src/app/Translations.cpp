@@ -19,13 +19,17 @@ QTranslator& TextTranslator() {
     return translator;
 }
 
-std::string FromTextTranslator(const char* context, const char* text) {
-    const QString translated = TextTranslator().translate(context, text);
-    return translated.isEmpty() ? std::string(text) : translated.toStdString();
+std::string FromTextTranslator(const char* context, const char* text, const char* comment, int n) {
+    QString translated = TextTranslator().translate(context, text, comment, n);
+    if (translated.isEmpty())
+        return text;
+    if (n >= 0)
+        translated.replace(QStringLiteral("%n"), QString::number(n));
+    return translated.toStdString();
 }
 
-std::string FromApplication(const char* context, const char* text) {
-    return QCoreApplication::translate(context, text).toStdString();
+std::string FromApplication(const char* context, const char* text, const char* comment, int n) {
+    return QCoreApplication::translate(context, text, comment, n).toStdString();
 }
 
 } // namespace

@@ -80,16 +80,18 @@ Affordability Afford(Cents budget, const TableInputs& table, const RegionalSetti
     const std::optional<Cents> loan = LargestLoan(a.budget, axes.months, a.rate, regional);
     if (!loan)
         throw EScheduleError(
-            Arg(Translate("Afford", "A payment of %1 a month buys more at %2% for %3 years than "
-                                    "the largest loan this program handles, %4."),
-                {FormatCents(a.budget, regional), FormatGeneral(a.rate.ToExtended(), 5, regional),
-                 term, FormatCents(kScheduleLimit - 1, regional)}));
+            Arg(Translate("Afford",
+                          "A payment of %1 a month buys more at %2 for %n year(s) than the "
+                          "largest loan this program handles, %3.",
+                          nullptr, years),
+                {FormatCents(a.budget, regional), FormatPercent(a.rate.ToExtended(), 5, regional),
+                 FormatCents(kScheduleLimit - 1, regional)}));
     a.loan = *loan;
     if (a.loan == 0)
-        throw EScheduleError(
-            Arg(Translate("Afford", "A payment of %1 a month buys no loan at %2% for %3 years."),
-                {FormatCents(a.budget, regional), FormatGeneral(a.rate.ToExtended(), 5, regional),
-                 term}));
+        throw EScheduleError(Arg(
+            Translate("Afford", "A payment of %1 a month buys no loan at %2 for %n year(s).",
+                      nullptr, years),
+            {FormatCents(a.budget, regional), FormatPercent(a.rate.ToExtended(), 5, regional)}));
     for (std::size_t t = 0; t < kAffordTerms.size(); ++t)
         for (std::size_t r = 0; r < a.rates.size(); ++r) {
             try {

@@ -16,8 +16,7 @@ using text::CharCount;
 namespace {
 
 std::string Years(int years) {
-    return Arg(years == 1 ? Translate("Afford", "%1 year") : Translate("Afford", "%1 years"),
-               {std::to_string(years)});
+    return Translate("Afford", "%n year(s)", nullptr, years);
 }
 
 std::string Percent(Real48 rate, const RegionalSettings& regional) {

@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "Text.h"
+#include "Translate.h"
 
 #include <cerrno>
 #include <cmath>
@@ -26,9 +27,6 @@ locale_t CLocale() {
 }
 
 // A line break or NUL in the text must not cut the message short or split it.
-std::string Quoted(std::string_view s) {
-    return "'" + text::Shown(s) + "'";
-}
 
 } // namespace
 
@@ -88,7 +86,8 @@ Extended StrToFloat(std::string_view text, std::string_view decimalSeparator) {
 }
 
 void RefuseFloatText(std::string_view text) {
-    throw EConvertError(Quoted(text) + " is not a valid floating point value");
+    throw EConvertError(
+        Arg(Translate("Convert", "'%1' is not a valid floating point value"), {text::Shown(text)}));
 }
 
 std::int32_t StrToInt(std::string_view text) {
@@ -108,7 +107,8 @@ std::int32_t StrToInt(std::string_view text) {
     if (negative)
         value = -value;
     if (!digits || i != s.size() || value > 2147483647LL || value < -2147483648LL)
-        throw EConvertError(Quoted(text) + " is not a valid integer value");
+        throw EConvertError(
+            Arg(Translate("Convert", "'%1' is not a valid integer value"), {text::Shown(text)}));
     return static_cast<std::int32_t>(value);
 }
 

@@ -31,12 +31,13 @@ std::string Percent(Real48 rate, const RegionalSettings& regional) {
                              {term, std::to_string(kMaxScheduleYears)}));
 }
 
-// A payment number, shown with its month when the schedule is dated.
-std::string PaymentName(int month, const std::optional<YearMonth>& start) {
-    if (start)
-        return Arg(Translate("Schedule", "payment %1 (%2)"),
-                   {std::to_string(month), IsoYearMonth(start->Plus(month - 1))});
-    return Arg(Translate("Schedule", "payment %1"), {std::to_string(month)});
+// A term of years that is no whole number from 1 to the most, as the table field holds it.
+[[noreturn]] void RefuseTermYears(Extended term, const RegionalSettings& regional) {
+    throw EScheduleError(
+        Arg(Translate("Schedule", "There is no schedule for a term of %1 years: "
+                                  "the term must be a whole number of years "
+                                  "from 1 to %2."),
+            {FormatGeneral(term, 15, regional), std::to_string(kMaxScheduleYears)}));
 }
 
 [[noreturn]] void RefuseLumpMonth(int month, int last, const std::optional<YearMonth>& start) {
@@ -47,18 +48,23 @@ std::string PaymentName(int month, const std::optional<YearMonth>& start) {
                                 "There is no one-time payment before the first payment (%1)."),
                       {IsoYearMonth(*start)})
                 : Translate("Schedule", "There is no one-time payment before the first payment."));
+    if (start)
+        throw EScheduleError(Arg(
+            Translate("Schedule", "There is no payment %1 (%2) for a one-time payment: the loan "
+                                  "is paid off with payment %3 (%4)."),
+            {std::to_string(month), IsoYearMonth(start->Plus(month - 1)), std::to_string(last),
+             IsoYearMonth(start->Plus(last - 1))}));
     throw EScheduleError(
-        Arg(Translate("Schedule", "There is no %1 for a one-time payment: the loan "
-                                  "is paid off with %2."),
-            {PaymentName(month, start), PaymentName(last, start)}));
+        Arg(Translate("Schedule", "There is no payment %1 for a one-time payment: the loan is "
+                                  "paid off with payment %2."),
+            {std::to_string(month), std::to_string(last)}));
 }
 
-void CheckAmount(Cents amount, const char* what, const RegionalSettings& regional) {
+// `tooLarge` says which amount is too large, with "%1" for the limit.
+void CheckAmount(Cents amount, const char* tooLarge, const RegionalSettings& regional) {
     if (amount >= kScheduleLimit)
         throw EScheduleError(
-            Arg(Translate("Schedule", "The %1 is too large for a schedule: it "
-                                      "must be less than %2."),
-                {Translate("Schedule", what), FormatCents(kScheduleLimit, regional)}));
+            Arg(Translate("Schedule", tooLarge), {FormatCents(kScheduleLimit, regional)}));
 }
 
 } // namespace
@@ -98,12 +104,21 @@ Schedule MakeSchedule(const ScheduleInputs& inputs, const RegionalSettings& regi
         throw EScheduleError(Arg(Translate("Schedule", "There is no schedule for a loan of %1: the "
                                                        "loan must be more than %2."),
                                  {FormatCents(inputs.loan, regional), FormatCents(0, regional)}));
-    CheckAmount(inputs.loan, QT_TRANSLATE_NOOP("Schedule", "loan"), regional);
+    CheckAmount(inputs.loan,
+                QT_TRANSLATE_NOOP("Schedule", "The loan is too large for a schedule: it must be "
+                                              "less than %1."),
+                regional);
     if (inputs.extra < 0)
         throw EScheduleError(Arg(Translate("Schedule", "The extra amount cannot be less than %1."),
                                  {FormatCents(0, regional)}));
-    CheckAmount(inputs.extra, QT_TRANSLATE_NOOP("Schedule", "extra amount"), regional);
-    CheckAmount(inputs.payment, QT_TRANSLATE_NOOP("Schedule", "payment"), regional);
+    CheckAmount(inputs.extra,
+                QT_TRANSLATE_NOOP("Schedule", "The extra amount is too large for a schedule: it "
+                                              "must be less than %1."),
+                regional);
+    CheckAmount(inputs.payment,
+                QT_TRANSLATE_NOOP("Schedule", "The payment is too large for a schedule: it must "
+                                              "be less than %1."),
+                regional);
     if (inputs.start && inputs.start->Plus(inputs.months - 1) > kLastMonth)
         throw EScheduleError(
             Arg(Translate("Schedule", "A schedule whose first payment is in %1 runs past the year "
@@ -111,7 +126,10 @@ Schedule MakeSchedule(const ScheduleInputs& inputs, const RegionalSettings& regi
                 {IsoYearMonth(*inputs.start), std::to_string(kLastMonth.year),
                  PayoffTime(inputs.months), IsoYearMonth(kLastMonth.Plus(1 - inputs.months))}));
     const Cents paid = inputs.payment + inputs.extra;
-    CheckAmount(paid, QT_TRANSLATE_NOOP("Schedule", "payment with the extra amount"), regional);
+    CheckAmount(paid,
+                QT_TRANSLATE_NOOP("Schedule", "The payment with the extra amount is too large for "
+                                              "a schedule: it must be less than %1."),
+                regional);
     std::vector<Cents> lumps(static_cast<std::size_t>(inputs.months) + 1);
     for (const Lump& lump : inputs.lumps) {
         // A payment of nothing is no payment: refused as one below nothing is.
@@ -124,7 +142,9 @@ Schedule MakeSchedule(const ScheduleInputs& inputs, const RegionalSettings& regi
         Cents& month = lumps[static_cast<std::size_t>(lump.month)];
         month += std::min(lump.amount, kScheduleLimit);
         CheckAmount(paid + month,
-                    QT_TRANSLATE_NOOP("Schedule", "payment with the one-time payments"), regional);
+                    QT_TRANSLATE_NOOP("Schedule", "The payment with the one-time payments is too "
+                                                  "large for a schedule: it must be less than %1."),
+                    regional);
     }
     // At -1200% or below the interest would take the whole balance or more.
     if (inputs.rate.ToExtended() <= -1200)
@@ -220,8 +240,7 @@ ScheduleInputs CellScheduleInputs(const TableInputs& table, int column, int row,
     try {
         value = MakePaymentTable(table, regional);
     } catch (const EConvertError&) {
-        RefuseTerm(
-            Arg(Translate("Schedule", "%1 years"), {FormatGeneral(table.term, 15, regional)}));
+        RefuseTermYears(table.term, regional);
     }
     return CellScheduleInputs(value, column, row, extra, regional);
 }
@@ -230,8 +249,7 @@ ScheduleInputs CellScheduleInputs(const PaymentTable& table, int column, int row
                                   const RegionalSettings& regional) {
     const std::int32_t years = TermYears(table.inputs.term, regional);
     if (years < 1 || years > kMaxScheduleYears)
-        RefuseTerm(Arg(Translate("Schedule", "%1 years"),
-                       {FormatGeneral(table.inputs.term, 15, regional)}));
+        RefuseTermYears(table.inputs.term, regional);
     const Real48 loan = table.Loan(row);
     const Real48 rate = table.Rate(column);
     const Real48 payment = table.Payment(column, row);
@@ -278,22 +296,20 @@ std::string PlainCents(Cents amount) {
 }
 
 std::string PayoffTime(int months) {
-    const auto count = [](int n, const char* one, const char* many) {
-        return Arg(Translate("Schedule", n == 1 ? one : many), {std::to_string(n)});
+    const auto yearCount = [](int n) {
+        return Translate("Schedule", "%n year(s)", nullptr, n);
     };
-    const auto yearCount = [&](int n) {
-        return count(n, QT_TRANSLATE_NOOP("Schedule", "%1 year"),
-                     QT_TRANSLATE_NOOP("Schedule", "%1 years"));
-    };
-    const auto monthCount = [&](int n) {
-        return count(n, QT_TRANSLATE_NOOP("Schedule", "%1 month"),
-                     QT_TRANSLATE_NOOP("Schedule", "%1 months"));
+    const auto monthCount = [](int n) {
+        return Translate("Schedule", "%n month(s)", nullptr, n);
     };
     const int years = months / 12;
     const int rest = months % 12;
     if (years == 0)
         return monthCount(rest);
-    return rest == 0 ? yearCount(years) : yearCount(years) + " " + monthCount(rest);
+    if (rest == 0)
+        return yearCount(years);
+    return Arg(Translate("Schedule", "%1 %2", "a time of years and months: 10 years 11 months"),
+               {yearCount(years), monthCount(rest)});
 }
 
 } // namespace quorbel

@@ -114,8 +114,8 @@ int RunSchedulePdf(const CommandLine& command, const RegionalSettings& regional,
 std::string ScheduleHeading(const Schedule& schedule, const RegionalSettings& regional) {
     const ScheduleInputs& in = schedule.inputs;
     std::string heading =
-        Arg(Translate("ScheduleCommand", "Loan %1 at %2% for %3, monthly payment %4"),
-            {FormatCents(in.loan, regional), FormatGeneral(in.rate.ToExtended(), 5, regional),
+        Arg(Translate("ScheduleCommand", "Loan %1 at %2 for %3, monthly payment %4"),
+            {FormatCents(in.loan, regional), FormatPercent(in.rate.ToExtended(), 5, regional),
              PayoffTime(in.months), FormatCents(in.payment, regional)});
     if (in.extra > 0)
         heading += Arg(Translate("ScheduleCommand", ", extra each month %1"),
@@ -127,9 +127,9 @@ std::string ScheduleHeading(const Schedule& schedule, const RegionalSettings& re
 }
 
 std::string ScheduleTitle(const ScheduleInputs& inputs, const RegionalSettings& regional) {
-    return Arg(Translate("ScheduleCommand", "%1 at %2% for %3"),
+    return Arg(Translate("ScheduleCommand", "%1 at %2 for %3"),
                {FormatCents(inputs.loan, regional),
-                FormatGeneral(inputs.rate.ToExtended(), 5, regional), PayoffTime(inputs.months)});
+                FormatPercent(inputs.rate.ToExtended(), 5, regional), PayoffTime(inputs.months)});
 }
 
 std::string OneTimeText(const Lump& lump, const std::optional<YearMonth>& start,

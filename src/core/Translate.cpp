@@ -11,8 +11,30 @@ void SetTranslator(Translator translator) {
     installed = translator;
 }
 
-std::string Translate(const char* context, const char* text) {
-    return installed ? installed(context, text) : std::string(text);
+std::string Translate(const char* context, const char* text, const char* comment) {
+    return installed ? installed(context, text, comment, -1) : std::string(text);
+}
+
+std::string Translate(const char* context, const char* text, const char* comment, int n) {
+    // A text the translation does not have comes back in English.
+    return EnglishCount(installed ? installed(context, text, comment, n) : std::string(text), n);
+}
+
+std::string EnglishCount(std::string_view text, int n) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i, 2) == "%n") {
+            out += std::to_string(n);
+            ++i;
+        } else if (text.substr(i, 3) == "(s)") {
+            if (n != 1)
+                out += 's';
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
 
 std::string Arg(std::string_view text, std::initializer_list<std::string_view> args) {

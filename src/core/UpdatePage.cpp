@@ -3,6 +3,7 @@
 #include "Convert.h"
 #include "Exceptions.h"
 #include "Text.h"
+#include "Translate.h"
 
 #include <algorithm>
 #include <array>
@@ -239,9 +240,13 @@ std::string RefusedPageAddress(std::string_view page, std::string_view address) 
         return {};
     const std::string shown = text::Shown(address, std::string::npos);
     if (IsWebAddress(address))
-        return "The information page lists " + shown +
-               ", which is not an https:// address though the page is";
-    return "The information page lists " + shown + ", which is not an http:// or https:// address";
+        return Arg(Translate("UpdatePage", "The information page lists %1, which is not an "
+                                           "https:// address though the page is"),
+                   {shown});
+    return Arg(Translate("UpdatePage",
+                         "The information page lists %1, which is not an http:// or https:// "
+                         "address"),
+               {shown});
 }
 
 std::string FormatThousands(std::int32_t n, std::string_view separator) {

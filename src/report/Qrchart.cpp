@@ -49,7 +49,7 @@ TQRPaymentChart::TQRPaymentChart(QObject* parent) : QObject(parent) {
                                     geometry::title.width(), geometry::title.height(), 27, true);
     lblTitle->SetCaption(tr("Chart of Monthly Payments"));
     QRDateTime = Title->Add<TQRSysData>(geometry::printedAt.x(), geometry::printedAt.y(), 11);
-    QRDateTime->Text = tr("Printed at ");
+    QRDateTime->Text = tr("Printed at %1", "%1 is the date and time the chart is made");
 
     PageHeader = Rep.AddBand(rbPageHeader, geometry::pageHeaderHeight);
     PageHeader->BeforePrint = [this](bool& printBand) {
@@ -136,7 +136,9 @@ void TQRPaymentChart::PageHeaderBeforePrint(bool&) {
     lblTwo->SetCaption(
         QString::fromStdString(FormatPercent(source_.interest, kHeaderPrecision, Regional())));
     lbl3->SetCaption(tr("Term:"));
-    lblThree->SetCaption(General(source_.term) + tr(" years"));
+    lblThree->SetCaption(tr("%1 years", "the term in the header line; English keeps \"years\" "
+                                        "also for 1")
+                             .arg(General(source_.term)));
 }
 
 void WriteChartPdf(const ChartSource& source, const QString& fileName, const QPageSize& pageSize) {

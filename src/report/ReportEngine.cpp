@@ -229,7 +229,7 @@ TQRSysData::TQRSysData(int left, int top, int fontHeight) : TQRLabel(left, top, 
 }
 
 void TQRSysData::Print(QPainter& painter, double bandTop) {
-    SetCaption(Text + FormatDateTimeC(QDateTime::currentDateTime()));
+    SetCaption(Text.arg(FormatDateTimeC(QDateTime::currentDateTime())));
     TQRLabel::Print(painter, bandTop);
 }
 
@@ -280,7 +280,11 @@ void TQRPrinter::Print() const {
     job.pages = PageCount();
     job.started = [&] {
         progress.emplace(
-            Title, QCoreApplication::translate("ReportEngine", "Printing report ") + documentName_,
+            Title,
+            QCoreApplication::translate("ReportEngine", "Printing report %1",
+                                        "the progress window's text; %1 is the report's title, "
+                                        "\"of Results\" for the payment chart")
+                .arg(documentName_),
             PageCount(), true);
     };
     job.drawPage = [&](QPainter& painter, int page, double dpi) {
@@ -449,7 +453,11 @@ std::optional<TQRPrinter> TQuickReport::MakePages(const QString& title) {
     std::optional<TQRPrinter> pages;
     {
         ReportProgress progress(
-            title, QCoreApplication::translate("ReportEngine", "Preparing report ") + ReportTitle,
+            title,
+            QCoreApplication::translate("ReportEngine", "Preparing report %1",
+                                        "the progress window's text; %1 is the report's title, "
+                                        "\"of Results\" for the payment chart")
+                .arg(ReportTitle),
             0, true);
         pages = Record(paper, progress);
     }

@@ -80,7 +80,7 @@ public:
 
 enum TQRSysDataType { qrsDateTime };
 
-// Its text followed by the data at the moment it is printed; sized to the result.
+// Its text with "%1" replaced by the data at the moment it is printed; sized to the result.
 class TQRSysData : public TQRLabel {
 public:
     TQRSysData(int left, int top, int fontHeight);

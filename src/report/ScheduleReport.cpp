@@ -38,7 +38,8 @@ TQRSchedule::TQRSchedule() {
     lblTitle = Title->Add<TQRLabel>(32, 40, 520, 32, 27, true);
     lblTitle->SetCaption(QCoreApplication::translate("ScheduleReport", "Amortization Schedule"));
     QRDateTime = Title->Add<TQRSysData>(35, 76, 11);
-    QRDateTime->Text = QCoreApplication::translate("ScheduleReport", "Printed at ");
+    QRDateTime->Text = QCoreApplication::translate("ScheduleReport", "Printed at %1",
+                                                   "%1 is the date and time the report is made");
 
     PageHeader = Rep.AddBand(rbPageHeader, 66);
     PageHeader->Add<TQRShape>(qrsHorLine, kLeft, 3, kRight - kLeft, 4);

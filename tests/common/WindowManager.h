@@ -7,7 +7,6 @@
 #include <string>
 #include <thread>
 
-#include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,9 +31,8 @@ public:
             setenv("HOME", home_.c_str(), 1);
             setenv("XDG_CONFIG_HOME", (home_ + "/config").c_str(), 1);
             setenv("XDG_CACHE_HOME", (home_ + "/cache").c_str(), 1);
-            const int devNull = open("/dev/null", O_WRONLY);
-            dup2(devNull, STDOUT_FILENO);
-            dup2(devNull, STDERR_FILENO);
+            if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr))
+                _exit(127);
             execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
             _exit(127);
         }
