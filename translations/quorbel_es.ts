@@ -1419,9 +1419,16 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <translation>Descargando la actualización</translation>
     </message>
     <message>
-        <source>%1</source>
-        <comment>The whole text of the box a failed update check shows first: the server&apos;s HTTP status code, such as 503. English shows the bare number; a translation may say what it is.</comment>
-        <translation>El servidor respondió a la petición con el estado HTTP %1.</translation>
+        <source>The update information could not be read from %1:
+%2.</source>
+        <translation>No se pudo leer la información de actualización de %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>The update information could not be read from %1:
+the server answered %2 %3.</source>
+        <translation>No se pudo leer la información de actualización de %1:
+el servidor respondió %2 %3.</translation>
     </message>
 </context>
 <context>
