@@ -13,6 +13,10 @@ constexpr int kLeft = 30;
 constexpr int kRight = 765;
 constexpr int kNumberRight = 110;
 constexpr int kMostColumns = 7;
+// The title's text starts this far down the first page; the header's rule, drawn a little
+// below its band's top, starts as far down every later page.
+constexpr int kTitleTop = 40;
+constexpr int kHeaderRuleTop = 3;
 
 // The right edge of column `c` of `count`: the number, then the amounts sharing the rest.
 int ColumnRight(int c, int count) {
@@ -26,6 +30,7 @@ TQRSchedule::TQRSchedule() {
     Rep.PdfName = QCoreApplication::translate("ScheduleReport", "Amortization Schedule");
     Rep.Subject = TQRSubject::Schedule;
     Rep.TitleBeforeHeader = true;
+    Rep.PageTop = kTitleTop - kHeaderRuleTop;
     Rep.PdfFromReport = true;
     Rep.BeforePrint = [this](bool& printReport) {
         RepBeforePrint(printReport);
@@ -35,14 +40,14 @@ TQRSchedule::TQRSchedule() {
     };
 
     Title = Rep.AddBand(rbTitle, 100);
-    lblTitle = Title->Add<TQRLabel>(32, 40, 520, 32, 27, true);
+    lblTitle = Title->Add<TQRLabel>(32, kTitleTop, 520, 32, 27, true);
     lblTitle->SetCaption(QCoreApplication::translate("ScheduleReport", "Amortization Schedule"));
     QRDateTime = Title->Add<TQRSysData>(35, 76, 11);
     QRDateTime->Text = QCoreApplication::translate("ScheduleReport", "Printed at %1",
                                                    "%1 is the date and time the report is made");
 
     PageHeader = Rep.AddBand(rbPageHeader, 66);
-    PageHeader->Add<TQRShape>(qrsHorLine, kLeft, 3, kRight - kLeft, 4);
+    PageHeader->Add<TQRShape>(qrsHorLine, kLeft, kHeaderRuleTop, kRight - kLeft, 4);
     lblHeading = PageHeader->Add<TQRLabel>(kLeft, 14, kRight - kLeft, 17, 13, true);
     PageHeader->Add<TQRShape>(qrsHorLine, kLeft, 36, kRight - kLeft, 4);
     for (int c = 0; c < kMostColumns; ++c) {
