@@ -479,24 +479,155 @@
         <translation>--afford braucht --payment oder --income</translation>
     </message>
     <message>
+        <source>compare the two to four loan files given instead</source>
+        <translation>stattdessen die zwei bis vier angegebenen Darlehensdateien vergleichen</translation>
+    </message>
+    <message>
+        <source>take the terms from a loan file; other options override them</source>
+        <translation>die Konditionen aus einer Darlehensdatei nehmen; andere Optionen gehen ihnen vor</translation>
+    </message>
+    <message>
+        <source>schedule: write it to FILE as an .xlsx spreadsheet</source>
+        <translation>Tilgungsplan: ihn als .xlsx-Tabelle in FILE schreiben</translation>
+    </message>
+    <message>
+        <source>schedule: write it to FILE as an .ods spreadsheet</source>
+        <translation>Tilgungsplan: ihn als .ods-Tabelle in FILE schreiben</translation>
+    </message>
+    <message>
+        <source>--compare goes without another mode</source>
+        <translation>--compare geht nicht zusammen mit einer anderen Betriebsart</translation>
+    </message>
+    <message>
+        <source>--compare takes two to four loan files</source>
+        <translation>--compare nimmt zwei bis vier Darlehensdateien</translation>
+    </message>
+    <message>
+        <source>--loan-file goes with one loan, not with loan files given as arguments</source>
+        <translation>--loan-file gehört zu einem Darlehen, nicht zu als Argumente angegebenen Darlehensdateien</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Die Datei %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 goes with --schedule</source>
+        <translation>%1 gehört zu --schedule</translation>
+    </message>
+    <message>
         <source>Usage: quorbel [--table | --schedule | --afford | --apr | --check-update] [options]
+       quorbel --compare FILE FILE [FILE FILE] [options]
+       quorbel [options] [FILE]
 
-Without one of them, opens the Quorbel window; the regional options and --update-url apply there too.
+Without a mode, opens the Quorbel window, with the loan file FILE if given; the regional options and --update-url apply there too.
 </source>
         <translation>Aufruf: quorbel [--table | --schedule | --afford | --apr | --check-update] [Optionen]
+       quorbel --compare FILE FILE [FILE FILE] [Optionen]
+       quorbel [Optionen] [FILE]
 
-Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen und --update-url gelten auch dort.
+Ohne Betriebsart öffnet sich das Quorbel-Fenster, mit der Darlehensdatei FILE, falls angegeben; die regionalen Optionen und --update-url gelten auch dort.
 </translation>
     </message>
     <message>
         <source>Usage: quorbel [--table | --schedule | --afford | --apr] [options]
+       quorbel --compare FILE FILE [FILE FILE] [options]
+       quorbel [options] [FILE]
 
-Without one of them, opens the Quorbel window; the regional options apply there too.
+Without a mode, opens the Quorbel window, with the loan file FILE if given; the regional options apply there too.
 </source>
         <translation>Aufruf: quorbel [--table | --schedule | --afford | --apr] [Optionen]
+       quorbel --compare FILE FILE [FILE FILE] [Optionen]
+       quorbel [Optionen] [FILE]
 
-Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen gelten auch dort.
+Ohne Betriebsart öffnet sich das Quorbel-Fenster, mit der Darlehensdatei FILE, falls angegeben; die regionalen Optionen gelten auch dort.
 </translation>
+    </message>
+</context>
+<context>
+    <name>Compare</name>
+    <message>
+        <source>its refinances go back too far</source>
+        <translation>seine Umschuldungen reichen zu weit zurück</translation>
+    </message>
+    <message>
+        <source>the loan it refinances has no first payment (&quot;start&quot;) to count the months from</source>
+        <translation>das Darlehen, das es umschuldet, hat keine erste Rate („start“), von der aus die Monate gezählt werden</translation>
+    </message>
+    <message>
+        <source>the loan it refinances has no payment in %1</source>
+        <translation>das Darlehen, das es umschuldet, hat im Monat %1 keine Rate</translation>
+    </message>
+    <message>
+        <source>Monthly payment</source>
+        <translation>Monatsrate</translation>
+    </message>
+    <message>
+        <source>Total monthly cost</source>
+        <translation>Monatliche Kosten insgesamt</translation>
+    </message>
+    <message>
+        <source>Closing costs</source>
+        <translation>Abschlusskosten</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Zinsen insgesamt</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>Insgesamt gezahlt</translation>
+    </message>
+    <message>
+        <source>Paid off in</source>
+        <translation>Zurückgezahlt in</translation>
+    </message>
+    <message>
+        <source>Balance after 5 years</source>
+        <translation>Restschuld nach 5 Jahren</translation>
+    </message>
+    <message>
+        <source>Balance after 10 years</source>
+        <translation>Restschuld nach 10 Jahren</translation>
+    </message>
+    <message>
+        <source>%1: both cost the same in the end.</source>
+        <translation>%1: Am Ende kosten beide gleich viel.</translation>
+    </message>
+    <message>
+        <source>%1: %2 costs less from the start.</source>
+        <translation>%1: %2 kostet von Anfang an weniger.</translation>
+    </message>
+    <message>
+        <source>%1: %2 costs less from payment %3 on.</source>
+        <translation>%1: %2 kostet ab Rate %3 weniger.</translation>
+    </message>
+    <message>
+        <source>Its saving of %1 a month repays its higher closing costs in %2 months.</source>
+        <translation>Seine Ersparnis von %1 im Monat gleicht seine höheren Abschlusskosten in %2 Monaten aus.</translation>
+    </message>
+    <message>
+        <source>It saves %1 a month.</source>
+        <translation>Es spart %1 im Monat.</translation>
+    </message>
+    <message>
+        <source>%1 refinances %2 in %3, when %4 is owed.</source>
+        <translation>%1 schuldet %2 im Monat %3 um, wenn noch %4 geschuldet werden.</translation>
+    </message>
+    <message>
+        <source>It never costs less than keeping the old loan.</source>
+        <translation>Es kostet nie weniger, als das alte Darlehen zu behalten.</translation>
+    </message>
+    <message>
+        <source>Its costs are repaid with payment %1.</source>
+        <translation>Seine Kosten sind mit der Rate %1 ausgeglichen.</translation>
+    </message>
+    <message>
+        <source>Its saving of %1 a month repays its closing costs in %2 months.</source>
+        <translation>Seine Ersparnis von %1 im Monat gleicht seine Abschlusskosten in %2 Monaten aus.</translation>
+    </message>
+    <message>
+        <source>* the lowest</source>
+        <translation>* der niedrigste Wert</translation>
     </message>
 </context>
 <context>
@@ -654,6 +785,93 @@ Ohne eine davon öffnet sich das Fenster von Quorbel; die Ländereinstellungen g
     <message>
         <source>Not a regular file</source>
         <translation>Ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB</source>
+        <translation>Die Datei ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>Another program holds the lock on its folder</source>
+        <translation>Ein anderes Programm hält die Sperre auf ihrem Ordner</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>LoanFile</name>
+    <message>
+        <source>The loan file %1 cannot be opened: %2</source>
+        <translation>Die Darlehensdatei %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>the term &quot;%1&quot; is not a number or text</source>
+        <translation>die Kondition „%1“ ist weder Zahl noch Text</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not text</source>
+        <translation>„%1“ ist kein Text</translation>
+    </message>
+    <message>
+        <source>&quot;refinance&quot; needs &quot;from&quot;, a loan file, and &quot;at&quot;, a month written YYYY-MM</source>
+        <translation>„refinance“ braucht „from“, eine Darlehensdatei, und „at“, einen Monat in der Form YYYY-MM</translation>
+    </message>
+    <message>
+        <source>the term &quot;%1&quot; has no value</source>
+        <translation>die Kondition „%1“ hat keinen Wert</translation>
+    </message>
+    <message>
+        <source>the term &quot;%1&quot; is not valid UTF-8</source>
+        <translation>die Kondition „%1“ ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>the term &quot;%1&quot; is out of range: %2</source>
+        <translation>die Kondition „%1“ liegt außerhalb des Bereichs: %2</translation>
+    </message>
+    <message>
+        <source>more than 0 and less than 10,000,000,000</source>
+        <translation>mehr als 0 und weniger als 10.000.000.000</translation>
+    </message>
+    <message>
+        <source>a whole number of years from 1 to 100</source>
+        <translation>eine ganze Zahl von Jahren von 1 bis 100</translation>
+    </message>
+    <message>
+        <source>more than 0 and less than 100 percent</source>
+        <translation>mehr als 0 und weniger als 100 Prozent</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>sie ist leer</translation>
+    </message>
+    <message>
+        <source>it is not JSON</source>
+        <translation>sie ist kein JSON</translation>
+    </message>
+    <message>
+        <source>it is not a Quorbel loan file</source>
+        <translation>sie ist keine Quorbel-Darlehensdatei</translation>
+    </message>
+    <message>
+        <source>its &quot;version&quot; is not a whole number from 1</source>
+        <translation>ihre „version“ ist keine ganze Zahl ab 1</translation>
+    </message>
+    <message>
+        <source>it was written by a newer Quorbel (version %1 of the format; this Quorbel reads version %2)</source>
+        <translation>sie wurde von einem neueren Quorbel geschrieben (Version %1 des Formats; dieses Quorbel liest Version %2)</translation>
+    </message>
+    <message>
+        <source>&quot;terms&quot; is not an object</source>
+        <translation>„terms“ ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MB</source>
+        <translation>sie ist größer als 1 MB</translation>
     </message>
 </context>
 <context>
@@ -1027,24 +1245,8 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <translation>Restschuld sowie Zinsen und Tilgung jedes Jahres</translation>
     </message>
     <message>
-        <source>Balance</source>
-        <translation>Restschuld</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Jahr</translation>
-    </message>
-    <message>
         <source>Paid in the year</source>
         <translation>Im Jahr gezahlt</translation>
-    </message>
-    <message>
-        <source>Interest</source>
-        <translation>Zinsen</translation>
-    </message>
-    <message>
-        <source>Principal</source>
-        <translation>Tilgung</translation>
     </message>
 </context>
 <context>
@@ -1061,6 +1263,61 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <source>Printed at %1</source>
         <comment>%1 is the date and time the report is made</comment>
         <translation>Gedruckt am %1</translation>
+    </message>
+</context>
+<context>
+    <name>Spreadsheet</name>
+    <message>
+        <source>The spreadsheet cannot be made: %1</source>
+        <translation>Die Tabelle kann nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>no temporary file</source>
+        <translation>keine temporäre Datei</translation>
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>Konditionen</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Darlehen</translation>
+    </message>
+    <message>
+        <source>Annual rate (%)</source>
+        <translation>Jahreszins (%)</translation>
+    </message>
+    <message>
+        <source>Term in years</source>
+        <translation>Laufzeit in Jahren</translation>
+    </message>
+    <message>
+        <source>Monthly payment</source>
+        <translation>Monatsrate</translation>
+    </message>
+    <message>
+        <source>Extra each month</source>
+        <translation>Monatliche Zusatztilgung</translation>
+    </message>
+    <message>
+        <source>First payment</source>
+        <translation>Erste Rate</translation>
+    </message>
+    <message>
+        <source>One-time payment</source>
+        <translation>Sondertilgung</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be started</source>
+        <translation>die Arbeitsmappe kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1697,10 @@ Der Server antwortete %2 %3.</translation>
     <message>
         <source>It is not a regular file</source>
         <translation>Es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>Der Datenträger ist voll</translation>
     </message>
 </context>
 <context>

@@ -479,24 +479,155 @@
         <translation>--afford necesita --payment o --income</translation>
     </message>
     <message>
+        <source>compare the two to four loan files given instead</source>
+        <translation>comparar en su lugar los dos a cuatro archivos de préstamo indicados</translation>
+    </message>
+    <message>
+        <source>take the terms from a loan file; other options override them</source>
+        <translation>tomar las condiciones de un archivo de préstamo; las demás opciones prevalecen sobre ellas</translation>
+    </message>
+    <message>
+        <source>schedule: write it to FILE as an .xlsx spreadsheet</source>
+        <translation>calendario: escribirlo en FILE como hoja de cálculo .xlsx</translation>
+    </message>
+    <message>
+        <source>schedule: write it to FILE as an .ods spreadsheet</source>
+        <translation>calendario: escribirlo en FILE como hoja de cálculo .ods</translation>
+    </message>
+    <message>
+        <source>--compare goes without another mode</source>
+        <translation>--compare no va con ningún otro modo</translation>
+    </message>
+    <message>
+        <source>--compare takes two to four loan files</source>
+        <translation>--compare toma de dos a cuatro archivos de préstamo</translation>
+    </message>
+    <message>
+        <source>--loan-file goes with one loan, not with loan files given as arguments</source>
+        <translation>--loan-file va con un solo préstamo, no con archivos de préstamo dados como argumentos</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>No se puede crear el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 goes with --schedule</source>
+        <translation>%1 va con --schedule</translation>
+    </message>
+    <message>
         <source>Usage: quorbel [--table | --schedule | --afford | --apr | --check-update] [options]
+       quorbel --compare FILE FILE [FILE FILE] [options]
+       quorbel [options] [FILE]
 
-Without one of them, opens the Quorbel window; the regional options and --update-url apply there too.
+Without a mode, opens the Quorbel window, with the loan file FILE if given; the regional options and --update-url apply there too.
 </source>
         <translation>Uso: quorbel [--table | --schedule | --afford | --apr | --check-update] [opciones]
+       quorbel --compare FILE FILE [FILE FILE] [opciones]
+       quorbel [opciones] [FILE]
 
-Sin ninguna de ellas, abre la ventana de Quorbel; las opciones regionales y --update-url también se aplican allí.
+Sin modo, abre la ventana de Quorbel, con el archivo de préstamo FILE si se indica; las opciones regionales y --update-url también se aplican allí.
 </translation>
     </message>
     <message>
         <source>Usage: quorbel [--table | --schedule | --afford | --apr] [options]
+       quorbel --compare FILE FILE [FILE FILE] [options]
+       quorbel [options] [FILE]
 
-Without one of them, opens the Quorbel window; the regional options apply there too.
+Without a mode, opens the Quorbel window, with the loan file FILE if given; the regional options apply there too.
 </source>
         <translation>Uso: quorbel [--table | --schedule | --afford | --apr] [opciones]
+       quorbel --compare FILE FILE [FILE FILE] [opciones]
+       quorbel [opciones] [FILE]
 
-Sin ninguna de ellas, abre la ventana de Quorbel; las opciones regionales también se aplican allí.
+Sin modo, abre la ventana de Quorbel, con el archivo de préstamo FILE si se indica; las opciones regionales también se aplican allí.
 </translation>
+    </message>
+</context>
+<context>
+    <name>Compare</name>
+    <message>
+        <source>its refinances go back too far</source>
+        <translation>sus refinanciaciones se remontan demasiado</translation>
+    </message>
+    <message>
+        <source>the loan it refinances has no first payment (&quot;start&quot;) to count the months from</source>
+        <translation>el préstamo que refinancia no tiene primer pago («start») desde el que contar los meses</translation>
+    </message>
+    <message>
+        <source>the loan it refinances has no payment in %1</source>
+        <translation>el préstamo que refinancia no tiene ningún pago en %1</translation>
+    </message>
+    <message>
+        <source>Monthly payment</source>
+        <translation>Pago mensual</translation>
+    </message>
+    <message>
+        <source>Total monthly cost</source>
+        <translation>Coste mensual total</translation>
+    </message>
+    <message>
+        <source>Closing costs</source>
+        <translation>Gastos de formalización</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Intereses totales</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>Total pagado</translation>
+    </message>
+    <message>
+        <source>Paid off in</source>
+        <translation>Liquidado en</translation>
+    </message>
+    <message>
+        <source>Balance after 5 years</source>
+        <translation>Saldo tras 5 años</translation>
+    </message>
+    <message>
+        <source>Balance after 10 years</source>
+        <translation>Saldo tras 10 años</translation>
+    </message>
+    <message>
+        <source>%1: both cost the same in the end.</source>
+        <translation>%1: al final ambos cuestan lo mismo.</translation>
+    </message>
+    <message>
+        <source>%1: %2 costs less from the start.</source>
+        <translation>%1: %2 cuesta menos desde el principio.</translation>
+    </message>
+    <message>
+        <source>%1: %2 costs less from payment %3 on.</source>
+        <translation>%1: %2 cuesta menos a partir del pago %3.</translation>
+    </message>
+    <message>
+        <source>Its saving of %1 a month repays its higher closing costs in %2 months.</source>
+        <translation>Su ahorro de %1 al mes compensa sus mayores gastos de formalización en %2 meses.</translation>
+    </message>
+    <message>
+        <source>It saves %1 a month.</source>
+        <translation>Ahorra %1 al mes.</translation>
+    </message>
+    <message>
+        <source>%1 refinances %2 in %3, when %4 is owed.</source>
+        <translation>%1 refinancia %2 en %3, cuando se deben %4.</translation>
+    </message>
+    <message>
+        <source>It never costs less than keeping the old loan.</source>
+        <translation>Nunca cuesta menos que mantener el préstamo anterior.</translation>
+    </message>
+    <message>
+        <source>Its costs are repaid with payment %1.</source>
+        <translation>Sus gastos quedan compensados con el pago %1.</translation>
+    </message>
+    <message>
+        <source>Its saving of %1 a month repays its closing costs in %2 months.</source>
+        <translation>Su ahorro de %1 al mes compensa sus gastos de formalización en %2 meses.</translation>
+    </message>
+    <message>
+        <source>* the lowest</source>
+        <translation>* el valor más bajo</translation>
     </message>
 </context>
 <context>
@@ -654,6 +785,93 @@ Sin ninguna de ellas, abre la ventana de Quorbel; las opciones regionales tambi�
     <message>
         <source>Not a regular file</source>
         <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB</source>
+        <translation>El archivo ocupa más de %1 MB</translation>
+    </message>
+    <message>
+        <source>Another program holds the lock on its folder</source>
+        <translation>Otro programa tiene el bloqueo de su carpeta</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>No se puede leer %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoanFile</name>
+    <message>
+        <source>The loan file %1 cannot be opened: %2</source>
+        <translation>No se puede abrir el archivo de préstamo %1: %2</translation>
+    </message>
+    <message>
+        <source>the term &quot;%1&quot; is not a number or text</source>
+        <translation>la condición «%1» no es un número ni un texto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not text</source>
+        <translation>«%1» no es un texto</translation>
+    </message>
+    <message>
+        <source>&quot;refinance&quot; needs &quot;from&quot;, a loan file, and &quot;at&quot;, a month written YYYY-MM</source>
+        <translation>«refinance» necesita «from», un archivo de préstamo, y «at», un mes escrito YYYY-MM</translation>
+    </message>
+    <message>
+        <source>the term &quot;%1&quot; has no value</source>
+        <translation>la condición «%1» no tiene valor</translation>
+    </message>
+    <message>
+        <source>the term &quot;%1&quot; is not valid UTF-8</source>
+        <translation>la condición «%1» no es UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>the term &quot;%1&quot; is out of range: %2</source>
+        <translation>la condición «%1» está fuera de rango: %2</translation>
+    </message>
+    <message>
+        <source>more than 0 and less than 10,000,000,000</source>
+        <translation>más de 0 y menos de 10.000.000.000</translation>
+    </message>
+    <message>
+        <source>a whole number of years from 1 to 100</source>
+        <translation>un número entero de años de 1 a 100</translation>
+    </message>
+    <message>
+        <source>more than 0 and less than 100 percent</source>
+        <translation>más de 0 y menos de 100 por ciento</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>it is not JSON</source>
+        <translation>no es JSON</translation>
+    </message>
+    <message>
+        <source>it is not a Quorbel loan file</source>
+        <translation>no es un archivo de préstamo de Quorbel</translation>
+    </message>
+    <message>
+        <source>its &quot;version&quot; is not a whole number from 1</source>
+        <translation>su «version» no es un número entero a partir de 1</translation>
+    </message>
+    <message>
+        <source>it was written by a newer Quorbel (version %1 of the format; this Quorbel reads version %2)</source>
+        <translation>lo escribió un Quorbel más reciente (versión %1 del formato; este Quorbel lee la versión %2)</translation>
+    </message>
+    <message>
+        <source>&quot;terms&quot; is not an object</source>
+        <translation>«terms» no es un objeto</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MB</source>
+        <translation>ocupa más de 1 MB</translation>
     </message>
 </context>
 <context>
@@ -1027,24 +1245,8 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <translation>Saldo e interés y capital de cada año</translation>
     </message>
     <message>
-        <source>Balance</source>
-        <translation>Saldo</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Año</translation>
-    </message>
-    <message>
         <source>Paid in the year</source>
         <translation>Pagado en el año</translation>
-    </message>
-    <message>
-        <source>Interest</source>
-        <translation>Interés</translation>
-    </message>
-    <message>
-        <source>Principal</source>
-        <translation>Capital</translation>
     </message>
 </context>
 <context>
@@ -1061,6 +1263,61 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <source>Printed at %1</source>
         <comment>%1 is the date and time the report is made</comment>
         <translation>Impreso el %1</translation>
+    </message>
+</context>
+<context>
+    <name>Spreadsheet</name>
+    <message>
+        <source>The spreadsheet cannot be made: %1</source>
+        <translation>No se puede crear la hoja de cálculo: %1</translation>
+    </message>
+    <message>
+        <source>no temporary file</source>
+        <translation>no hay archivo temporal</translation>
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>Condiciones</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Préstamo</translation>
+    </message>
+    <message>
+        <source>Annual rate (%)</source>
+        <translation>Interés anual (%)</translation>
+    </message>
+    <message>
+        <source>Term in years</source>
+        <translation>Plazo en años</translation>
+    </message>
+    <message>
+        <source>Monthly payment</source>
+        <translation>Pago mensual</translation>
+    </message>
+    <message>
+        <source>Extra each month</source>
+        <translation>Pago extra cada mes</translation>
+    </message>
+    <message>
+        <source>First payment</source>
+        <translation>Primer pago</translation>
+    </message>
+    <message>
+        <source>One-time payment</source>
+        <translation>Pago único</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be started</source>
+        <translation>no se puede empezar el libro</translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1697,10 @@ el servidor respondió %2 %3.</translation>
     <message>
         <source>It is not a regular file</source>
         <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>El disco está lleno</translation>
     </message>
 </context>
 <context>

@@ -479,24 +479,155 @@
         <translation>--afford exige --payment ou --income</translation>
     </message>
     <message>
+        <source>compare the two to four loan files given instead</source>
+        <translation>comparer à la place les deux à quatre fichiers de prêt indiqués</translation>
+    </message>
+    <message>
+        <source>take the terms from a loan file; other options override them</source>
+        <translation>prendre les conditions d&apos;un fichier de prêt&#x202f;; les autres options l&apos;emportent sur elles</translation>
+    </message>
+    <message>
+        <source>schedule: write it to FILE as an .xlsx spreadsheet</source>
+        <translation>tableau d&apos;amortissement&#xa0;: l&apos;écrire dans FILE en classeur .xlsx</translation>
+    </message>
+    <message>
+        <source>schedule: write it to FILE as an .ods spreadsheet</source>
+        <translation>tableau d&apos;amortissement&#xa0;: l&apos;écrire dans FILE en classeur .ods</translation>
+    </message>
+    <message>
+        <source>--compare goes without another mode</source>
+        <translation>--compare ne va avec aucun autre mode</translation>
+    </message>
+    <message>
+        <source>--compare takes two to four loan files</source>
+        <translation>--compare prend deux à quatre fichiers de prêt</translation>
+    </message>
+    <message>
+        <source>--loan-file goes with one loan, not with loan files given as arguments</source>
+        <translation>--loan-file va avec un seul prêt, pas avec des fichiers de prêt donnés en arguments</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Impossible de créer le fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 goes with --schedule</source>
+        <translation>%1 s&apos;emploie avec --schedule</translation>
+    </message>
+    <message>
         <source>Usage: quorbel [--table | --schedule | --afford | --apr | --check-update] [options]
+       quorbel --compare FILE FILE [FILE FILE] [options]
+       quorbel [options] [FILE]
 
-Without one of them, opens the Quorbel window; the regional options and --update-url apply there too.
+Without a mode, opens the Quorbel window, with the loan file FILE if given; the regional options and --update-url apply there too.
 </source>
         <translation>Usage&#xa0;: quorbel [--table | --schedule | --afford | --apr | --check-update] [options]
+       quorbel --compare FILE FILE [FILE FILE] [options]
+       quorbel [options] [FILE]
 
-Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel&#x202f;; les options régionales et --update-url s&apos;y appliquent aussi.
+Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il est indiqué&#x202f;; les options régionales et --update-url s&apos;y appliquent aussi.
 </translation>
     </message>
     <message>
         <source>Usage: quorbel [--table | --schedule | --afford | --apr] [options]
+       quorbel --compare FILE FILE [FILE FILE] [options]
+       quorbel [options] [FILE]
 
-Without one of them, opens the Quorbel window; the regional options apply there too.
+Without a mode, opens the Quorbel window, with the loan file FILE if given; the regional options apply there too.
 </source>
         <translation>Usage&#xa0;: quorbel [--table | --schedule | --afford | --apr] [options]
+       quorbel --compare FILE FILE [FILE FILE] [options]
+       quorbel [options] [FILE]
 
-Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel&#x202f;; les options régionales s&apos;y appliquent aussi.
+Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il est indiqué&#x202f;; les options régionales s&apos;y appliquent aussi.
 </translation>
+    </message>
+</context>
+<context>
+    <name>Compare</name>
+    <message>
+        <source>its refinances go back too far</source>
+        <translation>ses refinancements remontent trop loin</translation>
+    </message>
+    <message>
+        <source>the loan it refinances has no first payment (&quot;start&quot;) to count the months from</source>
+        <translation>le prêt qu&apos;il refinance n&apos;a pas de première échéance («&#xa0;start&#xa0;») à partir de laquelle compter les mois</translation>
+    </message>
+    <message>
+        <source>the loan it refinances has no payment in %1</source>
+        <translation>le prêt qu&apos;il refinance n&apos;a pas d&apos;échéance en %1</translation>
+    </message>
+    <message>
+        <source>Monthly payment</source>
+        <translation>Mensualité</translation>
+    </message>
+    <message>
+        <source>Total monthly cost</source>
+        <translation>Coût mensuel total</translation>
+    </message>
+    <message>
+        <source>Closing costs</source>
+        <translation>Frais de dossier</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Total des intérêts</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>Total versé</translation>
+    </message>
+    <message>
+        <source>Paid off in</source>
+        <translation>Remboursé en</translation>
+    </message>
+    <message>
+        <source>Balance after 5 years</source>
+        <translation>Capital restant dû après 5 ans</translation>
+    </message>
+    <message>
+        <source>Balance after 10 years</source>
+        <translation>Capital restant dû après 10 ans</translation>
+    </message>
+    <message>
+        <source>%1: both cost the same in the end.</source>
+        <translation>%1&#xa0;: au bout du compte, les deux coûtent autant.</translation>
+    </message>
+    <message>
+        <source>%1: %2 costs less from the start.</source>
+        <translation>%1&#xa0;: %2 coûte moins dès le départ.</translation>
+    </message>
+    <message>
+        <source>%1: %2 costs less from payment %3 on.</source>
+        <translation>%1&#xa0;: %2 coûte moins à partir de l&apos;échéance %3.</translation>
+    </message>
+    <message>
+        <source>Its saving of %1 a month repays its higher closing costs in %2 months.</source>
+        <translation>Son économie de %1 par mois rembourse ses frais de dossier plus élevés en %2 mois.</translation>
+    </message>
+    <message>
+        <source>It saves %1 a month.</source>
+        <translation>Il économise %1 par mois.</translation>
+    </message>
+    <message>
+        <source>%1 refinances %2 in %3, when %4 is owed.</source>
+        <translation>%1 refinance %2 en %3, quand %4 restent dus.</translation>
+    </message>
+    <message>
+        <source>It never costs less than keeping the old loan.</source>
+        <translation>Il ne coûte jamais moins que de garder l&apos;ancien prêt.</translation>
+    </message>
+    <message>
+        <source>Its costs are repaid with payment %1.</source>
+        <translation>Ses frais sont remboursés avec l&apos;échéance %1.</translation>
+    </message>
+    <message>
+        <source>Its saving of %1 a month repays its closing costs in %2 months.</source>
+        <translation>Son économie de %1 par mois rembourse ses frais de dossier en %2 mois.</translation>
+    </message>
+    <message>
+        <source>* the lowest</source>
+        <translation>* la valeur la plus basse</translation>
     </message>
 </context>
 <context>
@@ -654,6 +785,93 @@ Sans l&apos;une d&apos;elles, ouvre la fenêtre de Quorbel&#x202f;; les options 
     <message>
         <source>Not a regular file</source>
         <translation>N&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB</source>
+        <translation>Le fichier dépasse %1 Mo</translation>
+    </message>
+    <message>
+        <source>Another program holds the lock on its folder</source>
+        <translation>Un autre programme détient le verrou de son dossier</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoanFile</name>
+    <message>
+        <source>The loan file %1 cannot be opened: %2</source>
+        <translation>Le fichier de prêt %1 ne peut pas être ouvert&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the term &quot;%1&quot; is not a number or text</source>
+        <translation>la condition «&#xa0;%1&#xa0;» n&apos;est ni un nombre ni un texte</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not text</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un texte</translation>
+    </message>
+    <message>
+        <source>&quot;refinance&quot; needs &quot;from&quot;, a loan file, and &quot;at&quot;, a month written YYYY-MM</source>
+        <translation>«&#xa0;refinance&#xa0;» demande «&#xa0;from&#xa0;», un fichier de prêt, et «&#xa0;at&#xa0;», un mois écrit YYYY-MM</translation>
+    </message>
+    <message>
+        <source>the term &quot;%1&quot; has no value</source>
+        <translation>la condition «&#xa0;%1&#xa0;» n&apos;a pas de valeur</translation>
+    </message>
+    <message>
+        <source>the term &quot;%1&quot; is not valid UTF-8</source>
+        <translation>la condition «&#xa0;%1&#xa0;» n&apos;est pas de l&apos;UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>the term &quot;%1&quot; is out of range: %2</source>
+        <translation>la condition «&#xa0;%1&#xa0;» est hors limites&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>more than 0 and less than 10,000,000,000</source>
+        <translation>plus de 0 et moins de 10 000 000 000</translation>
+    </message>
+    <message>
+        <source>a whole number of years from 1 to 100</source>
+        <translation>un nombre entier d&apos;années de 1 à 100</translation>
+    </message>
+    <message>
+        <source>more than 0 and less than 100 percent</source>
+        <translation>plus de 0 et moins de 100 pour cent</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>il est vide</translation>
+    </message>
+    <message>
+        <source>it is not JSON</source>
+        <translation>ce n&apos;est pas du JSON</translation>
+    </message>
+    <message>
+        <source>it is not a Quorbel loan file</source>
+        <translation>ce n&apos;est pas un fichier de prêt Quorbel</translation>
+    </message>
+    <message>
+        <source>its &quot;version&quot; is not a whole number from 1</source>
+        <translation>sa «&#xa0;version&#xa0;» n&apos;est pas un nombre entier à partir de 1</translation>
+    </message>
+    <message>
+        <source>it was written by a newer Quorbel (version %1 of the format; this Quorbel reads version %2)</source>
+        <translation>il a été écrit par un Quorbel plus récent (version %1 du format&#x202f;; ce Quorbel lit la version %2)</translation>
+    </message>
+    <message>
+        <source>&quot;terms&quot; is not an object</source>
+        <translation>«&#xa0;terms&#xa0;» n&apos;est pas un objet</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MB</source>
+        <translation>il dépasse 1 Mo</translation>
     </message>
 </context>
 <context>
@@ -1027,24 +1245,8 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <translation>Capital restant dû, intérêts et capital par an</translation>
     </message>
     <message>
-        <source>Balance</source>
-        <translation>Capital restant dû</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Année</translation>
-    </message>
-    <message>
         <source>Paid in the year</source>
         <translation>Payé dans l&apos;année</translation>
-    </message>
-    <message>
-        <source>Interest</source>
-        <translation>Intérêts</translation>
-    </message>
-    <message>
-        <source>Principal</source>
-        <translation>Capital amorti</translation>
     </message>
 </context>
 <context>
@@ -1061,6 +1263,61 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <source>Printed at %1</source>
         <comment>%1 is the date and time the report is made</comment>
         <translation>Imprimé le %1</translation>
+    </message>
+</context>
+<context>
+    <name>Spreadsheet</name>
+    <message>
+        <source>The spreadsheet cannot be made: %1</source>
+        <translation>Le classeur ne peut pas être créé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>no temporary file</source>
+        <translation>pas de fichier temporaire</translation>
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>Conditions</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Annual rate (%)</source>
+        <translation>Taux annuel (%)</translation>
+    </message>
+    <message>
+        <source>Term in years</source>
+        <translation>Durée en années</translation>
+    </message>
+    <message>
+        <source>Monthly payment</source>
+        <translation>Mensualité</translation>
+    </message>
+    <message>
+        <source>Extra each month</source>
+        <translation>Versement supplémentaire chaque mois</translation>
+    </message>
+    <message>
+        <source>First payment</source>
+        <translation>Première échéance</translation>
+    </message>
+    <message>
+        <source>One-time payment</source>
+        <translation>Remboursement anticipé</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Tableau d&apos;amortissement</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be started</source>
+        <translation>le classeur ne peut pas être commencé</translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1697,10 @@ le serveur a répondu %2 %3.</translation>
     <message>
         <source>It is not a regular file</source>
         <translation>Ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>Le disque est plein</translation>
     </message>
 </context>
 <context>

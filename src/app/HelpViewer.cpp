@@ -22,18 +22,23 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace quorbel {
 namespace {
 
 constexpr int kTopicRole = Qt::UserRole;
+// An index keyword's place in the help file's index.
+constexpr int kEntryRole = Qt::UserRole + 1;
 
 } // namespace
 
 THelpViewer::THelpViewer(std::shared_ptr<const HelpFile> file, QWidget* parent)
     : QWidget(parent, Qt::Window), file_(std::move(file)) {
     setWindowTitle(tr("Quorbel Help"));
+    collator_.setCaseSensitivity(Qt::CaseInsensitive);
     // The help window must never keep the program running on its own.
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(760, 540);
@@ -66,8 +71,18 @@ THelpViewer::THelpViewer(std::shared_ptr<const HelpFile> file, QWidget* parent)
     searchLabel->setBuddy(search_);
     keywords_ = new QListWidget;
     keywords_->setObjectName(QStringLiteral("keywords"));
+    // The keywords in the order of the reader's language, without regard to case (Ü beside U,
+    // é beside e); each item keeps its place in the file's index.
+    std::vector<std::pair<QString, int>> keywords;
     for (const HelpIndexEntry& entry : file_->Index())
-        keywords_->addItem(FromUtf8(entry.keyword));
+        keywords.emplace_back(FromUtf8(entry.keyword), static_cast<int>(keywords.size()));
+    std::stable_sort(keywords.begin(), keywords.end(), [this](const auto& a, const auto& b) {
+        return collator_.compare(a.first, b.first) < 0;
+    });
+    for (const auto& [keyword, entry] : keywords) {
+        auto* item = new QListWidgetItem(keyword, keywords_);
+        item->setData(kEntryRole, entry);
+    }
     auto* foundLabel = new QLabel(tr("Topics f&ound:"));
     found_ = new QListWidget;
     found_->setObjectName(QStringLiteral("topicsFound"));
@@ -202,20 +217,24 @@ void THelpViewer::Display(int contextId, bool record) {
 }
 
 void THelpViewer::SearchChanged(const QString& text) {
-    const auto match = file_->FindKeyword(text.toStdString());
-    if (!match) {
-        keywords_->setCurrentRow(-1);
-        return;
+    // The first keyword that begins with the text as the reader's language compares letters:
+    // "über" finds "Über".
+    for (int row = 0; row < keywords_->count(); ++row) {
+        if (collator_.compare(keywords_->item(row)->text().left(text.size()), text) == 0) {
+            keywords_->setCurrentRow(row);
+            keywords_->scrollToItem(keywords_->currentItem(), QAbstractItemView::PositionAtTop);
+            return;
+        }
     }
-    keywords_->setCurrentRow(static_cast<int>(*match));
-    keywords_->scrollToItem(keywords_->currentItem(), QAbstractItemView::PositionAtTop);
+    keywords_->setCurrentRow(-1);
 }
 
 void THelpViewer::KeywordChanged(int row) {
     found_->clear();
     if (row < 0)
         return;
-    for (std::int32_t id : file_->Index()[static_cast<std::size_t>(row)].topics) {
+    const auto entry = static_cast<std::size_t>(keywords_->item(row)->data(kEntryRole).toInt());
+    for (std::int32_t id : file_->Index()[entry].topics) {
         auto* item = new QListWidgetItem(FromUtf8(file_->Find(id)->title), found_);
         item->setData(kTopicRole, id);
     }

@@ -2,6 +2,7 @@
 #include "HelpCall.h"
 #include "HelpFile.h"
 
+#include <QCollator>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -51,6 +52,7 @@ private:
     QTabWidget* tabs_ = nullptr;
     QListWidget* contents_ = nullptr;
     QLineEdit* search_ = nullptr;
+    QCollator collator_;
     QListWidget* keywords_ = nullptr;
     QListWidget* found_ = nullptr;
     QTextBrowser* browser_ = nullptr;

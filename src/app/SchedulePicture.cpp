@@ -2,6 +2,7 @@
 
 #include "NumberFormat.h"
 #include "RegionalState.h"
+#include "ScheduleColumns.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -55,6 +56,11 @@ QCategoryAxis* AmountAxis(QChart* chart) {
     return axis;
 }
 
+// The legend and the year scale say what the schedule's columns say.
+QString Heading(ScheduleColumn column, bool byYear = false) {
+    return QString::fromStdString(ColumnHeading(column, byYear));
+}
+
 class TSchedulePicture : public QChartView {
 public:
     // Made with its own chart: the default one would be dropped by setChart and never freed.
@@ -65,7 +71,7 @@ public:
         chart->legend()->setAlignment(Qt::AlignBottom);
         yearSeries_ = new QStackedBarSeries(chart);
         balanceSeries_ = new QLineSeries(chart);
-        balanceSeries_->setName(QCoreApplication::translate("SchedulePicture", "Balance"));
+        balanceSeries_->setName(Heading(ScheduleColumn::Balance));
         balanceSeries_->setPen(QPen(QColor(200, 30, 30), 2));
         chart->addSeries(yearSeries_);
         chart->addSeries(balanceSeries_);
@@ -74,7 +80,7 @@ public:
         yearAxis_ = new QBarCategoryAxis(chart);
         yearAxis_->setVisible(false);
         yearScale_ = new QValueAxis(chart);
-        yearScale_->setTitleText(QCoreApplication::translate("SchedulePicture", "Year"));
+        yearScale_->setTitleText(Heading(ScheduleColumn::Number, true));
         yearScale_->setLabelFormat(QStringLiteral("%d"));
         yearScale_->setTickType(QValueAxis::TicksDynamic);
         yearScale_->setTickAnchor(0);
@@ -98,9 +104,9 @@ public:
 
     void Draw(const std::vector<ScheduleYear>& years, Cents loan) {
         QStringList categories;
-        auto* interest = new QBarSet(QCoreApplication::translate("SchedulePicture", "Interest"));
+        auto* interest = new QBarSet(Heading(ScheduleColumn::Interest));
         interest->setColor(QColor(240, 160, 40));
-        auto* principal = new QBarSet(QCoreApplication::translate("SchedulePicture", "Principal"));
+        auto* principal = new QBarSet(Heading(ScheduleColumn::Principal));
         principal->setColor(QColor(50, 110, 190));
         QList<QPointF> balance;
         qreal mostPaid = 0;

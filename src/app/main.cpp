@@ -5,6 +5,7 @@
 #include "TableCommand.h"
 #include "Translate.h"
 #include "Translations.h"
+#include "WholeFile.h"
 #include "WindowPart.h"
 
 #include <cerrno>
@@ -71,6 +72,16 @@ void WriteSchedule(const quorbel::Schedule& schedule, bool byYear, const std::st
         throw quorbel::Exception(error);
 }
 
+void WriteFile(const std::string& fileName, const std::string& bytes) {
+    QString reason;
+    if (!quorbel::WholeFile::Write(
+            QString::fromStdString(fileName),
+            QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())), reason))
+        throw quorbel::Exception(
+            quorbel::Arg(quorbel::Translate("CommandLine", "Cannot create file %1: %2"),
+                         {fileName, reason.toStdString()}));
+}
+
 // The exit status once standard output is written out: a full disk or a closed pipe shows
 // only when the output is flushed, and must not pass as success.
 int AfterOutput(int status) {
@@ -99,8 +110,9 @@ int main(int argc, char* argv[]) {
     std::signal(SIGXFSZ, SIG_IGN);
     // A closed pipe is an error to report, not a signal that ends the program.
     std::signal(SIGPIPE, SIG_IGN);
-    if (const auto status = quorbel::RunCommandLine(args, fromLocale, std::cout, std::cerr,
-                                                    checkUpdate, WriteChart, WriteSchedule))
+    if (const auto status =
+            quorbel::RunCommandLine(args, fromLocale, std::cout, std::cerr, checkUpdate, WriteChart,
+                                    WriteSchedule, WriteFile))
         return AfterOutput(*status);
     std::signal(SIGPIPE, SIG_DFL); // the window starts other programs, which inherit it
 

@@ -5,8 +5,34 @@
 
 namespace quorbel {
 
-// Hands every write on to the file until all of it is taken. A write that stops part of the
-// way sets no error of its own; the next try at the rest fails with the system's reason.
+bool WriteWhole(QIODevice& device, QByteArrayView data) {
+    for (qsizetype done = 0; done < data.size();) {
+        const qint64 written = device.write(data.data() + done, data.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+bool FlushWhole(QFileDevice& file) {
+    if (file.flush() && file.error() == QFileDevice::NoError)
+        return true;
+    // A flush cut short after part of it went out leaves no reason; what is left of it then
+    // fails at once, with the system's reason.
+    file.flush();
+    return false;
+}
+
+QString WriteFailure(const QIODevice& device) {
+    if (const auto* file = qobject_cast<const QFileDevice*>(&device);
+        file && file->error() == QFileDevice::ResourceError)
+        return QCoreApplication::translate("WholeFile", "The disk is full");
+    return device.errorString();
+}
+
+// Hands every write on to the file until all of it is taken, so that a write the disk takes
+// only part of is a failure.
 class WholeFile::Writer : public QIODevice {
 public:
     explicit Writer(QSaveFile& file) : file_(file) {}
@@ -16,11 +42,7 @@ public:
 protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* data, qint64 length) override {
-        for (qint64 done = 0; !failed_ && done < length;) {
-            const qint64 written = file_.write(data + done, length - done);
-            failed_ = written <= 0;
-            done += written;
-        }
+        failed_ = failed_ || !WriteWhole(file_, QByteArrayView(data, length));
         return failed_ ? -1 : length;
     }
 
@@ -55,11 +77,9 @@ QIODevice& WholeFile::device() {
 bool WholeFile::commit() {
     // QSaveFile notices a failed write, but not a failure of the last flush it makes itself
     // when it commits: flush here, where the failure is seen, and cancel on it.
-    if (writer_->failed() || !file_.flush() || file_.error() != QFileDevice::NoError) {
-        // A flush cut short after part of it went out leaves no reason either; what is left
-        // of it then fails at once, with the system's reason.
-        file_.flush();
-        reason_ = file_.errorString();
+    if (writer_->failed() || !FlushWhole(file_)) {
+        FlushWhole(file_); // after a failed write, for the system's reason
+        reason_ = WriteFailure(file_);
         file_.cancelWriting();
         file_.commit(); // removes the temporary file
         return false;

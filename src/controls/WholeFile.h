@@ -43,4 +43,15 @@ private:
     QString reason_;
 };
 
+// Writes all of `data` to `device`, trying again after a write that took only part of it
+// (which sets no reason; the next try fails with the system's). False when the device takes
+// no more.
+bool WriteWhole(QIODevice& device, QByteArrayView data);
+// Writes out what `file` still buffers; false when it cannot, with the file's error set to
+// the system's reason.
+bool FlushWhole(QFileDevice& file);
+// Why a write to `device` failed: "The disk is full" when it is, the device's own reason
+// otherwise.
+QString WriteFailure(const QIODevice& device);
+
 } // namespace quorbel

@@ -353,11 +353,28 @@ void SetValues(std::string& text, std::string_view section,
     text = std::move(result);
 }
 
-// Stands for "not a regular file" where an errno is expected.
+// Stand for reasons of our own where an errno is expected.
 constexpr int kNotRegular = -1;
+constexpr int kTooLarge = -2;
+constexpr int kLocked = -3;
+
+// How long a write waits for another writer's lock on the folder: long enough for the saves
+// of other copies queued on a busy disk, short enough that a lock held by something else is
+// reported while the window still answers.
+constexpr auto kLockWait = std::chrono::seconds(2);
 
 std::string Reason(int error) {
-    return error == kNotRegular ? Translate("IniFile", "Not a regular file") : std::strerror(error);
+    switch (error) {
+    case kNotRegular:
+        return Translate("IniFile", "Not a regular file");
+    case kTooLarge:
+        return Arg(Translate("IniFile", "The file is larger than %1 MB"),
+                   {std::to_string(IniFile::kMaxFileSize >> 20)});
+    case kLocked:
+        return Translate("IniFile", "Another program holds the lock on its folder");
+    default:
+        return std::strerror(error);
+    }
 }
 
 // The whole file, or the errno of the failure (ENOENT when it does not exist).
@@ -370,6 +387,11 @@ int ReadAll(const fs::path& path, std::string& out) {
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         return S_ISDIR(info.st_mode) ? EISDIR : kNotRegular;
+    }
+    // Refused before a byte is read, so that no file can fill the memory.
+    if (info.st_size > static_cast<off_t>(IniFile::kMaxFileSize)) {
+        ::close(fd);
+        return kTooLarge;
     }
     // Read straight into a string of the file's size: one copy in memory, not a growing one.
     out.assign(static_cast<std::size_t>(info.st_size), '\0');
@@ -388,6 +410,10 @@ int ReadAll(const fs::path& path, std::string& out) {
         if (n == 0)
             break;
         filled += static_cast<std::size_t>(n);
+        if (filled > IniFile::kMaxFileSize) {
+            ::close(fd);
+            return kTooLarge; // it grew while it was read
+        }
     }
     out.resize(filled);
     ::close(fd);
@@ -451,20 +477,20 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    // 0, or the errno when the folder cannot be opened or another holder keeps it too
-    // long; a file system without locks is taken as it is.
+    // 0, the errno when the folder cannot be opened, or kLocked when another holder keeps
+    // the lock past kLockWait; a file system without locks is taken as it is.
     int Acquire() {
         if (fd_ < 0)
             return error_;
         using Clock = std::chrono::steady_clock;
-        const auto deadline = Clock::now() + std::chrono::seconds(10);
+        const auto deadline = Clock::now() + kLockWait;
         for (;;) {
             if (::flock(fd_, LOCK_EX | LOCK_NB) == 0)
                 return 0;
             if (errno != EWOULDBLOCK && errno != EINTR)
                 return errno == ENOLCK || errno == EINVAL || errno == EOPNOTSUPP ? 0 : errno;
             if (Clock::now() >= deadline)
-                return EWOULDBLOCK;
+                return kLocked;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
@@ -531,6 +557,13 @@ int ReplaceFile(const fs::path& target, std::string_view content) {
     return 0;
 }
 
+// The name as messages give it: in full where it can be.
+fs::path FullName(const fs::path& name) {
+    std::error_code ec;
+    fs::path full = fs::absolute(name, ec);
+    return ec ? name : full;
+}
+
 void CheckNoLineBreak(std::string_view text, std::string_view extraForbidden) {
     if (text.find_first_of("\r\n") != std::string_view::npos ||
         text.find_first_of(extraForbidden) != std::string_view::npos)
@@ -545,8 +578,13 @@ IniFile::IniFile(fs::path fileName) : fileName_(std::move(fileName)) {}
 std::vector<std::optional<std::string>>
 IniFile::ReadValues(std::string_view section, const std::vector<std::string_view>& keys) const {
     std::string content;
-    if (ReadAll(fileName_, content) != 0)
+    if (const int error = ReadAll(fileName_, content); error == kTooLarge) {
+        throw EFileError(Arg(Translate("IniFile", "Unable to read %1"),
+                             {text::Shown(FullName(fileName_).string(), std::string::npos)}) +
+                         ": " + Reason(error));
+    } else if (error != 0) {
         return std::vector<std::optional<std::string>>(keys.size());
+    }
     const Decoded decoded = Decode(std::move(content));
     return ValuesOf(decoded.text, section, keys);
 }
@@ -577,10 +615,7 @@ void IniFile::WriteStrings(std::string_view section, const std::vector<Entry>& e
             throw std::invalid_argument("an initialization file needs section and key names");
     }
 
-    std::error_code ec;
-    fs::path fullName = fs::absolute(fileName_, ec);
-    if (ec)
-        fullName = fileName_;
+    const fs::path fullName = FullName(fileName_);
     const auto fail = [&](int error) {
         throw EFileError(Arg(Translate("IniFile", "Unable to write to %1"),
                              {text::Shown(fullName.string(), std::string::npos)}) +

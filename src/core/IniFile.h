@@ -22,13 +22,16 @@ class IniFile {
 public:
     // Longest value text a read returns; longer values are cut.
     static constexpr std::size_t kMaxValueLength = 1023;
+    // The largest file read or written; a larger one is refused before it is read.
+    static constexpr std::size_t kMaxFileSize = std::size_t{64} << 20;
 
     explicit IniFile(std::filesystem::path fileName);
 
     const std::filesystem::path& FileName() const { return fileName_; }
 
     // The value, or nothing when the file (or an unreadable one), the section or the key
-    // is missing.
+    // is missing. A file larger than kMaxFileSize raises EFileError "Unable to read <full
+    // name>: The file is larger than 64 MB".
     std::optional<std::string> ReadValue(std::string_view section, std::string_view key) const;
     std::string ReadString(std::string_view section, std::string_view key,
                            std::string_view defaultValue) const;
@@ -41,7 +44,9 @@ public:
     // section at the end of the file. The file is replaced as a whole, so a failure
     // leaves the old one intact; it raises EFileError "Unable to write to <full name>",
     // also for a file that may be read but not written. The file's folder is locked from
-    // reading to replacing, so a concurrent writer's change is not lost.
+    // reading to replacing, so a concurrent writer's change is not lost; a lock another
+    // program keeps for more than a moment fails the write at once, saying so. A file larger
+    // than kMaxFileSize is not read and not replaced.
     // Names and values must not hold line breaks (std::invalid_argument otherwise).
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
 

@@ -5,6 +5,7 @@
 #include "NumberFormat.h"
 #include "RegionalState.h"
 #include "ScheduleColumns.h"
+#include "Spreadsheet.h"
 #include "Text.h"
 #include "Translate.h"
 #include "YearMonth.h"
@@ -107,6 +108,20 @@ int RunSchedulePdf(const CommandLine& command, const RegionalSettings& regional,
             const Schedule schedule = CommandSchedule(command, regional);
             SetRegionalSettings(regional);
             writer(schedule, command.byYear, command.pdfFile.value_or(""), command.paper);
+        },
+        err);
+}
+
+int RunScheduleSheets(const CommandLine& command, const RegionalSettings& regional,
+                      std::ostream& err, const FileWriter& writeFile) {
+    return ReportingFailures(
+        [&] {
+            const Workbook workbook =
+                ScheduleWorkbook(CommandSchedule(command, regional), command.byYear, regional);
+            if (command.xlsxFile)
+                writeFile(*command.xlsxFile, XlsxBytes(workbook));
+            if (command.odsFile)
+                writeFile(*command.odsFile, OdsBytes(workbook));
         },
         err);
 }

@@ -23,6 +23,12 @@ int RunSchedule(const CommandLine& command, const RegionalSettings& regional, st
 int RunSchedulePdf(const CommandLine& command, const RegionalSettings& regional, std::ostream& err,
                    const ScheduleWriter& writer);
 
+// `--schedule --xlsx/--ods`: the schedule as spreadsheets written through `writeFile`.
+// Returns the exit status: 0 written, 1 no schedule or a file that could not be written (the
+// message on `err`).
+int RunScheduleSheets(const CommandLine& command, const RegionalSettings& regional,
+                      std::ostream& err, const FileWriter& writeFile);
+
 // Makes the schedule the command asks for; raises EScheduleError or EMathError.
 Schedule CommandSchedule(const CommandLine& command, const RegionalSettings& regional);
 // The costs of owning the command gives, in cents.

@@ -3,7 +3,9 @@
 #include "AffordCommand.h"
 #include "AprCommand.h"
 #include "BuildSettings.h"
+#include "CompareCommand.h"
 #include "Convert.h"
+#include "LoanFile.h"
 #include "Money.h"
 #include "NumberFormat.h"
 #include "RegionalState.h"
@@ -250,6 +252,9 @@ const std::vector<CommandOption> kCommandOptions = {
     {"--afford", nullptr,
      QT_TRANSLATE_NOOP("CommandLine", "print the largest loan a monthly payment buys instead"),
      Switch<&CommandLine::afford>},
+    {"--compare", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "compare the two to four loan files given instead"),
+     Switch<&CommandLine::compare>},
 #if QUORBEL_UPDATE_CHECK
     {"--check-update", nullptr,
      QT_TRANSLATE_NOOP("CommandLine", "check for a newer version instead, without a window"),
@@ -431,6 +436,22 @@ const std::vector<CommandOption> kCommandOptions = {
          c.timeoutMs = static_cast<int>(std::lround(*seconds * 1000));
      }},
 #endif
+    {"--loan-file", "FILE",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "take the terms from a loan file; other options override them"),
+     [](CommandLine& c, const std::string&, const std::string& v) {
+         c.loanFile = v;
+     }},
+    {"--xlsx", "FILE",
+     QT_TRANSLATE_NOOP("CommandLine", "schedule: write it to FILE as an .xlsx spreadsheet"),
+     [](CommandLine& c, const std::string&, const std::string& v) {
+         c.xlsxFile = v;
+     }},
+    {"--ods", "FILE",
+     QT_TRANSLATE_NOOP("CommandLine", "schedule: write it to FILE as an .ods spreadsheet"),
+     [](CommandLine& c, const std::string&, const std::string& v) {
+         c.odsFile = v;
+     }},
     {"--pdf", "FILE",
      QT_TRANSLATE_NOOP("CommandLine",
                        "write the payment chart (with --schedule the schedule) to FILE as PDF"),
@@ -481,16 +502,21 @@ void RegionalOverrides::ApplyTo(RegionalSettings& regional) const {
         regional.decimalSeparator = regional.currencyDecimalSeparator = *decimalSeparator;
 }
 
-CommandLine ParseCommandLine(const std::vector<std::string>& args, UnknownArguments unknown) {
-    CommandLine command;
+namespace {
+
+void ApplyArguments(const std::vector<std::string>& args, UnknownArguments unknown,
+                    CommandLine& command) {
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& argument = args[i];
+        if (optionsEnded || !argument.starts_with("-") || argument == "-") {
+            if (unknown == UnknownArguments::Refuse)
+                command.files.push_back(argument);
+            continue;
+        }
         if (argument == "--") {
-            if (unknown == UnknownArguments::Refuse && i + 1 < args.size())
-                throw UsageError(
-                    Arg(Translate("CommandLine", "unexpected argument '%1' (see --help)"),
-                        {text::Shown(args[i + 1])}));
-            break;
+            optionsEnded = true;
+            continue;
         }
         std::string name = argument;
         std::optional<std::string> inlineValue;
@@ -520,7 +546,24 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UnknownArgume
         if (!text::IsValidUtf8(value))
             Refuse(name, value, Translate("CommandLine", "is not valid UTF-8"));
         option->apply(command, name, value);
+        command.given.insert(option->name);
     }
+}
+
+// A month of --lump names a calendar month only with a first payment to count from.
+void CheckLumpMonths(const CommandLine& command) {
+    for (const LumpOption& lump : command.lumps)
+        if (ParseYearMonth(lump.month) && !command.start)
+            throw UsageError(
+                Arg(Translate("CommandLine", "--lump: '%1' names a month, which needs --start"),
+                    {lump.month}));
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args, UnknownArguments unknown) {
+    CommandLine command;
+    ApplyArguments(args, unknown, command);
     if ((command.table ? 1 : 0) + (command.schedule ? 1 : 0) + (command.afford ? 1 : 0) +
             (command.apr ? 1 : 0) + (command.checkUpdate ? 1 : 0) >
         1)
@@ -531,13 +574,24 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UnknownArgume
         throw UsageError(
             Translate("CommandLine", "use only one of --table, --schedule, --afford and --apr"));
 #endif
+    const bool mode =
+        command.table || command.schedule || command.afford || command.apr || command.checkUpdate;
+    if (command.compare && mode)
+        throw UsageError(Translate("CommandLine", "--compare goes without another mode"));
+    if (!command.files.empty() && (mode || command.help || command.version))
+        throw UsageError(Arg(Translate("CommandLine", "unexpected argument '%1' (see --help)"),
+                             {text::Shown(command.files.front())}));
+    // With Skip the files are not collected.
+    if (command.compare && !command.help && unknown == UnknownArguments::Refuse &&
+        (command.files.size() < 2 || command.files.size() > 4))
+        throw UsageError(Translate("CommandLine", "--compare takes two to four loan files"));
+    if (!mode && !command.compare && command.files.size() > 1)
+        throw UsageError(Arg(Translate("CommandLine", "unexpected argument '%1' (see --help)"),
+                             {text::Shown(command.files[1])}));
     if (!command.help)
         CheckModeOptions(command);
-    for (const LumpOption& lump : command.lumps)
-        if (ParseYearMonth(lump.month) && !command.start)
-            throw UsageError(
-                Arg(Translate("CommandLine", "--lump: '%1' names a month, which needs --start"),
-                    {lump.month}));
+    if (!command.loanFile)
+        CheckLumpMonths(command);
     if (command.budget && !command.afford && !command.help)
         throw UsageError(Translate("CommandLine", "--payment goes with --afford"));
     if (command.afford && !command.budget == !command.income && !command.help)
@@ -546,23 +600,46 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UnknownArgume
         throw UsageError(Translate("CommandLine", "--pdf goes with --table or --schedule"));
     if (command.paper != ChartPaper::Default && !command.pdfFile)
         throw UsageError(Translate("CommandLine", "--paper goes with --pdf"));
+    if ((command.xlsxFile || command.odsFile) && !command.schedule && !command.help)
+        throw UsageError(Arg(Translate("CommandLine", "%1 goes with --schedule"),
+                             {command.xlsxFile ? "--xlsx" : "--ods"}));
+    if (command.loanFile && (command.compare || !command.files.empty()))
+        throw UsageError(Translate("CommandLine", "--loan-file goes with one loan, not with "
+                                                  "loan files given as arguments"));
     return command;
+}
+
+CommandLine WithLoanFile(const CommandLine& command, const std::vector<std::string>& args) {
+    if (!command.loanFile)
+        return command;
+    CommandLine merged;
+    ApplyArguments(LoanFileArguments(ReadLoanFile(*command.loanFile), command.given),
+                   UnknownArguments::Refuse, merged);
+    ApplyArguments(args, UnknownArguments::Refuse, merged);
+    merged.given = command.given;
+    CheckLumpMonths(merged);
+    return merged;
 }
 
 std::string UsageText() {
 #if QUORBEL_UPDATE_CHECK
-    std::string usage = Translate(
-        "CommandLine", "Usage: quorbel [--table | --schedule | --afford | --apr | --check-update] "
-                       "[options]\n"
-                       "\n"
-                       "Without one of them, opens the Quorbel window; the regional options and "
-                       "--update-url apply there too.\n");
+    std::string usage =
+        Translate("CommandLine",
+                  "Usage: quorbel [--table | --schedule | --afford | --apr | --check-update] "
+                  "[options]\n"
+                  "       quorbel --compare FILE FILE [FILE FILE] [options]\n"
+                  "       quorbel [options] [FILE]\n"
+                  "\n"
+                  "Without a mode, opens the Quorbel window, with the loan file FILE if given; "
+                  "the regional options and --update-url apply there too.\n");
 #else
     std::string usage = Translate(
         "CommandLine", "Usage: quorbel [--table | --schedule | --afford | --apr] [options]\n"
+                       "       quorbel --compare FILE FILE [FILE FILE] [options]\n"
+                       "       quorbel [options] [FILE]\n"
                        "\n"
-                       "Without one of them, opens the Quorbel window; the regional "
-                       "options apply there too.\n");
+                       "Without a mode, opens the Quorbel window, with the loan file FILE if "
+                       "given; the regional options apply there too.\n");
 #endif
     for (const CommandOption& option : kCommandOptions) {
         std::string left = std::string("  ") + option.name;
@@ -706,18 +783,21 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args,
                                   const RegionalSettings& fromLocale, std::ostream& out,
                                   std::ostream& err, const UpdateCheckRunner& checkUpdate,
                                   const ChartWriter& writeChart,
-                                  const ScheduleWriter& writeSchedule) {
+                                  const ScheduleWriter& writeSchedule,
+                                  const FileWriter& writeFile) {
     try {
         // Qt's own options may still be among them when the window is wanted.
         const CommandLine scanned = ParseCommandLine(args, UnknownArguments::Skip);
         if (!scanned.table && !scanned.schedule && !scanned.afford && !scanned.apr &&
-            !scanned.checkUpdate && !scanned.help && !scanned.version && !scanned.pdfFile)
+            !scanned.compare && !scanned.checkUpdate && !scanned.help && !scanned.version &&
+            !scanned.pdfFile)
             return std::nullopt;
-        const CommandLine command = ParseCommandLine(args);
-        if (command.help) {
+        const CommandLine parsed = ParseCommandLine(args);
+        if (parsed.help) {
             out << UsageText();
             return 0;
         }
+        const CommandLine command = WithLoanFile(parsed, args);
         if (command.version) {
             out << "quorbel " << build::Version << "\n";
             return 0;
@@ -725,6 +805,13 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args,
         if (command.checkUpdate)
             return checkUpdate(command);
         const RegionalSettings regional = ResolveRegional(fromLocale, command.regional, err);
+        if (command.compare)
+            return RunCompare(command, regional, out, err);
+        if (command.schedule && (command.xlsxFile || command.odsFile)) {
+            const int status = RunScheduleSheets(command, regional, err, writeFile);
+            if (status || !command.pdfFile || !writeSchedule)
+                return status;
+        }
         if (command.schedule && command.pdfFile && writeSchedule)
             return RunSchedulePdf(command, regional, err, writeSchedule);
         if (command.schedule)
@@ -739,6 +826,9 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args,
     } catch (const UsageError& e) {
         ReportUsageError(e, err);
         return 2;
+    } catch (const ELoanFileError& e) {
+        err << "quorbel: " << e.Message() << "\n";
+        return 1;
     } catch (const std::bad_alloc&) {
         err << "quorbel: " << Translate("CommandLine", "Out of memory.") << "\n";
         return 1;

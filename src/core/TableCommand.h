@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,7 @@ struct CommandLine {
     bool table = false;
     bool schedule = false;
     bool afford = false;
+    bool compare = false;
     bool help = false;
     bool version = false;
     TableInputs inputs;
@@ -92,6 +94,15 @@ struct CommandLine {
     // Write the payment chart (or the schedule) to this PDF file instead of printing it.
     std::optional<std::string> pdfFile;
     ChartPaper paper = ChartPaper::Default;
+    // The schedule as a spreadsheet.
+    std::optional<std::string> xlsxFile;
+    std::optional<std::string> odsFile;
+    // The loan file whose terms the other options add to or override.
+    std::optional<std::string> loanFile;
+    // The arguments that are no option: loan files, for --compare or the window to open.
+    std::vector<std::string> files;
+    // The options given (with their dashes), so a loan file's terms can give way to them.
+    std::set<std::string> given;
 };
 
 // One option of the command line. `value` names its value in the usage; a switch has
@@ -110,10 +121,16 @@ enum class UnknownArguments { Refuse, Skip };
 
 // Parses the arguments after the program name; raises UsageError. An option's value is the
 // argument after it (or the text after "="), whatever it looks like; so "--table" as the
-// value of another option does not ask for the table. "--" ends the options; the program
-// takes no other arguments, so any after it are refused (passed over with Skip).
+// value of another option does not ask for the table. "--" ends the options. Other arguments
+// are loan files, for --compare (two to four) or the window (one); with Skip they are passed
+// over.
 CommandLine ParseCommandLine(const std::vector<std::string>& args,
                              UnknownArguments unknown = UnknownArguments::Refuse);
+
+// The command with the terms of its --loan-file under those of `args`, the arguments it was
+// parsed from; the command as it is without one. Raises ELoanFileError for a file that cannot
+// be read and UsageError for terms that cannot go together.
+CommandLine WithLoanFile(const CommandLine& command, const std::vector<std::string>& args);
 
 std::string UsageText();
 
@@ -141,6 +158,10 @@ using ChartWriter =
 int RunChart(const CommandLine& command, const RegionalSettings& regional, std::ostream& err,
              const ChartWriter& writer);
 
+// Replaces the file `fileName` by one holding `bytes`, whole or not at all; raises Exception
+// when it cannot.
+using FileWriter = std::function<void(const std::string& fileName, const std::string& bytes)>;
+
 // Writes the schedule report, by month or by year, to `fileName`; raises Exception when the file
 // cannot be made.
 using ScheduleWriter = std::function<void(const Schedule& schedule, bool byYear,
@@ -152,12 +173,14 @@ using ScheduleWriter = std::function<void(const Schedule& schedule, bool byYear,
 // nothing when the command line asks for the window.
 // `writeChart` writes the chart for --pdf, `writeSchedule` the schedule for --schedule --pdf. The
 // update check needs the network layer, so the caller hands it in.
+// `writeFile` writes the spreadsheets.
 using UpdateCheckRunner = std::function<int(const CommandLine& command)>;
 std::optional<int> RunCommandLine(const std::vector<std::string>& args,
                                   const RegionalSettings& fromLocale, std::ostream& out,
                                   std::ostream& err, const UpdateCheckRunner& checkUpdate,
                                   const ChartWriter& writeChart = {},
-                                  const ScheduleWriter& writeSchedule = {});
+                                  const ScheduleWriter& writeSchedule = {},
+                                  const FileWriter& writeFile = {});
 
 std::string RenderText(PaymentGrid grid);
 std::string RenderCsv(const PaymentGrid& grid);

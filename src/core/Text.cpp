@@ -56,7 +56,44 @@ bool IsControl(std::uint32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
+// The characters that reorder or break what follows them: the bidirectional marks,
+// embeddings, overrides and isolates, and the line and paragraph separators.
+bool IsLayoutControl(std::uint32_t c) {
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069) || c == 0x2028 || c == 0x2029;
+}
+
+std::string UnicodeEscape(std::uint32_t c) {
+    char escape[16];
+    std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+    return escape;
+}
+
+// `s` with each layout control replaced by what `replace` makes of it.
+template <typename Replace> std::string ReplacingLayout(std::string_view s, Replace replace) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        const CodePoint c = Decode(s, i);
+        const std::size_t length = c.length == 0 ? 1 : c.length;
+        if (c.length != 0 && IsLayoutControl(c.value))
+            out += replace(c.value);
+        else
+            out.append(s.substr(i, length));
+        i += length;
+    }
+    return out;
+}
+
 } // namespace
+
+std::string EscapedLayout(std::string_view s) {
+    return ReplacingLayout(s, UnicodeEscape);
+}
+
+std::string WithoutLayout(std::string_view s) {
+    return ReplacingLayout(s, [](std::uint32_t) { return std::string(); });
+}
 
 std::string_view Trim(std::string_view s, std::string_view blanks) {
     const auto first = s.find_first_not_of(blanks);
@@ -112,9 +149,8 @@ std::string Shown(std::string_view s, std::size_t length) {
         } else if (c.value < 0x80 && IsControl(c.value)) {
             std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned>(c.value));
             out += escape;
-        } else if (IsControl(c.value)) {
-            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c.value));
-            out += escape;
+        } else if (IsControl(c.value) || IsLayoutControl(c.value)) {
+            out += UnicodeEscape(c.value);
         } else {
             out.append(s.substr(i, c.length));
         }

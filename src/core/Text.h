@@ -30,9 +30,16 @@ bool HasControl(std::string_view s);
 
 inline constexpr std::size_t kShownLength = 60;
 
-// `s` fit for a one-line message: control characters and bytes that are not UTF-8
-// escaped ("\n", "\x1b", "\u009b"), the rest as it is, cut after `length` characters
+// `s` fit for a one-line message: control characters, the characters that reorder or
+// break the text after them (bidirectional marks, embeddings, overrides and isolates, the
+// line and paragraph separators U+2028 and U+2029) and bytes that are not UTF-8 escaped
+// ("\n", "\x1b", "\u009b", "\u202e"), the rest as it is, cut after `length` characters
 // with "...".
 std::string Shown(std::string_view s, std::size_t length = kShownLength);
+// `s` with only the characters that reorder or break the text escaped as Shown escapes them,
+// for a text of many lines.
+std::string EscapedLayout(std::string_view s);
+// `s` without those characters, for a name.
+std::string WithoutLayout(std::string_view s);
 
 } // namespace quorbel::text

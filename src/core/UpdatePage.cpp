@@ -213,14 +213,15 @@ std::optional<std::string> SafeFileName(std::string_view name) {
     if (folder != std::string_view::npos)
         name.remove_prefix(folder + 1);
     std::string plain;
-    for (const char c : name)
+    for (const char c : text::WithoutLayout(name))
         if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f)
             plain += c;
-    const std::size_t first = plain.find_first_not_of(' ');
+    // No leading dot: a download is never a hidden file, nor "." or "..".
+    const std::size_t first = plain.find_first_not_of(" .");
     if (first == std::string::npos)
         return std::nullopt;
     plain = plain.substr(first, plain.find_last_not_of(' ') - first + 1);
-    if (plain == "." || plain == ".." || plain.size() > 255)
+    if (plain.size() > 255)
         return std::nullopt;
     return plain;
 }
@@ -287,7 +288,7 @@ std::string ReadMeText(std::string_view text) {
     std::string joined;
     joined.reserve(text.size() + text.size() / kReadMeLineWidth + 16);
     bool first = true;
-    for (const std::string& line : SplitLines(text)) {
+    for (const std::string& line : SplitLines(text::EscapedLayout(text))) {
         if (!first)
             joined += '\n';
         first = false;

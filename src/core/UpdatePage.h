@@ -74,8 +74,9 @@ bool IsNewerVersion(std::string_view current, std::string_view product, TWfiVers
 // The part of a download address after its last "/".
 std::string DownloadFileNameOf(std::string_view url);
 
-// A name taken from the page reduced to a plain file name (no folders, no "..", no
-// control characters), or nothing when no such name is left.
+// A name taken from the page reduced to a plain file name (no folders, no leading dots or
+// blanks, no control characters, none of the characters that reorder the text after them),
+// or nothing when no such name is left.
 std::optional<std::string> SafeFileName(std::string_view name);
 
 // Whether an address may serve as the information page: http:// or https://, any case.
@@ -107,7 +108,9 @@ std::string WithFilterExtension(std::string_view fileName, std::string_view exte
 // one endless line cannot stall its layout.
 inline constexpr std::size_t kReadMeLineWidth = 200;
 
-// A read-me's lines joined with "\n", each broken after kReadMeLineWidth characters.
+// A read-me's lines joined with "\n", each broken after kReadMeLineWidth characters, with
+// the characters that reorder or break the text after them escaped as text::Shown escapes
+// them.
 std::string ReadMeText(std::string_view text);
 
 } // namespace quorbel

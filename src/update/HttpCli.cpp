@@ -1,8 +1,10 @@
 #include "HttpCli.h"
 
 #include "UpdatePage.h"
+#include "WholeFile.h"
 
 #include <QCoreApplication>
+#include <QFileDevice>
 #include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -92,6 +94,14 @@ void THttpCli::ReadHeaders() {
         redirectTarget_ = reply_->url().resolved(QUrl::fromEncoded(location));
     const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
     contentLength_ = length.isValid() ? length.toLongLong() : -1;
+    // A body announced beyond the cap is not waited for.
+    if (maxBodySize_ > 0 && contentLength_ > maxBodySize_ && redirectTarget_.isEmpty())
+        Fail(TooLarge());
+}
+
+QString THttpCli::TooLarge() const {
+    return QCoreApplication::translate("HttpCli", "The document is larger than %1 bytes")
+        .arg(QString::fromStdString(FormatThousands(static_cast<std::int32_t>(maxBodySize_))));
 }
 
 // Starts the request again at the redirect's target; false when it may not be followed.
@@ -164,13 +174,14 @@ void THttpCli::ReadyRead() {
     if (data.isEmpty() || !redirectTarget_.isEmpty())
         return;
     if (maxBodySize_ > 0 && rcvdCount_ + data.size() > maxBodySize_) {
-        Fail(QCoreApplication::translate("HttpCli", "The document is larger than %1 bytes")
-                 .arg(QString::fromStdString(FormatThousands(static_cast<int>(maxBodySize_)))));
+        Fail(TooLarge());
         return;
     }
-    if (stream_ && stream_->write(data) != data.size()) {
+    if (stream_ && !WriteWhole(*stream_, data)) {
+        if (auto* file = qobject_cast<QFileDevice*>(stream_.data()))
+            FlushWhole(*file); // for the system's reason of a write cut short
         Fail(QCoreApplication::translate("HttpCli", "Cannot write the document: %1")
-                 .arg(stream_->errorString()));
+                 .arg(WriteFailure(*stream_)));
         return;
     }
     rcvdCount_ += data.size();

@@ -48,6 +48,8 @@ private:
     void Finished();
     // Ends the running request with our own reason.
     void Fail(const QString& reason);
+    // "The document is larger than <cap> bytes".
+    QString TooLarge() const;
     // Aborts a reply before its end.
     void AbortReply(QNetworkReply* reply);
 

@@ -36,7 +36,8 @@ public:
     // Where the body goes as it arrives (never held whole in memory); set before the
     // request, owned by the caller.
     virtual void SetRcvdStream(QIODevice* stream) = 0;
-    // Bodies above this many bytes fail the request; 0 for no limit.
+    // Bodies above this many bytes (at most 2,147,483,647) fail the request, announced ones
+    // as soon as their length is; 0 for no limit.
     virtual void SetMaxBodySize(qint64 bytes) = 0;
     // A request that receives nothing for this long fails.
     virtual void SetTimeout(int milliseconds) = 0;

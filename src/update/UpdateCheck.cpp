@@ -3,6 +3,7 @@
 #include "Exceptions.h"
 #include "HttpClient.h"
 #include "TextConvert.h"
+#include "WholeFile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -19,7 +20,7 @@ namespace quorbel {
 TUpdateCheck::TUpdateCheck(QObject* owner) : QObject(owner) {
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, [this] {
-        const double seconds = settings.timeoutMs / 1000.0;
+        const double seconds = deadline_.interval() / 1000.0;
         if (client_ && client_->Busy())
             client_->Abort(!received_ ? QCoreApplication::translate(
                                             "UpdateCheck", "No data received for %1 seconds")
@@ -137,7 +138,8 @@ void TUpdateCheck::StartDownload(const QString& url, const QString& fileName,
                              .arg(fileName, reason)
                              .toStdString());
     }
-    Request(url, 0);
+    deadline_.start(settings.downloadDeadlineMs);
+    Request(url, settings.maxDownloadSize);
 }
 
 void TUpdateCheck::Cancel() {
@@ -236,9 +238,9 @@ void TUpdateCheck::PageDone() {
 }
 
 void TUpdateCheck::DownloadDone() {
-    if (!file_->flush()) {
+    if (!FlushWhole(*file_)) {
         Fail(QCoreApplication::translate("UpdateCheck", "Cannot write %1: %2")
-                 .arg(target_, file_->errorString()));
+                 .arg(target_, WriteFailure(*file_)));
         return;
     }
     if (!sha256_.isEmpty()) {

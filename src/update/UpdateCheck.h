@@ -32,7 +32,10 @@ public:
     static constexpr int kMaxPageRedirects = 10;
     static constexpr qint64 kMaxPageSize = 1 << 20;
     static constexpr qint64 kMaxReadMeSize = 10 << 20;
+    // No update file is larger than this.
+    static constexpr qint64 kMaxDownloadSize = 2'000'000'000;
     static constexpr int kDefaultTimeoutMs = 30000;
+    static constexpr int kDefaultDownloadDeadlineMs = 60 * 60 * 1000;
 
     struct Settings {
         QString homeUrl;
@@ -43,6 +46,10 @@ public:
         // A request that receives nothing for this long fails; so does a page or read-me
         // that is not all there within it, redirects included.
         int timeoutMs = kDefaultTimeoutMs;
+        // A download that is not all there within this long fails, however it drips; so
+        // does one larger than maxDownloadSize, announced or not.
+        int downloadDeadlineMs = kDefaultDownloadDeadlineMs;
+        qint64 maxDownloadSize = kMaxDownloadSize;
     };
 
     explicit TUpdateCheck(QObject* owner = nullptr);

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -209,6 +211,37 @@ TEST_F(IniFileTest, FailedWriteNamesTheFileAndChangesNothing) {
     EXPECT_EQ(WriteError(loop),
               "Unable to write to " + loop.string() + ": Too many levels of symbolic links");
     EXPECT_TRUE(fs::is_symlink(loop));
+}
+
+// A lock another program keeps on the folder fails the write at once, saying so; the file
+// stays as it was.
+TEST_F(IniFileTest, AHeldLockIsReported) {
+    Put("[LastValues]\nLoan=5\n");
+    const int folder = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    ASSERT_EQ(::flock(folder, LOCK_EX), 0);
+    EXPECT_EQ(WriteError(Path()), "Unable to write to " + Path().string() +
+                                      ": Another program holds the lock on its folder");
+    ::close(folder);
+    EXPECT_EQ(Content(), "[LastValues]\nLoan=5\n");
+    EXPECT_EQ(WriteError(Path()), "(no error)");
+}
+
+// A file beyond the size limit is refused before it is read, by reading and by writing.
+TEST_F(IniFileTest, AFileBeyondTheSizeLimitIsNotRead) {
+    Put("[LastValues]\nLoan=5\n");
+    fs::resize_file(Path(), IniFile::kMaxFileSize + 1); // sparse: no room taken on the disk
+    const std::string tooLarge = Path().string() + ": The file is larger than 64 MB";
+    try {
+        IniFile(Path()).ReadValue("LastValues", "Loan");
+        ADD_FAILURE() << "read";
+    } catch (const EFileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to read " + tooLarge);
+    }
+    EXPECT_EQ(WriteError(Path()), "Unable to write to " + tooLarge);
+    EXPECT_EQ(fs::file_size(Path()), IniFile::kMaxFileSize + 1);
+    fs::resize_file(Path(), IniFile::kMaxFileSize);
+    EXPECT_EQ(IniFile(Path()).ReadValue("LastValues", "Loan"), "5");
 }
 
 TEST_F(IniFileTest, ReadOnlyFolderOrFile) {

@@ -91,9 +91,17 @@ TEST(TableCommand, UsageErrorsNameTheProblem) {
         {{"--table", "--format", std::string(200, 'x')},
          "--format: '" + std::string(60, 'x') + "...' is not one of text, csv, json"},
         {{"--table", "--bogus\nline"}, "unknown option '--bogus\\nline' (see --help)"},
-        // "--" ends the options, and the program takes no other arguments.
+        // "--" ends the options; other arguments are loan files, which only --compare (two to
+        // four) and the window (one) take.
         {{"--table", "--", "--loan"}, "unexpected argument '--loan' (see --help)"},
-        {{"--", "report.txt"}, "unexpected argument 'report.txt' (see --help)"},
+        {{"--schedule", "report.txt"}, "unexpected argument 'report.txt' (see --help)"},
+        {{"a.quorbel", "--", "-b.quorbel"}, "unexpected argument '-b.quorbel' (see --help)"},
+        {{"--compare", "a.quorbel"}, "--compare takes two to four loan files"},
+        {{"--compare", "a", "b", "c", "d", "e"}, "--compare takes two to four loan files"},
+        {{"--compare", "a", "b", "--table"}, "--compare goes without another mode"},
+        {{"--compare", "a", "b", "--loan-file", "c"},
+         "--loan-file goes with one loan, not with loan files given as arguments"},
+        {{"--table", "--xlsx", "s.xlsx"}, "--xlsx goes with --schedule"},
         {{"--table", "--currency-symbol", "\xff"}, "--currency-symbol: '\\xff' is not valid UTF-8"},
         // Separators and symbols that would change what a number means.
         {{"--table", "--decimal-separator", ""}, "--decimal-separator: '' is empty"},
@@ -173,7 +181,7 @@ TEST(TableCommand, AValueBelongsToItsOption) {
     // Values are checked before any window would open.
     EXPECT_EQ(RunWith({"--decimal-separator", ""}).status, 2);
 
-    // After "--" nothing asks for a mode (the window's parse then refuses it), and "--" last
+    // After "--" nothing asks for a mode (the window takes it for a loan file), and "--" last
     // changes nothing.
     EXPECT_EQ(RunWith({"--", "--table"}).status, std::nullopt);
     EXPECT_EQ(RunWith({"--table", "--"}).status, 0);

@@ -20,6 +20,13 @@ TEST(Text, ShownKeepsOneLineAndEscapesControls) {
          "\\u009b2J"}, // the one-character CSI
         {"bad \xff\xc3", "bad \\xff\\xc3"},
         {"\xed\xa0\x80", "\\xed\\xa0\\x80"}, // a surrogate is no character
+        // Nothing from outside may reorder or break the text around it.
+        {"setup\u202efdp.sh", "setup\\u202efdp.sh"},
+        {"May 5,\u2067 2026\u2069", "May 5,\\u2067 2026\\u2069"},
+        {"\u202a\u202b\u202c\u202d", "\\u202a\\u202b\\u202c\\u202d"},
+        {"\u2066\u2068\u200e\u200f\u061c", "\\u2066\\u2068\\u200e\\u200f\\u061c"},
+        {"line\u2028para\u2029", "line\\u2028para\\u2029"},
+        {"\u2027\u2030\u202f", "\u2027\u2030\u202f"}, // their neighbours are plain text
         {std::string(60, 'x'), std::string(60, 'x')},
         {std::string(61, 'x'), std::string(60, 'x') + "..."},
         {std::string(100, 'x'), std::string(60, 'x') + "..."},

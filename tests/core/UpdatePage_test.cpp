@@ -162,12 +162,24 @@ TEST(UpdatePageTest, DownloadFileNames) {
 
 TEST(UpdatePageTest, SafeFileNames) {
     const std::pair<std::string, std::optional<std::string>> cases[] = {
-        {"setup.exe", "setup.exe"}, {"../x", "x"},
-        {"..\\..\\x.txt", "x.txt"}, {"/etc/passwd", "passwd"},
-        {"a/b/", std::nullopt},     {"", std::nullopt},
-        {"..", std::nullopt},       {".", std::nullopt},
-        {"  ", std::nullopt},       {"re\x01\nad\x7f.txt", "read.txt"},
-        {"\x1b\t", std::nullopt},   {std::string(256, 'a'), std::nullopt},
+        {"setup.exe", "setup.exe"},
+        {"../x", "x"},
+        {"..\\..\\x.txt", "x.txt"},
+        {"/etc/passwd", "passwd"},
+        {"a/b/", std::nullopt},
+        {"", std::nullopt},
+        {"..", std::nullopt},
+        {".", std::nullopt},
+        {"  ", std::nullopt},
+        {"re\x01\nad\x7f.txt", "read.txt"},
+        {"\x1b\t", std::nullopt},
+        {std::string(256, 'a'), std::nullopt},
+        // What the name ends in is what it is; and a download is never a hidden file.
+        {"setup\u202efdp.sh", "setupfdp.sh"},
+        {"\u2067hs.\u2069update.pdf", "hs.update.pdf"},
+        {".bashrc", "bashrc"},
+        {" ..profile", "profile"},
+        {"...", std::nullopt},
     };
     for (const auto& [name, safe] : cases) {
         SCOPED_TRACE(name);
@@ -260,6 +272,9 @@ TEST(UpdatePageTest, ReadMeLinesAreBrokenAtAFixedWidth) {
     for (std::size_t i = 0; i < kReadMeLineWidth + 1; ++i)
         wide += "\xc3\xa9";
     EXPECT_EQ(ReadMeText(wide), wide.substr(0, 2 * kReadMeLineWidth) + "\n\xc3\xa9");
+    // Its lines are its own: a separator or an override shows as what it is.
+    EXPECT_EQ(ReadMeText("Run \u202eexe.txt\u202c\u2028now\nok"),
+              "Run \\u202eexe.txt\\u202c\\u2028now\nok");
 }
 
 } // namespace

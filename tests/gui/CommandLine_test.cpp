@@ -1,10 +1,10 @@
 #include "BuildSettings.h"
+#include "RunProgram.h"
 
 #if QUORBEL_UPDATE_CHECK
 #include "../update/TestHttpServer.h"
 #endif
 
-#include <QProcess>
 #include <QTest>
 
 // The built program's command-line conventions as a shell sees them: the version, usage
@@ -12,34 +12,17 @@
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = ProgramRun;
 
 enum class Screen { Offscreen, None };
 
 Run Start(const QStringList& args, Screen screen, const QString& stdoutFile = {}) {
-    QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"),
                screen == Screen::Offscreen ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
-    process.setProcessEnvironment(env);
-    if (!stdoutFile.isEmpty())
-        process.setStandardOutputFile(stdoutFile);
-    process.start(QStringLiteral(QUORBEL_PROGRAM), args);
-    // A local update server answers from this process's event loop.
-    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 20000)) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return RunProgram(args, env, stdoutFile);
 }
 
 } // namespace
@@ -68,7 +51,7 @@ private slots:
              "",
              "quorbel: unknown option '--bogus' (see --help)\n"},
             {"argument after --",
-             {"--", "--table"},
+             {"--table", "--", "--table"},
              2,
              "",
              "quorbel: unexpected argument '--table' (see --help)\n"},

@@ -20,6 +20,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <memory>
 
 using namespace quorbel;
 using namespace quorbel::help;
@@ -294,6 +295,33 @@ private slots:
         const QByteArray keyword("tolva");
         QVERIFY(help.HelpCommand(HELP_PARTIALKEY, reinterpret_cast<quintptr>(keyword.constData())));
         QCOMPARE(keywords->currentItem()->text(), QStringLiteral("tolva.ini"));
+    }
+
+    // The index in the order of the reader's language, and a word found whatever its case:
+    // Ä beside A and Ü beside U, not after Z as their bytes would put them.
+    void helpIndexFollowsTheLanguage() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("tolva_de.hlp"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("QUORBEL HELP 1\n@contents 1\n@helponhelp 1\n\n@topic 1\n@title Inhalt\n"
+                  "@keywords Zins; \xC3\x9C"
+                  "ber Quorbel; Umfang; \xC3\xA4ltere Werte; Ablauf\n"
+                  "Text.\n");
+        out.close();
+        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+        THelpViewer viewer(std::make_shared<const HelpFile>(HelpFile::Load(file.toStdString())));
+        QLocale::setDefault(QLocale::system());
+        auto* keywords = Child<QListWidget>(viewer, "keywords");
+        QStringList order;
+        for (int row = 0; row < keywords->count(); ++row)
+            order << keywords->item(row)->text();
+        QCOMPARE(order, QStringList({"Ablauf", "ältere Werte", "Über Quorbel", "Umfang", "Zins"}));
+        viewer.ShowIndex(QStringLiteral("über"));
+        QCOMPARE(keywords->currentItem()->text(), QStringLiteral("Über Quorbel"));
+        viewer.ShowIndex(QStringLiteral("UM"));
+        QCOMPARE(keywords->currentItem()->text(), QStringLiteral("Umfang"));
+        QCOMPARE(Child<QListWidget>(viewer, "topicsFound")->count(), 1);
     }
 
     void unusableHelpFilesAreReported() {

@@ -77,6 +77,8 @@ private slots:
         QCOMPARE(SettingsFileName(), std::filesystem::path((latin1 + "/tolva.ini").toStdString()));
         QVERIFY(std::filesystem::is_directory(latin1.toStdString()));
         qunsetenv(kConfigDirVariable);
+        // Qt cannot name this folder to remove it with the temporary one.
+        std::filesystem::remove_all(latin1.toStdString());
     }
 
     void helpFileInTheDataFolderOfTheLayout() {

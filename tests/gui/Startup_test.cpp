@@ -1,7 +1,7 @@
 #include "LocaleSettings.h"
+#include "RunProgram.h"
 #include "TableCommand.h"
 
-#include <QProcess>
 #include <QtTest>
 
 #include <sstream>
@@ -10,28 +10,14 @@ using namespace quorbel;
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = ProgramRun;
 
 // The built program, with the given arguments and extra environment.
 Run Start(const QStringList& arguments, const QStringList& environment = {}) {
-    QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const QString& assignment : environment)
         env.insert(assignment.section('=', 0, 0), assignment.section('=', 1));
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(QUORBEL_PROGRAM), arguments);
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return RunProgram(arguments, env);
 }
 
 } // namespace

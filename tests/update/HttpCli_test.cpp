@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QEventLoop>
+#include <QFile>
 #include <QTest>
 
 using namespace quorbel;
@@ -175,6 +176,28 @@ private slots:
             QVERIFY2(!client.Busy(), c.what);
         }
         QCOMPARE(server.Requests("/loop"), THttpCli::kMaxRedirects + 1);
+    }
+
+    // A full disk is named as such, not as an unknown error.
+    void aFullDiskIsReportedAsSuch() {
+        TestHttpServer server;
+        server.SetPage("/big", QByteArray(3 << 20, 'b'));
+        QFile full(QStringLiteral("/dev/full"));
+        QVERIFY(full.open(QIODevice::WriteOnly));
+        THttpCli client;
+        QEventLoop loop;
+        client.SetRcvdStream(&full);
+        client.URL = server.Url("/big");
+        client.OnRequestDone = [&](int) {
+            loop.quit();
+        };
+        client.GetASync();
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        loop.exec();
+        QCOMPARE(client.StatusCode(), THttpCli::kClientFailure);
+        QCOMPARE(client.ReasonPhrase(),
+                 QStringLiteral("Cannot write the document: The disk is full"));
+        client.SetRcvdStream(nullptr);
     }
 
     void followsRedirectsWithinHttp() {

@@ -238,6 +238,45 @@ private slots:
         QCOMPARE(Entries(dir), QStringList());
     }
 
+    // A download has a cap and a deadline: an endless body, one announced beyond the cap and
+    // one that drips all fail, saying why, and leave nothing.
+    void downloadsHaveACapAndADeadline() {
+        QTemporaryDir dir;
+        Check c;
+        c.check.settings.maxDownloadSize = 1 << 20;
+        c.check.settings.downloadDeadlineMs = 500;
+        TestHttpServer::Route endless;
+        endless.endless = true;
+        endless.contentLength = false;
+        c.server.Set("/endless", endless);
+        TestHttpServer::Route announced = endless;
+        announced.extraHeaders = "Content-Length: 3000000000\r\n";
+        c.server.Set("/announced", announced);
+        TestHttpServer::Route drip;
+        drip.body = QByteArray(1000, 'd');
+        drip.chunkSize = 1;
+        drip.chunkDelayMs = 50;
+        c.server.Set("/drip", drip);
+        const struct {
+            const char* path;
+            QString error;
+        } cases[] = {
+            {"/endless", QStringLiteral("The document is larger than 1,048,576 bytes")},
+            {"/announced", QStringLiteral("The document is larger than 1,048,576 bytes")},
+            {"/drip", QStringLiteral("No complete answer within 0.5 seconds")},
+        };
+        for (const auto& d : cases) {
+            QVERIFY(!c.Download(QString::fromLatin1(d.path), dir.filePath(QStringLiteral("u"))));
+            QCOMPARE(c.check.LastError(), d.error);
+            QCOMPARE(Entries(dir), QStringList());
+        }
+        // By default, 2,000,000,000 bytes: announced beyond them, refused at once.
+        c.check.settings.maxDownloadSize = TUpdateCheck::kMaxDownloadSize;
+        QVERIFY(!c.Download(QStringLiteral("/announced"), dir.filePath(QStringLiteral("u"))));
+        QCOMPARE(c.check.LastError(),
+                 QStringLiteral("The document is larger than 2,000,000,000 bytes"));
+    }
+
     void longReadMeLinesAreBroken() {
         Check c;
         c.server.SetPage("/readme.txt", QByteArray(10 << 20, 'r'));
