@@ -86,7 +86,7 @@ bool ToolbarClear(QWidget* preview) {
 
 } // namespace
 
-// Every window at the scale factor of the run (QT_SCALE_FACTOR), on a 1280 x 1024 screen.
+// Every window at the scale factor of the run (QT_SCALE_FACTOR), framed by a window manager.
 class GeometryTest : public QObject {
     Q_OBJECT
 
@@ -136,10 +136,43 @@ private slots:
         // Its smallest still shows a table and a picture one can read.
         QVERIFY(window->minimumSizeHint().width() <= Available().width());
         QVERIFY(window->minimumSizeHint().height() <= Available().height());
-        const QSize readable = schedule_geometry::minimum.boundedTo(Available().size());
+        // Its smallest, or all the screen has room for inside the window's frame.
+        const QSize frame = window->frameGeometry().size() - window->size();
+        const QSize readable = schedule_geometry::minimum.boundedTo(Available().size() - frame);
         QVERIFY(window->minimumSize().width() >= readable.width());
         QVERIFY(window->minimumSize().height() >= readable.height());
         window->close();
+    }
+
+    // Each new schedule window a step lower, all of each within the screen, back at the top
+    // when the next step would leave it.
+    void cascadedScheduleWindows() {
+        QVERIFY(Start());
+        form_->CalculatePaymentTable();
+        QList<TfrmSchedule*> opened;
+        for (int i = 0; i < 8; ++i) {
+            form_->ShowSchedule(4, 6);
+            TfrmSchedule* window = nullptr;
+            for (TfrmSchedule* w : form_->findChildren<TfrmSchedule*>())
+                if (!opened.contains(w))
+                    window = w;
+            QVERIFY(window && QTest::qWaitForWindowExposed(window));
+            opened << window;
+            QTRY_VERIFY2(Within(window), qPrintable(QString::number(i + 1)));
+        }
+        for (qsizetype i = 1; i < opened.size(); ++i) {
+            const QRect before = opened[i - 1]->frameGeometry();
+            const QRect after = opened[i]->frameGeometry();
+            QVERIFY2(after.top() > before.top() || after.topLeft() == Available().topLeft(),
+                     qPrintable(QStringLiteral("%1: %2,%3 after %4,%5")
+                                    .arg(i + 1)
+                                    .arg(after.left())
+                                    .arg(after.top())
+                                    .arg(before.left())
+                                    .arg(before.top())));
+        }
+        for (TfrmSchedule* window : opened)
+            window->close();
     }
 
     void dialogs() {
@@ -220,8 +253,13 @@ private slots:
     }
 };
 
+// The screen is QUORBEL_TEST_SCREEN (Xvfb's WIDTHxHEIGHTxDEPTH), 1280 x 800 unless set; a
+// window manager frames the windows, so their title bars count.
 int main(int argc, char** argv) {
-    return RunOnXServer<GeometryTest>(argc, argv, "1280x1024x24");
+    const QByteArray screen = qEnvironmentVariableIsSet("QUORBEL_TEST_SCREEN")
+                                  ? qgetenv("QUORBEL_TEST_SCREEN")
+                                  : QByteArray("1280x800x24");
+    return RunOnXServer<GeometryTest>(argc, argv, screen.constData(), Frames::WindowManager);
 }
 
 #include "Geometry_test.moc"
