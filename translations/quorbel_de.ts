@@ -629,6 +629,10 @@ Ohne Betriebsart öffnet sich das Quorbel-Fenster, mit der Darlehensdatei FILE, 
         <source>* the lowest</source>
         <translation>* der niedrigste Wert</translation>
     </message>
+    <message>
+        <source>APR</source>
+        <translation>Effektiver Jahreszins</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>
@@ -646,6 +650,13 @@ Ohne Betriebsart öffnet sich das Quorbel-Fenster, mit der Darlehensdatei FILE, 
     <message>
         <source>Mortgage insurance needs the home&apos;s value or the number of its months.</source>
         <translation>Die Hypothekenversicherung braucht den Wert des Hauses oder die Zahl ihrer Monate.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1918,10 +1929,6 @@ Der Server antwortete %2 %3.</translation>
         <source>&amp;Use This Loan</source>
         <translation>Dieses &amp;Darlehen übernehmen</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
     <message numerus="yes">
         <source>%n year(s)</source>
         <translation>
@@ -2286,10 +2293,6 @@ Der Server antwortete %2 %3.</translation>
     <message>
         <source>&amp;Print ...</source>
         <translation>&amp;Drucken …</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
     </message>
     <message>
         <source>The schedule could not be saved in %1:

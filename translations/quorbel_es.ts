@@ -629,6 +629,10 @@ Sin modo, abre la ventana de Quorbel, con el archivo de préstamo FILE si se ind
         <source>* the lowest</source>
         <translation>* el valor más bajo</translation>
     </message>
+    <message>
+        <source>APR</source>
+        <translation>Tasa anual (APR)</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>
@@ -646,6 +650,13 @@ Sin modo, abre la ventana de Quorbel, con el archivo de préstamo FILE si se ind
     <message>
         <source>Mortgage insurance needs the home&apos;s value or the number of its months.</source>
         <translation>El seguro hipotecario necesita el valor de la vivienda o el número de sus meses.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1918,10 +1929,6 @@ el servidor respondió %2 %3.</translation>
         <source>&amp;Use This Loan</source>
         <translation>&amp;Usar este préstamo</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
     <message numerus="yes">
         <source>%n year(s)</source>
         <translation>
@@ -2286,10 +2293,6 @@ el servidor respondió %2 %3.</translation>
     <message>
         <source>&amp;Print ...</source>
         <translation>&amp;Imprimir…</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
     </message>
     <message>
         <source>The schedule could not be saved in %1:

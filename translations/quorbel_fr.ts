@@ -508,7 +508,7 @@
     </message>
     <message>
         <source>Cannot create file %1: %2</source>
-        <translation>Impossible de créer le fichier %1 : %2</translation>
+        <translation>Impossible de créer le fichier %1 : %2</translation>
     </message>
     <message>
         <source>%1 goes with --schedule</source>
@@ -629,6 +629,10 @@ Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il
         <source>* the lowest</source>
         <translation>* la valeur la plus basse</translation>
     </message>
+    <message>
+        <source>APR</source>
+        <translation>TAEG</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>
@@ -646,6 +650,13 @@ Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il
     <message>
         <source>Mortgage insurance needs the home&apos;s value or the number of its months.</source>
         <translation>L&apos;assurance hypothécaire exige la valeur du logement ou le nombre de ses mois.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1918,10 +1929,6 @@ le serveur a répondu %2 %3.</translation>
         <source>&amp;Use This Loan</source>
         <translation>&amp;Utiliser ce prêt</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
     <message numerus="yes">
         <source>%n year(s)</source>
         <translation>
@@ -2286,10 +2293,6 @@ le serveur a répondu %2 %3.</translation>
     <message>
         <source>&amp;Print ...</source>
         <translation>&amp;Imprimer…</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
     </message>
     <message>
         <source>The schedule could not be saved in %1:

@@ -92,22 +92,14 @@ TfrmAfford::TfrmAfford(const TableInputs& table, Extended budget,
         terms5 << EnglishCount(tr("%n year(s)", nullptr, years), years);
     grdAfford->setVerticalHeaderLabels(terms5);
 
-    btnUse = new QPushButton(tr("&Use This Loan"), this);
-    btnUse->setObjectName(QStringLiteral("btnUse"));
-    connect(btnUse, &QPushButton::clicked, this,
-            errors::GuardedSlot(this, &TfrmAfford::btnUseClick));
-    btnClose = new QPushButton(tr("Close"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+    btnUse = RowButton(this, tr("&Use This Loan"), "btnUse",
+                       errors::GuardedSlot(this, &TfrmAfford::btnUseClick));
 
     auto* entry = new QHBoxLayout;
     entry->addWidget(budgetLabel);
     entry->addWidget(edtBudget);
     entry->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btnUse);
-    buttons->addStretch();
-    buttons->addWidget(btnClose);
+    QHBoxLayout* buttons = WindowButtonRow(this, {btnUse});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(entry);
     layout->addWidget(terms);

@@ -46,7 +46,6 @@ private:
     QLabel* lblAnswer = nullptr;
     QTableWidget* grdAfford = nullptr;
     QPushButton* btnUse = nullptr;
-    QPushButton* btnClose = nullptr;
 };
 
 } // namespace quorbel

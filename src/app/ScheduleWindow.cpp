@@ -212,6 +212,9 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent, Previe
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
     lblSavings = new QLabel(this);
     lblSavings->setObjectName(QStringLiteral("lblSavings"));
+    // Longer in other languages than the window is wide at twice the size: they wrap.
+    for (QLabel* summary : {lblSummary, lblSavings})
+        summary->setWordWrap(true);
 
     model_ = new ScheduleModel(this);
     grdSchedule = new QTableView(this);
@@ -236,22 +239,11 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent, Previe
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 1);
 
-    btnSaveCsv = new QPushButton(tr("Save as &CSV ..."), this);
-    btnSaveCsv->setObjectName(QStringLiteral("btnSaveCsv"));
-    connect(btnSaveCsv, &QPushButton::clicked, this,
-            errors::GuardedSlot(this, &TfrmSchedule::btnSaveCsvClick));
-    btnPrint = new QPushButton(tr("&Print ..."), this);
-    btnPrint->setObjectName(QStringLiteral("btnPrint"));
-    connect(btnPrint, &QPushButton::clicked, this,
-            errors::GuardedSlot(this, &TfrmSchedule::btnPrintClick));
-    btnClose = new QPushButton(tr("Close"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btnSaveCsv);
-    buttons->addWidget(btnPrint);
-    buttons->addStretch();
-    buttons->addWidget(btnClose);
+    btnSaveCsv = RowButton(this, tr("Save as &CSV ..."), "btnSaveCsv",
+                           errors::GuardedSlot(this, &TfrmSchedule::btnSaveCsvClick));
+    btnPrint = RowButton(this, tr("&Print ..."), "btnPrint",
+                         errors::GuardedSlot(this, &TfrmSchedule::btnPrintClick));
+    QHBoxLayout* buttons = WindowButtonRow(this, {btnSaveCsv, btnPrint});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);

@@ -109,7 +109,6 @@ private:
     QChartView* chtSchedule = nullptr;
     QPushButton* btnSaveCsv = nullptr;
     QPushButton* btnPrint = nullptr;
-    QPushButton* btnClose = nullptr;
     QDateEdit* edtStart = nullptr;
     QListWidget* lstLumps = nullptr;
     QSpinBox* spnLumpMonth = nullptr;

@@ -4,7 +4,9 @@
 #include "Palette.h"
 #include "Pictures.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -138,6 +140,16 @@ void TButtonClosedDialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+QHBoxLayout* WindowButtonRow(QWidget* window, std::initializer_list<QPushButton*> buttons) {
+    auto* row = new QHBoxLayout;
+    for (QPushButton* button : buttons)
+        row->addWidget(button);
+    row->addStretch();
+    row->addWidget(RowButton(window, QCoreApplication::translate("Dialogs", "Close"), "btnClose",
+                             [window] { window->close(); }));
+    return row;
 }
 
 bool ClaimsHelpKey(QEvent* event) {

@@ -2,9 +2,13 @@
 #include <QColor>
 #include <QDialog>
 #include <QPoint>
+#include <QPushButton>
 #include <QRect>
 #include <QWidget>
 
+class QHBoxLayout;
+
+#include <initializer_list>
 #include <utility>
 
 class QKeyEvent;
@@ -47,6 +51,17 @@ bool ClaimsHelpKey(QEvent* event);
 // when the key was one of these.
 bool HandleWindowKey(QWidget* window, QKeyEvent* event, QWidget* field, QWidget* next,
                      int helpContext);
+// The row of buttons at the foot of a window: `buttons` from the left, then a Close button
+// ("btnClose") at the right end that closes `window`.
+QHBoxLayout* WindowButtonRow(QWidget* window, std::initializer_list<QPushButton*> buttons);
+// A button of that row with its caption and object name; a click runs `clicked`.
+template <typename Slot>
+QPushButton* RowButton(QWidget* window, const QString& caption, const char* name, Slot clicked) {
+    auto* button = new QPushButton(caption, window);
+    button->setObjectName(QString::fromLatin1(name));
+    QObject::connect(button, &QPushButton::clicked, window, std::move(clicked));
+    return button;
+}
 // Keeps a window inside its screen's available area: no larger than it (down to the
 // window's minimum size) and moved into it. Windows open within reach at any scale.
 void FitOnScreen(QWidget* window);

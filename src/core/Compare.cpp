@@ -1,5 +1,6 @@
 #include "Compare.h"
 
+#include "AprCommand.h"
 #include "ScheduleCommand.h"
 #include "Text.h"
 #include "Translate.h"
@@ -19,17 +20,14 @@ constexpr int kMaxRefinanceDepth = 4;
 }
 
 CostStream Costs(const ComparedLoan& loan) {
-    CostStream stream{loan.closingCosts, loan.monthlyCost, {}};
-    const Cents withPayment = loan.monthlyCost - loan.schedule.inputs.payment;
-    for (const ScheduleRow& row : loan.schedule.rows)
-        stream.payments.push_back(row.payment + withPayment);
-    return stream;
+    return {loan.closingCosts, loan.monthlyCost, loan.monthlyCosts};
 }
 
 ComparedLoan Load(const std::string& fileName, const RegionalSettings& regional, int depth) {
     const LoanFile file = ReadLoanFile(fileName);
+    // The terms as --apr takes them: the schedule's, the charges and the costs of owning.
     std::vector<std::string> args = LoanFileArguments(file);
-    args.insert(args.begin(), "--schedule");
+    args.insert(args.begin(), "--apr");
     CommandLine command;
     try {
         command = ParseCommandLine(args);
@@ -57,15 +55,19 @@ ComparedLoan Load(const std::string& fileName, const RegionalSettings& regional,
                        {file.refinance->at}));
         loan.refinance = file.refinance;
         loan.refinancedBalance = old.BalanceAfter(paidBefore);
-        const CostStream oldCosts = Costs(old);
-        loan.oldPayments.assign(oldCosts.payments.begin() + paidBefore, oldCosts.payments.end());
+        loan.oldPayments.assign(old.monthlyCosts.begin() + paidBefore, old.monthlyCosts.end());
         command.inputs.loan = static_cast<Extended>(loan.refinancedBalance) / 100;
         command.loanText = PlainCents(loan.refinancedBalance);
         if (!command.start)
             command.start = at;
     }
-    loan.schedule = CommandSchedule(command, regional);
-    loan.monthlyCost = loan.schedule.inputs.payment;
+    const CommandLoanApr made = MakeCommandLoanApr(command, regional);
+    loan.schedule = made.schedule;
+    loan.closingCosts = made.apr.prepaid;
+    loan.apr = made.apr.apr;
+    for (const ScheduleRow& row : made.schedule.rows)
+        loan.monthlyCosts.push_back(made.costs.TotalOf(row.month, row.payment));
+    loan.monthlyCost = made.costs.TotalOf(1, made.schedule.inputs.payment);
     return loan;
 }
 

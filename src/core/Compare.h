@@ -14,12 +14,15 @@ namespace quorbel {
 struct ComparedLoan {
     std::string name; // the file's name, or its file name without the folder
     Schedule schedule;
-    Cents closingCosts = 0; // paid when the loan is made
-    Cents monthlyCost = 0;  // the payment with what is paid with it every month
+    Cents closingCosts = 0; // paid when the loan is made: points, fees and prepaid interest
+    Cents monthlyCost = 0;  // the first payment with what is paid with it every month
+    double apr = 0;         // a fraction: 0.04174 for 4.174 %
+    // What each month costs: the payment with the insurance, escrow and dues paid with it.
+    std::vector<Cents> monthlyCosts;
     // A refinance: the old loan's balance at the month it is paid off with this one.
     std::optional<Refinance> refinance;
     Cents refinancedBalance = 0;
-    // What the old loan still costs from that month if kept.
+    // What the old loan still costs, month by month, from that month if kept.
     std::vector<Cents> oldPayments;
 
     // The balance after `months` payments; 0 once paid off.
@@ -63,8 +66,9 @@ struct CostStream {
 // The break-even of two loans (indexes `a` < `b` of their comparison).
 BreakEven FindBreakEven(int a, const CostStream& costA, int b, const CostStream& costB);
 
-// The loan a loan file describes, with a refinance resolved (its "from" file is read beside
-// it). Raises ELoanFileError, EScheduleError or EMathError.
+// The loan a loan file describes, with its charges, costs and APR, and a refinance resolved
+// (its "from" file is read beside it). Raises ELoanFileError, EAprError, EScheduleError or
+// EMathError.
 ComparedLoan LoadComparedLoan(const std::string& fileName, const RegionalSettings& regional);
 
 // The loans of the files compared: every pair's break-even and each refinance's.

@@ -1,11 +1,13 @@
 #include "CompareCommand.h"
 
+#include "Apr.h"
 #include "ScheduleCommand.h"
 #include "Text.h"
 #include "Translate.h"
 #include "YearMonth.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace quorbel {
@@ -23,6 +25,7 @@ constexpr FigureNames kFigureNames[] = {
     {CompareFigure::Payment, "payment", QT_TRANSLATE_NOOP("Compare", "Monthly payment")},
     {CompareFigure::MonthlyCost, "monthly_cost",
      QT_TRANSLATE_NOOP("Compare", "Total monthly cost")},
+    {CompareFigure::Apr, "apr", QT_TRANSLATE_NOOP("Compare", "APR")},
     {CompareFigure::ClosingCosts, "closing_costs", QT_TRANSLATE_NOOP("Compare", "Closing costs")},
     {CompareFigure::TotalInterest, "total_interest",
      QT_TRANSLATE_NOOP("Compare", "Total interest")},
@@ -75,6 +78,23 @@ std::string Optional(const std::optional<int>& value) {
     return value ? std::to_string(*value) : "null";
 }
 
+// "4.174%" with the regional decimal separator.
+std::string ShownApr(double apr, const RegionalSettings& regional) {
+    std::string text = AprText(apr);
+    if (const std::size_t point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, regional.decimalSeparator);
+    return text + "%";
+}
+
+// A figure as the CSV and JSON give it: plain cents as a decimal, the APR as --apr gives it.
+std::string PlainFigure(const ComparedLoan& loan, CompareFigure figure) {
+    if (figure == CompareFigure::Apr)
+        return AprText(loan.apr);
+    if (figure == CompareFigure::Payments)
+        return std::to_string(FigureValue(loan, figure));
+    return PlainCents(FigureValue(loan, figure));
+}
+
 const std::string& NameOf(const Comparison& comparison, int loan) {
     return comparison.loans[static_cast<std::size_t>(loan)].name;
 }
@@ -91,6 +111,8 @@ Cents FigureValue(const ComparedLoan& loan, CompareFigure figure) {
         return loan.schedule.inputs.payment;
     case CompareFigure::MonthlyCost:
         return loan.monthlyCost;
+    case CompareFigure::Apr:
+        return std::llround(loan.apr * 1e8);
     case CompareFigure::ClosingCosts:
         return loan.closingCosts;
     case CompareFigure::TotalInterest:
@@ -127,6 +149,8 @@ std::vector<int> Cheapest(const Comparison& comparison, CompareFigure figure) {
 
 std::string FigureText(const ComparedLoan& loan, CompareFigure figure,
                        const RegionalSettings& regional) {
+    if (figure == CompareFigure::Apr)
+        return ShownApr(loan.apr, regional);
     if (figure != CompareFigure::Payments)
         return FormatCents(FigureValue(loan, figure), regional);
     std::string text = PayoffTime(loan.schedule.totals.payments);
@@ -219,9 +243,7 @@ std::string RenderCompareCsv(const Comparison& comparison) {
     for (CompareFigure figure : kCompareFigures) {
         text += Names(figure).key;
         for (const ComparedLoan& loan : comparison.loans)
-            text +=
-                "," + (figure == CompareFigure::Payments ? std::to_string(FigureValue(loan, figure))
-                                                         : PlainCents(FigureValue(loan, figure)));
+            text += "," + PlainFigure(loan, figure);
         text += "\n";
     }
     text += "\nbreak-even,a,b,cheaper,month,saving,months\n";
@@ -243,8 +265,9 @@ std::string RenderCompareJson(const Comparison& comparison) {
         const ComparedLoan& loan = comparison.loans[i];
         text += (i ? ",\n  {" : "\n  {") + Quoted("name") + ":" + Quoted(loan.name);
         for (CompareFigure figure : kCompareFigures)
-            text +=
-                "," + Quoted(Names(figure).key) + ":" + std::to_string(FigureValue(loan, figure));
+            text += "," + Quoted(Names(figure).key) + ":" +
+                    (figure == CompareFigure::Apr ? Quoted(AprText(loan.apr))
+                                                  : std::to_string(FigureValue(loan, figure)));
         if (const std::optional<YearMonth> payoff = loan.schedule.Payoff())
             text += ",\"payoff\":" + Quoted(IsoYearMonth(*payoff));
         if (loan.refinance)

@@ -18,6 +18,7 @@ int RunCompare(const CommandLine& command, const RegionalSettings& regional, std
 enum class CompareFigure {
     Payment,
     MonthlyCost,
+    Apr,
     ClosingCosts,
     TotalInterest,
     TotalPaid,
@@ -26,12 +27,12 @@ enum class CompareFigure {
     Balance10
 };
 inline constexpr CompareFigure kCompareFigures[] = {
-    CompareFigure::Payment,       CompareFigure::MonthlyCost, CompareFigure::ClosingCosts,
-    CompareFigure::TotalInterest, CompareFigure::TotalPaid,   CompareFigure::Payments,
-    CompareFigure::Balance5,      CompareFigure::Balance10};
+    CompareFigure::Payment,      CompareFigure::MonthlyCost,   CompareFigure::Apr,
+    CompareFigure::ClosingCosts, CompareFigure::TotalInterest, CompareFigure::TotalPaid,
+    CompareFigure::Payments,     CompareFigure::Balance5,      CompareFigure::Balance10};
 
 std::string FigureName(CompareFigure figure);
-// The figure of a loan: cents, or the number of payments.
+// The figure of a loan: cents, the number of payments, or the APR in millionths of a percent.
 Cents FigureValue(const ComparedLoan& loan, CompareFigure figure);
 // The indexes of the loans with the lowest value of the figure (all of them when tied).
 std::vector<int> Cheapest(const Comparison& comparison, CompareFigure figure);

@@ -8,9 +8,9 @@
 #include <sys/types.h>
 
 // The default printer's paper, asked of a small helper program in the part folder. Finding it
-// loads the printing system (Qt Print Support, the CUPS client and the libraries they bring),
-// which then loads in a process of its own, beside the program's work instead of in its way,
-// and never in the program. The core is one library that the program and every part share, so
+// loads the printing system (the CUPS client and the libraries it brings), which then loads
+// in a process of its own, beside the program's work instead of in its way, and never in the
+// program. The core is one library that the program and every part share, so
 // a question the program asks is answered in a part.
 namespace quorbel::paper_helper {
 

@@ -25,6 +25,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <map>
 #include <optional>
 
 namespace quorbel {
@@ -297,16 +299,33 @@ void TfrmPreview::resizeEvent(QResizeEvent* event) {
 void TfrmPreview::MoveRightButtons() {
     namespace geometry = preview_geometry;
     const int width = frameGeometry().width();
-    // Where the design's buttons would overlap, every button shows its picture alone.
-    const bool compact = width - geometry::bbPrintFromRight - geometry::bbPdf.width() - 1 <=
-                         geometry::bbZoomW.right();
     const std::pair<QToolButton*, QRect> captioned[] = {
         {bbZoomOut, geometry::bbZoomOut}, {bbZoomIn, geometry::bbZoomIn},
         {bbZoomW, geometry::bbZoomW},     {bbPdf, geometry::bbPdf},
         {bbPrint, geometry::bbPrint},     {bbClose, geometry::bbClose}};
+    // A caption longer than the design's button (in another language) widens it: the zoom
+    // buttons to the right, PDF, Print and Close to the left of their right edges.
+    // Qt's size hint keeps a few pixels of margin that the design's buttons do without.
+    constexpr int hintMargin = 4;
+    std::map<QToolButton*, int> widths;
+    for (const auto& [button, design] : captioned) {
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        const int needed = button->sizeHint().width();
+        widths[button] = needed > design.width() + hintMargin ? needed : design.width();
+    }
+    const int zoomInLeft = geometry::bbZoomOut.x() + widths[bbZoomOut] + 1;
+    const int zoomWLeft = zoomInLeft + widths[bbZoomIn] + 1;
+    const int closeLeft =
+        width - geometry::bbCloseFromRight + geometry::bbClose.width() - widths[bbClose];
+    constexpr int printGap =
+        geometry::bbPrintFromRight - geometry::bbCloseFromRight - geometry::bbPrint.width();
+    const int printLeft = closeLeft - printGap - widths[bbPrint];
+    const int pdfLeft = printLeft - widths[bbPdf] - 1;
+    // Where the buttons would overlap, every button shows its picture alone.
+    const bool compact = pdfLeft <= zoomWLeft + widths[bbZoomW] - 1;
     for (const auto& [button, design] : captioned) {
         button->setToolButtonStyle(compact ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
-        button->resize(compact ? geometry::compactButtonWidth : design.width(), design.height());
+        button->resize(compact ? geometry::compactButtonWidth : widths[button], design.height());
     }
     if (compact) {
         int x = geometry::bbNext.right() + 1 + geometry::compactGap;
@@ -317,11 +336,11 @@ void TfrmPreview::MoveRightButtons() {
         return;
     }
     bbZoomOut->move(geometry::bbZoomOut.topLeft());
-    bbZoomIn->move(geometry::bbZoomIn.topLeft());
-    bbZoomW->move(geometry::bbZoomW.topLeft());
-    bbClose->move(width - geometry::bbCloseFromRight, bbClose->y());
-    bbPrint->move(width - geometry::bbPrintFromRight, bbPrint->y());
-    bbPdf->move(bbPrint->x() - bbPdf->width() - 1, bbPdf->y());
+    bbZoomIn->move(zoomInLeft, bbZoomIn->y());
+    bbZoomW->move(zoomWLeft, bbZoomW->y());
+    bbClose->move(closeLeft, bbClose->y());
+    bbPrint->move(printLeft, bbPrint->y());
+    bbPdf->move(pdfLeft, bbPdf->y());
 }
 
 void TfrmPreview::FormClose() {

@@ -19,6 +19,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 static void RegisterUpdateResources() {
     Q_INIT_RESOURCE(update);
 }
@@ -171,6 +173,38 @@ TfrmUpdate::TfrmUpdate(TWebFileInfo* webFileInfo, QWidget* parent)
     connect(btnClose, &QToolButton::clicked, this, &TfrmUpdate::CloseUpdateCenter);
 
     FormCreate();
+    FitTexts();
+}
+
+void TfrmUpdate::FitTexts() {
+    namespace geometry = update_center_geometry;
+    // Qt's size hint keeps a few pixels of margin that the design's boxes do without.
+    constexpr int hintMargin = 4;
+    constexpr int inset = 4;
+    // A caption grown to the left past the panel's edge moves the panel's contents right.
+    int leftmost = inset;
+    for (const QWidget* child : panel_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        leftmost = std::min(leftmost, child->x());
+    const int shift = inset - leftmost;
+    if (shift > 0)
+        for (QWidget* child : panel_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            child->move(child->pos() + QPoint(shift, 0));
+    // A button too narrow for its caption widens and pushes the ones after it to the right.
+    constexpr int gap = geometry::btnRetrieveUpdateLeft - geometry::btnCheckForUpdateLeft -
+                        geometry::button.width();
+    int left = geometry::btnCheckForUpdateLeft;
+    for (TExplorerButton* button : {btnCheckForUpdate, btnRetrieveUpdate, btnClose}) {
+        const int needed = button->sizeHint().width();
+        const int width =
+            needed > geometry::button.width() + hintMargin ? needed : geometry::button.width();
+        button->setGeometry(left, geometry::buttonTop, width, geometry::button.height());
+        left += width + gap;
+    }
+    const int margin = geometry::window.width() - geometry::panel.right() - 1;
+    const int width = std::max(geometry::window.width() + shift,
+                               btnClose->geometry().right() + 1 + geometry::btnCheckForUpdateLeft);
+    panel_->resize(width - panel_->x() - margin, panel_->height());
+    setFixedSize(width, geometry::window.height());
 }
 
 QString TfrmUpdate::CompileDate() {

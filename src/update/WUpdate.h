@@ -66,6 +66,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // Makes room for texts longer than the design's boxes (another language, another font).
+    void FitTexts();
     void RunCheck();
 
     TBevelPanel* panel_ = nullptr;

@@ -51,6 +51,28 @@ TEST_F(CompareTest, PointsAreRepaidByTheMonthlySaving) {
     // 45 payments save 5,982.30, the 46th makes it 6,115.24.
     EXPECT_EQ(found.month, 46);
 
+    // The same through the files, whose points are the closing costs; tax and insurance are
+    // a monthly cost of both alike, which changes no saving.
+    const std::string costs = R"(,"tax":"3600","insurance":"1200")";
+    const std::string seven = Loan("seven", R"("loan":"400000","years":30,"rate":"7.0")" + costs);
+    const std::string sixFive =
+        Loan("six-five", R"("loan":"400000","years":30,"rate":"6.5","points":"1.5")" + costs);
+    const Comparison comparison = CompareLoans({seven, sixFive}, us);
+    EXPECT_EQ(comparison.loans[1].closingCosts, 600000);
+    EXPECT_EQ(comparison.loans[0].monthlyCost, 266121 + 40000);
+    const BreakEven& pair = comparison.breakEven.at(0);
+    EXPECT_EQ(pair.cheaper, 1);
+    EXPECT_EQ(pair.month, 46);
+    EXPECT_EQ(pair.saving, 13294);
+    ASSERT_TRUE(pair.months);
+    EXPECT_NEAR(*pair.months, 45.13, 0.005);
+    const auto [json, jsonOut] = Run({"--compare", seven, sixFive, "--format", "json"});
+    EXPECT_NE(jsonOut.find(R"({"a":0,"b":1,"cheaper":1,"month":46,"saving":13294,"months":45.13})"),
+              std::string::npos)
+        << jsonOut;
+    // The points are in the APR, as --apr has it.
+    EXPECT_NE(jsonOut.find(R"("apr":"6.646")"), std::string::npos) << jsonOut;
+
     // Without closing costs the lower rate costs less from the first payment; the same loan
     // twice costs the same.
     EXPECT_EQ(FindBreakEven(0, stream(noPoints, 0), 1, stream(points, 0)).month, 1);
@@ -76,7 +98,7 @@ TEST_F(CompareTest, CommandLineGivesEveryFormat) {
     ASSERT_EQ(csv, 0);
     EXPECT_EQ(csvOut.substr(0, csvOut.find("\n\n")),
               "figure,A,B\npayment,2661.21,2528.27\nmonthly_cost,2661.21,2528.27\n"
-              "closing_costs,0.00,0.00\ntotal_interest,558035.91,510179.81\n"
+              "apr,7.000,6.500\nclosing_costs,0.00,0.00\ntotal_interest,558035.91,510179.81\n"
               "total_paid,958035.91,910179.81\npayments,360,360\n"
               "balance_5y,376526.41,374444.08\nbalance_10y,343249.59,339104.93");
 

@@ -1,5 +1,6 @@
 #include "EuroSettings.h"
 #include "Exceptions.h"
+#include "NumberFormat.h"
 #include "Payment.h"
 #include "PaymentTable.h"
 
@@ -101,6 +102,37 @@ TEST(PaymentTable, NearlyZeroRateFailsAtTheFirstPaymentCell) {
     EXPECT_EQ(grid.at(1, 0), "  1.1369E-13%");
     EXPECT_EQ(grid.cells.size(), 18u); // the headings only
     EXPECT_EQ(last.interest, Real48::FromExtended(0.3L));
+}
+
+// The value keeps each payment's outcome: the failing column's error in every one of its
+// cells, the payments of the others beside it, the same numbers the grid shows.
+TEST(PaymentTable, ValueKeepsEachPaymentsOutcome) {
+    const RegionalSettings us = RegionalSettings::UnitedStates();
+    const PaymentTable table = MakePaymentTable(Inputs(100000, 30, 0.3L, 3, 0), us);
+    for (int row = 1; row < kGridRows; ++row) {
+        EXPECT_TRUE(table.At(1, row).error) << row;
+        EXPECT_THROW(table.Payment(1, row), EZeroDivide);
+        for (int column = 2; column < kGridColumns; ++column)
+            EXPECT_FALSE(table.At(column, row).error) << column << "," << row;
+    }
+    EXPECT_THROW(table.RaiseFirstFailure(), EZeroDivide);
+    EXPECT_EQ(table.Rate(kRateColumn), Real48::FromExtended(0.3L));
+    EXPECT_EQ(table.axes.months, 360);
+
+    const PaymentTable whole = MakePaymentTable(Inputs(100000, 30, 8.75L), us);
+    EXPECT_NO_THROW(whole.RaiseFirstFailure());
+    Build b(Inputs(100000, 30, 8.75L));
+    for (int column = 1; column < kGridColumns; ++column)
+        for (int row = 1; row < kGridRows; ++row) {
+            std::string shown = " ";
+            AppendCurrency(shown, whole.Payment(column, row).ToExtended(), kMoneyPrecision,
+                           kMoneyDecimals, us);
+            EXPECT_EQ(shown, b.grid.at(column, row)) << column << "," << row;
+        }
+    // The grid's strings of the whole table: the corner as at start, or left empty.
+    EXPECT_EQ(PaymentTableCells(whole, us)[0][0], kCornerLabel);
+    EXPECT_EQ(PaymentTableCells(whole, us, false)[0][0], "");
+    EXPECT_EQ(PaymentTableCells(whole, us)[kLoanRow][kRateColumn], " $786.70");
 }
 
 TEST(PaymentTable, NegativeLoans) {

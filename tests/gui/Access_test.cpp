@@ -6,6 +6,7 @@
 #include "Fonts.h"
 #include "HelpCall.h"
 #include "Main.h"
+#include "MainWindowStart.h"
 #include "RadioGroup.h"
 #include "ScheduleWindow.h"
 #include "WindowSession.h"
@@ -97,13 +98,7 @@ class AccessTest : public QObject {
     std::unique_ptr<TfrmMain> form_;
 
     bool Start() {
-        form_ = std::make_unique<TfrmMain>();
-        form_->show();
-        form_->activateWindow();
-        return QTest::qWaitForWindowActive(form_.get()) && QTest::qWaitFor([this] {
-                   return QApplication::focusWidget() &&
-                          QApplication::focusWidget() == Named(form_.get(), "Loan");
-               });
+        return StartMainWindow(form_) && QApplication::focusWidget() == Named(form_.get(), "Loan");
     }
 
     TStringAlignGrid* Grid() const { return Child<TStringAlignGrid>(form_, "grdPayment"); }

@@ -5,6 +5,7 @@
 #include "Fonts.h"
 #include "HelpCall.h"
 #include "Main.h"
+#include "MainWindowStart.h"
 #include "Messages.h"
 #include "NumCtrl.h"
 #include "RegionalState.h"
@@ -49,9 +50,7 @@ private slots:
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
         qputenv(kConfigDirVariable, QFile::encodeName(dir_->path()));
-        form_ = std::make_unique<TfrmMain>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(StartMainWindow(form_));
     }
 
     void cleanup() {

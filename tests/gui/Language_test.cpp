@@ -198,6 +198,41 @@ QStringList WindowCaptions(const QWidget* window) {
 
 } // namespace
 
+// What of a window's texts is cut off: a label or a button narrower than its text, or one
+// reaching out of its parent. Qt's size hints keep a few pixels of margin around the text
+// that a control may do without.
+QStringList Clipped(const QWidget* window) {
+    constexpr int kMargin = 4;
+    QStringList clipped;
+    const auto outside = [](const QWidget* widget) {
+        const QWidget* parent = widget->parentWidget();
+        return parent && !parent->rect().contains(widget->geometry());
+    };
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty() || !label->pixmap().isNull())
+            continue;
+        const bool cut = label->wordWrap() ? label->heightForWidth(label->width()) > label->height()
+                                           : label->sizeHint().width() > label->width() + kMargin;
+        if (cut || outside(label))
+            clipped << QStringLiteral("%1 \"%2\" (%3 of %4 px%5)")
+                           .arg(label->objectName(), label->text())
+                           .arg(label->sizeHint().width())
+                           .arg(label->width())
+                           .arg(outside(label) ? QStringLiteral(", outside") : QString());
+    }
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(window) || button->text().isEmpty())
+            continue;
+        if (button->sizeHint().width() > button->width() + kMargin || outside(button))
+            clipped << QStringLiteral("%1 \"%2\" (%3 of %4 px%5)")
+                           .arg(button->objectName(), button->text())
+                           .arg(button->sizeHint().width())
+                           .arg(button->width())
+                           .arg(outside(button) ? QStringLiteral(", outside") : QString());
+    }
+    return clipped;
+}
+
 class LanguageTest : public QObject {
     Q_OBJECT
 private slots:
@@ -282,6 +317,33 @@ private slots:
         CheckText(message([&] { client->GetASync(); }), &Expected::httpBusy);
         client->Cancel();
 #endif
+    }
+
+    // Every window shows its texts whole in the language.
+    void textsFitTheirWindows() {
+        TfrmMain main;
+        TfrmPreview preview;
+        TAboutBox about;
+        TfrmDisclaim disclaimer;
+        const TableInputs table{100000, 30, 8.75L, kDefaultStepIndex, kDefaultStepIndex};
+        TfrmSchedule schedule(CellScheduleInputs(table, kRateColumn, kLoanRow, 0, Regional()),
+                              nullptr);
+        TfrmAfford afford(
+            table, 786.70L, [](Extended) {}, nullptr);
+        std::vector<QWidget*> windows{&main, &preview, &about, &disclaimer, &schedule, &afford};
+#if QUORBEL_UPDATE_CHECK
+        TfrmUpdate update(main.WebFileInfo);
+        windows.push_back(&update);
+#endif
+        QStringList clipped;
+        for (QWidget* window : windows) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            for (const QString& text : Clipped(window))
+                clipped << window->metaObject()->className() + QStringLiteral(": ") + text;
+            window->hide();
+        }
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(" | "))));
     }
 
     void accessKeysAreUniqueInEveryWindowAndMenu() {

@@ -4,6 +4,7 @@
 #include "Fonts.h"
 #include "HelpViewer.h"
 #include "Main.h"
+#include "MainWindowStart.h"
 #include "NumCtrl.h"
 #include "SettingsPath.h"
 #include "X11TestMain.h"
@@ -51,16 +52,13 @@ class MainWindowOnX11Test : public QObject {
 
     // Tab into the years field, then make the help viewer the active window.
     bool StartInTermThenOpenHelp() {
-        form_ = std::make_unique<TfrmMain>();
-        TApplication::Instance()->setHelpFile(
-            QStringLiteral(QUORBEL_SOURCE_DIR "/resources/tolva.hlp"));
-        // The two windows side by side, so that a click lands where it is aimed.
-        form_->move(440, 300);
-        form_->show();
-        form_->activateWindow();
-        if (!QTest::qWaitForWindowActive(form_.get()) || !QTest::qWaitFor([this] {
-                return QApplication::focusWidget() == Child<TNumEdit>(form_, "edtLoan");
-            }))
+        const bool started = StartMainWindow(form_, [](TfrmMain& form) {
+            TApplication::Instance()->setHelpFile(
+                QStringLiteral(QUORBEL_SOURCE_DIR "/resources/tolva.hlp"));
+            // The two windows side by side, so that a click lands where it is aimed.
+            form.move(440, 300);
+        });
+        if (!started)
             return false;
         QTest::keyClick(Child<TNumEdit>(form_, "edtLoan"), Qt::Key_Tab);
         if (QApplication::focusWidget() != Child<TNumEdit>(form_, "edtTerm"))
@@ -137,11 +135,7 @@ private slots:
     // The keys that ask for a pop-up menu open the table's at its selected cell, away from
     // the mouse.
     void theMenuKeysOpenThePopUpAtTheCell() {
-        form_ = std::make_unique<TfrmMain>();
-        form_->move(440, 300);
-        form_->show();
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(StartMainWindow(form_, [](TfrmMain& form) { form.move(440, 300); }));
         form_->CalculatePaymentTable();
         auto* grid = Child<TStringAlignGrid>(form_, "grdPayment");
         grid->setFocus(Qt::TabFocusReason);

@@ -9,6 +9,7 @@
 #include "Fonts.h"
 #include "HelpViewer.h"
 #include "Main.h"
+#include "MainWindowStart.h"
 #include "Messages.h"
 #include "Nstatln.h"
 #include "NumCtrl.h"
@@ -136,15 +137,11 @@ class MainWindowTest : public QObject {
             if (!file.open(QIODevice::WriteOnly) || file.write(ini) != ini.size())
                 return false;
         }
-        form_ = std::make_unique<TfrmMain>();
-        TApplication::Instance()->setHelpFile(kHelpFile);
-        // An unknown command, so the last command seen is this test's own.
-        Help().HelpCommand(kNoHelpCommand, 0);
-        form_->show();
-        form_->activateWindow();
-        return QTest::qWaitForWindowActive(form_.get()) && QTest::qWaitFor([this] {
-                   return QApplication::focusWidget() == Child<TNumEdit>(form_, "edtLoan");
-               });
+        return StartMainWindow(form_, [](TfrmMain&) {
+            TApplication::Instance()->setHelpFile(kHelpFile);
+            // An unknown command, so the last command seen is this test's own.
+            Help().HelpCommand(kNoHelpCommand, 0);
+        });
     }
 
     QStringList Texts() const {

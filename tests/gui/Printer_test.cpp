@@ -133,15 +133,63 @@ private slots:
 
     void cleanupTestCase() { StopScheduler(); }
 
+    // The helper asks CUPS alone and answers as Qt Print Support does for the default printer:
+    // the sheet and the area printed on, as the PDF writer and the layout see them. Where the
+    // driver leaves it in doubt it fails, and the print part answers in its place.
+    void helperFindsThePrintPartsPaper_data() {
+        QTest::addColumn<QString>("printer");
+        QTest::addColumn<QString>("driver"); // empty for a queue without one
+        QTest::addColumn<bool>("helperAnswers");
+        QTest::addColumn<bool>("byLpdest"); // the user's choice, not the scheduler's
+        const QString own = QStringLiteral(QUORBEL_SOURCE_DIR "/tests/gui/printers/");
+        QTest::newRow("A4 printing to the edge")
+            << QStringLiteral("TestPDF") << QString() << true << false;
+        QTest::newRow("margins with fractions")
+            << QStringLiteral("Fractions")
+            << QStringLiteral("/usr/share/ppd/cupsfilters/Fuji_Xerox-DocuPrint_CM305_df-PDF.ppd")
+            << true << false;
+        QTest::newRow("Letter by default, A4 in fractions")
+            << QStringLiteral("LetterFirst") << own + "a4.ppd" << true << false;
+        QTest::newRow("no A4: the custom margins")
+            << QStringLiteral("LetterOnly") << own + "letter.ppd" << true << false;
+        QTest::newRow("chosen by LPDEST")
+            << QStringLiteral("LetterOnly") << own + "letter.ppd" << true << true;
+        QTest::newRow("no driver") << QStringLiteral("Raw") << QString() << true << false;
+        QTest::newRow("no A4, an A4 Small instead")
+            << QStringLiteral("A4Small") << own + "a4small.ppd" << false << false;
+    }
+
     void helperFindsThePrintPartsPaper() {
+        QFETCH(QString, printer);
+        QFETCH(QString, driver);
+        QFETCH(bool, helperAnswers);
+        QFETCH(bool, byLpdest);
+        if (printer != QLatin1String("TestPDF")) {
+            QStringList args{QStringLiteral("-p"), printer, QStringLiteral("-E"),
+                             QStringLiteral("-v"), QStringLiteral("file:///dev/null")};
+            if (!driver.isEmpty()) {
+                QVERIFY2(QFile::exists(driver), qPrintable(driver));
+                args << QStringLiteral("-P") << driver;
+            }
+            Run(QStringLiteral("lpadmin"), args);
+        }
+        if (byLpdest)
+            qputenv("LPDEST", printer.toUtf8());
+        else
+            Run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), printer});
+        QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), printer);
         const ReportPaper here = DefaultPaper();
+
         paper_helper::Ask();
         const auto answer = paper_helper::TakeAnswer();
-        QVERIFY(answer && std::holds_alternative<paper_helper::Paper>(*answer));
+        QVERIFY(answer);
+        QCOMPARE(std::holds_alternative<paper_helper::Paper>(*answer), helperAnswers);
+        QVERIFY(helperAnswers || std::holds_alternative<paper_helper::Failed>(*answer));
 
         paper_helper::Ask();
         const ReportPaper asked = DefaultPaper();
-        // The same as the PDF writer and the layout see it: the sheet and the area printed on.
+        qunsetenv("LPDEST");
+        Run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("TestPDF")});
         QCOMPARE(asked.pageSize.id(), here.pageSize.id());
         QCOMPARE(asked.pageSize.size(QPageSize::Point), here.pageSize.size(QPageSize::Point));
         QCOMPARE(asked.printable, here.printable);
@@ -186,10 +234,12 @@ private slots:
             }
             QVERIFY2(programLoaded.contains(QStringLiteral("file=libQt6Gui.so")),
                      qPrintable(mode[0]));
-            for (const char* library : {"file=libQt6PrintSupport.so", "file=libcups.so"}) {
+            for (const char* library : {"file=libQt6PrintSupport.so", "file=libcups.so"})
                 QVERIFY2(!programLoaded.contains(QLatin1String(library)), library);
-                QVERIFY2(othersLoaded.contains(QLatin1String(library)), library);
-            }
+            // The helper asks CUPS without Qt.
+            QVERIFY(othersLoaded.contains(QLatin1String("file=libcups.so")));
+            for (const char* library : {"file=libQt6PrintSupport.so", "file=libQt6Gui.so"})
+                QVERIFY2(!othersLoaded.contains(QLatin1String(library)), library);
         }
 
         // A copy of the program and its part folder, at the same places under a folder of its

@@ -5,6 +5,7 @@
 #include "FindChild.h"
 #include "Fonts.h"
 #include "Main.h"
+#include "MainWindowStart.h"
 #include "NumCtrl.h"
 #include "Preview.h"
 #include "Qrchart.h"
@@ -119,12 +120,7 @@ class ScheduleWindowTest : public QObject {
     std::unique_ptr<WindowSession> session_;
     std::unique_ptr<TfrmMain> form_;
 
-    bool Start() {
-        form_ = std::make_unique<TfrmMain>();
-        form_->show();
-        form_->activateWindow();
-        return QTest::qWaitForWindowActive(form_.get());
-    }
+    bool Start() { return StartMainWindow(form_); }
 
     TfrmSchedule* Opened() const { return form_->findChild<TfrmSchedule*>(); }
 

@@ -4,6 +4,7 @@
 #include "Disclaim.h"
 #include "FindChild.h"
 #include "Main.h"
+#include "MainWindowStart.h"
 #include "NumCtrl.h"
 #include "NumberFormat.h"
 #include "RegionalState.h"
@@ -70,12 +71,7 @@ class TypedValueTest : public QObject {
     std::unique_ptr<WindowSession> session_;
     std::unique_ptr<TfrmMain> form_;
 
-    bool Start() {
-        form_ = std::make_unique<TfrmMain>();
-        form_->show();
-        form_->activateWindow();
-        return QTest::qWaitForWindowActive(form_.get());
-    }
+    bool Start() { return StartMainWindow(form_); }
 
     // The loan of the payment table's entered row as the grid shows it.
     QString TableLoan() const {

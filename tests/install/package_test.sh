@@ -75,7 +75,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 for name in Section Maintainer Description Homepage; do
   [ -n "$(field "$name")" ] || fail "the package has no $name"
 done
-for library in libqt6widgets6; do
+for library in libqt6widgets6 libcups2; do
   field Depends | grep -q "$library" || fail "Depends lacks $library: $(field Depends)"
 done
 [ "$(field Recommends)" = "qt6-translations-l10n, qt6-wayland" ] ||
@@ -83,10 +83,13 @@ done
 [ -f "$work/unpacked/usr/lib/$multiarch/quorbel/libquorbel_core.so" ] ||
   fail "the libraries are not in /usr/lib/$multiarch/quorbel"
 
-# Lintian, pedantic and with its notes, finds nothing but what the package's overrides explain.
-lintian --pedantic --display-info "$deb" >"$work/lintian.log" 2>&1 ||
+# Lintian, pedantic and with its notes, finds nothing. Only one note is no fault: a compiler
+# may build the text "payment" from two halves, "paym" and "ment", which lintian reads as a
+# misspelt word.
+lintian --pedantic --display-info --fail-on none "$deb" >"$work/lintian.log" 2>&1 ||
   fail "lintian failed: $(cat "$work/lintian.log")"
-if grep -E '^[EWIPX]: ' "$work/lintian.log"; then
+if grep -E '^[EWIPX]: ' "$work/lintian.log" |
+  grep -vE '^I: quorbel: spelling-error-in-binary ment meant \[usr/lib/[^/]+/quorbel/libquorbel_core\.so\]$'; then
   fail "lintian reports the above"
 fi
 

@@ -61,9 +61,14 @@ private slots:
         TfrmUpdate window(&f.info);
         QCOMPARE(window.windowTitle(), QStringLiteral("Corvella Software Update Center"));
         namespace geometry = update_center_geometry;
-        QCOMPARE(window.size(), geometry::window);
+        // The design's size, widened only as far as this font's captions need.
+        QCOMPARE(window.height(), geometry::window.height());
+        QVERIFY(window.width() >= geometry::window.width() &&
+                window.width() < geometry::window.width() + 20);
         QCOMPARE(window.minimumSize(), window.maximumSize());
-        QCOMPARE(Child<QWidget>(window, "Panel1")->geometry(), geometry::panel);
+        QCOMPARE(Child<QWidget>(window, "Panel1")->geometry().topLeft(), geometry::panel.topLeft());
+        QCOMPARE(Child<QWidget>(window, "Panel1")->geometry().right() - window.width(),
+                 geometry::panel.right() - geometry::window.width());
         QCOMPARE(Child<QLabel>(window, "Image1")->geometry(),
                  QRect(geometry::picture, QSize(144, 155)));
         QCOMPARE(Child<QLabel>(window, "lblCurrentVersion")->text(), QStringLiteral("2.3.00"));
@@ -96,9 +101,12 @@ private slots:
             QVERIFY2(caption->fontMetrics().horizontalAdvance(caption->text()) <= caption->width(),
                      qPrintable(caption->text()));
         }
-        QCOMPARE(Child<TExplorerButton>(window, "btnClose")->geometry(),
-                 QRect(geometry::btnCloseLeft, geometry::buttonTop, geometry::button.width(),
-                       geometry::button.height()));
+        const auto* close = Child<TExplorerButton>(window, "btnClose");
+        QCOMPARE(close->pos(), QPoint(geometry::btnCloseLeft, geometry::buttonTop));
+        QCOMPARE(close->height(), geometry::button.height());
+        QVERIFY(close->width() >= geometry::button.width() &&
+                close->width() >= close->sizeHint().width() - 4);
+        QCOMPARE(close->geometry().right() + 1 + geometry::btnCheckForUpdateLeft, window.width());
         QCOMPARE(Child<TExplorerButton>(window, "btnClose")->text(),
                  QStringLiteral(" &Close Update Center"));
         QCOMPARE(Child<TExplorerButton>(window, "btnRetrieveUpdate")->text(),
