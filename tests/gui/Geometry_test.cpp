@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,9 +40,13 @@ QRect Available() {
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
-// The window on the screen's available area, title bar and all.
+// The window on the screen's available area, title bar and all. At a fractional scale a
+// screen's edge falls inside a pixel of Qt's units, and a frame the window manager fits to it
+// may end a unit beyond.
 bool Within(const QWidget* window) {
-    if (Available().contains(window->frameGeometry()))
+    const qreal ratio = window->devicePixelRatioF();
+    const int slack = ratio == std::floor(ratio) ? 0 : 1;
+    if (Available().adjusted(-slack, -slack, slack, slack).contains(window->frameGeometry()))
         return true;
     qWarning() << window->metaObject()->className() << window->frameGeometry() << "outside"
                << Available();
@@ -113,7 +118,7 @@ private slots:
     // Within the screen; smaller than its design, it scrolls the design instead of squeezing.
     void mainWindow() {
         QVERIFY(Start());
-        QVERIFY(Within(form_.get()));
+        QTRY_VERIFY(Within(form_.get()));
         QVERIFY(form_->minimumWidth() >= main_geometry::minimum.width());
         QVERIFY(form_->minimumHeight() >= main_geometry::minimum.height());
         form_->resize(form_->minimumSize());
@@ -132,7 +137,7 @@ private slots:
         auto* window = form_->findChild<TfrmSchedule*>();
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QVERIFY(Within(window));
+        QTRY_VERIFY(Within(window));
         // Its smallest still shows a table and a picture one can read.
         QVERIFY(window->minimumSizeHint().width() <= Available().width());
         QVERIFY(window->minimumSizeHint().height() <= Available().height());
@@ -202,7 +207,7 @@ private slots:
         for (const auto& [type, open] : dialogs) {
             bool within = false;
             WhenModal(type, [&within](QWidget* modal) {
-                within = Within(modal);
+                within = QTest::qWaitFor([modal] { return Within(modal); });
                 qobject_cast<QDialog*>(modal)->reject();
             });
             open();
@@ -228,7 +233,7 @@ private slots:
         QVERIFY(help::Call(help::HELP_CONTENTS, 0));
         QWidget* viewer = TApplication::Instance()->help().viewer();
         QVERIFY(viewer && QTest::qWaitForWindowExposed(viewer));
-        QVERIFY(Within(viewer));
+        QTRY_VERIFY(Within(viewer));
         help::Call(help::HELP_QUIT, 0);
     }
 
