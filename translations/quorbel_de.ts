@@ -117,11 +117,11 @@
     </message>
     <message>
         <source>Annual percentage rate: %1% (%2), US actuarial method</source>
-        <translation>Effektiver Jahreszins: %1% (%2), versicherungsmathematische Methode der USA</translation>
+        <translation>Effektiver Jahreszins: %1&#xa0;% (%2), versicherungsmathematische Methode der USA</translation>
     </message>
     <message>
         <source>Annual percentage rate of charge: %1% (%2), EU method</source>
-        <translation>Effektiver Jahreszins: %1% (%2), Methode der EU</translation>
+        <translation>Effektiver Jahreszins: %1&#xa0;% (%2), Methode der EU</translation>
     </message>
     <message>
         <source>Prepaid finance charges: %1</source>
@@ -176,6 +176,7 @@
     </message>
     <message>
         <source>the same</source>
+        <extracomment>--help&apos;s line for -h: it does the same as --help.</extracomment>
         <translation>dasselbe</translation>
     </message>
     <message>
@@ -786,6 +787,18 @@ Ohne Betriebsart öffnet sich das Quorbel-Fenster, mit der Darlehensdatei FILE, 
         <source>HTTP component is busy</source>
         <translation>Die HTTP-Komponente ist beschäftigt</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer is not HTTP</source>
+        <translation>Die Antwort des Servers ist kein HTTP</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was too large: its head passed %1 bytes</source>
+        <translation>Die Antwort des Servers war zu groß: Ihr Kopf überschritt %1 Bytes</translation>
+    </message>
+    <message>
+        <source>The connection closed before the answer was complete</source>
+        <translation>Die Verbindung wurde geschlossen, bevor die Antwort vollständig war</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -910,6 +923,7 @@ Ohne Betriebsart öffnet sich das Quorbel-Fenster, mit der Darlehensdatei FILE, 
     <name>PaymentTable</name>
     <message>
         <source> Loan / Rate</source>
+        <extracomment>The payment table&apos;s top left cell: loans down the side, rates along the top. Keep the leading blank.</extracomment>
         <translation> Betrag / Zins</translation>
     </message>
 </context>
@@ -1119,6 +1133,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <name>ScheduleColumns</name>
     <message>
         <source>Year</source>
+        <extracomment>A column heading of the amortization schedule, short: the payment&apos;s or the year&apos;s number.</extracomment>
         <translation>Jahr</translation>
     </message>
     <message>
@@ -1143,18 +1158,22 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>Extra</source>
+        <extracomment>A column heading: what was paid beyond the monthly payment (the monthly extra and one-time payments), short.</extracomment>
         <translation>Zusatztilgung</translation>
     </message>
     <message>
         <source>Balance</source>
+        <extracomment>A column heading: what is still owed after the payment.</extracomment>
         <translation>Restschuld</translation>
     </message>
     <message>
         <source>Escrow</source>
+        <extracomment>A column heading: taxes and insurance paid with the payment into escrow.</extracomment>
         <translation>Treuhand</translation>
     </message>
     <message>
         <source>MI</source>
+        <extracomment>A column heading: mortgage insurance, as short as the language allows.</extracomment>
         <translation>HV</translation>
     </message>
     <message>
@@ -1198,6 +1217,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>, in %1</source>
+        <extracomment>Added to &quot;Paid off in %1&quot;: the month of the last payment.</extracomment>
         <translation>, letzte Rate %1</translation>
     </message>
     <message>
@@ -1730,6 +1750,37 @@ Der Server antwortete %2 %3.</translation>
     </message>
 </context>
 <context>
+    <name>quorbel::LoanDocument</name>
+    <message>
+        <source>Quorbel loans (*.quorbel);;All files (*)</source>
+        <translation>Quorbel-Darlehen (*.quorbel);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The loan in %1 has changed.
+Do you want to save the changes?</source>
+        <translation>Das Darlehen in %1 wurde geändert.
+Möchten Sie die Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Open Loan</source>
+        <translation>Darlehen öffnen</translation>
+    </message>
+    <message>
+        <source>loan.quorbel</source>
+        <translation>darlehen.quorbel</translation>
+    </message>
+    <message>
+        <source>Save Loan As</source>
+        <translation>Darlehen speichern unter</translation>
+    </message>
+    <message>
+        <source>The loan could not be saved in %1:
+%2</source>
+        <translation>Das Darlehen konnte nicht in %1 gespeichert werden:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>quorbel::TAboutBox</name>
     <message>
         <source>Corvella Software makes financial calculators that answer</source>
@@ -1844,10 +1895,12 @@ Der Server antwortete %2 %3.</translation>
     </message>
     <message>
         <source>Progress</source>
+        <extracomment>What a screen reader says of the status line&apos;s progress pane.</extracomment>
         <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Hint</source>
+        <extracomment>What a screen reader says of the status line&apos;s pane with the hint of the control under the pointer.</extracomment>
         <translation>Hinweis</translation>
     </message>
 </context>
@@ -1855,6 +1908,7 @@ Der Server antwortete %2 %3.</translation>
     <name>quorbel::TQRPaymentChart</name>
     <message>
         <source>of Results</source>
+        <extracomment>The print job&apos;s name and the end of &quot;Preparing report %1&quot; while the chart is made.</extracomment>
         <translation>der Ergebnisse</translation>
     </message>
     <message>
@@ -2136,6 +2190,30 @@ Der Server antwortete %2 %3.</translation>
         <source>&amp;Disclaimer ...</source>
         <translation>Haftungs&amp;ausschluss …</translation>
     </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen …</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve As...</source>
+        <translation>Speichern &amp;unter …</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TfrmPreview</name>
@@ -2306,6 +2384,7 @@ Der Server antwortete %2 %3.</translation>
     </message>
     <message>
         <source>schedule.csv</source>
+        <extracomment>The file name the Save dialog offers: no characters a file name cannot hold.</extracomment>
         <translation>tilgungsplan.csv</translation>
     </message>
     <message>

@@ -117,11 +117,11 @@
     </message>
     <message>
         <source>Annual percentage rate: %1% (%2), US actuarial method</source>
-        <translation>Tasa de porcentaje anual: %1% (%2), método actuarial de EE. UU.</translation>
+        <translation>Tasa de porcentaje anual: %1&#xa0;% (%2), método actuarial de EE. UU.</translation>
     </message>
     <message>
         <source>Annual percentage rate of charge: %1% (%2), EU method</source>
-        <translation>Tasa anual equivalente: %1% (%2), método de la UE</translation>
+        <translation>Tasa anual equivalente: %1&#xa0;% (%2), método de la UE</translation>
     </message>
     <message>
         <source>Prepaid finance charges: %1</source>
@@ -176,6 +176,7 @@
     </message>
     <message>
         <source>the same</source>
+        <extracomment>--help&apos;s line for -h: it does the same as --help.</extracomment>
         <translation>lo mismo</translation>
     </message>
     <message>
@@ -786,6 +787,18 @@ Sin modo, abre la ventana de Quorbel, con el archivo de préstamo FILE si se ind
         <source>HTTP component is busy</source>
         <translation>El componente HTTP está ocupado</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer is not HTTP</source>
+        <translation>La respuesta del servidor no es HTTP</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was too large: its head passed %1 bytes</source>
+        <translation>La respuesta del servidor era demasiado grande: su cabecera superó %1 bytes</translation>
+    </message>
+    <message>
+        <source>The connection closed before the answer was complete</source>
+        <translation>La conexión se cerró antes de que la respuesta estuviera completa</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -910,6 +923,7 @@ Sin modo, abre la ventana de Quorbel, con el archivo de préstamo FILE si se ind
     <name>PaymentTable</name>
     <message>
         <source> Loan / Rate</source>
+        <extracomment>The payment table&apos;s top left cell: loans down the side, rates along the top. Keep the leading blank.</extracomment>
         <translation> Préstamo / Tasa</translation>
     </message>
 </context>
@@ -1119,6 +1133,7 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     <name>ScheduleColumns</name>
     <message>
         <source>Year</source>
+        <extracomment>A column heading of the amortization schedule, short: the payment&apos;s or the year&apos;s number.</extracomment>
         <translation>Año</translation>
     </message>
     <message>
@@ -1143,18 +1158,22 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     </message>
     <message>
         <source>Extra</source>
+        <extracomment>A column heading: what was paid beyond the monthly payment (the monthly extra and one-time payments), short.</extracomment>
         <translation>Extra</translation>
     </message>
     <message>
         <source>Balance</source>
+        <extracomment>A column heading: what is still owed after the payment.</extracomment>
         <translation>Saldo</translation>
     </message>
     <message>
         <source>Escrow</source>
+        <extracomment>A column heading: taxes and insurance paid with the payment into escrow.</extracomment>
         <translation>Depósito</translation>
     </message>
     <message>
         <source>MI</source>
+        <extracomment>A column heading: mortgage insurance, as short as the language allows.</extracomment>
         <translation>SH</translation>
     </message>
     <message>
@@ -1198,6 +1217,7 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     </message>
     <message>
         <source>, in %1</source>
+        <extracomment>Added to &quot;Paid off in %1&quot;: the month of the last payment.</extracomment>
         <translation>, en %1</translation>
     </message>
     <message>
@@ -1730,6 +1750,37 @@ el servidor respondió %2 %3.</translation>
     </message>
 </context>
 <context>
+    <name>quorbel::LoanDocument</name>
+    <message>
+        <source>Quorbel loans (*.quorbel);;All files (*)</source>
+        <translation>Préstamos de Quorbel (*.quorbel);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The loan in %1 has changed.
+Do you want to save the changes?</source>
+        <translation>El préstamo de %1 ha cambiado.
+¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Open Loan</source>
+        <translation>Abrir préstamo</translation>
+    </message>
+    <message>
+        <source>loan.quorbel</source>
+        <translation>prestamo.quorbel</translation>
+    </message>
+    <message>
+        <source>Save Loan As</source>
+        <translation>Guardar préstamo como</translation>
+    </message>
+    <message>
+        <source>The loan could not be saved in %1:
+%2</source>
+        <translation>No se pudo guardar el préstamo en %1:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>quorbel::TAboutBox</name>
     <message>
         <source>Corvella Software makes financial calculators that answer</source>
@@ -1844,10 +1895,12 @@ el servidor respondió %2 %3.</translation>
     </message>
     <message>
         <source>Progress</source>
+        <extracomment>What a screen reader says of the status line&apos;s progress pane.</extracomment>
         <translation>Progreso</translation>
     </message>
     <message>
         <source>Hint</source>
+        <extracomment>What a screen reader says of the status line&apos;s pane with the hint of the control under the pointer.</extracomment>
         <translation>Sugerencia</translation>
     </message>
 </context>
@@ -1855,6 +1908,7 @@ el servidor respondió %2 %3.</translation>
     <name>quorbel::TQRPaymentChart</name>
     <message>
         <source>of Results</source>
+        <extracomment>The print job&apos;s name and the end of &quot;Preparing report %1&quot; while the chart is made.</extracomment>
         <translation>de resultados</translation>
     </message>
     <message>
@@ -2088,7 +2142,7 @@ el servidor respondió %2 %3.</translation>
     </message>
     <message>
         <source>Amortization &amp;Schedule ...</source>
-        <translation>&amp;Tabla de amortización…</translation>
+        <translation>&amp;Calendario de amortización…</translation>
     </message>
     <message>
         <source>What Can I &amp;Afford ...</source>
@@ -2135,6 +2189,30 @@ el servidor respondió %2 %3.</translation>
     <message>
         <source>&amp;Disclaimer ...</source>
         <translation>Aviso &amp;legal…</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>Archivos &amp;recientes</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve As...</source>
+        <translation>Guardar &amp;como…</translation>
     </message>
 </context>
 <context>
@@ -2306,6 +2384,7 @@ el servidor respondió %2 %3.</translation>
     </message>
     <message>
         <source>schedule.csv</source>
+        <extracomment>The file name the Save dialog offers: no characters a file name cannot hold.</extracomment>
         <translation>calendario.csv</translation>
     </message>
     <message>

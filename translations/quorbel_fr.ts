@@ -117,11 +117,11 @@
     </message>
     <message>
         <source>Annual percentage rate: %1% (%2), US actuarial method</source>
-        <translation>Taux annuel effectif&#xa0;: %1% (%2), méthode actuarielle des États-Unis</translation>
+        <translation>Taux annuel effectif&#xa0;: %1&#x202f;% (%2), méthode actuarielle des États-Unis</translation>
     </message>
     <message>
         <source>Annual percentage rate of charge: %1% (%2), EU method</source>
-        <translation>Taux annuel effectif global&#xa0;: %1% (%2), méthode de l&apos;UE</translation>
+        <translation>Taux annuel effectif global&#xa0;: %1&#x202f;% (%2), méthode de l&apos;UE</translation>
     </message>
     <message>
         <source>Prepaid finance charges: %1</source>
@@ -176,6 +176,7 @@
     </message>
     <message>
         <source>the same</source>
+        <extracomment>--help&apos;s line for -h: it does the same as --help.</extracomment>
         <translation>idem</translation>
     </message>
     <message>
@@ -508,7 +509,7 @@
     </message>
     <message>
         <source>Cannot create file %1: %2</source>
-        <translation>Impossible de créer le fichier %1 : %2</translation>
+        <translation>Impossible de créer le fichier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 goes with --schedule</source>
@@ -786,6 +787,18 @@ Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il
         <source>HTTP component is busy</source>
         <translation>Le composant HTTP est occupé</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer is not HTTP</source>
+        <translation>La réponse du serveur n&apos;est pas du HTTP</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was too large: its head passed %1 bytes</source>
+        <translation>La réponse du serveur était trop grande&#xa0;: son en-tête dépassait %1 octets</translation>
+    </message>
+    <message>
+        <source>The connection closed before the answer was complete</source>
+        <translation>La connexion a été fermée avant que la réponse soit complète</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -910,6 +923,7 @@ Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il
     <name>PaymentTable</name>
     <message>
         <source> Loan / Rate</source>
+        <extracomment>The payment table&apos;s top left cell: loans down the side, rates along the top. Keep the leading blank.</extracomment>
         <translation> Prêt / Taux</translation>
     </message>
 </context>
@@ -1119,6 +1133,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <name>ScheduleColumns</name>
     <message>
         <source>Year</source>
+        <extracomment>A column heading of the amortization schedule, short: the payment&apos;s or the year&apos;s number.</extracomment>
         <translation>Année</translation>
     </message>
     <message>
@@ -1143,18 +1158,22 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>Extra</source>
+        <extracomment>A column heading: what was paid beyond the monthly payment (the monthly extra and one-time payments), short.</extracomment>
         <translation>Versement suppl.</translation>
     </message>
     <message>
         <source>Balance</source>
+        <extracomment>A column heading: what is still owed after the payment.</extracomment>
         <translation>Capital restant dû</translation>
     </message>
     <message>
         <source>Escrow</source>
+        <extracomment>A column heading: taxes and insurance paid with the payment into escrow.</extracomment>
         <translation>Séquestre</translation>
     </message>
     <message>
         <source>MI</source>
+        <extracomment>A column heading: mortgage insurance, as short as the language allows.</extracomment>
         <translation>AH</translation>
     </message>
     <message>
@@ -1198,6 +1217,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>, in %1</source>
+        <extracomment>Added to &quot;Paid off in %1&quot;: the month of the last payment.</extracomment>
         <translation>, en %1</translation>
     </message>
     <message>
@@ -1730,6 +1750,37 @@ le serveur a répondu %2 %3.</translation>
     </message>
 </context>
 <context>
+    <name>quorbel::LoanDocument</name>
+    <message>
+        <source>Quorbel loans (*.quorbel);;All files (*)</source>
+        <translation>Prêts Quorbel (*.quorbel);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The loan in %1 has changed.
+Do you want to save the changes?</source>
+        <translation>Le prêt dans %1 a été modifié.
+Voulez-vous enregistrer les modifications&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Open Loan</source>
+        <translation>Ouvrir un prêt</translation>
+    </message>
+    <message>
+        <source>loan.quorbel</source>
+        <translation>pret.quorbel</translation>
+    </message>
+    <message>
+        <source>Save Loan As</source>
+        <translation>Enregistrer le prêt sous</translation>
+    </message>
+    <message>
+        <source>The loan could not be saved in %1:
+%2</source>
+        <translation>Le prêt n&apos;a pas pu être enregistré dans %1&#xa0;:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>quorbel::TAboutBox</name>
     <message>
         <source>Corvella Software makes financial calculators that answer</source>
@@ -1844,10 +1895,12 @@ le serveur a répondu %2 %3.</translation>
     </message>
     <message>
         <source>Progress</source>
+        <extracomment>What a screen reader says of the status line&apos;s progress pane.</extracomment>
         <translation>Progression</translation>
     </message>
     <message>
         <source>Hint</source>
+        <extracomment>What a screen reader says of the status line&apos;s pane with the hint of the control under the pointer.</extracomment>
         <translation>Indication</translation>
     </message>
 </context>
@@ -1855,6 +1908,7 @@ le serveur a répondu %2 %3.</translation>
     <name>quorbel::TQRPaymentChart</name>
     <message>
         <source>of Results</source>
+        <extracomment>The print job&apos;s name and the end of &quot;Preparing report %1&quot; while the chart is made.</extracomment>
         <translation>des résultats</translation>
     </message>
     <message>
@@ -2136,6 +2190,30 @@ le serveur a répondu %2 %3.</translation>
         <source>&amp;Disclaimer ...</source>
         <translation>&amp;Avertissement…</translation>
     </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve As...</source>
+        <translation>Enregistrer &amp;sous…</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TfrmPreview</name>
@@ -2306,6 +2384,7 @@ le serveur a répondu %2 %3.</translation>
     </message>
     <message>
         <source>schedule.csv</source>
+        <extracomment>The file name the Save dialog offers: no characters a file name cannot hold.</extracomment>
         <translation>amortissement.csv</translation>
     </message>
     <message>

@@ -25,17 +25,6 @@ QLabel* AddNote(QWidget* parent, const char* name, const QString& text, const QR
     return label;
 }
 
-// The design boxes were measured with a narrower font than most installed ones; a text
-// that would wrap beyond its box is set slightly condensed instead of being cut off.
-void FitToBox(QLabel* label) {
-    QFont font = label->font();
-    for (int stretch = 95; stretch >= 70 && label->heightForWidth(label->width()) > label->height();
-         stretch -= 5) {
-        font.setStretch(stretch);
-        label->setFont(font);
-    }
-}
-
 } // namespace
 
 TfrmDisclaim::TfrmDisclaim(QWidget* parent) : TButtonClosedDialog(parent) {
@@ -63,8 +52,6 @@ TfrmDisclaim::TfrmDisclaim(QWidget* parent) : TButtonClosedDialog(parent) {
                            tr("Please consult your own financial advisor before "
                               "making any financial decision."),
                            geometry::advice, Qt::black);
-    for (QLabel* note : {noteLabel_, warningLabel_, adviceLabel_})
-        FitToBox(note);
 
     btnClose = new QToolButton(this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
@@ -78,6 +65,26 @@ TfrmDisclaim::TfrmDisclaim(QWidget* parent) : TButtonClosedDialog(parent) {
     btnClose->setFocusPolicy(Qt::StrongFocus);
     btnClose->setFocus();
     connect(btnClose, &QToolButton::clicked, this, &TfrmDisclaim::BtnCloseClick);
+    FitNotes();
+}
+
+void TfrmDisclaim::FitNotes() {
+    // The design boxes were measured with a narrower font than most installed ones, and other
+    // languages say more: a text that would wrap beyond its box makes the box taller, and the
+    // window with it, in the same font.
+    int grown = 0;
+    for (QLabel* note : {noteLabel_, warningLabel_, adviceLabel_}) {
+        note->move(note->x(), note->y() + grown);
+        const int needed = note->heightForWidth(note->width());
+        if (needed > note->height()) {
+            grown += needed - note->height();
+            note->resize(note->width(), needed);
+        }
+    }
+    namespace geometry = disclaim_geometry;
+    panel_->resize(geometry::panel.width(), geometry::panel.height() + grown);
+    btnClose->move(geometry::btnClose.x(), geometry::btnClose.y() + grown);
+    setFixedSize(geometry::window.width(), geometry::window.height() + grown);
 }
 
 void TfrmDisclaim::BtnCloseClick() {

@@ -29,6 +29,8 @@ public slots:
     void BtnCloseClick();
 
 private:
+    void FitNotes();
+
     TBevelPanel* panel_ = nullptr;
     QLabel* noteLabel_ = nullptr;
     QLabel* warningLabel_ = nullptr;

@@ -12,9 +12,12 @@
 #include "ExplorerButton.h"
 #include "Fonts.h"
 #include "HelpCall.h"
+#include "LoanDocument.h"
+#include "LoanFile.h"
 #include "Messages.h"
 #include "Nstatln.h"
 #include "NumCtrl.h"
+#include "NumberFormat.h"
 #include "Palette.h"
 #include "Pictures.h"
 #include "Preview.h"
@@ -24,6 +27,7 @@
 #include "SavedValues.h"
 #include "ScheduleWindow.h"
 #include "SettingsPath.h"
+#include "TableCommand.h"
 #include "TypedValue.h"
 #include "UrlLabel.h"
 #if QUORBEL_UPDATE_CHECK
@@ -33,10 +37,16 @@
 #endif
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -163,6 +173,7 @@ TApplication& App() {
 
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(kTitle);
+    setAcceptDrops(true);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -386,6 +397,34 @@ void TfrmMain::BuildMenus() {
     };
 
     QMenu* file = bar->addMenu(tr("&File"));
+    const auto documentItem = [&](const char* name, const QString& caption,
+                                  QKeySequence::StandardKey key, auto command) {
+        QAction* action = file->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(key);
+        connect(action, &QAction::triggered, this, [command] { errors::Guarded(command); });
+    };
+    documentItem("mnuFileNew", tr("&New"), QKeySequence::New, [this] { document_->New(); });
+    documentItem("mnuFileOpen", tr("&Open..."), QKeySequence::Open, [this] { document_->Open(); });
+    documentItem("mnuFileSave", tr("&Save"), QKeySequence::Save, [this] { document_->Save(); });
+    documentItem("mnuFileSaveAs", tr("Sa&ve As..."), QKeySequence::SaveAs,
+                 [this] { document_->SaveAs(); });
+    mnuFileRecent = file->addMenu(tr("&Recent Files"));
+    mnuFileRecent->setObjectName(QStringLiteral("mnuFileRecent"));
+    connect(mnuFileRecent, &QMenu::aboutToShow, this, [this] {
+        mnuFileRecent->clear();
+        const QStringList recent = document_->RecentFiles();
+        for (int i = 0; i < recent.size(); ++i) {
+            const QString fileName = recent[i];
+            QAction* action = mnuFileRecent->addAction(
+                QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(fileName)));
+            connect(action, &QAction::triggered, this,
+                    [this, fileName] { errors::Guarded([&] { OpenLoanFile(fileName); }); });
+        }
+        if (recent.isEmpty())
+            mnuFileRecent->addAction(tr("(none)"))->setEnabled(false);
+    });
+    file->addSeparator();
     mnuFilePrint = item(file, "mnuFilePrint", tr("&Print"), &TfrmMain::btnPrintClick);
     mnuFilePrint->setEnabled(false);
     item(file, "mnuFileAfford", tr("What Can I &Afford ..."), &TfrmMain::ShowAfford);
@@ -464,6 +503,21 @@ void TfrmMain::FormCreate() {
     // Where the program lives.
     AppDir = quorbel::AppDir();
     iniFileName_ = SettingsFileName();
+    document_ = new LoanDocument(
+        this, iniFileName_,
+        [this] {
+            const RegionalSettings plain = RegionalSettings::UnitedStates();
+            return LoanDocument::Terms{{"loan", FormatGeneral(edtLoan->value(), 15, plain)},
+                                       {"years", FormatGeneral(edtTerm->value(), 15, plain)},
+                                       {"rate", FormatGeneral(edtInterest->value(), 15, plain)}};
+        },
+        [this](const LoanFile& file) {
+            const CommandLine terms = ParseTerms(LoanFileArguments(file));
+            edtLoan->setValue(terms.inputs.loan);
+            edtTerm->setValue(terms.inputs.term);
+            edtInterest->setValue(terms.inputs.interest);
+            CalculatePaymentTable();
+        });
 
     // The values of the last run.
     try {
@@ -559,6 +613,10 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
+    if (document_ && !document_->MayDiscard()) {
+        event->ignore();
+        return;
+    }
     help::Call(help::HELP_QUIT, 0);
     try {
         SaveIniValues();
@@ -567,6 +625,28 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         errors::Dispatch(std::current_exception());
     }
     event->accept();
+}
+
+// A loan file dropped on the window opens in it.
+void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && urls.front().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void TfrmMain::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.front().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    const QString fileName = urls.front().toLocalFile();
+    // The drop ends before the file opens, so a message about it is not shown inside the drag.
+    QTimer::singleShot(0, this,
+                       [this, fileName] { errors::Guarded([&] { OpenLoanFile(fileName); }); });
+}
+
+bool TfrmMain::OpenLoanFile(const QString& fileName) {
+    return document_->MayDiscard() && document_->Open(fileName);
 }
 
 void TfrmMain::contextMenuEvent(QContextMenuEvent* event) {
@@ -603,6 +683,8 @@ void TfrmMain::CalculatePaymentTable() {
         MarkEnteredCell();
         AllowPrinting();
     });
+    if (document_)
+        document_->Refresh();
 }
 
 void TfrmMain::MarkEnteredCell() {

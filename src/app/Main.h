@@ -20,6 +20,7 @@ class QMenu;
 
 namespace quorbel {
 
+class LoanDocument;
 class TExplorerButton;
 class TfrmPreview;
 class TQRPaymentChart;
@@ -102,6 +103,8 @@ public:
     void ShowSchedule(int column, int row);
     // Opens what a budget buys for the fields' term and rate.
     void ShowAfford();
+    // Opens a loan file in the fields; one that cannot be read is reported, changing nothing.
+    bool OpenLoanFile(const QString& fileName);
 
 public slots:
     void btnPrintClick();
@@ -123,6 +126,8 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -161,6 +166,9 @@ private:
 
     QAction* mnuFilePrint = nullptr;
     QAction* mnuFileExit = nullptr;
+    QMenu* mnuFileRecent = nullptr;
+    // The loan file the fields show.
+    LoanDocument* document_ = nullptr;
     QAction* mnuHelpContents = nullptr;
     QAction* mnuHelpSearch = nullptr;
     QAction* mnuHelpHow = nullptr;

@@ -351,6 +351,7 @@ bool TfrmSchedule::SaveCsv(const QString& fileName) {
 void TfrmSchedule::btnSaveCsvClick() {
     const QString fileName = QFileDialog::getSaveFileName(
         this, tr("Save as CSV"),
+        //: The file name the Save dialog offers: no characters a file name cannot hold.
         QDir(SaveFolder(QStringLiteral("csv"))).filePath(tr("schedule.csv")),
         tr("CSV files (*.csv);;All files (*)"));
     if (!fileName.isEmpty() && SaveCsv(fileName))

@@ -82,6 +82,9 @@ int RunWindow(int& argc, char* argv[], const RegionalSettings& fromLocale) {
         [&] { frmMain.SetReports(&frmPreview.emplace(), &paymentChart.emplace()); });
     frmMain.show();
     frmMain.activateWindow();
+    // A loan file given (by a file manager, say) opens once the window shows.
+    if (!command.files.empty())
+        frmMain.OpenLoanFile(QString::fromStdString(command.files.front()));
     return app.exec();
 }
 

@@ -9,8 +9,8 @@ namespace quorbel::messages {
 
 // None: the toolkit's plain message dialog, text and OK only.
 enum class Icon { Information, Question, Exclamation, Stop, None };
-enum class Buttons { Ok, YesNo };
-enum class Answer { Ok, Yes, No };
+enum class Buttons { Ok, YesNo, YesNoCancel };
+enum class Answer { Ok, Yes, No, Cancel };
 
 struct Request {
     QString text;

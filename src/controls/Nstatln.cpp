@@ -67,7 +67,10 @@ TNStatusLine::TNStatusLine(QWidget* parent) : QFrame(parent) {
     captionPane_ = MakePane();
     // A screen reader reads each pane's text as its name and says what the pane is after it.
     clockPane_->setAccessibleDescription(tr("Date and time"));
+    //: What a screen reader says of the status line's progress pane.
     progressPane_->setAccessibleDescription(tr("Progress"));
+    //: What a screen reader says of the status line's pane with the hint of the control
+    //: under the pointer.
     captionPane_->setAccessibleDescription(tr("Hint"));
     captionPane_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const StatusPanes panes =

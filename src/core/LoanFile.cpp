@@ -293,4 +293,13 @@ std::vector<std::string> LoanFileArguments(const LoanFile& file,
     return args;
 }
 
+std::vector<std::string> WithRecentFile(std::vector<std::string> recent,
+                                        const std::string& fileName, std::size_t count) {
+    std::erase(recent, fileName);
+    recent.insert(recent.begin(), fileName);
+    if (recent.size() > count)
+        recent.resize(count);
+    return recent;
+}
+
 } // namespace quorbel

@@ -78,4 +78,8 @@ std::string LoanFileText(const LoanFile& file);
 std::vector<std::string> LoanFileArguments(const LoanFile& file,
                                            const std::set<std::string>& skip = {});
 
+// The recent files with `fileName` first, each once, at most `count`.
+std::vector<std::string> WithRecentFile(std::vector<std::string> recent,
+                                        const std::string& fileName, std::size_t count = 4);
+
 } // namespace quorbel

@@ -18,6 +18,8 @@ inline constexpr int kRateColumn = 4; // the entered rate
 inline constexpr int kLoanRow = 6;    // the entered loan
 // The corner as the command line's csv and json give it; the window and the text show it in
 // the user's language.
+//: The payment table's top left cell: loans down the side, rates along the top. Keep the
+//: leading blank.
 inline constexpr const char* kCornerLabel = QT_TRANSLATE_NOOP("PaymentTable", " Loan / Rate");
 
 // The loan, term and rate the fields show at first; also what the table command and the

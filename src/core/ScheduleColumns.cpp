@@ -30,6 +30,8 @@ namespace {
 const char* ColumnName(ScheduleColumn column, bool byYear) {
     switch (column) {
     case ScheduleColumn::Number:
+        //: A column heading of the amortization schedule, short: the payment's or the
+        //: year's number.
         return byYear ? QT_TRANSLATE_NOOP("ScheduleColumns", "Year")
                       : QT_TRANSLATE_NOOP("ScheduleColumns", "Month");
     case ScheduleColumn::Date:
@@ -41,12 +43,17 @@ const char* ColumnName(ScheduleColumn column, bool byYear) {
     case ScheduleColumn::Principal:
         return QT_TRANSLATE_NOOP("ScheduleColumns", "Principal");
     case ScheduleColumn::Extra:
+        //: A column heading: what was paid beyond the monthly payment (the monthly extra and
+        //: one-time payments), short.
         return QT_TRANSLATE_NOOP("ScheduleColumns", "Extra");
     case ScheduleColumn::Balance:
+        //: A column heading: what is still owed after the payment.
         return QT_TRANSLATE_NOOP("ScheduleColumns", "Balance");
     case ScheduleColumn::Escrow:
+        //: A column heading: taxes and insurance paid with the payment into escrow.
         return QT_TRANSLATE_NOOP("ScheduleColumns", "Escrow");
     case ScheduleColumn::Mi:
+        //: A column heading: mortgage insurance, as short as the language allows.
         return QT_TRANSLATE_NOOP("ScheduleColumns", "MI");
     case ScheduleColumn::Total:
         return QT_TRANSLATE_NOOP("ScheduleColumns", "Total");

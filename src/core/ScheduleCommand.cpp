@@ -170,6 +170,7 @@ std::vector<std::string> ScheduleSummary(const Schedule& schedule,
                                             {PayoffTime(schedule.totals.payments)})};
     if (const std::optional<YearMonth> payoff = schedule.Payoff())
         summary.back() +=
+            //: Added to "Paid off in %1": the month of the last payment.
             Arg(Translate("ScheduleCommand", ", in %1"), {FormatYearMonth(*payoff, regional)});
     if (schedule.savings)
         summary.push_back(

@@ -262,6 +262,7 @@ const std::vector<CommandOption> kCommandOptions = {
 #endif
     {"--help", nullptr, QT_TRANSLATE_NOOP("CommandLine", "show this text"),
      Switch<&CommandLine::help>},
+    //: --help's line for -h: it does the same as --help.
     {"-h", nullptr, QT_TRANSLATE_NOOP("CommandLine", "the same"), Switch<&CommandLine::help>},
     {"--version", nullptr, QT_TRANSLATE_NOOP("CommandLine", "print the program's name and version"),
      Switch<&CommandLine::version>},
@@ -585,9 +586,6 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UnknownArgume
     if (command.compare && !command.help && unknown == UnknownArguments::Refuse &&
         (command.files.size() < 2 || command.files.size() > 4))
         throw UsageError(Translate("CommandLine", "--compare takes two to four loan files"));
-    if (!mode && !command.compare && command.files.size() > 1)
-        throw UsageError(Arg(Translate("CommandLine", "unexpected argument '%1' (see --help)"),
-                             {text::Shown(command.files[1])}));
     if (!command.help)
         CheckModeOptions(command);
     if (!command.loanFile)
@@ -606,6 +604,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UnknownArgume
     if (command.loanFile && (command.compare || !command.files.empty()))
         throw UsageError(Translate("CommandLine", "--loan-file goes with one loan, not with "
                                                   "loan files given as arguments"));
+    return command;
+}
+
+CommandLine ParseTerms(const std::vector<std::string>& args) {
+    CommandLine command;
+    ApplyArguments(args, UnknownArguments::Refuse, command);
     return command;
 }
 

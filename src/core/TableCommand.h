@@ -127,6 +127,10 @@ enum class UnknownArguments { Refuse, Skip };
 CommandLine ParseCommandLine(const std::vector<std::string>& args,
                              UnknownArguments unknown = UnknownArguments::Refuse);
 
+// The options of a loan's terms, each checked as the command line checks it but not against
+// a mode (a loan file's terms serve every mode); raises UsageError.
+CommandLine ParseTerms(const std::vector<std::string>& args);
+
 // The command with the terms of its --loan-file under those of `args`, the arguments it was
 // parsed from; the command as it is without one. Raises ELoanFileError for a file that cannot
 // be read and UsageError for terms that cannot go together.

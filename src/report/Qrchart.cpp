@@ -34,6 +34,7 @@ TQRLabel* RightLabel(TQRBand* band, int right, int top, const QString& caption) 
 } // namespace
 
 TQRPaymentChart::TQRPaymentChart(QObject* parent) : QObject(parent) {
+    //: The print job's name and the end of "Preparing report %1" while the chart is made.
     Rep.ReportTitle = tr("of Results");
     Rep.PdfName = tr("Mortgage Payment Chart");
     Rep.TitleBeforeHeader = true;

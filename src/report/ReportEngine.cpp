@@ -202,7 +202,16 @@ void TQRLabel::Print(QPainter& painter, double bandTop) {
                                                                  : Qt::AlignLeft;
     // Not clipped: a text a little wider than its box is still printed whole.
     painter.drawText(QRectF(Left, bandTop + Top, Width, Height),
-                     horizontal | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, caption_);
+                     horizontal | Qt::AlignTop | Qt::TextDontClip |
+                         (WordWrap ? Qt::TextWordWrap : Qt::TextSingleLine),
+                     caption_);
+}
+
+int TQRLabel::WrappedHeight() const {
+    const QFontMetricsF metrics(Font());
+    const QRectF lines =
+        metrics.boundingRect(QRectF(0, 0, Width, 1e6), Qt::AlignTop | Qt::TextWordWrap, caption_);
+    return static_cast<int>(std::ceil(lines.height()));
 }
 
 TQRShape::TQRShape(TShapeType shape, int left, int top, int width, int height) : Shape(shape) {

@@ -52,12 +52,16 @@ public:
     // Sized to its text: setting the caption re-measures it, keeping the left edge, or the
     // right edge when right-aligned.
     bool AutoSize = false;
+    // Broken at blanks into as many lines of Width as the caption needs (see WrappedHeight).
+    bool WordWrap = false;
     TAlignment Alignment = taLeftJustify;
     QColor Color = Qt::black;
 
     const QString& Caption() const { return caption_; }
     void SetCaption(const QString& caption);
     QFont Font() const;
+    // The height the caption takes broken into lines of Width.
+    int WrappedHeight() const;
     void Print(QPainter& painter, double bandTop) override;
 
 private:

@@ -6,17 +6,25 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace quorbel {
 namespace {
 
 constexpr int kLeft = 30;
 constexpr int kRight = 765;
+// The page header: a rule, the heading line, a rule, the column headings.
+constexpr int kHeaderHeight = 66;
+constexpr int kHeadingTop = 14;
+constexpr int kHeadingHeight = 17;
+constexpr int kHeaderRuleTop = 36;
+constexpr int kColumnHeadingTop = 44;
 constexpr int kNumberRight = 110;
 constexpr int kMostColumns = 7;
-// The title's text starts this far down the first page; the header's rule, drawn a little
-// below its band's top, starts as far down every later page.
+// The title's text starts this far down the first page; the header's first rule, drawn a
+// little below its band's top, starts as far down every later page.
 constexpr int kTitleTop = 40;
-constexpr int kHeaderRuleTop = 3;
+constexpr int kTopRuleTop = 3;
 
 // The right edge of column `c` of `count`: the number, then the amounts sharing the rest.
 int ColumnRight(int c, int count) {
@@ -30,7 +38,7 @@ TQRSchedule::TQRSchedule() {
     Rep.PdfName = QCoreApplication::translate("ScheduleReport", "Amortization Schedule");
     Rep.Subject = TQRSubject::Schedule;
     Rep.TitleBeforeHeader = true;
-    Rep.PageTop = kTitleTop - kHeaderRuleTop;
+    Rep.PageTop = kTitleTop - kTopRuleTop;
     Rep.PdfFromReport = true;
     Rep.BeforePrint = [this](bool& printReport) {
         RepBeforePrint(printReport);
@@ -46,12 +54,14 @@ TQRSchedule::TQRSchedule() {
     QRDateTime->Text = QCoreApplication::translate("ScheduleReport", "Printed at %1",
                                                    "%1 is the date and time the report is made");
 
-    PageHeader = Rep.AddBand(rbPageHeader, 66);
-    PageHeader->Add<TQRShape>(qrsHorLine, kLeft, kHeaderRuleTop, kRight - kLeft, 4);
-    lblHeading = PageHeader->Add<TQRLabel>(kLeft, 14, kRight - kLeft, 17, 13, true);
-    PageHeader->Add<TQRShape>(qrsHorLine, kLeft, 36, kRight - kLeft, 4);
+    PageHeader = Rep.AddBand(rbPageHeader, kHeaderHeight);
+    PageHeader->Add<TQRShape>(qrsHorLine, kLeft, kTopRuleTop, kRight - kLeft, 4);
+    lblHeading =
+        PageHeader->Add<TQRLabel>(kLeft, kHeadingTop, kRight - kLeft, kHeadingHeight, 13, true);
+    lblHeading->WordWrap = true;
+    headerRule_ = PageHeader->Add<TQRShape>(qrsHorLine, kLeft, kHeaderRuleTop, kRight - kLeft, 4);
     for (int c = 0; c < kMostColumns; ++c) {
-        auto* heading = PageHeader->Add<TQRLabel>(kLeft, 44, 0, 16, 12, true);
+        auto* heading = PageHeader->Add<TQRLabel>(kLeft, kColumnHeadingTop, 0, 16, 12, true);
         heading->Alignment = taRightJustify;
         lblHeadings.push_back(heading);
     }
@@ -98,6 +108,14 @@ void TQRSchedule::SetSchedule(const Schedule& schedule, bool byYear) {
 void TQRSchedule::RepBeforePrint(bool&) {
     lblApplicationTitle->SetCaption(QString::fromUtf8(build::ProductTitle));
     lblHeading->SetCaption(QString::fromStdString(ScheduleHeading(schedule_, Regional())));
+    // A heading longer than the line (in other languages, with every input) takes the lines
+    // it needs, and the header below it moves down.
+    const int more = std::max(0, lblHeading->WrappedHeight() - kHeadingHeight);
+    lblHeading->Height = kHeadingHeight + more;
+    PageHeader->Height = kHeaderHeight + more;
+    headerRule_->Top = kHeaderRuleTop + more;
+    for (TQRLabel* heading : lblHeadings)
+        heading->Top = kColumnHeadingTop + more;
     summary_.clear();
     // A blank line between the rows and the summary.
     summary_.emplace_back();

@@ -39,6 +39,7 @@ public:
     void PageFooterBeforePrint(bool& printBand);
 
 private:
+    TQRShape* headerRule_ = nullptr;
     Schedule schedule_;
     bool byYear_ = false;
     std::vector<ScheduleLine> lines_;

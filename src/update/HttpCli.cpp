@@ -5,25 +5,28 @@
 
 #include <QCoreApplication>
 #include <QFileDevice>
-#include <QIODevice>
-#include <QNetworkAccessManager>
+#include <QList>
 #include <QNetworkProxy>
-#include <QNetworkReply>
 
-#include <vector>
+#include <algorithm>
 
 namespace quorbel {
 namespace {
 
-// Managers whose network thread may never stop, kept so that nothing deletes them.
-std::vector<QNetworkAccessManager*>& Parked() {
-    static std::vector<QNetworkAccessManager*> parked;
-    return parked;
+// The longest line of a chunked body's framing.
+constexpr qsizetype kMaxChunkLine = 1024;
+
+QString NotHttp() {
+    return QCoreApplication::translate("HttpCli", "The server's answer is not HTTP");
+}
+
+bool IsHttps(const QUrl& url) {
+    return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
 
-THttpCli::THttpCli(QObject* owner) : THttpClient(owner), manager_(new QNetworkAccessManager(this)) {
+THttpCli::THttpCli(QObject* owner) : THttpClient(owner) {
     idle_.setSingleShot(true);
     connect(&idle_, &QTimer::timeout, this, [this] {
         Fail(QCoreApplication::translate("HttpCli", "No data received for %1 seconds")
@@ -32,146 +35,243 @@ THttpCli::THttpCli(QObject* owner) : THttpClient(owner), manager_(new QNetworkAc
 }
 
 THttpCli::~THttpCli() {
-    if (reply_) {
-        reply_->disconnect(this);
-        AbortReply(reply_);
-        delete reply_;
-    }
+    DropSocket();
 }
 
 void THttpCli::GetASync() {
-    if (reply_)
+    if (socket_)
         throw EHttpException(
             QCoreApplication::translate("HttpCli", "HTTP component is busy").toStdString());
     statusCode_ = 0;
     reasonPhrase_.clear();
-    contentLength_ = -1;
     rcvdCount_ = 0;
     failure_.clear();
-
+    done_ = false;
     redirects_ = 0;
-    manager_->setProxy(Proxy.isEmpty() ? QNetworkProxy(QNetworkProxy::NoProxy)
-                                       : QNetworkProxy(QNetworkProxy::HttpProxy, Proxy,
-                                                       static_cast<quint16>(ProxyPort.toUInt())));
+    ++run_;
     Start(QUrl(URL));
 }
 
 void THttpCli::Start(const QUrl& url) {
-    QNetworkRequest request(url);
-    // Redirects are followed here, so that each one can be checked.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::ManualRedirectPolicy);
-    redirectTarget_.clear();
+    url_ = url;
+    head_.clear();
     headIn_ = false;
-    QNetworkReply* reply = manager_->get(request);
-    reply_ = reply;
-    reply->setReadBufferSize(kReadBufferSize);
-    connect(reply, &QNetworkReply::readyRead, this, &THttpCli::ReadyRead);
-    connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
-        headIn_ = true;
-        idle_.start(timeoutMs_);
-        ReadHeaders();
-        // A redirect's body is nobody's document: it is not waited for, however long.
-        if (failure_.isEmpty() && !redirectTarget_.isEmpty() && !FollowRedirect())
-            Fail(failure_);
+    bodyEnd_ = BodyEnd::Close;
+    remaining_ = 0;
+    chunkPart_ = ChunkPart::Size;
+    chunkLine_.clear();
+    contentLength_ = -1;
+
+    auto* socket = new QSslSocket(this);
+    socket_ = socket;
+    socket->setReadBufferSize(kReadBufferSize);
+    connect(socket, &QIODevice::readyRead, this, &THttpCli::ReadSocket);
+    connect(socket, &QAbstractSocket::disconnected, this, &THttpCli::Closed);
+    connect(socket, &QAbstractSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
+        // A close is judged by what had arrived before it.
+        if (e != QAbstractSocket::RemoteHostClosedError && socket_)
+            Fail(Escaped(socket_->errorString()));
     });
-    // Queued, so completion never comes from inside the start; a redirect left behind may
-    // still have its completion on the way.
-    connect(
-        reply, &QNetworkReply::finished, this,
-        [this, reply] {
-            if (reply == reply_)
-                Finished();
-        },
-        Qt::QueuedConnection);
+    const quint16 proxyPort = ProxyPort.toUShort();
+    if (IsHttps(url)) {
+        // Through a proxy, a tunnel to the server: the proxy sees only TLS.
+        socket->setProxy(Proxy.isEmpty()
+                             ? QNetworkProxy(QNetworkProxy::NoProxy)
+                             : QNetworkProxy(QNetworkProxy::HttpProxy, Proxy, proxyPort));
+        connect(socket, &QSslSocket::encrypted, this, &THttpCli::SendRequest);
+        socket->connectToHostEncrypted(url.host(), static_cast<quint16>(url.port(443)));
+    } else {
+        // A proxy is asked for the whole address, as HTTP proxies are.
+        socket->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+        connect(socket, &QAbstractSocket::connected, this, &THttpCli::SendRequest);
+        if (Proxy.isEmpty())
+            socket->connectToHost(url.host(), static_cast<quint16>(url.port(80)));
+        else
+            socket->connectToHost(Proxy, proxyPort);
+    }
     idle_.start(timeoutMs_);
 }
 
-void THttpCli::ReadHeaders() {
-    const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray location = reply_->rawHeader("Location");
-    if (status >= 300 && status < 400 && !location.isEmpty())
-        redirectTarget_ = reply_->url().resolved(QUrl::fromEncoded(location));
-    const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
-    contentLength_ = length.isValid() ? length.toLongLong() : -1;
+void THttpCli::SendRequest() {
+    QByteArray target =
+        !Proxy.isEmpty() && !IsHttps(url_)
+            ? url_.toEncoded(QUrl::RemoveFragment | QUrl::RemoveUserInfo)
+            : url_.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+    if (target.isEmpty())
+        target = "/";
+    QByteArray host = url_.host(QUrl::FullyEncoded).toLatin1();
+    if (host.contains(':'))
+        host = "[" + host + "]";
+    if (url_.port() != -1)
+        host += ":" + QByteArray::number(url_.port());
+    socket_->write("GET " + target + " HTTP/1.1\r\nHost: " + host +
+                   "\r\nUser-Agent: Quorbel\r\nAccept: */*\r\nConnection: close\r\n\r\n");
+}
+
+void THttpCli::ReadSocket() {
+    while (socket_ && !done_ && socket_->bytesAvailable() > 0) {
+        idle_.start(timeoutMs_);
+        if (headIn_) {
+            ReadBody(socket_->read(kReadBufferSize));
+            continue;
+        }
+        // Never more of a head than the cap is held: the rest stays with the socket.
+        head_ += socket_->read(kMaxHeadSize + 4 - head_.size());
+        ReadHead();
+    }
+}
+
+bool THttpCli::ReadHead() {
+    qsizetype end = head_.indexOf("\r\n\r\n");
+    qsizetype blank = 4;
+    if (const qsizetype bare = head_.indexOf("\n\n"); bare >= 0 && (end < 0 || bare < end)) {
+        end = bare;
+        blank = 2;
+    }
+    if (end < 0 || end > kMaxHeadSize) {
+        if (head_.size() > kMaxHeadSize)
+            Fail(QCoreApplication::translate(
+                     "HttpCli", "The server's answer was too large: its head passed %1 bytes")
+                     .arg(QString::fromStdString(FormatThousands(kMaxHeadSize))));
+        return false;
+    }
+    const QByteArray body = head_.mid(end + blank);
+    QList<QByteArray> lines = head_.left(end).split('\n');
+    head_.clear();
+    const QByteArray status = lines.takeFirst().trimmed();
+    const qsizetype space = status.indexOf(' ');
+    bool numeric = false;
+    const int code = status.mid(space + 1, 3).toInt(&numeric);
+    if (!status.startsWith("HTTP/") || space < 0 || !numeric || code < 100) {
+        Fail(NotHttp());
+        return false;
+    }
+    if (code < 200) {
+        // An interim answer; the real one follows.
+        head_ = body;
+        return ReadHead();
+    }
+    headIn_ = true;
+    statusCode_ = code;
+    reasonPhrase_ = Escaped(QString::fromLatin1(status.mid(space + 5).trimmed()));
+    QByteArray location;
+    bool chunked = false;
+    for (const QByteArray& line : lines) {
+        const qsizetype colon = line.indexOf(':');
+        const QByteArray name = line.left(colon).trimmed().toLower();
+        const QByteArray value = line.mid(colon + 1).trimmed();
+        if (colon < 0)
+            continue;
+        if (name == "content-length")
+            contentLength_ = value.toLongLong(&numeric);
+        if (name == "content-length" && (!numeric || contentLength_ < 0)) {
+            Fail(NotHttp());
+            return false;
+        }
+        if (name == "transfer-encoding")
+            chunked = value.toLower().contains("chunked");
+        if (name == "location")
+            location = value;
+    }
+    if (code >= 300 && code < 400 && !location.isEmpty()) {
+        // A redirect's body is nobody's document: it is not waited for.
+        if (const QString refused = FollowRedirect(url_.resolved(QUrl::fromEncoded(location)));
+            !refused.isEmpty())
+            Fail(refused);
+        return true;
+    }
+    if (chunked) {
+        bodyEnd_ = BodyEnd::Chunks;
+        contentLength_ = -1;
+    } else if (contentLength_ >= 0 || code == 204 || code == 304) {
+        bodyEnd_ = BodyEnd::Length;
+        remaining_ = std::max<qint64>(contentLength_, 0);
+    }
     // A body announced beyond the cap is not waited for.
-    if (maxBodySize_ > 0 && contentLength_ > maxBodySize_ && redirectTarget_.isEmpty())
+    if (maxBodySize_ > 0 && contentLength_ > maxBodySize_) {
         Fail(TooLarge());
-}
-
-QString THttpCli::TooLarge() const {
-    return QCoreApplication::translate("HttpCli", "The document is larger than %1 bytes")
-        .arg(QString::fromStdString(FormatThousands(static_cast<std::int32_t>(maxBodySize_))));
-}
-
-// Starts the request again at the redirect's target; false when it may not be followed.
-bool THttpCli::FollowRedirect() {
-    const QString from = reply_->url().toString();
-    const QString to = redirectTarget_.toString();
-    if (redirects_ >= kMaxRedirects) {
-        failure_ = QCoreApplication::translate("HttpCli", "Too many redirects (more than %1)")
-                       .arg(kMaxRedirects);
-        return false;
+        return true;
     }
-    if (!IsRedirectAllowed(from.toStdString(), to.toStdString())) {
-        failure_ =
-            QCoreApplication::translate("HttpCli", "Redirect to %1 refused").arg(Escaped(to));
-        return false;
-    }
-    ++redirects_;
-    QNetworkReply* old = reply_;
-    reply_ = nullptr;
-    old->disconnect(this);
-    old->abort();
-    old->deleteLater();
-    Start(redirectTarget_);
+    ReadBody(body);
+    if (bodyEnd_ == BodyEnd::Length && remaining_ == 0)
+        Complete();
     return true;
 }
 
-void THttpCli::Abort(const QString& reason) {
-    Fail(reason);
+QString THttpCli::FollowRedirect(const QUrl& target) {
+    const QString from = url_.toString();
+    const QString to = target.toString();
+    if (redirects_ >= kMaxRedirects)
+        return QCoreApplication::translate("HttpCli", "Too many redirects (more than %1)")
+            .arg(kMaxRedirects);
+    if (!IsRedirectAllowed(from.toStdString(), to.toStdString()))
+        return QCoreApplication::translate("HttpCli", "Redirect to %1 refused").arg(Escaped(to));
+    ++redirects_;
+    DropSocket();
+    Start(target);
+    return {};
 }
 
-void THttpCli::Cancel() {
-    QNetworkReply* reply = reply_;
-    if (!reply)
+void THttpCli::ReadBody(QByteArray data) {
+    if (bodyEnd_ == BodyEnd::Chunks) {
+        ReadChunks(data);
         return;
-    reply_ = nullptr;
-    idle_.stop();
-    reply->disconnect(this);
-    AbortReply(reply);
-    reply->deleteLater();
-    statusCode_ = kClientFailure;
-    reasonPhrase_ = QCoreApplication::translate("HttpCli", "Connection aborted on request");
+    }
+    if (bodyEnd_ == BodyEnd::Length) {
+        data.truncate(static_cast<qsizetype>(std::min<qint64>(data.size(), remaining_)));
+        remaining_ -= data.size();
+    }
+    Deliver(data);
+    if (bodyEnd_ == BodyEnd::Length && remaining_ == 0)
+        Complete();
 }
 
-void THttpCli::Fail(const QString& reason) {
-    if (!reply_ || !failure_.isEmpty())
-        return;
-    failure_ = reason;
-    AbortReply(reply_);
+void THttpCli::ReadChunks(QByteArray& data) {
+    for (qsizetype at = 0; at < data.size() && !done_;) {
+        if (chunkPart_ == ChunkPart::Data) {
+            const qsizetype take =
+                static_cast<qsizetype>(std::min<qint64>(remaining_, data.size() - at));
+            Deliver(data.mid(at, take));
+            at += take;
+            remaining_ -= take;
+            if (remaining_ == 0)
+                chunkPart_ = ChunkPart::DataEnd;
+            continue;
+        }
+        // A framing line: a chunk's size, the break after its data, or a trailer line.
+        const qsizetype lineEnd = data.indexOf('\n', at);
+        const qsizetype take = (lineEnd < 0 ? data.size() : lineEnd + 1) - at;
+        chunkLine_ += data.mid(at, take);
+        at += take;
+        if (chunkLine_.size() > kMaxChunkLine) {
+            Fail(NotHttp());
+            return;
+        }
+        if (lineEnd < 0)
+            return;
+        const QByteArray line = chunkLine_.trimmed();
+        chunkLine_.clear();
+        if (chunkPart_ == ChunkPart::DataEnd) {
+            chunkPart_ = ChunkPart::Size;
+        } else if (chunkPart_ == ChunkPart::Trailer) {
+            if (line.isEmpty())
+                Complete();
+        } else {
+            bool numeric = false;
+            const qsizetype extension = line.indexOf(';');
+            remaining_ =
+                (extension < 0 ? line : line.left(extension)).trimmed().toLongLong(&numeric, 16);
+            if (!numeric || remaining_ < 0) {
+                Fail(NotHttp());
+                return;
+            }
+            chunkPart_ = remaining_ == 0 ? ChunkPart::Trailer : ChunkPart::Data;
+        }
+    }
 }
 
-void THttpCli::AbortReply(QNetworkReply* reply) {
-    reply->abort();
-    if (headIn_)
-        return;
-    // Qt reads a head on the manager's own thread until the head ends, and that thread
-    // takes no abort meanwhile: a server that sends header lines without end keeps it busy
-    // for good, and deleting the manager would wait for it. So the manager is set aside for
-    // the process's lifetime, and the next request gets a fresh one.
-    manager_->setParent(nullptr);
-    Parked().push_back(manager_);
-    manager_ = new QNetworkAccessManager(this);
-}
-
-void THttpCli::ReadyRead() {
-    if (!reply_ || !failure_.isEmpty())
-        return;
-    idle_.start(timeoutMs_);
-    const QByteArray data = reply_->readAll();
-    // A redirect's own body is nobody's document.
-    if (data.isEmpty() || !redirectTarget_.isEmpty())
+void THttpCli::Deliver(const QByteArray& data) {
+    if (data.isEmpty() || done_)
         return;
     if (maxBodySize_ > 0 && rcvdCount_ + data.size() > maxBodySize_) {
         Fail(TooLarge());
@@ -189,40 +289,77 @@ void THttpCli::ReadyRead() {
         OnDocData();
 }
 
-void THttpCli::Finished() {
-    QNetworkReply* reply = reply_;
-    if (!reply)
+void THttpCli::Closed() {
+    // What arrived before the close comes first.
+    ReadSocket();
+    if (!socket_ || done_)
         return;
+    if (headIn_ && bodyEnd_ == BodyEnd::Close)
+        Complete();
+    else
+        Fail(QCoreApplication::translate("HttpCli",
+                                         "The connection closed before the answer was complete"));
+}
+
+QString THttpCli::TooLarge() const {
+    return QCoreApplication::translate("HttpCli", "The document is larger than %1 bytes")
+        .arg(QString::fromStdString(FormatThousands(static_cast<std::int32_t>(maxBodySize_))));
+}
+
+void THttpCli::Abort(const QString& reason) {
+    Fail(reason);
+}
+
+void THttpCli::Cancel() {
+    if (!socket_)
+        return;
+    ++run_; // what was queued for this request is dropped
+    done_ = true;
     idle_.stop();
-    ReadHeaders();
-    if (failure_.isEmpty())
-        ReadyRead();
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    statusCode_ = status.isValid() ? status.toInt() : 0;
-    reasonPhrase_ =
-        Escaped(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
-    const QNetworkReply::NetworkError error = reply->error();
+    DropSocket();
+    statusCode_ = kClientFailure;
+    reasonPhrase_ = QCoreApplication::translate("HttpCli", "Connection aborted on request");
+}
+
+void THttpCli::Fail(const QString& reason) {
+    if (!socket_ || done_)
+        return;
+    failure_ = reason;
+    Complete();
+}
+
+void THttpCli::Complete() {
+    if (done_)
+        return;
+    done_ = true;
+    idle_.stop();
+    DropSocket();
     int code = 0;
     if (!failure_.isEmpty()) {
         statusCode_ = kClientFailure;
         reasonPhrase_ = failure_;
         code = 1;
-    } else if (error != QNetworkReply::NoError) {
-        // A server's own error status keeps its reason; anything else is ours.
-        if (statusCode_ <= 200) {
-            statusCode_ = kClientFailure;
-            reasonPhrase_ = Escaped(reply->errorString());
-        } else if (reasonPhrase_.isEmpty()) {
-            reasonPhrase_ = Escaped(reply->errorString());
-        }
-        code = static_cast<int>(error);
     } else if (statusCode_ > 200) {
         code = statusCode_;
     }
-    reply_ = nullptr;
-    reply->deleteLater();
-    if (OnRequestDone)
-        OnRequestDone(code);
+    // Never from inside the start or a handler of the caller's.
+    QMetaObject::invokeMethod(
+        this,
+        [this, code, run = run_] {
+            if (run == run_ && OnRequestDone)
+                OnRequestDone(code);
+        },
+        Qt::QueuedConnection);
+}
+
+void THttpCli::DropSocket() {
+    QSslSocket* socket = socket_;
+    if (!socket)
+        return;
+    socket_ = nullptr;
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
 }
 
 } // namespace quorbel

@@ -95,7 +95,6 @@ TEST(TableCommand, UsageErrorsNameTheProblem) {
         // four) and the window (one) take.
         {{"--table", "--", "--loan"}, "unexpected argument '--loan' (see --help)"},
         {{"--schedule", "report.txt"}, "unexpected argument 'report.txt' (see --help)"},
-        {{"a.quorbel", "--", "-b.quorbel"}, "unexpected argument '-b.quorbel' (see --help)"},
         {{"--compare", "a.quorbel"}, "--compare takes two to four loan files"},
         {{"--compare", "a", "b", "c", "d", "e"}, "--compare takes two to four loan files"},
         {{"--compare", "a", "b", "--table"}, "--compare goes without another mode"},
@@ -181,6 +180,9 @@ TEST(TableCommand, AValueBelongsToItsOption) {
     // Values are checked before any window would open.
     EXPECT_EQ(RunWith({"--decimal-separator", ""}).status, 2);
 
+    // Loan files for the window, also after "--"; it opens the first.
+    EXPECT_EQ(ParseCommandLine({"a.quorbel", "--", "-b.quorbel"}).files,
+              (std::vector<std::string>{"a.quorbel", "-b.quorbel"}));
     // After "--" nothing asks for a mode (the window takes it for a loan file), and "--" last
     // changes nothing.
     EXPECT_EQ(RunWith({"--", "--table"}).status, std::nullopt);

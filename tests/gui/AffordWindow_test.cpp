@@ -114,6 +114,19 @@ private slots:
         QCOMPARE(Child<QLabel>(window, "lblAnswer")->text(),
                  QStringLiteral("A payment of $0.00 buys no loan: the payment must be at least "
                                 "$0.01."));
+
+        // Nor is the largest loan the program handles given as what a larger budget buys.
+        SetBudget(window, 100000000);
+        QVERIFY(!Child<QPushButton>(window, "btnUse")->isEnabled());
+        QCOMPARE(Child<QLabel>(window, "lblLoan")->text(), QStringLiteral("-"));
+        QCOMPARE(Child<QLabel>(window, "lblAnswer")->text(),
+                 QStringLiteral("A payment of $100,000,000.00 a month buys more at 8.75% for 30 "
+                                "years than the largest loan this program handles, "
+                                "$9,999,999,999.99."));
+        // A half cent typed is taken as typed.
+        SetBudget(window, 786.695L);
+        QCOMPARE(Child<QLabel>(window, "lblAnswer")->text().left(33),
+                 QStringLiteral("A monthly payment of $786.70 for "));
     }
 
     // The loan goes into the Loan field and the table is built; the entered cell's payment

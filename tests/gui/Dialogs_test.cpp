@@ -158,11 +158,14 @@ private slots:
         QCOMPARE(d.windowTitle(), QStringLiteral("Disclaimer"));
         QVERIFY(HasNoBorderIcons(d));
         namespace geometry = disclaim_geometry;
-        QCOMPARE(d.size(), geometry::window);
+        // As wide as designed, and taller by what the notes need beyond their boxes.
+        const int grown = d.height() - geometry::window.height();
+        QVERIFY(grown >= 0);
+        QCOMPARE(d.width(), geometry::window.width());
         QCOMPARE(d.minimumSize(), d.maximumSize());
         QCOMPARE(d.font().family(), InstalledFamily(QStringLiteral("MS Sans Serif")));
         QCOMPARE(d.font().pixelSize(), 11);
-        QCOMPARE(Child<QWidget>(d, "Panel1")->geometry(), geometry::panel);
+        QCOMPARE(Child<QWidget>(d, "Panel1")->geometry(), geometry::panel.adjusted(0, 0, 0, grown));
 
         const struct {
             QLabel* label;
@@ -183,23 +186,30 @@ private slots:
              geometry::advice, Qt::black, false},
         };
         const QImage image = d.grab().toImage();
+        int below = 0;
         for (const auto& note : notes) {
             QCOMPARE(note.label->text(), note.text);
             QVERIFY(TextContrast(image, &d, note.label) >= 4.5);
-            QCOMPARE(note.label->geometry(), note.geometry);
+            // Each box where designed, below the growth of those above it, never condensed.
+            QCOMPARE(note.label->pos(), note.geometry.topLeft() + QPoint(0, below));
+            QCOMPARE(note.label->width(), note.geometry.width());
+            QVERIFY(note.label->height() >= note.geometry.height());
+            below += note.label->height() - note.geometry.height();
+            QVERIFY(note.label->font().stretch() == 0 || note.label->font().stretch() == 100);
             QCOMPARE(TextColour(note.label), note.colour);
             QCOMPARE(note.label->font().bold(), note.bold);
             QVERIFY(note.label->wordWrap());
             QVERIFY(note.label->alignment().testFlag(Qt::AlignHCenter));
             QVERIFY(!note.label->autoFillBackground());
             // The wrapped text fits the label's box.
-            QVERIFY2(note.label->heightForWidth(note.geometry.width()) <= note.geometry.height(),
+            QVERIFY2(note.label->heightForWidth(note.geometry.width()) <= note.label->height(),
                      qPrintable(note.text));
         }
 
         auto* close = Child<QToolButton>(d, "btnClose");
         QCOMPARE(close->text(), QStringLiteral(" &OK"));
-        QCOMPARE(close->geometry(), geometry::btnClose);
+        QCOMPARE(close->geometry(), geometry::btnClose.translated(0, grown));
+        QCOMPARE(below, grown);
         QCOMPARE(close->statusTip(), QStringLiteral(" Close Disclaimer"));
         QCOMPARE(close->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
         QVERIFY(!close->icon().isNull());

@@ -2,6 +2,7 @@
 #include "ReportEngine.h"
 #include "ScheduleReport.h"
 
+#include <QFontMetricsF>
 #include <QTest>
 
 #include <optional>
@@ -182,6 +183,25 @@ private slots:
                                         "Extra", "Balance"}));
         QCOMPARE(reader.lines[2].columns.mid(0, 3), QStringList({"3", "1/2027", "$786.70"}));
         QVERIFY(report.lblHeading->Caption().endsWith(QStringLiteral(", first payment 11/2026")));
+    }
+
+    // A heading longer than the page is wide (every input, or another language's words)
+    // takes a second line, and the rule and the column headings move below it.
+    void longHeadingWraps() {
+        Schedule schedule = ThirtyYears();
+        schedule.inputs.start = YearMonth{2026, 11};
+        schedule.inputs.extra = 123456789;
+        TQRSchedule report;
+        report.SetSchedule(schedule, false);
+        QVERIFY(report.Rep.Prepare(PaperOf(QPageSize(QPageSize::A4))));
+        const TQRLabel* heading = report.lblHeading;
+        const QFontMetricsF metrics(heading->Font());
+        QVERIFY(metrics.horizontalAdvance(heading->Caption()) > heading->Width);
+        QVERIFY(heading->Height >= 2 * metrics.height() - 1);
+        QVERIFY(heading->WrappedHeight() <= heading->Height);
+        QCOMPARE(report.PageHeader->Height - heading->Height, 66 - 17);
+        for (const TQRLabel* column : report.lblHeadings)
+            QVERIFY(column->Top > heading->Top + heading->Height);
     }
 
     void unwritableFileIsNamed() {

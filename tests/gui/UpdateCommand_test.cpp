@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <sys/resource.h>
+
 using namespace quorbel;
 
 namespace {
@@ -127,25 +129,36 @@ private slots:
         }
     }
 
-    // A head that never ends holds Qt's network thread; the program still ends by its
-    // deadline, not after a wait for that thread.
+    // A head that never ends: one that drips ends by the deadline, one that pours ends as
+    // soon as it passes the cap, saying the answer was too large; the program never holds
+    // more than a little of it.
     void endsByItsDeadlineWhateverTheHead() {
         TestHttpServer server;
-        for (const int delayMs : {20, 0}) {
+        const struct {
+            int delayMs;
+            const char* timeout;
+            const char* error;
+        } cases[] = {
+            {20, "0.5", " 0.5 seconds"},
+            {0, "5", "The server's answer was too large: its head passed 65,536 bytes"},
+        };
+        for (const auto& c : cases) {
             TestHttpServer::Route head;
             head.endlessHead = true;
-            head.chunkDelayMs = delayMs;
+            head.chunkDelayMs = c.delayMs;
             server.Set("/head", head);
             QElapsedTimer clock;
             clock.start();
             const Run run = CheckUpdate({QStringLiteral("--update-url"), server.Url("/head"),
-                                         QStringLiteral("--timeout"), QStringLiteral("0.5")});
+                                         QStringLiteral("--timeout"), QLatin1String(c.timeout)});
             QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
             QCOMPARE(run.exitCode, 1);
-            QVERIFY2(run.err.contains(QStringLiteral("within 0.5 seconds")) ||
-                         run.err.contains(QStringLiteral("for 0.5 seconds")),
-                     qPrintable(run.err));
+            QVERIFY2(run.err.contains(QLatin1String(c.error)), qPrintable(run.err));
         }
+        // The largest of the checks run here so far.
+        rusage children{};
+        ::getrusage(RUSAGE_CHILDREN, &children);
+        QVERIFY2(children.ru_maxrss < 100 * 1024, qPrintable(QString::number(children.ru_maxrss)));
     }
 };
 

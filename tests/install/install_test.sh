@@ -71,6 +71,18 @@ modes "$work/moved"
 prefix="$work/moved"
 
 desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "desktop entry"
+# A loan file is of the program's type, which the desktop entry opens, once the prefix's MIME
+# database is built as a package's installation builds it.
+grep -qx 'MimeType=application/x-quorbel-loan;' "$prefix/share/applications/$app_id.desktop" ||
+  fail "the desktop entry names no loan files"
+grep -q '^Exec=quorbel %F$' "$prefix/share/applications/$app_id.desktop" ||
+  fail "the desktop entry takes no files"
+update-mime-database "$prefix/share/mime" || fail "update-mime-database"
+printf '{"format":"quorbel-loan","version":1,"terms":{}}\n' >"$work/offer.quorbel"
+loan_type=$(XDG_DATA_DIRS="$prefix/share:/usr/share" XDG_DATA_HOME="$work/no-data" \
+  xdg-mime query filetype "$work/offer.quorbel" 2>/dev/null)
+[ "$loan_type" = application/x-quorbel-loan ] || fail "a loan file is of the type '$loan_type'"
+rm -r "$prefix/share/mime"/[!p]* "$work/offer.quorbel"
 metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
 appstreamcli validate --no-net "$metainfo" >"$work/as.log" || fail "metainfo: $(cat "$work/as.log")"
 # Its screenshots are the pictures of the source tree's docs/, its links reach help and a bug

@@ -4,7 +4,14 @@
 #include <QBuffer>
 #include <QEventLoop>
 #include <QFile>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/resource.h>
 
 using namespace quorbel;
 
@@ -52,6 +59,37 @@ Outcome Fetch(THttpCli& client, const QString& url, std::function<void()> onData
     outcome.received = client.RcvdCount();
     client.SetRcvdStream(nullptr);
     return outcome;
+}
+
+// A certificate and key for 127.0.0.1 of the test's own, made with openssl into `dir`, for the
+// server; the client's default configuration then trusts it.
+QSslConfiguration LocalTls(const QTemporaryDir& dir) {
+    const QString key = dir.filePath(QStringLiteral("key.pem"));
+    const QString cert = dir.filePath(QStringLiteral("cert.pem"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                   "-nodes", "-keyout", key, "-out", cert, "-days", "1", "-subj", "/CN=127.0.0.1",
+                   "-addext", "subjectAltName=IP:127.0.0.1"});
+    if (!openssl.waitForFinished(20000) || openssl.exitCode() != 0)
+        qFatal("openssl cannot make a certificate");
+    QFile certFile(cert), keyFile(key);
+    certFile.open(QIODevice::ReadOnly);
+    keyFile.open(QIODevice::ReadOnly);
+    const QSslCertificate certificate(certFile.readAll());
+    QSslConfiguration client = QSslConfiguration::defaultConfiguration();
+    client.addCaCertificate(certificate);
+    QSslConfiguration::setDefaultConfiguration(client);
+    QSslConfiguration server = QSslConfiguration::defaultConfiguration();
+    server.setLocalCertificate(certificate);
+    server.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Ec));
+    return server;
+}
+
+long PeakKilobytes() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 // A port on 127.0.0.1 where nobody listens.
@@ -176,6 +214,74 @@ private slots:
             QVERIFY2(!client.Busy(), c.what);
         }
         QCOMPARE(server.Requests("/loop"), THttpCli::kMaxRedirects + 1);
+    }
+
+    // Over HTTP and HTTPS a page arrives whole, and a head without end ends as soon as it
+    // passes the cap, saying the answer was too large, long before its time is up; the
+    // process never holds more than a little of it.
+    void headsHaveACapOverHttpAndHttps() {
+        QTemporaryDir dir;
+        const QSslConfiguration tls = LocalTls(dir);
+        TestHttpServer http;
+        TestHttpServer https(&tls);
+        for (TestHttpServer* server : {&http, &https}) {
+            server->SetPage("/page", "<HTML>the page</HTML>");
+            TestHttpServer::Route head;
+            head.endlessHead = true;
+            server->Set("/head", head);
+            THttpCli client;
+            client.SetTimeout(20000);
+            Outcome outcome = Fetch(client, server->Url("/page"));
+            QCOMPARE(outcome.error, 0);
+            QCOMPARE(outcome.body, QByteArray("<HTML>the page</HTML>"));
+            outcome = Fetch(client, server->Url("/head"));
+            QVERIFY(outcome.done);
+            QCOMPARE(outcome.status, THttpCli::kClientFailure);
+            QCOMPARE(
+                outcome.reason,
+                QStringLiteral("The server's answer was too large: its head passed 65,536 bytes"));
+        }
+        QVERIFY2(PeakKilobytes() < 100 * 1024, qPrintable(QString::number(PeakKilobytes())));
+    }
+
+    // A chunked body arrives as its chunks joined, whole or a byte at a time; a chunk size
+    // that is no number fails.
+    void chunkedBodiesAreJoined() {
+        TestHttpServer server;
+        TestHttpServer::Route chunked;
+        chunked.contentLength = false;
+        chunked.extraHeaders = "Transfer-Encoding: chunked\r\n";
+        chunked.body = "5\r\nhello\r\n6;name=value\r\n world\r\n0\r\nTrailer: t\r\n\r\n";
+        server.Set("/whole", chunked);
+        chunked.chunkSize = 1;
+        chunked.chunkDelayMs = 1;
+        server.Set("/bytes", chunked);
+        chunked.body = "5\r\nhello\r\nzz\r\n";
+        chunked.chunkSize = 0;
+        server.Set("/bad", chunked);
+        for (const char* path : {"/whole", "/bytes"}) {
+            THttpCli client;
+            const Outcome outcome = Fetch(client, server.Url(QLatin1String(path)));
+            QVERIFY2(outcome.error == 0, qPrintable(path + (": " + outcome.reason)));
+            QCOMPARE(outcome.body, QByteArray("hello world"));
+            QCOMPARE(outcome.received, 11);
+        }
+        THttpCli client;
+        const Outcome outcome = Fetch(client, server.Url(QStringLiteral("/bad")));
+        QCOMPARE(outcome.status, THttpCli::kClientFailure);
+        QCOMPARE(outcome.reason, QStringLiteral("The server's answer is not HTTP"));
+    }
+
+    // Through a proxy, a plain http:// request asks the proxy for the whole address.
+    void aProxyIsAskedForTheWholeAddress() {
+        TestHttpServer proxy;
+        proxy.SetPage("http://updates.example/page", "<HTML>through the proxy</HTML>");
+        THttpCli client;
+        client.Proxy = QStringLiteral("127.0.0.1");
+        client.ProxyPort = proxy.Url(QString()).section(QLatin1Char(':'), -1);
+        const Outcome outcome = Fetch(client, QStringLiteral("http://updates.example/page"));
+        QCOMPARE(outcome.error, 0);
+        QCOMPARE(outcome.body, QByteArray("<HTML>through the proxy</HTML>"));
     }
 
     // A full disk is named as such, not as an unknown error.

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QHostAddress>
 #include <QPointer>
+#include <QSslConfiguration>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -10,7 +12,8 @@
 #include <memory>
 
 // A small HTTP/1.0 server (one request per connection) on 127.0.0.1 with a free port, living in the
-// test's own event loop. Each path answers as its route says; unknown paths get 404.
+// test's own event loop, over TLS when given a configuration. Each path answers as its route
+// says; unknown paths get 404.
 class TestHttpServer : public QObject {
 public:
     struct Route {
@@ -33,15 +36,22 @@ public:
         bool endlessHead = false;
     };
 
-    TestHttpServer() {
-        connect(&server_, &QTcpServer::newConnection, this, [this] { Accept(); });
-        if (!server_.listen(QHostAddress::LocalHost, 0))
+    explicit TestHttpServer(const QSslConfiguration* tls = nullptr)
+        : server_(tls ? std::make_unique<QSslServer>() : std::make_unique<QTcpServer>()),
+          scheme_(tls ? "https" : "http") {
+        if (tls)
+            static_cast<QSslServer&>(*server_).setSslConfiguration(*tls);
+        connect(server_.get(), &QTcpServer::pendingConnectionAvailable, this, [this] { Accept(); });
+        if (!server_->listen(QHostAddress::LocalHost, 0))
             qFatal("cannot listen on 127.0.0.1");
     }
-    ~TestHttpServer() override { server_.close(); }
+    ~TestHttpServer() override { server_->close(); }
 
     QString Url(const QString& path) const {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path);
+        return QStringLiteral("%1://127.0.0.1:%2%3")
+            .arg(QLatin1String(scheme_))
+            .arg(server_->serverPort())
+            .arg(path);
     }
     void Set(const QByteArray& path, Route route) { routes_[path] = std::move(route); }
     void SetPage(const QByteArray& path, const QByteArray& body) {
@@ -66,7 +76,7 @@ public:
 
 private:
     void Accept() {
-        while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        while (QTcpSocket* socket = server_->nextPendingConnection()) {
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Read(socket); });
         }
@@ -146,7 +156,8 @@ private:
         timer->start(delayMs > 0 ? delayMs : 1);
     }
 
-    QTcpServer server_;
+    std::unique_ptr<QTcpServer> server_;
+    const char* scheme_;
     QHash<QByteArray, Route> routes_;
     QHash<QByteArray, int> requests_;
     QHash<QTcpSocket*, QByteArray> pending_;

@@ -90,8 +90,8 @@ private slots:
         QCOMPARE(c.check.LastError(), QStringLiteral("No complete answer within 0.5 seconds"));
     }
 
-    // A head without end holds Qt's network thread for good: a cancel still ends the wait at
-    // once, the next check still answers, and the check still goes without waiting.
+    // A head that drips without end: a cancel ends the wait at once, the next check still
+    // answers, and the check still goes without waiting.
     void cancelledEndlessHeadHoldsNothingUp() {
         QElapsedTimer clock;
         clock.start();
@@ -99,6 +99,7 @@ private slots:
             Check c;
             TestHttpServer::Route head;
             head.endlessHead = true;
+            head.chunkDelayMs = 10;
             c.server.Set("/head", head);
             c.server.SetPage("/info.html", Meta("version", QStringLiteral("9")));
             c.check.settings.timeoutMs = 20000;
