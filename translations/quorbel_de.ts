@@ -56,6 +56,10 @@
         <source>, %1 of it for taxes, insurance and dues</source>
         <translation>, davon %1 für Steuern, Versicherung und Hausgeld</translation>
     </message>
+    <message>
+        <source>The rule %1 is not 28/36 or a percent of income above 0 up to 100.</source>
+        <translation>Die Regel %1 ist weder 28/36 noch ein Prozentsatz des Einkommens über 0 bis 100.</translation>
+    </message>
 </context>
 <context>
     <name>Apr</name>
@@ -150,6 +154,10 @@
     <message>
         <source>The points and fees leave nothing financed.</source>
         <translation>Nach Punkten und Gebühren bleibt nichts finanziert.</translation>
+    </message>
+    <message>
+        <source>Loan amount: %1</source>
+        <translation>Darlehensbetrag: %1</translation>
     </message>
 </context>
 <context>
@@ -1295,6 +1303,10 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <comment>%1 is the date and time the report is made</comment>
         <translation>Gedruckt am %1</translation>
     </message>
+    <message>
+        <source>What the loan costs</source>
+        <translation>Was das Darlehen kostet</translation>
+    </message>
 </context>
 <context>
     <name>Spreadsheet</name>
@@ -1990,6 +2002,30 @@ Möchten Sie die Änderungen speichern?</translation>
             <numerusform>%n Jahre</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Or gross monthly &amp;income:</source>
+        <translation>Oder Brutto&amp;einkommen im Monat:</translation>
+    </message>
+    <message>
+        <source>Gross monthly income</source>
+        <translation>Bruttoeinkommen im Monat</translation>
+    </message>
+    <message>
+        <source>Other &amp;debts a month:</source>
+        <translation>Andere &amp;Schulden im Monat:</translation>
+    </message>
+    <message>
+        <source>Other debts a month</source>
+        <translation>Andere Schulden im Monat</translation>
+    </message>
+    <message>
+        <source>Lender&apos;s &amp;rule:</source>
+        <translation>&amp;Regel des Kreditgebers:</translation>
+    </message>
+    <message>
+        <source>Lender&apos;s rule: 28/36, 35 or a percent of income</source>
+        <translation>Regel des Kreditgebers: 28/36, 35 oder ein Prozentsatz des Einkommens</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TfrmDisclaim</name>
@@ -2402,6 +2438,91 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>&amp;Remove</source>
         <translation>Ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation>Effektivzins</translation>
+    </message>
+    <message>
+        <source>Costs of the &amp;loan and of owning</source>
+        <translation>&amp;Kosten von Darlehen und Eigentum</translation>
+    </message>
+    <message>
+        <source>Point&amp;s (%):</source>
+        <translation>&amp;Punkte (%):</translation>
+    </message>
+    <message>
+        <source>Points paid at closing, in percent of the loan</source>
+        <translation>Beim Abschluss bezahlte Punkte, in Prozent des Darlehens</translation>
+    </message>
+    <message>
+        <source>F&amp;ees:</source>
+        <translation>&amp;Gebühren:</translation>
+    </message>
+    <message>
+        <source>Other prepaid finance charges</source>
+        <translation>Andere im Voraus bezahlte Kreditkosten</translation>
+    </message>
+    <message>
+        <source>Home &amp;value:</source>
+        <translation>Haus&amp;wert:</translation>
+    </message>
+    <message>
+        <source>The home&apos;s original value</source>
+        <translation>Der ursprüngliche Wert des Hauses</translation>
+    </message>
+    <message>
+        <source>&amp;Tax a year:</source>
+        <translation>S&amp;teuer im Jahr:</translation>
+    </message>
+    <message>
+        <source>Property tax a year</source>
+        <translation>Grundsteuer im Jahr</translation>
+    </message>
+    <message>
+        <source>I&amp;nsurance a year:</source>
+        <translation>&amp;Versicherung im Jahr:</translation>
+    </message>
+    <message>
+        <source>Homeowner&apos;s insurance a year</source>
+        <translation>Gebäudeversicherung im Jahr</translation>
+    </message>
+    <message>
+        <source>&amp;HOA a month:</source>
+        <translation>Hausge&amp;ld im Monat:</translation>
+    </message>
+    <message>
+        <source>Homeowners&apos; association dues a month</source>
+        <translation>Hausgeld der Eigentümergemeinschaft im Monat</translation>
+    </message>
+    <message>
+        <source>M&amp;I a month:</source>
+        <translation>Hyp&amp;othekenversicherung im Monat:</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance a month</source>
+        <translation>Hypothekenversicherung im Monat</translation>
+    </message>
+    <message>
+        <source>Excel spreadsheets (*.xlsx)</source>
+        <translation>Excel-Tabellen (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>OpenDocument spreadsheets (*.ods)</source>
+        <translation>OpenDocument-Tabellen (*.ods)</translation>
+    </message>
+    <message>
+        <source>Save as Spreadsheet</source>
+        <translation>Als Tabelle speichern</translation>
+    </message>
+    <message>
+        <source>schedule.xlsx</source>
+        <extracomment>The file name the Save dialog offers: no characters a file name cannot hold.</extracomment>
+        <translation>tilgungsplan.xlsx</translation>
+    </message>
+    <message>
+        <source>Save as Sprea&amp;dsheet ...</source>
+        <translation>&amp;Als Tabelle speichern …</translation>
     </message>
 </context>
 </TS>

@@ -56,6 +56,10 @@
         <source>, %1 of it for taxes, insurance and dues</source>
         <translation>, %1 de ello para impuestos, seguro y cuotas</translation>
     </message>
+    <message>
+        <source>The rule %1 is not 28/36 or a percent of income above 0 up to 100.</source>
+        <translation>La regla %1 no es 28/36 ni un porcentaje del ingreso mayor que 0 hasta 100.</translation>
+    </message>
 </context>
 <context>
     <name>Apr</name>
@@ -150,6 +154,10 @@
     <message>
         <source>The points and fees leave nothing financed.</source>
         <translation>Los puntos y comisiones no dejan nada financiado.</translation>
+    </message>
+    <message>
+        <source>Loan amount: %1</source>
+        <translation>Importe del préstamo: %1</translation>
     </message>
 </context>
 <context>
@@ -1295,6 +1303,10 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <comment>%1 is the date and time the report is made</comment>
         <translation>Impreso el %1</translation>
     </message>
+    <message>
+        <source>What the loan costs</source>
+        <translation>Lo que cuesta el préstamo</translation>
+    </message>
 </context>
 <context>
     <name>Spreadsheet</name>
@@ -1990,6 +2002,30 @@ Do you want to save the changes?</source>
             <numerusform>%n años</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Or gross monthly &amp;income:</source>
+        <translation>O &amp;ingreso bruto mensual:</translation>
+    </message>
+    <message>
+        <source>Gross monthly income</source>
+        <translation>Ingreso bruto mensual</translation>
+    </message>
+    <message>
+        <source>Other &amp;debts a month:</source>
+        <translation>Otras &amp;deudas al mes:</translation>
+    </message>
+    <message>
+        <source>Other debts a month</source>
+        <translation>Otras deudas al mes</translation>
+    </message>
+    <message>
+        <source>Lender&apos;s &amp;rule:</source>
+        <translation>&amp;Regla del prestamista:</translation>
+    </message>
+    <message>
+        <source>Lender&apos;s rule: 28/36, 35 or a percent of income</source>
+        <translation>Regla del prestamista: 28/36, 35 o un porcentaje del ingreso</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TfrmDisclaim</name>
@@ -2402,6 +2438,91 @@ Do you want to save the changes?</source>
     <message>
         <source>&amp;Remove</source>
         <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation>TAE</translation>
+    </message>
+    <message>
+        <source>Costs of the &amp;loan and of owning</source>
+        <translation>C&amp;ostos del préstamo y de la propiedad</translation>
+    </message>
+    <message>
+        <source>Point&amp;s (%):</source>
+        <translation>Pun&amp;tos (%):</translation>
+    </message>
+    <message>
+        <source>Points paid at closing, in percent of the loan</source>
+        <translation>Puntos pagados al cierre, en porcentaje del préstamo</translation>
+    </message>
+    <message>
+        <source>F&amp;ees:</source>
+        <translation>Comision&amp;es:</translation>
+    </message>
+    <message>
+        <source>Other prepaid finance charges</source>
+        <translation>Otros cargos financieros prepagados</translation>
+    </message>
+    <message>
+        <source>Home &amp;value:</source>
+        <translation>&amp;Valor de la vivienda:</translation>
+    </message>
+    <message>
+        <source>The home&apos;s original value</source>
+        <translation>El valor original de la vivienda</translation>
+    </message>
+    <message>
+        <source>&amp;Tax a year:</source>
+        <translation>Imp&amp;uesto al año:</translation>
+    </message>
+    <message>
+        <source>Property tax a year</source>
+        <translation>Impuesto sobre la propiedad al año</translation>
+    </message>
+    <message>
+        <source>I&amp;nsurance a year:</source>
+        <translation>&amp;Seguro al año:</translation>
+    </message>
+    <message>
+        <source>Homeowner&apos;s insurance a year</source>
+        <translation>Seguro de la vivienda al año</translation>
+    </message>
+    <message>
+        <source>&amp;HOA a month:</source>
+        <translation>Cuotas de &amp;la comunidad al mes:</translation>
+    </message>
+    <message>
+        <source>Homeowners&apos; association dues a month</source>
+        <translation>Cuotas de la comunidad de propietarios al mes</translation>
+    </message>
+    <message>
+        <source>M&amp;I a month:</source>
+        <translation>Seguro &amp;hipotecario al mes:</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance a month</source>
+        <translation>Seguro hipotecario al mes</translation>
+    </message>
+    <message>
+        <source>Excel spreadsheets (*.xlsx)</source>
+        <translation>Hojas de cálculo de Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>OpenDocument spreadsheets (*.ods)</source>
+        <translation>Hojas de cálculo OpenDocument (*.ods)</translation>
+    </message>
+    <message>
+        <source>Save as Spreadsheet</source>
+        <translation>Guardar como hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>schedule.xlsx</source>
+        <extracomment>The file name the Save dialog offers: no characters a file name cannot hold.</extracomment>
+        <translation>calendario.xlsx</translation>
+    </message>
+    <message>
+        <source>Save as Sprea&amp;dsheet ...</source>
+        <translation>Guar&amp;dar como hoja de cálculo…</translation>
     </message>
 </context>
 </TS>

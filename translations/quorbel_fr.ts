@@ -56,6 +56,10 @@
         <source>, %1 of it for taxes, insurance and dues</source>
         <translation>, dont %1 pour les impôts, l&apos;assurance et les charges</translation>
     </message>
+    <message>
+        <source>The rule %1 is not 28/36 or a percent of income above 0 up to 100.</source>
+        <translation>La règle %1 n&apos;est ni 28/36 ni un pourcentage du revenu supérieur à 0 jusqu&apos;à 100.</translation>
+    </message>
 </context>
 <context>
     <name>Apr</name>
@@ -150,6 +154,10 @@
     <message>
         <source>The points and fees leave nothing financed.</source>
         <translation>Les points et frais ne laissent rien de financé.</translation>
+    </message>
+    <message>
+        <source>Loan amount: %1</source>
+        <translation>Montant du prêt : %1</translation>
     </message>
 </context>
 <context>
@@ -1295,6 +1303,10 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <comment>%1 is the date and time the report is made</comment>
         <translation>Imprimé le %1</translation>
     </message>
+    <message>
+        <source>What the loan costs</source>
+        <translation>Ce que coûte le prêt</translation>
+    </message>
 </context>
 <context>
     <name>Spreadsheet</name>
@@ -1990,6 +2002,30 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
             <numerusform>%n ans</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Or gross monthly &amp;income:</source>
+        <translation>Ou revenu &amp;brut mensuel :</translation>
+    </message>
+    <message>
+        <source>Gross monthly income</source>
+        <translation>Revenu brut mensuel</translation>
+    </message>
+    <message>
+        <source>Other &amp;debts a month:</source>
+        <translation>Autres &amp;dettes par mois :</translation>
+    </message>
+    <message>
+        <source>Other debts a month</source>
+        <translation>Autres dettes par mois</translation>
+    </message>
+    <message>
+        <source>Lender&apos;s &amp;rule:</source>
+        <translation>&amp;Règle du prêteur :</translation>
+    </message>
+    <message>
+        <source>Lender&apos;s rule: 28/36, 35 or a percent of income</source>
+        <translation>Règle du prêteur : 28/36, 35 ou un pourcentage du revenu</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TfrmDisclaim</name>
@@ -2402,6 +2438,91 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     <message>
         <source>&amp;Remove</source>
         <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation>TAEG</translation>
+    </message>
+    <message>
+        <source>Costs of the &amp;loan and of owning</source>
+        <translation>Coûts &amp;du prêt et de la propriété</translation>
+    </message>
+    <message>
+        <source>Point&amp;s (%):</source>
+        <translation>Poin&amp;ts (%) :</translation>
+    </message>
+    <message>
+        <source>Points paid at closing, in percent of the loan</source>
+        <translation>Points payés à la signature, en pour cent du prêt</translation>
+    </message>
+    <message>
+        <source>F&amp;ees:</source>
+        <translation>&amp;Frais :</translation>
+    </message>
+    <message>
+        <source>Other prepaid finance charges</source>
+        <translation>Autres frais financiers payés d&apos;avance</translation>
+    </message>
+    <message>
+        <source>Home &amp;value:</source>
+        <translation>Valeur du &amp;logement :</translation>
+    </message>
+    <message>
+        <source>The home&apos;s original value</source>
+        <translation>La valeur d&apos;origine du logement</translation>
+    </message>
+    <message>
+        <source>&amp;Tax a year:</source>
+        <translation>Ta&amp;xe par an :</translation>
+    </message>
+    <message>
+        <source>Property tax a year</source>
+        <translation>Taxe foncière par an</translation>
+    </message>
+    <message>
+        <source>I&amp;nsurance a year:</source>
+        <translation>Assura&amp;nce par an :</translation>
+    </message>
+    <message>
+        <source>Homeowner&apos;s insurance a year</source>
+        <translation>Assurance habitation par an</translation>
+    </message>
+    <message>
+        <source>&amp;HOA a month:</source>
+        <translation>C&amp;harges par mois :</translation>
+    </message>
+    <message>
+        <source>Homeowners&apos; association dues a month</source>
+        <translation>Charges de copropriété par mois</translation>
+    </message>
+    <message>
+        <source>M&amp;I a month:</source>
+        <translation>Ass&amp;urance hypothécaire par mois :</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance a month</source>
+        <translation>Assurance hypothécaire par mois</translation>
+    </message>
+    <message>
+        <source>Excel spreadsheets (*.xlsx)</source>
+        <translation>Classeurs Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>OpenDocument spreadsheets (*.ods)</source>
+        <translation>Classeurs OpenDocument (*.ods)</translation>
+    </message>
+    <message>
+        <source>Save as Spreadsheet</source>
+        <translation>Enregistrer en tableur</translation>
+    </message>
+    <message>
+        <source>schedule.xlsx</source>
+        <extracomment>The file name the Save dialog offers: no characters a file name cannot hold.</extracomment>
+        <translation>amortissement.xlsx</translation>
+    </message>
+    <message>
+        <source>Save as Sprea&amp;dsheet ...</source>
+        <translation>&amp;Enregistrer en tableur…</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -66,6 +67,25 @@ TfrmAfford::TfrmAfford(const TableInputs& table, Extended budget,
     connect(edtBudget, &TNumEdit::exited, this,
             errors::GuardedSlot(this, &TfrmAfford::Recalculate));
 
+    auto* incomeLabel = new QLabel(tr("Or gross monthly &income:"), this);
+    edtIncome = NewMoneyField(this, QStringLiteral("edtIncome"), tr("Gross monthly income"), 140);
+    incomeLabel->setBuddy(edtIncome);
+    auto* debtsLabel = new QLabel(tr("Other &debts a month:"), this);
+    edtDebts = NewMoneyField(this, QStringLiteral("edtDebts"), tr("Other debts a month"), 120);
+    debtsLabel->setBuddy(edtDebts);
+    auto* ruleLabel = new QLabel(tr("Lender's &rule:"), this);
+    edtRule = new QLineEdit(QStringLiteral("28/36"), this);
+    edtRule->setObjectName(QStringLiteral("edtRule"));
+    edtRule->setAccessibleName(tr("Lender's rule: 28/36, 35 or a percent of income"));
+    edtRule->setToolTip(edtRule->accessibleName());
+    edtRule->setFixedWidth(80);
+    ruleLabel->setBuddy(edtRule);
+    for (TNumEdit* field : {edtIncome, edtDebts})
+        connect(field, &TNumEdit::exited, this,
+                errors::GuardedSlot(this, &TfrmAfford::Recalculate));
+    connect(edtRule, &QLineEdit::editingFinished, this,
+            errors::GuardedSlot(this, &TfrmAfford::Recalculate));
+
     auto* terms = new QLabel(tr("Term: %1 years    Rate: %2")
                                  .arg(FromUtf8(FormatGeneral(table.term, 15, Regional())),
                                       Percent(Real48::FromExtended(table.interest))),
@@ -95,10 +115,17 @@ TfrmAfford::TfrmAfford(const TableInputs& table, Extended budget,
     btnUse = RowButton(this, tr("&Use This Loan"), "btnUse",
                        errors::GuardedSlot(this, &TfrmAfford::btnUseClick));
 
-    auto* entry = new QHBoxLayout;
-    entry->addWidget(budgetLabel);
-    entry->addWidget(edtBudget);
-    entry->addStretch();
+    // The payment, or an income with the rule and the other debts.
+    auto* entry = new QGridLayout;
+    entry->addWidget(budgetLabel, 0, 0);
+    entry->addWidget(edtBudget, 0, 1);
+    entry->addWidget(ruleLabel, 0, 2);
+    entry->addWidget(edtRule, 0, 3, Qt::AlignLeft);
+    entry->addWidget(incomeLabel, 1, 0);
+    entry->addWidget(edtIncome, 1, 1);
+    entry->addWidget(debtsLabel, 1, 2);
+    entry->addWidget(edtDebts, 1, 3, Qt::AlignLeft);
+    entry->setColumnStretch(4, 1);
     QHBoxLayout* buttons = WindowButtonRow(this, {btnUse});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(entry);
@@ -118,8 +145,15 @@ TfrmAfford::TfrmAfford(const TableInputs& table, Extended budget,
 void TfrmAfford::Recalculate() {
     answer_.reset();
     grdAfford->clearContents();
+    const bool byRule = edtIncome->value() > 0;
+    // An income puts the lender's rule in place of the typed payment.
+    edtBudget->setEnabled(!byRule);
     try {
-        answer_ = Afford(FieldCents(edtBudget->value(), Regional()), table_, Regional());
+        answer_ = byRule
+                      ? RuleAfford(edtRule->text().trimmed().toStdString(),
+                                   FieldCents(edtIncome->value(), Regional()),
+                                   FieldCents(edtDebts->value(), Regional()), 0, table_, Regional())
+                      : Afford(FieldCents(edtBudget->value(), Regional()), table_, Regional());
     } catch (const Exception& e) {
         lblLoan->setText(QStringLiteral("-"));
         lblAnswer->setText(FromUtf8(e.Message()));
@@ -127,7 +161,10 @@ void TfrmAfford::Recalculate() {
         return;
     }
     lblLoan->setText(FromUtf8(FormatCents(answer_->loan, Regional())));
-    lblAnswer->setText(FromUtf8(AffordSentence(*answer_, Regional())) + QStringLiteral("."));
+    lblAnswer->setText(
+        (answer_->rule ? FromUtf8(RuleSentence(*answer_->rule, Regional())) + QStringLiteral(". ")
+                       : QString()) +
+        FromUtf8(AffordSentence(*answer_, Regional())) + QStringLiteral("."));
     btnUse->setEnabled(true);
     QStringList rates;
     for (Real48 rate : answer_->rates)

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
@@ -15,8 +16,9 @@ namespace quorbel {
 class TNumEdit;
 
 // What a monthly budget buys: the largest loan for the main window's term and rate, shown
-// large, and the loans for five terms and the table's seven rates. "Use This Loan" hands
-// the loan to the main window.
+// large, and the loans for five terms and the table's seven rates. With a gross income the
+// budget is what a lender's rule allows of it after other debts. "Use This Loan" hands the
+// loan to the main window.
 class TfrmAfford : public QWidget {
     Q_OBJECT
 public:
@@ -42,6 +44,9 @@ private:
     std::optional<Affordability> answer_;
 
     TNumEdit* edtBudget = nullptr;
+    TNumEdit* edtIncome = nullptr;
+    TNumEdit* edtDebts = nullptr;
+    QLineEdit* edtRule = nullptr;
     QLabel* lblLoan = nullptr;
     QLabel* lblAnswer = nullptr;
     QTableWidget* grdAfford = nullptr;

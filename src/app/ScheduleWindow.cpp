@@ -1,5 +1,6 @@
 #include "ScheduleWindow.h"
 
+#include "AprCommand.h"
 #include "Dialogs.h"
 #include "ErrorDispatch.h"
 #include "Fonts.h"
@@ -15,6 +16,7 @@
 #include "ScheduleCommand.h"
 #include "SchedulePicture.h"
 #include "ScheduleReport.h"
+#include "Spreadsheet.h"
 #include "TextConvert.h"
 #include "WholeFile.h"
 #include "WindowPlacement.h"
@@ -24,7 +26,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -32,6 +36,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
@@ -57,11 +62,11 @@ const schedule_picture::Api& Picture() {
 
 } // namespace
 
-void ScheduleModel::SetSchedule(const Schedule& schedule, bool byYear) {
+void ScheduleModel::SetSchedule(const Schedule& schedule, bool byYear, const CostSchedule* costs) {
     beginResetModel();
     byYear_ = byYear;
-    lines_ = ScheduleLines(schedule, byYear);
-    columns_ = ScheduleColumns(schedule, byYear);
+    lines_ = ScheduleLines(schedule, byYear, costs);
+    columns_ = ScheduleColumns(schedule, byYear, costs);
     endResetModel();
 }
 
@@ -133,6 +138,8 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent, Previe
     lblRate->setObjectName(QStringLiteral("lblRate"));
     lblTerm->setObjectName(QStringLiteral("lblTerm"));
     lblPayment->setObjectName(QStringLiteral("lblPayment"));
+    lblApr = pair(tr("APR"), QString(), 4);
+    lblApr->setObjectName(QStringLiteral("lblApr"));
 
     auto* extraLabel = new QLabel(tr("E&xtra each month:"), this);
     edtExtra = NewMoneyField(this, QStringLiteral("edtExtra"), tr("Extra each month"),
@@ -208,6 +215,57 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent, Previe
     lumps->addWidget(btnRemoveLump, 0, Qt::AlignTop);
     lumps->addWidget(lstLumps, 1);
 
+    grpCosts = new QGroupBox(tr("Costs of the &loan and of owning"), this);
+    grpCosts->setObjectName(QStringLiteral("grpCosts"));
+    grpCosts->setCheckable(true);
+    grpCosts->setChecked(false);
+    costFields_ = new QWidget(grpCosts);
+    costFields_->setVisible(false);
+    auto* costs = new QGridLayout(costFields_);
+    costs->setContentsMargins(0, 0, 0, 0);
+    (new QVBoxLayout(grpCosts))->addWidget(costFields_);
+    connect(grpCosts, &QGroupBox::toggled, this, [this](bool on) {
+        costFields_->setVisible(on);
+        errors::Guarded([this] { ShowCosts(); });
+    });
+    const auto costField = [&](const QString& caption, const QString& name,
+                               const QString& accessibleName, int row, int column) {
+        auto* label = new QLabel(caption, costFields_);
+        auto* field =
+            NewMoneyField(costFields_, name, accessibleName, schedule_geometry::costFieldWidth);
+        label->setBuddy(field);
+        costs->addWidget(label, row, 2 * column);
+        costs->addWidget(field, row, 2 * column + 1);
+        connect(field, &TNumEdit::exited, this,
+                errors::GuardedSlot(this, &TfrmSchedule::ShowCosts));
+        return field;
+    };
+    edtPoints = costField(tr("Point&s (%):"), QStringLiteral("edtPoints"),
+                          tr("Points paid at closing, in percent of the loan"), 0, 0);
+    edtPoints->setNumericType(ntGeneral);
+    edtPoints->setDecimals(3);
+    edtPoints->setMax(100);
+    edtFees = costField(tr("F&ees:"), QStringLiteral("edtFees"),
+                        tr("Other prepaid finance charges"), 0, 1);
+    edtPrice = costField(tr("Home &value:"), QStringLiteral("edtPrice"),
+                         tr("The home's original value"), 0, 2);
+    edtTax =
+        costField(tr("&Tax a year:"), QStringLiteral("edtTax"), tr("Property tax a year"), 1, 0);
+    edtInsurance = costField(tr("I&nsurance a year:"), QStringLiteral("edtInsurance"),
+                             tr("Homeowner's insurance a year"), 1, 1);
+    edtHoa = costField(tr("&HOA a month:"), QStringLiteral("edtHoa"),
+                       tr("Homeowners' association dues a month"), 1, 2);
+    edtMi = costField(tr("M&I a month:"), QStringLiteral("edtMi"), tr("Mortgage insurance a month"),
+                      2, 0);
+    costs->setColumnStretch(6, 1);
+    lblCosts = new QLabel(this);
+    lblCosts->setObjectName(QStringLiteral("lblCosts"));
+    lblCosts->setWordWrap(true);
+    // As many lines as the width needs: the table gives up the height.
+    QSizePolicy wrapped(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    wrapped.setHeightForWidth(true);
+    lblCosts->setSizePolicy(wrapped);
+
     lblSummary = new QLabel(this);
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
     lblSavings = new QLabel(this);
@@ -236,24 +294,40 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent, Previe
     auto* splitter = new QSplitter(this);
     splitter->addWidget(grdSchedule);
     splitter->addWidget(chtSchedule);
-    splitter->setStretchFactor(0, 1);
+    // The table has up to ten columns of amounts; the picture reads at less.
+    splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 1);
 
     btnSaveCsv = RowButton(this, tr("Save as &CSV ..."), "btnSaveCsv",
                            errors::GuardedSlot(this, &TfrmSchedule::btnSaveCsvClick));
+    btnSaveSheet = RowButton(this, tr("Save as Sprea&dsheet ..."), "btnSaveSheet",
+                             errors::GuardedSlot(this, &TfrmSchedule::btnSaveSheetClick));
     btnPrint = RowButton(this, tr("&Print ..."), "btnPrint",
                          errors::GuardedSlot(this, &TfrmSchedule::btnPrintClick));
-    QHBoxLayout* buttons = WindowButtonRow(this, {btnSaveCsv, btnPrint});
+    QHBoxLayout* buttons = WindowButtonRow(this, {btnSaveCsv, btnSaveSheet, btnPrint});
 
-    auto* layout = new QVBoxLayout(this);
+    // On a screen too low for all of it the window scrolls; its buttons stay in view.
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(top);
     layout->addLayout(entry);
     layout->addLayout(dates);
     layout->addLayout(lumps);
+    layout->addWidget(grpCosts);
     layout->addWidget(lblSummary);
     layout->addWidget(lblSavings);
+    layout->addWidget(lblCosts);
     layout->addWidget(splitter, 1);
-    layout->addLayout(buttons);
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("scheduleScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(content);
+    auto* window = new QVBoxLayout(this);
+    window->addWidget(scroller, 1);
+    window->addLayout(buttons);
 
     resize(schedule_geometry::window);
     setMinimumSize(schedule_geometry::minimum);
@@ -287,9 +361,46 @@ bool TfrmSchedule::Recalculate() {
         FromUtf8(summary[0] + "    " + summary[1] + "    " + summary[2] + "    " + summary[3]));
     lblSavings->setText(summary.size() > 4 ? FromUtf8(summary[4]) : QString());
     lblSavings->setVisible(summary.size() > 4);
-    ShowRows();
+    ShowCosts();
     DrawPicture();
     return true;
+}
+
+void TfrmSchedule::ShowCosts() {
+    const RegionalSettings& regional = Regional();
+    costs_.reset();
+    apr_.reset();
+    QString text;
+    const bool counted = grpCosts->isChecked();
+    try {
+        OwnershipCosts given;
+        if (counted) {
+            given.tax = FieldCents(edtTax->value(), regional);
+            given.insurance = FieldCents(edtInsurance->value(), regional);
+            given.hoa = FieldCents(edtHoa->value(), regional);
+            given.mi = FieldCents(edtMi->value(), regional);
+            if (edtPrice->value() > 0)
+                given.price = FieldCents(edtPrice->value(), regional);
+        }
+        const CostSchedule costs = MakeCostSchedule(schedule_, given, regional);
+        AprCharges charges;
+        if (counted) {
+            charges.points = PointsCents(schedule_.inputs.loan, edtPoints->value());
+            charges.fees = FieldCents(edtFees->value(), regional);
+        }
+        apr_ = MakeLoanApr(schedule_, costs, charges, AprMethod::Us);
+        if (given.Any())
+            costs_ = costs;
+        for (const std::string& line : DisclosureLines(schedule_, costs, *apr_, regional))
+            text += (text.isEmpty() ? QString() : QStringLiteral("    ")) + FromUtf8(line);
+    } catch (const Exception& e) {
+        // The schedule stands; what the costs lack is said beside them.
+        text = FromUtf8(e.Message());
+    }
+    lblApr->setText(apr_ ? FromUtf8(FormatAprPercent(apr_->apr, regional)) : QStringLiteral("-"));
+    lblCosts->setText(text);
+    lblCosts->setVisible(counted);
+    ShowRows();
 }
 
 void TfrmSchedule::AddLump() {
@@ -330,7 +441,14 @@ void TfrmSchedule::ShowLumps() {
 }
 
 void TfrmSchedule::ShowRows() {
-    model_->SetSchedule(schedule_, rbByYear->isChecked());
+    model_->SetSchedule(schedule_, rbByYear->isChecked(), costs_ ? &*costs_ : nullptr);
+    // The columns share the width but never cut an amount: the first row holds the largest
+    // balance, and no amount of a row is wider than the balance or total of the first.
+    int widest = 0;
+    for (int c = 0; c < model_->columnCount(); ++c)
+        widest = std::max(widest, grdSchedule->fontMetrics().horizontalAdvance(
+                                      model_->index(0, c).data().toString()));
+    grdSchedule->horizontalHeader()->setMinimumSectionSize(widest + 12);
 }
 
 void TfrmSchedule::DrawPicture() {
@@ -338,7 +456,8 @@ void TfrmSchedule::DrawPicture() {
 }
 
 bool TfrmSchedule::SaveCsv(const QString& fileName) {
-    const std::string text = RenderScheduleCsv(schedule_, rbByYear->isChecked());
+    const std::string text =
+        RenderScheduleCsv(schedule_, rbByYear->isChecked(), costs_ ? &*costs_ : nullptr);
     QString reason;
     if (WholeFile::Write(fileName, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())),
                          reason))
@@ -358,11 +477,48 @@ void TfrmSchedule::btnSaveCsvClick() {
         RememberSaveFolder(QStringLiteral("csv"), fileName);
 }
 
+bool TfrmSchedule::SaveSpreadsheet(const QString& fileName) {
+    QString reason;
+    try {
+        const Workbook workbook = ScheduleWorkbook(schedule_, rbByYear->isChecked(), Regional());
+        const std::string bytes = fileName.endsWith(QStringLiteral(".ods"), Qt::CaseInsensitive)
+                                      ? OdsBytes(workbook)
+                                      : XlsxBytes(workbook);
+        if (WholeFile::Write(fileName,
+                             QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
+                             reason))
+            return true;
+    } catch (const Exception& e) {
+        reason = QString::fromStdString(e.Message());
+    }
+    messages::ShowInformation(tr("The schedule could not be saved in %1:\n%2")
+                                  .arg(QDir::toNativeSeparators(fileName), reason));
+    return false;
+}
+
+void TfrmSchedule::btnSaveSheetClick() {
+    const QString xlsx = tr("Excel spreadsheets (*.xlsx)");
+    const QString ods = tr("OpenDocument spreadsheets (*.ods)");
+    QString chosen;
+    QString fileName = QFileDialog::getSaveFileName(
+        this, tr("Save as Spreadsheet"),
+        //: The file name the Save dialog offers: no characters a file name cannot hold.
+        QDir(SaveFolder(QStringLiteral("sheet"))).filePath(tr("schedule.xlsx")),
+        xlsx + QStringLiteral(";;") + ods, &chosen);
+    if (fileName.isEmpty())
+        return;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += chosen == ods ? QStringLiteral(".ods") : QStringLiteral(".xlsx");
+    if (SaveSpreadsheet(fileName))
+        RememberSaveFolder(QStringLiteral("sheet"), fileName);
+}
+
 void TfrmSchedule::btnPrintClick() {
     if (!preview_)
         return;
     TQRSchedule report;
-    report.SetSchedule(schedule_, rbByYear->isChecked());
+    report.SetSchedule(schedule_, rbByYear->isChecked(), costs_ ? &*costs_ : nullptr,
+                       apr_ && grpCosts->isChecked() ? &*apr_ : nullptr);
     preview_(report.Rep, tr("Preparing Amortization Schedule"));
 }
 

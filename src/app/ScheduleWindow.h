@@ -1,4 +1,6 @@
 #pragma once
+#include "Costs.h"
+#include "LoanApr.h"
 #include "PaymentTable.h"
 #include "Preview.h"
 #include "Schedule.h"
@@ -12,6 +14,7 @@
 
 class QChartView;
 class QDateEdit;
+class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -28,11 +31,13 @@ struct Api;
 
 // The schedule window's design sizes, in design pixels; the rest follows its layouts.
 namespace schedule_geometry {
-inline constexpr QSize window{940, 600};
+inline constexpr QSize window{1040, 600};
 // Small enough for a 1280 x 1024 screen at twice the size, large enough to read the table
 // and the picture.
 inline constexpr QSize minimum{600, 420};
 inline constexpr int amountFieldWidth = 120;
+// The fields of the costs of owning, narrower so that four go in a line.
+inline constexpr int costFieldWidth = 100;
 // Between the extra amount and the choice of months or years.
 inline constexpr int entrySpacing = 24;
 inline constexpr int rowHeight = 20;
@@ -45,7 +50,8 @@ class ScheduleModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void SetSchedule(const Schedule& schedule, bool byYear);
+    // With `costs`, the rows have their escrow, mortgage insurance and total.
+    void SetSchedule(const Schedule& schedule, bool byYear, const CostSchedule* costs = nullptr);
     bool ByYear() const { return byYear_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -59,8 +65,9 @@ private:
     bool byYear_ = false;
 };
 
-// The amortization schedule of one table cell: its inputs, an extra amount paid each
-// month, the month of the first payment, one-time payments, the summary, the rows by month or by
+// The amortization schedule of one table cell: its inputs and APR, an extra amount paid each
+// month, the month of the first payment, one-time payments, the costs of owning (points,
+// fees, tax, insurance, HOA dues, mortgage insurance), the summary, the rows by month or by
 // year, and a picture of the balance and of each year's interest and principal.
 class TfrmSchedule : public QWidget {
     Q_OBJECT
@@ -73,10 +80,16 @@ public:
     TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent, PreviewReport preview = {});
 
     const Schedule& CurrentSchedule() const { return schedule_; }
+    // The costs of owning when any are given, and the loan's APR when it can be found.
+    const std::optional<CostSchedule>& CurrentCosts() const { return costs_; }
+    const std::optional<LoanApr>& CurrentApr() const { return apr_; }
     // Takes a new extra amount, as leaving the field does.
     void SetExtra(Extended extra);
     // Writes the rows in the view shown; reports a file that cannot be written.
     bool SaveCsv(const QString& fileName);
+    // The schedule as shown as a spreadsheet: .ods for a name ending so, .xlsx otherwise.
+    // False, with the message shown, when it cannot be written.
+    bool SaveSpreadsheet(const QString& fileName);
 
 protected:
     bool event(QEvent* event) override;
@@ -85,6 +98,8 @@ protected:
 private:
     // False, with the message shown, when the inputs make no schedule.
     bool Recalculate();
+    // The APR, the costs of owning and their summary for the schedule made.
+    void ShowCosts();
     void AddLump();
     // Enter in the one-time payment's month or amount.
     void EnterLump();
@@ -93,6 +108,7 @@ private:
     void ShowRows();
     void DrawPicture();
     void btnSaveCsvClick();
+    void btnSaveSheetClick();
     // The schedule as a report in the print preview, by month or by year as shown.
     void btnPrintClick();
 
@@ -100,6 +116,7 @@ private:
     QLabel* lblRate = nullptr;
     QLabel* lblTerm = nullptr;
     QLabel* lblPayment = nullptr;
+    QLabel* lblApr = nullptr;
     TNumEdit* edtExtra = nullptr;
     QLabel* lblSummary = nullptr;
     QLabel* lblSavings = nullptr;
@@ -108,6 +125,7 @@ private:
     QTableView* grdSchedule = nullptr;
     QChartView* chtSchedule = nullptr;
     QPushButton* btnSaveCsv = nullptr;
+    QPushButton* btnSaveSheet = nullptr;
     QPushButton* btnPrint = nullptr;
     QDateEdit* edtStart = nullptr;
     QListWidget* lstLumps = nullptr;
@@ -115,11 +133,24 @@ private:
     TNumEdit* edtLump = nullptr;
     QPushButton* btnAddLump = nullptr;
     QPushButton* btnRemoveLump = nullptr;
+    // Checked, it shows the fields and the costs count; the APR is shown either way.
+    QGroupBox* grpCosts = nullptr;
+    QWidget* costFields_ = nullptr;
+    TNumEdit* edtPoints = nullptr;
+    TNumEdit* edtFees = nullptr;
+    TNumEdit* edtTax = nullptr;
+    TNumEdit* edtInsurance = nullptr;
+    TNumEdit* edtHoa = nullptr;
+    TNumEdit* edtMi = nullptr;
+    TNumEdit* edtPrice = nullptr;
+    QLabel* lblCosts = nullptr;
 
     PreviewReport preview_;
     ScheduleInputs inputs_;
     std::vector<Lump> lumps_;
     Schedule schedule_;
+    std::optional<CostSchedule> costs_;
+    std::optional<LoanApr> apr_;
     ScheduleModel* model_ = nullptr;
 };
 

@@ -41,24 +41,35 @@ std::vector<std::vector<std::string>> Table(const Affordability& a, const std::s
 
 } // namespace
 
-Affordability CommandAfford(const CommandLine& command, const RegionalSettings& regional) {
-    const OwnershipCosts costs = CommandCosts(command, regional);
-    const Cents paidBeside = MonthlyEscrow(costs) + costs.hoa + costs.mi;
-    if (!command.income)
-        return Afford(TypedCents(command.budget.value_or("0"), ".", regional) - paidBeside,
-                      command.inputs, regional);
-    const RuleBudget rule = MakeRuleBudget(*ParseLenderRule(command.rule.value_or("28/36")),
-                                           TypedCents(*command.income, ".", regional),
-                                           TypedCents(command.debts, ".", regional), paidBeside);
+Affordability RuleAfford(const std::string& ruleText, Cents income, Cents debts, Cents costs,
+                         const TableInputs& table, const RegionalSettings& regional) {
+    const std::optional<LenderRule> lenderRule = ParseLenderRule(ruleText);
+    if (!lenderRule)
+        throw EScheduleError(
+            Arg(Translate("Afford", "The rule %1 is not 28/36 or a percent of income above 0 up "
+                                    "to 100."),
+                {ruleText}));
+    const RuleBudget rule = MakeRuleBudget(*lenderRule, income, debts, costs);
     if (rule.allowed - rule.costs < 1)
         throw EScheduleError(
             Arg(Translate("Afford", "Under the rule %1 an income of %2 a month leaves %3 for the "
                                     "loan's payment, which buys nothing."),
                 {rule.rule, FormatCents(rule.income, regional),
                  FormatCents(rule.allowed - rule.costs, regional)}));
-    Affordability a = Afford(rule.allowed - rule.costs, command.inputs, regional);
+    Affordability a = Afford(rule.allowed - rule.costs, table, regional);
     a.rule = rule;
     return a;
+}
+
+Affordability CommandAfford(const CommandLine& command, const RegionalSettings& regional) {
+    const OwnershipCosts costs = CommandCosts(command, regional);
+    const Cents paidBeside = MonthlyEscrow(costs) + costs.hoa + costs.mi;
+    if (!command.income)
+        return Afford(TypedCents(command.budget.value_or("0"), ".", regional) - paidBeside,
+                      command.inputs, regional);
+    return RuleAfford(command.rule.value_or("28/36"), TypedCents(*command.income, ".", regional),
+                      TypedCents(command.debts, ".", regional), paidBeside, command.inputs,
+                      regional);
 }
 
 std::string RuleSentence(const RuleBudget& rule, const RegionalSettings& regional) {

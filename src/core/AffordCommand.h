@@ -13,6 +13,11 @@ namespace quorbel {
 int RunAfford(const CommandLine& command, const RegionalSettings& regional, std::ostream& out,
               std::ostream& err);
 
+// What a lender's rule ("28/36", "35" or a percent) allows of a monthly income, less the other
+// debts and the costs paid beside the loan's payment, buys. Raises EScheduleError for a rule
+// that is none or leaves nothing, and as Afford does.
+Affordability RuleAfford(const std::string& rule, Cents income, Cents debts, Cents costs,
+                         const TableInputs& table, const RegionalSettings& regional);
 // What the command's budget buys: its --payment, or what its --rule allows of its --income;
 // less the costs of owning given beside. Raises as Afford does.
 Affordability CommandAfford(const CommandLine& command, const RegionalSettings& regional);

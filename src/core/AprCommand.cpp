@@ -137,6 +137,22 @@ std::string AprLine(double apr, AprMethod method, const RegionalSettings& region
                {Shown(AprText(apr), regional), Shown(ExactAprText(apr), regional)});
 }
 
+std::string FormatAprPercent(double apr, const RegionalSettings& regional) {
+    return Shown(AprText(apr), regional) + "%";
+}
+
+std::vector<std::string> DisclosureLines(const Schedule& schedule, const CostSchedule& costs,
+                                         const LoanApr& apr, const RegionalSettings& regional) {
+    std::vector<std::string> lines = {
+        Arg(Translate("Apr", "Loan amount: %1"), {FormatCents(schedule.inputs.loan, regional)}),
+        Arg(Translate("Apr", "Amount financed: %1"), {FormatCents(apr.amountFinanced, regional)}),
+        Arg(Translate("Apr", "Finance charge: %1"), {FormatCents(apr.financeCharge, regional)}),
+        AprLine(apr.apr, apr.method, regional)};
+    for (const std::string& item : CostSummary(schedule, costs, regional))
+        lines.push_back(item);
+    return lines;
+}
+
 std::string RenderLoanAprText(const CommandLoanApr& loan, const RegionalSettings& regional) {
     const LoanApr& a = loan.apr;
     std::string text = ScheduleHeading(loan.schedule, regional) + "\n\n" +

@@ -29,6 +29,13 @@ CommandLoanApr MakeCommandLoanApr(const CommandLine& command, const RegionalSett
 // "Annual percentage rate: 4.174% (4.1742354507), US actuarial method".
 std::string AprLine(double apr, AprMethod method, const RegionalSettings& regional);
 
+// "4.174%", with the regional decimal separator.
+std::string FormatAprPercent(double apr, const RegionalSettings& regional);
+// What a disclosure states of the loan: its amount, the amount financed, the finance charge,
+// the APR, then the monthly cost of owning in each phase and when mortgage insurance ends.
+std::vector<std::string> DisclosureLines(const Schedule& schedule, const CostSchedule& costs,
+                                         const LoanApr& apr, const RegionalSettings& regional);
+
 std::string RenderLoanAprText(const CommandLoanApr& loan, const RegionalSettings& regional);
 std::string RenderLoanAprCsv(const CommandLoanApr& loan);
 std::string RenderLoanAprJson(const CommandLoanApr& loan);

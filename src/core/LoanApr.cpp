@@ -6,6 +6,10 @@
 
 namespace quorbel {
 
+Cents PointsCents(Cents loan, Extended percent) {
+    return static_cast<Cents>(std::llround(static_cast<long double>(loan) * percent / 100));
+}
+
 std::optional<Day> FirstPaymentDay(const Schedule& schedule) {
     if (!schedule.inputs.start)
         return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 #include "Apr.h"
 #include "Costs.h"
+#include "Extended.h"
 #include "Regional.h"
 #include "Schedule.h"
 
@@ -36,6 +37,9 @@ struct LoanApr {
     int miPayments = 0;
     std::vector<PaymentGroup> payments;
 };
+
+// Points of `percent` on a loan of `loan` cents, to the cent, halves away from zero.
+Cents PointsCents(Cents loan, Extended percent);
 
 // The first payment's day of a dated schedule: the 1st of its month.
 std::optional<Day> FirstPaymentDay(const Schedule& schedule);

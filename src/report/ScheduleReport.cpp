@@ -1,5 +1,6 @@
 #include "ScheduleReport.h"
 
+#include "AprCommand.h"
 #include "BuildSettings.h"
 #include "RegionalState.h"
 #include "ScheduleCommand.h"
@@ -20,7 +21,8 @@ constexpr int kHeadingHeight = 17;
 constexpr int kHeaderRuleTop = 36;
 constexpr int kColumnHeadingTop = 44;
 constexpr int kNumberRight = 110;
-constexpr int kMostColumns = 7;
+// Month, date, the five amounts and, with the costs of owning, escrow, insurance and total.
+constexpr int kMostColumns = 10;
 // The title's text starts this far down the first page; the header's first rule, drawn a
 // little below its band's top, starts as far down every later page.
 constexpr int kTitleTop = 40;
@@ -86,11 +88,14 @@ TQRSchedule::TQRSchedule() {
     SetSchedule(Schedule{}, false);
 }
 
-void TQRSchedule::SetSchedule(const Schedule& schedule, bool byYear) {
+void TQRSchedule::SetSchedule(const Schedule& schedule, bool byYear, const CostSchedule* costs,
+                              const LoanApr* apr) {
     schedule_ = schedule;
     byYear_ = byYear;
-    lines_ = ScheduleLines(schedule, byYear);
-    columns_ = ScheduleColumns(schedule, byYear);
+    costs_ = costs ? std::optional(*costs) : std::nullopt;
+    apr_ = apr ? std::optional(*apr) : std::nullopt;
+    lines_ = ScheduleLines(schedule, byYear, costs);
+    columns_ = ScheduleColumns(schedule, byYear, costs);
     const int count = static_cast<int>(columns_.size());
     for (int c = 0; c < kMostColumns; ++c) {
         const int left = c == 0 ? kLeft : ColumnRight(c - 1, count) + 6;
@@ -121,6 +126,13 @@ void TQRSchedule::RepBeforePrint(bool&) {
     summary_.emplace_back();
     for (const std::string& item : ScheduleSummary(schedule_, Regional()))
         summary_.push_back(QString::fromStdString(item));
+    if (apr_) {
+        summary_.emplace_back();
+        summary_.push_back(QCoreApplication::translate("ScheduleReport", "What the loan costs"));
+        const CostSchedule costs = costs_.value_or(CostSchedule{});
+        for (const std::string& item : DisclosureLines(schedule_, costs, *apr_, Regional()))
+            summary_.push_back(QString::fromStdString(item));
+    }
     line_ = 0;
     page_ = 0;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "Costs.h"
+#include "LoanApr.h"
 #include "ReportEngine.h"
 #include "Schedule.h"
 #include "ScheduleColumns.h"
@@ -12,13 +14,17 @@ namespace quorbel {
 
 // The amortization schedule as a report: a title, on every page a header line of the
 // inputs and the column headings, one line per month or per year, the summary after the
-// last line, and a footer with the page number.
+// last line, with the costs of owning and the APR what the loan costs, and a footer with the
+// page number.
 class TQRSchedule {
 public:
     TQRSchedule();
 
     // What the report prints, by month or by year; amounts in the regional currency form.
-    void SetSchedule(const Schedule& schedule, bool byYear);
+    // With `costs` the rows have their escrow, mortgage insurance and total; with `apr` the
+    // summary is followed by what the loan costs.
+    void SetSchedule(const Schedule& schedule, bool byYear, const CostSchedule* costs = nullptr,
+                     const LoanApr* apr = nullptr);
 
     TQuickReport Rep;
     TQRBand* Title;
@@ -42,6 +48,8 @@ private:
     TQRShape* headerRule_ = nullptr;
     Schedule schedule_;
     bool byYear_ = false;
+    std::optional<CostSchedule> costs_;
+    std::optional<LoanApr> apr_;
     std::vector<ScheduleLine> lines_;
     std::vector<ScheduleColumn> columns_;
     std::vector<QString> summary_;

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
@@ -127,6 +128,44 @@ private slots:
         SetBudget(window, 786.695L);
         QCOMPARE(Child<QLabel>(window, "lblAnswer")->text().left(33),
                  QStringLiteral("A monthly payment of $786.70 for "));
+    }
+
+    // An income puts a lender's rule in place of the payment: 35 % of 3,000 is 1,050 for all
+    // debts; 28/36 takes the lower of its two shares after the other debts.
+    void lendersRuleGivesTheBudget() {
+        TfrmAfford* window = OpenedBy("mnuFileAfford");
+        QVERIFY(window);
+        auto* rule = Child<QLineEdit>(window, "edtRule");
+        QCOMPARE(rule->text(), QStringLiteral("28/36"));
+        rule->setText(QStringLiteral("35"));
+        auto* income = Child<TNumEdit>(window, "edtIncome");
+        income->setValue(3000);
+        emit income->exited();
+        QVERIFY(!Child<TNumEdit>(window, "edtBudget")->isEnabled());
+        QVERIFY(Child<QLabel>(window, "lblAnswer")
+                    ->text()
+                    .startsWith(QStringLiteral("Under the rule 35 an income of $3,000.00 a month "
+                                               "allows $1,050.00 for housing. A monthly payment "
+                                               "of $1,050.00 ")));
+        rule->setText(QStringLiteral("28/36"));
+        auto* debts = Child<TNumEdit>(window, "edtDebts");
+        debts->setValue(400);
+        emit debts->exited();
+        QVERIFY(Child<QLabel>(window, "lblAnswer")
+                    ->text()
+                    .startsWith(QStringLiteral("Under the rule 28/36 an income of $3,000.00 a "
+                                               "month allows $680.00 for housing after other "
+                                               "debts of $400.00.")));
+        rule->setText(QStringLiteral("0"));
+        emit rule->editingFinished();
+        QVERIFY(!Child<QPushButton>(window, "btnUse")->isEnabled());
+        QCOMPARE(Child<QLabel>(window, "lblAnswer")->text(),
+                 QStringLiteral("The rule 0 is not 28/36 or a percent of income above 0 up to "
+                                "100."));
+        income->setValue(0);
+        emit income->exited();
+        QVERIFY(Child<TNumEdit>(window, "edtBudget")->isEnabled());
+        QCOMPARE(Child<QLabel>(window, "lblLoan")->text(), QStringLiteral("$100,000.58"));
     }
 
     // The loan goes into the Loan field and the table is built; the entered cell's payment

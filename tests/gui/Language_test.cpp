@@ -55,6 +55,7 @@ struct Expected {
     QString partMissing; // how the message on a part that cannot be loaded begins
     QString notRegular;  // why a settings file that is a device cannot be written
     QString httpBusy;
+    QStringList payoffTimes; // 12, 24 and 13 months, in the language's plural forms
 };
 
 const QMap<QString, Expected>& Tables() {
@@ -70,7 +71,8 @@ const QMap<QString, Expected>& Tables() {
           "Usage: quorbel",
           "cannot load libquorbel_missing.so: ",
           "Not a regular file",
-          "HTTP component is busy"}},
+          "HTTP component is busy",
+          {"1 year", "2 years", "1 year 1 month"}}},
         {"de",
          {{"&Datei", "&Internet", "&Hilfe"},
           {"&Neu", "Ö&ffnen …", "&Speichern", "Speichern &unter …", "&Zuletzt geöffnet", "&Drucken",
@@ -82,7 +84,8 @@ const QMap<QString, Expected>& Tables() {
           "Aufruf: quorbel",
           "libquorbel_missing.so kann nicht geladen werden: ",
           "Ist keine gewöhnliche Datei",
-          "Die HTTP-Komponente ist beschäftigt"}},
+          "Die HTTP-Komponente ist beschäftigt",
+          {"1 Jahr", "2 Jahre", "1 Jahr und 1 Monat"}}},
         {"fr",
          {{"&Fichier", "&Internet", "&Aide"},
           {"&Nouveau", "&Ouvrir…", "&Enregistrer", "Enregistrer &sous…", "Fichiers &récents",
@@ -94,7 +97,8 @@ const QMap<QString, Expected>& Tables() {
           "Usage\u00A0: quorbel",
           "impossible de charger libquorbel_missing.so\u00A0: ",
           "N'est pas un fichier ordinaire",
-          "Le composant HTTP est occupé"}},
+          "Le composant HTTP est occupé",
+          {"1 an", "2 ans", "1 an et 1 mois"}}},
         {"es",
          {{"&Archivo", "&Internet", "A&yuda"},
           {"&Nuevo", "&Abrir…", "&Guardar", "Guardar &como…", "Archivos &recientes", "&Imprimir",
@@ -106,7 +110,8 @@ const QMap<QString, Expected>& Tables() {
           "Uso: quorbel",
           "no se puede cargar libquorbel_missing.so: ",
           "No es un archivo normal",
-          "El componente HTTP está ocupado"}},
+          "El componente HTTP está ocupado",
+          {"1 año", "2 años", "1 año y 1 mes"}}},
     };
     return expected;
 }
@@ -261,6 +266,13 @@ private slots:
         QMessageBox box(QMessageBox::Question, QString(), QString(),
                         QMessageBox::Yes | QMessageBox::No);
         CheckText(box.button(QMessageBox::Yes)->text(), &Expected::yes);
+    }
+
+    void pluralForms() {
+        QStringList shown;
+        for (int months : {12, 24, 13})
+            shown << QString::fromStdString(PayoffTime(months));
+        CheckTexts(shown, &Expected::payoffTimes);
     }
 
     void previewButtons() {

@@ -109,12 +109,12 @@ private slots:
 
             const QStringList first = {"1",     "$786.70",    "$729.17", "$57.53",
                                        "$0.00", "$99,942.47", ""};
-            QCOMPARE(reader.lines.front().columns, first);
+            QCOMPARE(reader.lines.front().columns.mid(0, 7), first);
             // The last month, then a blank line and the totals, on the last page.
             const std::size_t n = reader.lines.size();
             QCOMPARE(n, std::size_t(360 + 5));
             const QStringList last = {"360", "$787.67", "$5.70", "$781.97", "$0.00", "$0.00", ""};
-            QCOMPARE(reader.lines[n - 6].columns, last);
+            QCOMPARE(reader.lines[n - 6].columns.mid(0, 7), last);
             QStringList summary;
             for (std::size_t i = n - 5; i < n; ++i) {
                 QCOMPARE(reader.lines[i].page, c.pages);
@@ -133,7 +133,7 @@ private slots:
             reader.page = 1;
             QVERIFY(report.Rep.Prepare(PaperOf(QPageSize(c.paper))));
             QCOMPARE(reader.footers, pages);
-            QCOMPARE(reader.lines.front().columns, first);
+            QCOMPARE(reader.lines.front().columns.mid(0, 7), first);
         }
     }
 
@@ -151,7 +151,7 @@ private slots:
         QStringList headings;
         for (const TQRLabel* label : report.lblHeadings)
             headings << label->Caption();
-        QCOMPARE(headings,
+        QCOMPARE(headings.mid(0, 7),
                  QStringList({"Year", "Interest", "Principal", "Extra", "Balance", "", ""}));
         QVERIFY(
             report.lblHeading->Caption().endsWith(QStringLiteral(", extra each month $100.00")));
@@ -161,12 +161,12 @@ private slots:
         QCOMPARE(n, years.size() + 6); // a blank line and five of summary with the savings
         const QStringList first = {"1",          "$8,672.33", "$1,968.07", "$1,200.00",
                                    "$98,031.93", "",          ""};
-        QCOMPARE(reader.lines.front().columns, first);
+        QCOMPARE(reader.lines.front().columns.mid(0, 7), first);
         QCOMPARE(reader.lines[years.size() - 1].columns[0], QString::number(years.back().year));
         QCOMPARE(reader.lines[years.size() - 1].columns[4], QStringLiteral("$0.00"));
         QVERIFY(reader.lines.back().summary.startsWith(QStringLiteral("The extra amount saves ")));
         // Summary lines leave the columns empty.
-        QCOMPARE(reader.lines.back().columns, QStringList(7, QString()));
+        QCOMPARE(reader.lines.back().columns, QStringList(10, QString()));
     }
 
     void datedMonthsHaveADateColumn() {
@@ -179,8 +179,8 @@ private slots:
         QStringList headings;
         for (const TQRLabel* label : report.lblHeadings)
             headings << label->Caption();
-        QCOMPARE(headings, QStringList({"Month", "Date", "Payment", "Interest", "Principal",
-                                        "Extra", "Balance"}));
+        QCOMPARE(headings.mid(0, 8), QStringList({"Month", "Date", "Payment", "Interest",
+                                                  "Principal", "Extra", "Balance", ""}));
         QCOMPARE(reader.lines[2].columns.mid(0, 3), QStringList({"3", "1/2027", "$786.70"}));
         QVERIFY(report.lblHeading->Caption().endsWith(QStringLiteral(", first payment 11/2026")));
     }

@@ -13,6 +13,7 @@
 #include "ScheduleCommand.h"
 #include "ScheduleReport.h"
 #include "ScheduleWindow.h"
+#include "Spreadsheet.h"
 #include "WindowSession.h"
 #include "WindowTestMain.h"
 
@@ -24,6 +25,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
@@ -389,6 +391,78 @@ private slots:
             QStringLiteral("\nstart,2027-01\none-time,12,5000.00\none-time,12,1000.00\n")));
     }
 
+    // The Costs section: typed costs give the APR beside the payment, the rows their escrow,
+    // insurance and total, the monthly cost by phase and when mortgage insurance ends; the
+    // file and the report show them too.
+    void costsGiveTheAprAndTheMonthlyCost() {
+        const auto window = Window(162000, 30, 3.875L);
+        QVERIFY(window);
+        QCOMPARE(Child<QLabel>(window, "lblApr")->text(), QStringLiteral("3.875%"));
+        auto* costsGroup = Child<QGroupBox>(window, "grpCosts");
+        QVERIFY(!Child<TNumEdit>(window, "edtMi")->isVisible());
+        costsGroup->setChecked(true);
+        const auto type = [&](const char* name, const QString& text) {
+            auto* field = Child<TNumEdit>(window, name);
+            field->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, text);
+            QTest::keyClick(field, Qt::Key_Tab);
+        };
+        // Insurance without the home's value says what it lacks, beside the fields.
+        type("edtMi", QStringLiteral("82.35"));
+        QCOMPARE(Child<QLabel>(window, "lblApr")->text(), QStringLiteral("-"));
+        QVERIFY(Child<QLabel>(window, "lblCosts")
+                    ->text()
+                    .startsWith(QStringLiteral("Mortgage insurance needs the home's value")));
+        QVERIFY(session_->shown.isEmpty());
+        type("edtPrice", QStringLiteral("180000"));
+        type("edtTax", QStringLiteral("1263.60"));
+        type("edtInsurance", QStringLiteral("1209.96"));
+        QCOMPARE(Child<QLabel>(window, "lblApr")->text(), QStringLiteral("4.174%"));
+        const QString costs = Child<QLabel>(window, "lblCosts")->text();
+        QVERIFY2(InOrder(costs, {QStringLiteral("Amount financed: $162,000.00"),
+                                 QStringLiteral("payments 1 to 80: $1,050.26"),
+                                 QStringLiteral("payments 81 to 360: $967.91"),
+                                 QStringLiteral("Mortgage insurance ends after payment 80, in "
+                                                "8/2033")}),
+                 qPrintable(costs));
+        auto* grid = Child<QTableView>(window, "grdSchedule");
+        QCOMPARE(grid->model()->columnCount(), 10);
+        QCOMPARE(grid->model()->headerData(9, Qt::Horizontal).toString(), QStringLiteral("Total"));
+        QCOMPARE(grid->model()->index(79, 8).data().toString(), QStringLiteral("$82.35"));
+        QCOMPARE(grid->model()->index(80, 8).data().toString(), QStringLiteral("$0.00"));
+        QCOMPARE(grid->model()->index(80, 9).data().toString(), QStringLiteral("$967.91"));
+        // Points and fees raise the APR.
+        type("edtPoints", QStringLiteral("1"));
+        type("edtFees", QStringLiteral("1500"));
+        QVERIFY(Child<QLabel>(window, "lblApr")->text() > QStringLiteral("4.3"));
+        // Unchecked, the costs count no more: the rows and the APR are those of the loan.
+        costsGroup->setChecked(false);
+        QCOMPARE(Child<QLabel>(window, "lblApr")->text(), QStringLiteral("3.875%"));
+        QCOMPARE(grid->model()->columnCount(), 7);
+        costsGroup->setChecked(true);
+
+        const QString fileName = session_->dir.filePath(QStringLiteral("costs.csv"));
+        QVERIFY(window->SaveCsv(fileName));
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString csv = QString::fromUtf8(file.readAll());
+        QVERIFY(csv.contains(QStringLiteral("\nmi-payments,80\ncost-with-mi,1,80,1050.26\n")));
+        QVERIFY(csv.contains(QStringLiteral(",balance,escrow,mi,total\n1,2027-01,761.78,")));
+
+        TQRSchedule report;
+        report.SetSchedule(window->CurrentSchedule(), false, &*window->CurrentCosts(),
+                           &*window->CurrentApr());
+        const QString pdf = session_->dir.filePath(QStringLiteral("costs.pdf"));
+        report.Rep.WritePdf(PaperOf(QPageSize(QPageSize::A4)), pdf);
+        const QString text = PdfText(pdf);
+        QVERIFY2(InOrder(text, {QStringLiteral("Escrow"), QStringLiteral("Total"),
+                                QStringLiteral("What the loan costs"),
+                                QStringLiteral("Loan amount: $162,000.00"),
+                                QStringLiteral("Annual percentage rate: ")}),
+                 qPrintable(text.right(1500)));
+    }
+
     // Enter in a field of the one-time payment adds it as Add does: an amount the field
     // takes, never one it refuses; the window stays open.
     void enterAddsTheOneTimePayment() {
@@ -441,6 +515,28 @@ private slots:
         QCOMPARE(second->frameGeometry().topLeft(),
                  area.contains(QRect(step, second->frameGeometry().size())) ? step
                                                                             : area.topLeft());
+    }
+
+    // The spreadsheets hold what the core makes of the schedule shown, in the format the name
+    // asks for; the spreadsheet test reads them back in Calc.
+    void saveAsSpreadsheet() {
+        const auto window = Window();
+        QVERIFY(window);
+        const Workbook book = ScheduleWorkbook(window->CurrentSchedule(), false, Regional());
+        const QString ods = session_->dir.filePath(QStringLiteral("schedule.ods"));
+        QVERIFY(window->SaveSpreadsheet(ods));
+        QFile odsFile(ods);
+        QVERIFY(odsFile.open(QIODevice::ReadOnly));
+        QCOMPARE(odsFile.readAll().toStdString(), OdsBytes(book));
+        const QString xlsx = session_->dir.filePath(QStringLiteral("schedule.xlsx"));
+        QVERIFY(window->SaveSpreadsheet(xlsx));
+        QFile xlsxFile(xlsx);
+        QVERIFY(xlsxFile.open(QIODevice::ReadOnly));
+        QVERIFY(xlsxFile.readAll().startsWith("PK"));
+        QVERIFY(session_->shown.isEmpty());
+        QVERIFY(!window->SaveSpreadsheet(session_->dir.path()));
+        QCOMPARE(session_->shown.size(), 1);
+        QVERIFY(session_->shown[0].endsWith(QStringLiteral("It is a folder")));
     }
 
     void saveAsCsv() {
