@@ -27,7 +27,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,12 +39,10 @@ QRect Available() {
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
-// The window on the screen's available area, title bar and all. At a fractional scale a
-// screen's edge falls inside a pixel of Qt's units, and a frame the window manager fits to it
-// may end a unit beyond.
+// The window on the screen's available area, title bar and all. Scaled, a frame the window
+// manager measures in the screen's pixels may round to a unit beyond the area's edge.
 bool Within(const QWidget* window) {
-    const qreal ratio = window->devicePixelRatioF();
-    const int slack = ratio == std::floor(ratio) ? 0 : 1;
+    const int slack = window->devicePixelRatioF() > 1 ? 1 : 0;
     if (Available().adjusted(-slack, -slack, slack, slack).contains(window->frameGeometry()))
         return true;
     qWarning() << window->metaObject()->className() << window->frameGeometry() << "outside"
