@@ -1888,8 +1888,9 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Index</translation>
     </message>
     <message>
-        <source>Quorbel Help - </source>
-        <translation>Hilfe zu Quorbel - </translation>
+        <source>Quorbel Help - %1</source>
+        <comment>the window title; %1 is the topic&apos;s title</comment>
+        <translation>Hilfe zu Quorbel - %1</translation>
     </message>
 </context>
 <context>
@@ -2247,10 +2248,6 @@ Möchten Sie die Änderungen speichern?</translation>
 <context>
     <name>quorbel::TfrmPreview</name>
     <message>
-        <source>Print Preview - </source>
-        <translation>Druckvorschau - </translation>
-    </message>
-    <message>
         <source>Page 1 of 1</source>
         <translation>Seite 1 von 1</translation>
     </message>
@@ -2321,6 +2318,11 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Saves the schedule as a PDF file</source>
         <translation>Speichert den Tilgungsplan als PDF-Datei</translation>
+    </message>
+    <message>
+        <source>Print Preview - %1</source>
+        <comment>the window title; %1 is the program&apos;s name</comment>
+        <translation>Druckvorschau - %1</translation>
     </message>
 </context>
 <context>
@@ -2495,6 +2497,27 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Mortgage insurance a month</source>
         <translation>Hypothekenversicherung im Monat</translation>
+    </message>
+    <message>
+        <source>Excel spreadsheets (*.xlsx)</source>
+        <translation>Excel-Tabellen (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>OpenDocument spreadsheets (*.ods)</source>
+        <translation>OpenDocument-Tabellen (*.ods)</translation>
+    </message>
+    <message>
+        <source>Save as Spreadsheet</source>
+        <translation>Als Tabelle speichern</translation>
+    </message>
+    <message>
+        <source>schedule.xlsx</source>
+        <extracomment>The file name the Save dialog offers: no characters a file name cannot hold.</extracomment>
+        <translation>tilgungsplan.xlsx</translation>
+    </message>
+    <message>
+        <source>Save as Sprea&amp;dsheet ...</source>
+        <translation>&amp;Als Tabelle speichern …</translation>
     </message>
 </context>
 </TS>

@@ -489,7 +489,7 @@
     </message>
     <message>
         <source>compare the two to four loan files given instead</source>
-        <translation>comparar en su lugar los dos a cuatro archivos de préstamo indicados</translation>
+        <translation>compara en su lugar los dos a cuatro archivos de préstamo indicados</translation>
     </message>
     <message>
         <source>take the terms from a loan file; other options override them</source>
@@ -1888,8 +1888,9 @@ Do you want to save the changes?</source>
         <translation>Índice</translation>
     </message>
     <message>
-        <source>Quorbel Help - </source>
-        <translation>Ayuda de Quorbel - </translation>
+        <source>Quorbel Help - %1</source>
+        <comment>the window title; %1 is the topic&apos;s title</comment>
+        <translation>Ayuda de Quorbel - %1</translation>
     </message>
 </context>
 <context>
@@ -2247,10 +2248,6 @@ Do you want to save the changes?</source>
 <context>
     <name>quorbel::TfrmPreview</name>
     <message>
-        <source>Print Preview - </source>
-        <translation>Vista previa de impresión - </translation>
-    </message>
-    <message>
         <source>Page 1 of 1</source>
         <translation>Página 1 de 1</translation>
     </message>
@@ -2321,6 +2318,11 @@ Do you want to save the changes?</source>
     <message>
         <source>Saves the schedule as a PDF file</source>
         <translation>Guarda el calendario como archivo PDF</translation>
+    </message>
+    <message>
+        <source>Print Preview - %1</source>
+        <comment>the window title; %1 is the program&apos;s name</comment>
+        <translation>Vista previa de impresión - %1</translation>
     </message>
 </context>
 <context>
@@ -2495,6 +2497,27 @@ Do you want to save the changes?</source>
     <message>
         <source>Mortgage insurance a month</source>
         <translation>Seguro hipotecario al mes</translation>
+    </message>
+    <message>
+        <source>Excel spreadsheets (*.xlsx)</source>
+        <translation>Hojas de cálculo de Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>OpenDocument spreadsheets (*.ods)</source>
+        <translation>Hojas de cálculo OpenDocument (*.ods)</translation>
+    </message>
+    <message>
+        <source>Save as Spreadsheet</source>
+        <translation>Guardar como hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>schedule.xlsx</source>
+        <extracomment>The file name the Save dialog offers: no characters a file name cannot hold.</extracomment>
+        <translation>calendario.xlsx</translation>
+    </message>
+    <message>
+        <source>Save as Sprea&amp;dsheet ...</source>
+        <translation>Guar&amp;dar como hoja de cálculo…</translation>
     </message>
 </context>
 </TS>

@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Loan amount: %1</source>
-        <translation>Montant du prêt : %1</translation>
+        <translation>Montant du prêt&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1888,8 +1888,9 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
         <translation>Index</translation>
     </message>
     <message>
-        <source>Quorbel Help - </source>
-        <translation>Aide de Quorbel - </translation>
+        <source>Quorbel Help - %1</source>
+        <comment>the window title; %1 is the topic&apos;s title</comment>
+        <translation>Aide de Quorbel - %1</translation>
     </message>
 </context>
 <context>
@@ -1997,7 +1998,7 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>Or gross monthly &amp;income:</source>
-        <translation>Ou revenu &amp;brut mensuel :</translation>
+        <translation>Ou revenu &amp;brut mensuel&#xa0;:</translation>
     </message>
     <message>
         <source>Gross monthly income</source>
@@ -2005,7 +2006,7 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>Other &amp;debts a month:</source>
-        <translation>Autres &amp;dettes par mois :</translation>
+        <translation>Autres &amp;dettes par mois&#xa0;:</translation>
     </message>
     <message>
         <source>Other debts a month</source>
@@ -2013,11 +2014,11 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>Lender&apos;s &amp;rule:</source>
-        <translation>&amp;Règle du prêteur :</translation>
+        <translation>&amp;Règle du prêteur&#xa0;:</translation>
     </message>
     <message>
         <source>Lender&apos;s rule: 28/36, 35 or a percent of income</source>
-        <translation>Règle du prêteur : 28/36, 35 ou un pourcentage du revenu</translation>
+        <translation>Règle du prêteur&#xa0;: 28/36, 35 ou un pourcentage du revenu</translation>
     </message>
 </context>
 <context>
@@ -2247,10 +2248,6 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
 <context>
     <name>quorbel::TfrmPreview</name>
     <message>
-        <source>Print Preview - </source>
-        <translation>Aperçu avant impression - </translation>
-    </message>
-    <message>
         <source>Page 1 of 1</source>
         <translation>Page 1 sur 1</translation>
     </message>
@@ -2321,6 +2318,11 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     <message>
         <source>Saves the schedule as a PDF file</source>
         <translation>Enregistre le tableau d&apos;amortissement dans un fichier PDF</translation>
+    </message>
+    <message>
+        <source>Print Preview - %1</source>
+        <comment>the window title; %1 is the program&apos;s name</comment>
+        <translation>Aperçu avant impression - %1</translation>
     </message>
 </context>
 <context>
@@ -2442,7 +2444,7 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>Point&amp;s (%):</source>
-        <translation>Poin&amp;ts (%) :</translation>
+        <translation>Poin&amp;ts (%)&#xa0;:</translation>
     </message>
     <message>
         <source>Points paid at closing, in percent of the loan</source>
@@ -2450,7 +2452,7 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>F&amp;ees:</source>
-        <translation>&amp;Frais :</translation>
+        <translation>&amp;Frais&#xa0;:</translation>
     </message>
     <message>
         <source>Other prepaid finance charges</source>
@@ -2458,7 +2460,7 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>Home &amp;value:</source>
-        <translation>Valeur du &amp;logement :</translation>
+        <translation>Valeur du &amp;logement&#xa0;:</translation>
     </message>
     <message>
         <source>The home&apos;s original value</source>
@@ -2466,7 +2468,7 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>&amp;Tax a year:</source>
-        <translation>Ta&amp;xe par an :</translation>
+        <translation>Ta&amp;xe par an&#xa0;:</translation>
     </message>
     <message>
         <source>Property tax a year</source>
@@ -2474,7 +2476,7 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>I&amp;nsurance a year:</source>
-        <translation>Assura&amp;nce par an :</translation>
+        <translation>Assura&amp;nce par an&#xa0;:</translation>
     </message>
     <message>
         <source>Homeowner&apos;s insurance a year</source>
@@ -2482,7 +2484,7 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>&amp;HOA a month:</source>
-        <translation>C&amp;harges par mois :</translation>
+        <translation>C&amp;harges par mois&#xa0;:</translation>
     </message>
     <message>
         <source>Homeowners&apos; association dues a month</source>
@@ -2490,11 +2492,32 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>M&amp;I a month:</source>
-        <translation>Ass&amp;urance hypothécaire par mois :</translation>
+        <translation>Ass&amp;urance hypothécaire par mois&#xa0;:</translation>
     </message>
     <message>
         <source>Mortgage insurance a month</source>
         <translation>Assurance hypothécaire par mois</translation>
+    </message>
+    <message>
+        <source>Excel spreadsheets (*.xlsx)</source>
+        <translation>Classeurs Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>OpenDocument spreadsheets (*.ods)</source>
+        <translation>Classeurs OpenDocument (*.ods)</translation>
+    </message>
+    <message>
+        <source>Save as Spreadsheet</source>
+        <translation>Enregistrer en tableur</translation>
+    </message>
+    <message>
+        <source>schedule.xlsx</source>
+        <extracomment>The file name the Save dialog offers: no characters a file name cannot hold.</extracomment>
+        <translation>amortissement.xlsx</translation>
+    </message>
+    <message>
+        <source>Save as Sprea&amp;dsheet ...</source>
+        <translation>&amp;Enregistrer en tableur…</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include "ScheduleCommand.h"
 #include "SchedulePicture.h"
 #include "ScheduleReport.h"
+#include "Spreadsheet.h"
 #include "TextConvert.h"
 #include "WholeFile.h"
 #include "WindowPlacement.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -294,9 +296,11 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent, Previe
 
     btnSaveCsv = RowButton(this, tr("Save as &CSV ..."), "btnSaveCsv",
                            errors::GuardedSlot(this, &TfrmSchedule::btnSaveCsvClick));
+    btnSaveSheet = RowButton(this, tr("Save as Sprea&dsheet ..."), "btnSaveSheet",
+                             errors::GuardedSlot(this, &TfrmSchedule::btnSaveSheetClick));
     btnPrint = RowButton(this, tr("&Print ..."), "btnPrint",
                          errors::GuardedSlot(this, &TfrmSchedule::btnPrintClick));
-    QHBoxLayout* buttons = WindowButtonRow(this, {btnSaveCsv, btnPrint});
+    QHBoxLayout* buttons = WindowButtonRow(this, {btnSaveCsv, btnSaveSheet, btnPrint});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -456,6 +460,42 @@ void TfrmSchedule::btnSaveCsvClick() {
         tr("CSV files (*.csv);;All files (*)"));
     if (!fileName.isEmpty() && SaveCsv(fileName))
         RememberSaveFolder(QStringLiteral("csv"), fileName);
+}
+
+bool TfrmSchedule::SaveSpreadsheet(const QString& fileName) {
+    QString reason;
+    try {
+        const Workbook workbook = ScheduleWorkbook(schedule_, rbByYear->isChecked(), Regional());
+        const std::string bytes = fileName.endsWith(QStringLiteral(".ods"), Qt::CaseInsensitive)
+                                      ? OdsBytes(workbook)
+                                      : XlsxBytes(workbook);
+        if (WholeFile::Write(fileName,
+                             QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
+                             reason))
+            return true;
+    } catch (const Exception& e) {
+        reason = QString::fromStdString(e.Message());
+    }
+    messages::ShowInformation(tr("The schedule could not be saved in %1:\n%2")
+                                  .arg(QDir::toNativeSeparators(fileName), reason));
+    return false;
+}
+
+void TfrmSchedule::btnSaveSheetClick() {
+    const QString xlsx = tr("Excel spreadsheets (*.xlsx)");
+    const QString ods = tr("OpenDocument spreadsheets (*.ods)");
+    QString chosen;
+    QString fileName = QFileDialog::getSaveFileName(
+        this, tr("Save as Spreadsheet"),
+        //: The file name the Save dialog offers: no characters a file name cannot hold.
+        QDir(SaveFolder(QStringLiteral("sheet"))).filePath(tr("schedule.xlsx")),
+        xlsx + QStringLiteral(";;") + ods, &chosen);
+    if (fileName.isEmpty())
+        return;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += chosen == ods ? QStringLiteral(".ods") : QStringLiteral(".xlsx");
+    if (SaveSpreadsheet(fileName))
+        RememberSaveFolder(QStringLiteral("sheet"), fileName);
 }
 
 void TfrmSchedule::btnPrintClick() {

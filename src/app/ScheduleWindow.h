@@ -87,6 +87,9 @@ public:
     void SetExtra(Extended extra);
     // Writes the rows in the view shown; reports a file that cannot be written.
     bool SaveCsv(const QString& fileName);
+    // The schedule as shown as a spreadsheet: .ods for a name ending so, .xlsx otherwise.
+    // False, with the message shown, when it cannot be written.
+    bool SaveSpreadsheet(const QString& fileName);
 
 protected:
     bool event(QEvent* event) override;
@@ -105,6 +108,7 @@ private:
     void ShowRows();
     void DrawPicture();
     void btnSaveCsvClick();
+    void btnSaveSheetClick();
     // The schedule as a report in the print preview, by month or by year as shown.
     void btnPrintClick();
 
@@ -121,6 +125,7 @@ private:
     QTableView* grdSchedule = nullptr;
     QChartView* chtSchedule = nullptr;
     QPushButton* btnSaveCsv = nullptr;
+    QPushButton* btnSaveSheet = nullptr;
     QPushButton* btnPrint = nullptr;
     QDateEdit* edtStart = nullptr;
     QListWidget* lstLumps = nullptr;

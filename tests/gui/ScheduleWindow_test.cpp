@@ -13,6 +13,7 @@
 #include "ScheduleCommand.h"
 #include "ScheduleReport.h"
 #include "ScheduleWindow.h"
+#include "Spreadsheet.h"
 #include "WindowSession.h"
 #include "WindowTestMain.h"
 
@@ -509,6 +510,28 @@ private slots:
         // A step lower; across as far as the screen lets it.
         QCOMPARE(second->pos().y(), first->pos().y() + 28);
         QVERIFY(second->pos().x() <= first->pos().x() + 28);
+    }
+
+    // The spreadsheets hold what the core makes of the schedule shown, in the format the name
+    // asks for; the spreadsheet test reads them back in Calc.
+    void saveAsSpreadsheet() {
+        const auto window = Window();
+        QVERIFY(window);
+        const Workbook book = ScheduleWorkbook(window->CurrentSchedule(), false, Regional());
+        const QString ods = session_->dir.filePath(QStringLiteral("schedule.ods"));
+        QVERIFY(window->SaveSpreadsheet(ods));
+        QFile odsFile(ods);
+        QVERIFY(odsFile.open(QIODevice::ReadOnly));
+        QCOMPARE(odsFile.readAll().toStdString(), OdsBytes(book));
+        const QString xlsx = session_->dir.filePath(QStringLiteral("schedule.xlsx"));
+        QVERIFY(window->SaveSpreadsheet(xlsx));
+        QFile xlsxFile(xlsx);
+        QVERIFY(xlsxFile.open(QIODevice::ReadOnly));
+        QVERIFY(xlsxFile.readAll().startsWith("PK"));
+        QVERIFY(session_->shown.isEmpty());
+        QVERIFY(!window->SaveSpreadsheet(session_->dir.path()));
+        QCOMPARE(session_->shown.size(), 1);
+        QVERIFY(session_->shown[0].endsWith(QStringLiteral("It is a folder")));
     }
 
     void saveAsCsv() {
