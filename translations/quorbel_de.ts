@@ -1895,8 +1895,9 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Index</translation>
     </message>
     <message>
-        <source>Quorbel Help - </source>
-        <translation>Hilfe zu Quorbel - </translation>
+        <source>Quorbel Help - %1</source>
+        <comment>the window title; %1 is the topic&apos;s title</comment>
+        <translation>Hilfe zu Quorbel - %1</translation>
     </message>
 </context>
 <context>
@@ -2254,10 +2255,6 @@ Möchten Sie die Änderungen speichern?</translation>
 <context>
     <name>quorbel::TfrmPreview</name>
     <message>
-        <source>Print Preview - </source>
-        <translation>Druckvorschau - </translation>
-    </message>
-    <message>
         <source>Page 1 of 1</source>
         <translation>Seite 1 von 1</translation>
     </message>
@@ -2328,6 +2325,11 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Saves the schedule as a PDF file</source>
         <translation>Speichert den Tilgungsplan als PDF-Datei</translation>
+    </message>
+    <message>
+        <source>Print Preview - %1</source>
+        <comment>the window title; %1 is the program&apos;s name</comment>
+        <translation>Druckvorschau - %1</translation>
     </message>
 </context>
 <context>

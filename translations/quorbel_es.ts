@@ -489,7 +489,7 @@
     </message>
     <message>
         <source>compare the two to four loan files given instead</source>
-        <translation>comparar en su lugar los dos a cuatro archivos de préstamo indicados</translation>
+        <translation>compara en su lugar los dos a cuatro archivos de préstamo indicados</translation>
     </message>
     <message>
         <source>take the terms from a loan file; other options override them</source>
@@ -1895,8 +1895,9 @@ Do you want to save the changes?</source>
         <translation>Índice</translation>
     </message>
     <message>
-        <source>Quorbel Help - </source>
-        <translation>Ayuda de Quorbel - </translation>
+        <source>Quorbel Help - %1</source>
+        <comment>the window title; %1 is the topic&apos;s title</comment>
+        <translation>Ayuda de Quorbel - %1</translation>
     </message>
 </context>
 <context>
@@ -2254,10 +2255,6 @@ Do you want to save the changes?</source>
 <context>
     <name>quorbel::TfrmPreview</name>
     <message>
-        <source>Print Preview - </source>
-        <translation>Vista previa de impresión - </translation>
-    </message>
-    <message>
         <source>Page 1 of 1</source>
         <translation>Página 1 de 1</translation>
     </message>
@@ -2328,6 +2325,11 @@ Do you want to save the changes?</source>
     <message>
         <source>Saves the schedule as a PDF file</source>
         <translation>Guarda el calendario como archivo PDF</translation>
+    </message>
+    <message>
+        <source>Print Preview - %1</source>
+        <comment>the window title; %1 is the program&apos;s name</comment>
+        <translation>Vista previa de impresión - %1</translation>
     </message>
 </context>
 <context>

@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Loan amount: %1</source>
-        <translation>Montant du prêt : %1</translation>
+        <translation>Montant du prêt&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1895,8 +1895,9 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
         <translation>Index</translation>
     </message>
     <message>
-        <source>Quorbel Help - </source>
-        <translation>Aide de Quorbel - </translation>
+        <source>Quorbel Help - %1</source>
+        <comment>the window title; %1 is the topic&apos;s title</comment>
+        <translation>Aide de Quorbel - %1</translation>
     </message>
 </context>
 <context>
@@ -2004,7 +2005,7 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>Or gross monthly &amp;income:</source>
-        <translation>Ou revenu &amp;brut mensuel :</translation>
+        <translation>Ou revenu &amp;brut mensuel&#xa0;:</translation>
     </message>
     <message>
         <source>Gross monthly income</source>
@@ -2012,7 +2013,7 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>Other &amp;debts a month:</source>
-        <translation>Autres &amp;dettes par mois :</translation>
+        <translation>Autres &amp;dettes par mois&#xa0;:</translation>
     </message>
     <message>
         <source>Other debts a month</source>
@@ -2020,11 +2021,11 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>Lender&apos;s &amp;rule:</source>
-        <translation>&amp;Règle du prêteur :</translation>
+        <translation>&amp;Règle du prêteur&#xa0;:</translation>
     </message>
     <message>
         <source>Lender&apos;s rule: 28/36, 35 or a percent of income</source>
-        <translation>Règle du prêteur : 28/36, 35 ou un pourcentage du revenu</translation>
+        <translation>Règle du prêteur&#xa0;: 28/36, 35 ou un pourcentage du revenu</translation>
     </message>
 </context>
 <context>
@@ -2254,10 +2255,6 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
 <context>
     <name>quorbel::TfrmPreview</name>
     <message>
-        <source>Print Preview - </source>
-        <translation>Aperçu avant impression - </translation>
-    </message>
-    <message>
         <source>Page 1 of 1</source>
         <translation>Page 1 sur 1</translation>
     </message>
@@ -2328,6 +2325,11 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     <message>
         <source>Saves the schedule as a PDF file</source>
         <translation>Enregistre le tableau d&apos;amortissement dans un fichier PDF</translation>
+    </message>
+    <message>
+        <source>Print Preview - %1</source>
+        <comment>the window title; %1 is the program&apos;s name</comment>
+        <translation>Aperçu avant impression - %1</translation>
     </message>
 </context>
 <context>
@@ -2449,7 +2451,7 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>Point&amp;s (%):</source>
-        <translation>Poin&amp;ts (%) :</translation>
+        <translation>Poin&amp;ts (%)&#xa0;:</translation>
     </message>
     <message>
         <source>Points paid at closing, in percent of the loan</source>
@@ -2457,7 +2459,7 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>F&amp;ees:</source>
-        <translation>&amp;Frais :</translation>
+        <translation>&amp;Frais&#xa0;:</translation>
     </message>
     <message>
         <source>Other prepaid finance charges</source>
@@ -2465,7 +2467,7 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>Home &amp;value:</source>
-        <translation>Valeur du &amp;logement :</translation>
+        <translation>Valeur du &amp;logement&#xa0;:</translation>
     </message>
     <message>
         <source>The home&apos;s original value</source>
@@ -2473,7 +2475,7 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>&amp;Tax a year:</source>
-        <translation>Ta&amp;xe par an :</translation>
+        <translation>Ta&amp;xe par an&#xa0;:</translation>
     </message>
     <message>
         <source>Property tax a year</source>
@@ -2481,7 +2483,7 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>I&amp;nsurance a year:</source>
-        <translation>Assura&amp;nce par an :</translation>
+        <translation>Assura&amp;nce par an&#xa0;:</translation>
     </message>
     <message>
         <source>Homeowner&apos;s insurance a year</source>
@@ -2489,7 +2491,7 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>&amp;HOA a month:</source>
-        <translation>C&amp;harges par mois :</translation>
+        <translation>C&amp;harges par mois&#xa0;:</translation>
     </message>
     <message>
         <source>Homeowners&apos; association dues a month</source>
@@ -2497,7 +2499,7 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>M&amp;I a month:</source>
-        <translation>Ass&amp;urance hypothécaire par mois :</translation>
+        <translation>Ass&amp;urance hypothécaire par mois&#xa0;:</translation>
     </message>
     <message>
         <source>Mortgage insurance a month</source>

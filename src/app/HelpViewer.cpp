@@ -209,7 +209,8 @@ void THelpViewer::Display(int contextId, bool record) {
         historyPos_ = history_.size() - 1;
     }
     browser_->setHtml(FromUtf8(file_->TopicHtml(contextId)));
-    setWindowTitle(tr("Quorbel Help - ") + FromUtf8(topic->title));
+    setWindowTitle(tr("Quorbel Help - %1", "the window title; %1 is the topic's title")
+                       .arg(FromUtf8(topic->title)));
     for (int row = 0; row < contents_->count(); ++row)
         if (contents_->item(row)->data(kTopicRole).toInt() == contextId)
             contents_->setCurrentRow(row);

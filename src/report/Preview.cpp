@@ -156,7 +156,8 @@ struct WaitCursor {
 TfrmPreview::TfrmPreview(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(tr("Print Preview - ") + QString::fromUtf8(build::ProductName));
+    setWindowTitle(tr("Print Preview - %1", "the window title; %1 is the program's name")
+                       .arg(QString::fromUtf8(build::ProductName)));
     setFont(DesignFont(QStringLiteral("Arial"), 11));
     // Silver with black text as designed, also on a dark desktop.
     QPalette silver = PaletteOnLight(this);

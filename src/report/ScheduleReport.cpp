@@ -155,10 +155,11 @@ void TQRSchedule::PageFooterBeforePrint(bool&) {
     lblPage->SetCaption(QCoreApplication::translate("ScheduleReport", "Page %1").arg(++page_));
 }
 
-void WriteSchedulePdf(const Schedule& schedule, bool byYear, const QString& fileName,
-                      const QPageSize& pageSize) {
+void WriteSchedulePdf(const Schedule& schedule, bool byYear, const LoanCosts* costs,
+                      const QString& fileName, const QPageSize& pageSize) {
     TQRSchedule report;
-    report.SetSchedule(schedule, byYear);
+    report.SetSchedule(schedule, byYear, costs ? &costs->costs : nullptr,
+                       costs ? &costs->apr : nullptr);
     report.Rep.WritePdf(pageSize.isValid() ? PaperOf(pageSize) : DefaultPaper(), fileName);
 }
 

@@ -206,7 +206,7 @@ private slots:
 
     void unwritableFileIsNamed() {
         try {
-            WriteSchedulePdf(ThirtyYears(), false, QStringLiteral("/proc/schedule.pdf"),
+            WriteSchedulePdf(ThirtyYears(), false, nullptr, QStringLiteral("/proc/schedule.pdf"),
                              QPageSize(QPageSize::A4));
             QFAIL("written");
         } catch (const EFileError& e) {
