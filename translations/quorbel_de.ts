@@ -1202,8 +1202,8 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <translation>Die monatliche Zusatztilgung kann nicht kleiner als %1 sein.</translation>
     </message>
     <message>
-        <source>A one-time payment cannot be less than %1.</source>
-        <translation>Eine Sondertilgung kann nicht kleiner als %1 sein.</translation>
+        <source>A one-time payment must be more than %1.</source>
+        <translation>Eine Sondertilgung muss größer als %1 sein.</translation>
     </message>
     <message>
         <source>There is no schedule at a rate of %1.</source>
@@ -1961,9 +1961,16 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <translation>Update wird heruntergeladen</translation>
     </message>
     <message>
-        <source>%1</source>
-        <comment>The whole text of the box a failed update check shows first: the server&apos;s HTTP status code, such as 503. English shows the bare number; a translation may say what it is.</comment>
-        <translation>Der Server hat die Anfrage mit dem HTTP-Status %1 beantwortet.</translation>
+        <source>The update information could not be read from %1:
+%2.</source>
+        <translation>Die Aktualisierungsinformationen konnten nicht von %1 gelesen werden:
+%2.</translation>
+    </message>
+    <message>
+        <source>The update information could not be read from %1:
+the server answered %2 %3.</source>
+        <translation>Die Aktualisierungsinformationen konnten nicht von %1 gelesen werden:
+Der Server antwortete %2 %3.</translation>
     </message>
 </context>
 <context>

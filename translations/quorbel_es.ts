@@ -1202,8 +1202,8 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <translation>El pago extra no puede ser inferior a %1.</translation>
     </message>
     <message>
-        <source>A one-time payment cannot be less than %1.</source>
-        <translation>Un pago único no puede ser inferior a %1.</translation>
+        <source>A one-time payment must be more than %1.</source>
+        <translation>Un pago único debe ser superior a %1.</translation>
     </message>
     <message>
         <source>There is no schedule at a rate of %1.</source>
@@ -1961,9 +1961,16 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <translation>Descargando la actualización</translation>
     </message>
     <message>
-        <source>%1</source>
-        <comment>The whole text of the box a failed update check shows first: the server&apos;s HTTP status code, such as 503. English shows the bare number; a translation may say what it is.</comment>
-        <translation>El servidor respondió a la petición con el estado HTTP %1.</translation>
+        <source>The update information could not be read from %1:
+%2.</source>
+        <translation>No se pudo leer la información de actualización de %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>The update information could not be read from %1:
+the server answered %2 %3.</source>
+        <translation>No se pudo leer la información de actualización de %1:
+el servidor respondió %2 %3.</translation>
     </message>
 </context>
 <context>

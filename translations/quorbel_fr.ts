@@ -1202,8 +1202,8 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <translation>Le versement supplémentaire ne peut pas être inférieur à %1.</translation>
     </message>
     <message>
-        <source>A one-time payment cannot be less than %1.</source>
-        <translation>Un remboursement anticipé ne peut pas être inférieur à %1.</translation>
+        <source>A one-time payment must be more than %1.</source>
+        <translation>Un remboursement anticipé doit être supérieur à %1.</translation>
     </message>
     <message>
         <source>There is no schedule at a rate of %1.</source>
@@ -1961,9 +1961,16 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <translation>Téléchargement de la mise à jour</translation>
     </message>
     <message>
-        <source>%1</source>
-        <comment>The whole text of the box a failed update check shows first: the server&apos;s HTTP status code, such as 503. English shows the bare number; a translation may say what it is.</comment>
-        <translation>Le serveur a répondu à la requête avec le statut HTTP %1.</translation>
+        <source>The update information could not be read from %1:
+%2.</source>
+        <translation>Les informations de mise à jour n&apos;ont pas pu être lues depuis %1&#xa0;:
+%2.</translation>
+    </message>
+    <message>
+        <source>The update information could not be read from %1:
+the server answered %2 %3.</source>
+        <translation>Les informations de mise à jour n&apos;ont pas pu être lues depuis %1&#xa0;:
+le serveur a répondu %2 %3.</translation>
     </message>
 </context>
 <context>

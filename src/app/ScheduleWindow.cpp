@@ -9,6 +9,7 @@
 #include "MoneyField.h"
 #include "NumCtrl.h"
 #include "NumberFormat.h"
+#include "Palette.h"
 #include "Parts.h"
 #include "RegionalState.h"
 #include "SaveFolder.h"
@@ -35,6 +36,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
@@ -151,6 +153,8 @@ TfrmSchedule::TfrmSchedule(const LoanTerms& inputs, QWidget* parent, PreviewRepo
     rbByYear = new QRadioButton(tr("By &year"), this);
     rbByYear->setObjectName(QStringLiteral("rbByYear"));
     rbByMonth->setChecked(true);
+    for (QRadioButton* button : {rbByMonth, rbByYear})
+        KeepIndicatorsVisible(button);
     connect(rbByYear, &QRadioButton::toggled, this,
             errors::GuardedSlot(this, &TfrmSchedule::ShowRows));
 
@@ -302,7 +306,10 @@ TfrmSchedule::TfrmSchedule(const LoanTerms& inputs, QWidget* parent, PreviewRepo
                          errors::GuardedSlot(this, &TfrmSchedule::btnPrintClick));
     QHBoxLayout* buttons = WindowButtonRow(this, {btnSaveCsv, btnSaveSheet, btnPrint});
 
-    auto* layout = new QVBoxLayout(this);
+    // On a screen too low for all of it the window scrolls; its buttons stay in view.
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(top);
     layout->addLayout(entry);
     layout->addLayout(dates);
@@ -312,7 +319,15 @@ TfrmSchedule::TfrmSchedule(const LoanTerms& inputs, QWidget* parent, PreviewRepo
     layout->addWidget(lblSavings);
     layout->addWidget(lblCosts);
     layout->addWidget(splitter, 1);
-    layout->addLayout(buttons);
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("scheduleScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(content);
+    auto* window = new QVBoxLayout(this);
+    window->addWidget(scroller, 1);
+    window->addLayout(buttons);
 
     resize(schedule_geometry::window);
     setMinimumSize(schedule_geometry::minimum);

@@ -210,9 +210,10 @@ Schedule MakeSchedule(const LoanTerms& inputs, const RegionalSettings& regional)
     const int last = inputs.balloonPeriod > 0 ? inputs.balloonPeriod : inputs.periods;
     std::vector<Cents> lumps(static_cast<std::size_t>(last) + 1);
     for (const Lump& lump : inputs.lumps) {
-        if (lump.amount < 0)
+        // A payment of nothing is no payment: refused as one below nothing is.
+        if (lump.amount <= 0)
             throw EScheduleError(
-                Arg(Translate("Schedule", "A one-time payment cannot be less than %1."),
+                Arg(Translate("Schedule", "A one-time payment must be more than %1."),
                     {FormatCents(0, regional)}));
         if (lump.month < 1 || lump.month > last)
             RefuseLumpMonth(lump.month, last, inputs);

@@ -1,6 +1,7 @@
 #include "ScheduleCommand.h"
 
 #include "Convert.h"
+#include "LoanApr.h"
 #include "Money.h"
 #include "NumberFormat.h"
 #include "RegionalState.h"
@@ -198,8 +199,14 @@ int RunSchedulePdf(const CommandLine& command, const RegionalSettings& regional,
     return ReportingFailures(
         [&] {
             const Schedule schedule = CommandSchedule(command, regional);
+            std::optional<LoanCosts> costs;
+            if (const OwnershipCosts given = CommandCosts(command, regional); given.Any()) {
+                const CostSchedule cost = MakeCostSchedule(schedule, given, regional);
+                costs = LoanCosts{cost, MakeLoanApr(schedule, cost, {}, AprMethod::Us)};
+            }
             SetRegionalSettings(regional);
-            writer(schedule, command.byYear, command.pdfFile.value_or(""), command.paper);
+            writer(schedule, command.byYear, costs ? &*costs : nullptr,
+                   command.pdfFile.value_or(""), command.paper);
         },
         err);
 }

@@ -17,6 +17,7 @@
 namespace quorbel {
 
 struct Schedule;
+struct LoanCosts;
 
 // A command line that cannot be carried out; the message names the problem.
 class UsageError : public Exception {
@@ -189,8 +190,9 @@ using FileWriter = std::function<void(const std::string& fileName, const std::st
 
 // Writes the schedule report, by month or by year, to `fileName`; raises Exception when the file
 // cannot be made.
-using ScheduleWriter = std::function<void(const Schedule& schedule, bool byYear,
-                                          const std::string& fileName, ChartPaper paper)>;
+using ScheduleWriter =
+    std::function<void(const Schedule& schedule, bool byYear, const LoanCosts* costs,
+                       const std::string& fileName, ChartPaper paper)>;
 
 // Carries out a command line that asks for the table, the schedule, the usage or the version.
 // Returns the exit

@@ -254,10 +254,11 @@ TEST(Schedule, OneTimePaymentsArePaidWithTheirMonth) {
     EXPECT_EQ(off.rows[1].balance, 0);
     EXPECT_EQ(off.rows[1].extra, off.rows[1].payment - 78670);
 
-    EXPECT_EQ(Refusal([] {
-                  WithLumps({{5, -1}});
-              }),
-              "A one-time payment cannot be less than $0.00.");
+    for (const Cents nothing : {Cents{-1}, Cents{0}})
+        EXPECT_EQ(Refusal([nothing] {
+                      WithLumps({{5, nothing}});
+                  }),
+                  "A one-time payment must be more than $0.00.");
     EXPECT_EQ(Refusal([] {
                   WithLumps({{361, 100}});
               }),
