@@ -92,17 +92,17 @@ TfrmAfford::TfrmAfford(const TableInputs& table, Extended budget,
     cmbFrequency = new QComboBox(this);
     cmbFrequency->setObjectName(QStringLiteral("cmbFrequency"));
     cmbFrequency->setAccessibleName(tr("How often the payment is made"));
-    for (Frequency f : {Frequency::Monthly, Frequency::SemiMonthly, Frequency::Biweekly,
-                        Frequency::Weekly, Frequency::AcceleratedBiweekly,
-                        Frequency::AcceleratedWeekly})
+    for (Frequency f :
+         {Frequency::Monthly, Frequency::SemiMonthly, Frequency::Biweekly, Frequency::Weekly,
+          Frequency::AcceleratedBiweekly, Frequency::AcceleratedWeekly})
         cmbFrequency->addItem(FromUtf8(FrequencyWord(f)), static_cast<int>(f));
     frequencyLabel->setBuddy(cmbFrequency);
     auto* compoundingLabel = new QLabel(tr("Rate c&ompounded:"), this);
     cmbCompounding = new QComboBox(this);
     cmbCompounding->setObjectName(QStringLiteral("cmbCompounding"));
     cmbCompounding->setAccessibleName(tr("How the rate compounds"));
-    for (Compounding c : {Compounding::Payment, Compounding::Monthly, Compounding::SemiAnnual,
-                          Compounding::Annual})
+    for (Compounding c :
+         {Compounding::Payment, Compounding::Monthly, Compounding::SemiAnnual, Compounding::Annual})
         cmbCompounding->addItem(FromUtf8(CompoundingWord(c)), static_cast<int>(c));
     compoundingLabel->setBuddy(cmbCompounding);
     for (QComboBox* box : {cmbFrequency, cmbCompounding})
