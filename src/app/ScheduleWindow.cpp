@@ -99,7 +99,7 @@ QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int
 
 TfrmSchedule* TfrmSchedule::Open(const PaymentTable& table, int column, int row, QWidget* parent,
                                  PreviewReport preview) {
-    ScheduleInputs inputs;
+    LoanTerms inputs;
     try {
         inputs = CellScheduleInputs(table, column, row, 0, Regional());
         MakeSchedule(inputs, Regional());
@@ -116,7 +116,7 @@ TfrmSchedule* TfrmSchedule::Open(const PaymentTable& table, int column, int row,
     return window;
 }
 
-TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent, PreviewReport preview)
+TfrmSchedule::TfrmSchedule(const LoanTerms& inputs, QWidget* parent, PreviewReport preview)
     : QWidget(parent, Qt::Window), preview_(std::move(preview)), inputs_(inputs) {
     const RegionalSettings& regional = Regional();
     setWindowTitle(tr(kTitle) + QStringLiteral(" - ") + FromUtf8(ScheduleTitle(inputs, regional)));
@@ -132,7 +132,7 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent, Previe
     };
     lblLoan = pair(tr("Loan"), Money(inputs.loan), 0);
     lblRate = pair(tr("Rate"), FromUtf8(FormatPercent(inputs.rate.ToExtended(), 5, regional)), 1);
-    lblTerm = pair(tr("Term"), FromUtf8(PayoffTime(inputs.months)), 2);
+    lblTerm = pair(tr("Term"), FromUtf8(PaymentsTime(inputs.periods, PaymentsPerYear(inputs))), 2);
     lblPayment = pair(tr("Monthly payment"), Money(inputs.payment), 3);
     lblLoan->setObjectName(QStringLiteral("lblLoan"));
     lblRate->setObjectName(QStringLiteral("lblRate"));
@@ -185,7 +185,7 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent, Previe
     spnLumpMonth = new QSpinBox(this);
     spnLumpMonth->setObjectName(QStringLiteral("spnLumpMonth"));
     spnLumpMonth->setAccessibleName(tr("Payment number of the one-time payment"));
-    spnLumpMonth->setRange(1, inputs.months);
+    spnLumpMonth->setRange(1, inputs.periods);
     lumpLabel->setBuddy(spnLumpMonth);
     edtLump = NewMoneyField(this, QStringLiteral("edtLump"), tr("Amount of the one-time payment"),
                             schedule_geometry::amountFieldWidth);
@@ -341,7 +341,7 @@ void TfrmSchedule::SetExtra(Extended extra) {
 }
 
 bool TfrmSchedule::Recalculate() {
-    ScheduleInputs inputs = inputs_;
+    LoanTerms inputs = inputs_;
     const QDate start = edtStart->date();
     inputs.start = YearMonth{start.year(), start.month()};
     inputs.lumps = lumps_;
