@@ -27,7 +27,7 @@ void BM_SchedulePdf(benchmark::State& state) {
     const QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("schedule.pdf"));
     for (auto _ : state)
-        WriteSchedulePdf(schedule, false, file, QPageSize(QPageSize::A4));
+        WriteSchedulePdf(schedule, false, nullptr, file, QPageSize(QPageSize::A4));
 }
 BENCHMARK(BM_SchedulePdf)->Unit(benchmark::kMillisecond);
 

@@ -16,7 +16,7 @@ using namespace quorbel;
 
 const TableInputs kTable{100000, 30, 8.75L, kDefaultStepIndex, kDefaultStepIndex};
 
-ScheduleInputs Inputs() {
+LoanTerms Inputs() {
     return CellScheduleInputs(kTable, kRateColumn, kLoanRow, 0, Regional());
 }
 

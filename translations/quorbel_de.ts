@@ -60,6 +60,28 @@
         <source>The rule %1 is not 28/36 or a percent of income above 0 up to 100.</source>
         <translation>Die Regel %1 ist weder 28/36 noch ein Prozentsatz des Einkommens über 0 bis 100.</translation>
     </message>
+    <message numerus="yes">
+        <source>A payment of %1 buys more at %2 for %n year(s) than the largest loan this program handles, %3.</source>
+        <translation>
+            <numerusform>Mit einer Rate von %1 ließe sich zu %2 über %n Jahr mehr finanzieren als das größte Darlehen, das dieses Programm berechnet, %3.</numerusform>
+            <numerusform>Mit einer Rate von %1 ließe sich zu %2 über %n Jahre mehr finanzieren als das größte Darlehen, das dieses Programm berechnet, %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A payment of %1 buys no loan at %2 for %n year(s).</source>
+        <translation>
+            <numerusform>Mit einer Rate von %1 lässt sich zu %2 über %n Jahr kein Darlehen finanzieren.</numerusform>
+            <numerusform>Mit einer Rate von %1 lässt sich zu %2 über %n Jahre kein Darlehen finanzieren.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A %1 payment of %2 for %3 at %4 buys a loan of up to %5</source>
+        <translation>Eine Rate (%1) von %2 über %3 zu %4 trägt ein Darlehen von bis zu %5</translation>
+    </message>
+    <message>
+        <source> (compounded %1)</source>
+        <translation> (Zinsen %1 verrechnet)</translation>
+    </message>
 </context>
 <context>
     <name>Apr</name>
@@ -324,32 +346,8 @@
         <translation>stattdessen das größte Darlehen ausgeben, das eine Monatsrate trägt</translation>
     </message>
     <message>
-        <source>schedule: the month of the first payment</source>
-        <translation>Tilgungsplan: der Monat der ersten Rate</translation>
-    </message>
-    <message>
-        <source>is not a month written YYYY-MM</source>
-        <translation>ist kein Monat in der Form YYYY-MM</translation>
-    </message>
-    <message>
         <source>schedule: a one-time payment with payment MONTH (or YYYY-MM)</source>
         <translation>Tilgungsplan: eine Sondertilgung mit der Rate MONTH (oder YYYY-MM)</translation>
-    </message>
-    <message>
-        <source>is not a payment number or YYYY-MM, a colon and an amount</source>
-        <translation>ist keine Ratennummer oder YYYY-MM, gefolgt von einem Doppelpunkt und einem Betrag</translation>
-    </message>
-    <message>
-        <source>afford: the monthly payment to spend</source>
-        <translation>Finanzierungsrahmen: die Monatsrate, die Sie aufbringen können</translation>
-    </message>
-    <message>
-        <source>--lump: &apos;%1&apos; names a month, which needs --start</source>
-        <translation>--lump: „%1“ nennt einen Monat und braucht daher --start</translation>
-    </message>
-    <message>
-        <source>--payment goes with --afford</source>
-        <translation>--payment gehört zu --afford</translation>
     </message>
     <message>
         <source>print the program&apos;s name and version</source>
@@ -551,6 +549,106 @@ Without a mode, opens the Quorbel window, with the loan file FILE if given; the 
 Ohne Betriebsart öffnet sich das Quorbel-Fenster, mit der Darlehensdatei FILE, falls angegeben; die regionalen Optionen gelten auch dort.
 </translation>
     </message>
+    <message>
+        <source>is not a whole number from %1 to 9999</source>
+        <translation>ist keine ganze Zahl von %1 bis 9999</translation>
+    </message>
+    <message>
+        <source>is not a payment number, YYYY-MM or YYYY-MM-DD, a colon and a number</source>
+        <translation>ist keine Ratennummer, YYYY-MM oder YYYY-MM-DD, ein Doppelpunkt und eine Zahl</translation>
+    </message>
+    <message>
+        <source>schedule: the month (or day) of the first payment</source>
+        <translation>Tilgungsplan: der Monat (oder Tag) der ersten Rate</translation>
+    </message>
+    <message>
+        <source>is not a month written YYYY-MM or a day YYYY-MM-DD</source>
+        <translation>ist kein Monat in der Form YYYY-MM und kein Tag in der Form YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>schedule: after a one-time payment, a lower payment instead of a shorter loan</source>
+        <translation>Tilgungsplan: nach einer Sondertilgung eine niedrigere Rate statt einer kürzeren Laufzeit</translation>
+    </message>
+    <message>
+        <source>afford: the payment to spend; schedule: the payment made instead of the level one; solve: the payment</source>
+        <translation>Finanzierung: die verfügbare Rate; Tilgungsplan: die gezahlte Rate statt der gleichbleibenden; Zinssuche: die Rate</translation>
+    </message>
+    <message>
+        <source>monthly (default), semi-monthly, biweekly, weekly, accelerated-biweekly or accelerated-weekly</source>
+        <translation>monthly (Vorgabe), semi-monthly, biweekly, weekly, accelerated-biweekly oder accelerated-weekly</translation>
+    </message>
+    <message>
+        <source>how the rate compounds: payment (default, with each payment), monthly, semi-annual or annual</source>
+        <translation>wie oft die Zinsen verrechnet werden: payment (Vorgabe, mit jeder Rate), monthly, semi-annual oder annual</translation>
+    </message>
+    <message>
+        <source>schedule: the annual rate from payment PAYMENT (or a date) on; the payment is worked out again</source>
+        <translation>Tilgungsplan: der Jahreszins ab der Rate PAYMENT (oder einem Datum); die Rate wird neu berechnet</translation>
+    </message>
+    <message>
+        <source>schedule: a rate change keeps the payment and moves the term</source>
+        <translation>Tilgungsplan: bei einer Zinsänderung bleibt die Rate und die Laufzeit ändert sich</translation>
+    </message>
+    <message>
+        <source>schedule: the years of a fixed rate; the balance then owed is shown</source>
+        <translation>Tilgungsplan: die Jahre der Zinsbindung; die dann verbleibende Restschuld wird gezeigt</translation>
+    </message>
+    <message>
+        <source>schedule: instead of --years, the payment repays PCT% of the loan in the first year besides the interest</source>
+        <translation>Tilgungsplan: statt --years tilgt die Rate im ersten Jahr neben den Zinsen PCT% des Darlehens</translation>
+    </message>
+    <message>
+        <source>is not a percentage above 0 and up to 100</source>
+        <translation>ist kein Prozentsatz über 0 und bis 100</translation>
+    </message>
+    <message>
+        <source>schedule: the first N payments pay the interest alone</source>
+        <translation>Tilgungsplan: die ersten N Raten zahlen nur die Zinsen</translation>
+    </message>
+    <message>
+        <source>schedule: the balance is due with the last payment of year N</source>
+        <translation>Tilgungsplan: die Restschuld ist mit der letzten Rate des Jahres N fällig</translation>
+    </message>
+    <message>
+        <source>print the annual rate whose level payment is the --payment</source>
+        <translation>den Jahreszins ausgeben, dessen gleichbleibende Rate die --payment ist</translation>
+    </message>
+    <message>
+        <source>--solve goes with none of --table, --schedule, --afford and --apr</source>
+        <translation>--solve gehört zu keiner der Optionen --table, --schedule, --afford und --apr</translation>
+    </message>
+    <message>
+        <source>--solve needs --payment</source>
+        <translation>--solve braucht --payment</translation>
+    </message>
+    <message>
+        <source>--initial-repayment takes the place of --years</source>
+        <translation>--initial-repayment tritt an die Stelle von --years</translation>
+    </message>
+    <message>
+        <source>use only one of --initial-repayment and --payment</source>
+        <translation>nur eine der Optionen --initial-repayment und --payment angeben</translation>
+    </message>
+    <message>
+        <source>use only one of --initial-repayment and --interest-only</source>
+        <translation>nur eine der Optionen --initial-repayment und --interest-only angeben</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; names a month, which needs --start</source>
+        <translation>%1: „%2“ nennt einen Monat, dafür ist --start nötig</translation>
+    </message>
+    <message>
+        <source>is before the first payment</source>
+        <translation>liegt vor der ersten Rate</translation>
+    </message>
+    <message>
+        <source>leaves no payment to repay the loan in a term of %1 payments</source>
+        <translation>lässt in einer Laufzeit von %1 Raten keine Rate zur Tilgung übrig</translation>
+    </message>
+    <message>
+        <source>is after the term of %1 years</source>
+        <translation>liegt nach der Laufzeit von %1 Jahren</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -641,6 +739,25 @@ Ohne Betriebsart öffnet sich das Quorbel-Fenster, mit der Darlehensdatei FILE, 
     <message>
         <source>APR</source>
         <translation>Effektiver Jahreszins</translation>
+    </message>
+</context>
+<context>
+    <name>Compounding</name>
+    <message>
+        <source>with each payment</source>
+        <translation>mit jeder Rate</translation>
+    </message>
+    <message>
+        <source>monthly</source>
+        <translation>monatlich</translation>
+    </message>
+    <message>
+        <source>semi-annually</source>
+        <translation>halbjährlich</translation>
+    </message>
+    <message>
+        <source>annually</source>
+        <translation>jährlich</translation>
     </message>
 </context>
 <context>
@@ -907,6 +1024,33 @@ Ohne Betriebsart öffnet sich das Quorbel-Fenster, mit der Darlehensdatei FILE, 
     </message>
 </context>
 <context>
+    <name>LoanTerms</name>
+    <message>
+        <source>monthly</source>
+        <translation>monatlich</translation>
+    </message>
+    <message>
+        <source>semi-monthly</source>
+        <translation>halbmonatlich</translation>
+    </message>
+    <message>
+        <source>bi-weekly</source>
+        <translation>zweiwöchentlich</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>wöchentlich</translation>
+    </message>
+    <message>
+        <source>accelerated bi-weekly</source>
+        <translation>beschleunigt zweiwöchentlich</translation>
+    </message>
+    <message>
+        <source>accelerated weekly</source>
+        <translation>beschleunigt wöchentlich</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Information</source>
@@ -1058,8 +1202,8 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <translation>Die monatliche Zusatztilgung kann nicht kleiner als %1 sein.</translation>
     </message>
     <message>
-        <source>A one-time payment cannot be less than %1.</source>
-        <translation>Eine Sondertilgung kann nicht kleiner als %1 sein.</translation>
+        <source>A one-time payment must be more than %1.</source>
+        <translation>Eine Sondertilgung muss größer als %1 sein.</translation>
     </message>
     <message>
         <source>There is no schedule at a rate of %1.</source>
@@ -1136,6 +1280,52 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <comment>a time of years and months: 10 years 11 months</comment>
         <translation>%1 und %2</translation>
     </message>
+    <message>
+        <source>There is no rate change before the first payment.</source>
+        <translation>Vor der ersten Rate gibt es keine Zinsänderung.</translation>
+    </message>
+    <message>
+        <source>There is no payment %1 (%2) for a rate change: the loan is paid off with payment %3 (%4).</source>
+        <translation>Für eine Zinsänderung gibt es keine Rate %1 (%2): Das Darlehen ist mit der Rate %3 (%4) zurückgezahlt.</translation>
+    </message>
+    <message>
+        <source>There is no payment %1 for a rate change: the loan is paid off with payment %2.</source>
+        <translation>Für eine Zinsänderung gibt es keine Rate %1: Das Darlehen ist mit der Rate %2 zurückgezahlt.</translation>
+    </message>
+    <message>
+        <source>A payment of %1 does not cover the first payment&apos;s interest of %2, so the balance would never fall.</source>
+        <translation>Eine Rate von %1 deckt nicht die Zinsen der ersten Rate von %2, die Restschuld würde also nie sinken.</translation>
+    </message>
+    <message>
+        <source>No rate from 0% to 100% gives a payment of %1: the payments run from %2 to %3.</source>
+        <translation>Kein Zinssatz von 0% bis 100% ergibt eine Rate von %1: Die Raten reichen von %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>There is no schedule with %1 interest-only payments: the term has %2 payments.</source>
+        <translation>Mit %1 tilgungsfreien Raten gibt es keinen Tilgungsplan: Die Laufzeit hat %2 Raten.</translation>
+    </message>
+    <message>
+        <source>There is no balloon with payment %1: the term ends with payment %2.</source>
+        <translation>Mit der Rate %1 gibt es keine Schlussrate: Die Laufzeit endet mit der Rate %2.</translation>
+    </message>
+    <message>
+        <source>At payment %1 the rate of %2 asks %3 of interest, more than the payment of %4 that is kept, so the balance would never fall.</source>
+        <translation>Bei der Rate %1 verlangt der Zinssatz von %2 Zinsen von %3, mehr als die beibehaltene Rate von %4, die Restschuld würde also nie sinken.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A payment of %1 does not pay off the loan within %n year(s).</source>
+        <translation>
+            <numerusform>Eine Rate von %1 zahlt das Darlehen nicht innerhalb von %n Jahr zurück.</numerusform>
+            <numerusform>Eine Rate von %1 zahlt das Darlehen nicht innerhalb von %n Jahren zurück.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n payment(s)</source>
+        <translation>
+            <numerusform>%n Rate</numerusform>
+            <numerusform>%n Raten</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ScheduleColumns</name>
@@ -1188,6 +1378,14 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <source>Total</source>
         <translation>Gesamt</translation>
     </message>
+    <message>
+        <source>Period</source>
+        <translation>Rate Nr.</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Zinssatz</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleCommand</name>
@@ -1225,7 +1423,7 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
     <message>
         <source>, in %1</source>
-        <extracomment>Added to &quot;Paid off in %1&quot;: the month of the last payment.</extracomment>
+        <extracomment>Added to &quot;Paid off in %1&quot;: the day or month of the last payment.</extracomment>
         <translation>, letzte Rate %1</translation>
     </message>
     <message>
@@ -1275,6 +1473,50 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>Mortgage insurance ends after payment %1</source>
         <translation>Die Hypothekenversicherung endet nach Zahlung %1</translation>
+    </message>
+    <message>
+        <source>A %1 payment of %2 on %3 for %4 is a rate of %5 (its level payment %6)</source>
+        <translation>Eine Rate (%1) von %2 auf %3 über %4 entspricht einem Zinssatz von %5 (dessen gleichbleibende Rate %6)</translation>
+    </message>
+    <message>
+        <source>Loan %1 at %2 for %3, %4 payment %5</source>
+        <translation>Darlehen %1 zu %2 über %3, Rate (%4) %5</translation>
+    </message>
+    <message>
+        <source>, compounded %1</source>
+        <translation>, Zinsen %1 verrechnet</translation>
+    </message>
+    <message>
+        <source>, initial repayment %1</source>
+        <translation>, anfängliche Tilgung %1</translation>
+    </message>
+    <message>
+        <source>, interest only for %1 payments</source>
+        <translation>, tilgungsfrei für %1 Raten</translation>
+    </message>
+    <message>
+        <source>, balloon with payment %1</source>
+        <translation>, Schlussrate mit Rate %1</translation>
+    </message>
+    <message>
+        <source>, extra with each payment %1</source>
+        <translation>, Zusatztilgung je Rate %1</translation>
+    </message>
+    <message>
+        <source>, the payment kept at rate changes</source>
+        <translation>, Rate bei Zinsänderungen beibehalten</translation>
+    </message>
+    <message>
+        <source>, recast after one-time payments</source>
+        <translation>, Rate nach Sondertilgungen neu berechnet</translation>
+    </message>
+    <message>
+        <source>At the end of the fixed rate (payment %1): balance %2, interest paid %3</source>
+        <translation>Am Ende der Zinsbindung (Rate %1): Restschuld %2, gezahlte Zinsen %3</translation>
+    </message>
+    <message>
+        <source>Rate change: %1</source>
+        <translation>Zinsänderung: %1</translation>
     </message>
 </context>
 <context>
@@ -1731,9 +1973,16 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <translation>Update wird heruntergeladen</translation>
     </message>
     <message>
-        <source>%1</source>
-        <comment>The whole text of the box a failed update check shows first: the server&apos;s HTTP status code, such as 503. English shows the bare number; a translation may say what it is.</comment>
-        <translation>Der Server hat die Anfrage mit dem HTTP-Status %1 beantwortet.</translation>
+        <source>The update information could not be read from %1:
+%2.</source>
+        <translation>Die Aktualisierungsinformationen konnten nicht von %1 gelesen werden:
+%2.</translation>
+    </message>
+    <message>
+        <source>The update information could not be read from %1:
+the server answered %2 %3.</source>
+        <translation>Die Aktualisierungsinformationen konnten nicht von %1 gelesen werden:
+Der Server antwortete %2 %3.</translation>
     </message>
 </context>
 <context>

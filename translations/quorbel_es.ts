@@ -60,6 +60,28 @@
         <source>The rule %1 is not 28/36 or a percent of income above 0 up to 100.</source>
         <translation>La regla %1 no es 28/36 ni un porcentaje del ingreso mayor que 0 hasta 100.</translation>
     </message>
+    <message numerus="yes">
+        <source>A payment of %1 buys more at %2 for %n year(s) than the largest loan this program handles, %3.</source>
+        <translation>
+            <numerusform>Un pago de %1 financiaría al %2 a %n año más que el mayor préstamo que calcula este programa, %3.</numerusform>
+            <numerusform>Un pago de %1 financiaría al %2 a %n años más que el mayor préstamo que calcula este programa, %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A payment of %1 buys no loan at %2 for %n year(s).</source>
+        <translation>
+            <numerusform>Un pago de %1 no financia ningún préstamo al %2 a %n año.</numerusform>
+            <numerusform>Un pago de %1 no financia ningún préstamo al %2 a %n años.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A %1 payment of %2 for %3 at %4 buys a loan of up to %5</source>
+        <translation>Un pago (%1) de %2 durante %3 al %4 financia un préstamo de hasta %5</translation>
+    </message>
+    <message>
+        <source> (compounded %1)</source>
+        <translation> (intereses capitalizados %1)</translation>
+    </message>
 </context>
 <context>
     <name>Apr</name>
@@ -324,32 +346,8 @@
         <translation>imprime en su lugar el mayor préstamo que alcanza un pago mensual</translation>
     </message>
     <message>
-        <source>schedule: the month of the first payment</source>
-        <translation>calendario: el mes del primer pago</translation>
-    </message>
-    <message>
-        <source>is not a month written YYYY-MM</source>
-        <translation>no es un mes escrito AAAA-MM</translation>
-    </message>
-    <message>
         <source>schedule: a one-time payment with payment MONTH (or YYYY-MM)</source>
         <translation>calendario: un pago único con el pago MONTH (o AAAA-MM)</translation>
-    </message>
-    <message>
-        <source>is not a payment number or YYYY-MM, a colon and an amount</source>
-        <translation>no es un número de pago o AAAA-MM, dos puntos y un importe</translation>
-    </message>
-    <message>
-        <source>afford: the monthly payment to spend</source>
-        <translation>afford: el pago mensual disponible</translation>
-    </message>
-    <message>
-        <source>--lump: &apos;%1&apos; names a month, which needs --start</source>
-        <translation>--lump: «%1» indica un mes, lo que requiere --start</translation>
-    </message>
-    <message>
-        <source>--payment goes with --afford</source>
-        <translation>--payment va con --afford</translation>
     </message>
     <message>
         <source>print the program&apos;s name and version</source>
@@ -489,7 +487,7 @@
     </message>
     <message>
         <source>compare the two to four loan files given instead</source>
-        <translation>comparar en su lugar los dos a cuatro archivos de préstamo indicados</translation>
+        <translation>compara en su lugar los dos a cuatro archivos de préstamo indicados</translation>
     </message>
     <message>
         <source>take the terms from a loan file; other options override them</source>
@@ -550,6 +548,106 @@ Without a mode, opens the Quorbel window, with the loan file FILE if given; the 
 
 Sin modo, abre la ventana de Quorbel, con el archivo de préstamo FILE si se indica; las opciones regionales también se aplican allí.
 </translation>
+    </message>
+    <message>
+        <source>is not a whole number from %1 to 9999</source>
+        <translation>no es un número entero de %1 a 9999</translation>
+    </message>
+    <message>
+        <source>is not a payment number, YYYY-MM or YYYY-MM-DD, a colon and a number</source>
+        <translation>no es un número de pago, YYYY-MM o YYYY-MM-DD, dos puntos y un número</translation>
+    </message>
+    <message>
+        <source>schedule: the month (or day) of the first payment</source>
+        <translation>calendario: el mes (o el día) del primer pago</translation>
+    </message>
+    <message>
+        <source>is not a month written YYYY-MM or a day YYYY-MM-DD</source>
+        <translation>no es un mes escrito YYYY-MM ni un día escrito YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>schedule: after a one-time payment, a lower payment instead of a shorter loan</source>
+        <translation>calendario: tras un pago único, un pago menor en lugar de un préstamo más corto</translation>
+    </message>
+    <message>
+        <source>afford: the payment to spend; schedule: the payment made instead of the level one; solve: the payment</source>
+        <translation>capacidad: el pago disponible; calendario: el pago hecho en lugar del constante; tasa: el pago</translation>
+    </message>
+    <message>
+        <source>monthly (default), semi-monthly, biweekly, weekly, accelerated-biweekly or accelerated-weekly</source>
+        <translation>monthly (por defecto), semi-monthly, biweekly, weekly, accelerated-biweekly o accelerated-weekly</translation>
+    </message>
+    <message>
+        <source>how the rate compounds: payment (default, with each payment), monthly, semi-annual or annual</source>
+        <translation>cómo se capitaliza la tasa: payment (por defecto, con cada pago), monthly, semi-annual o annual</translation>
+    </message>
+    <message>
+        <source>schedule: the annual rate from payment PAYMENT (or a date) on; the payment is worked out again</source>
+        <translation>calendario: la tasa anual a partir del pago PAYMENT (o de una fecha); el pago se vuelve a calcular</translation>
+    </message>
+    <message>
+        <source>schedule: a rate change keeps the payment and moves the term</source>
+        <translation>calendario: un cambio de tasa mantiene el pago y mueve el plazo</translation>
+    </message>
+    <message>
+        <source>schedule: the years of a fixed rate; the balance then owed is shown</source>
+        <translation>calendario: los años de tasa fija; se muestra el saldo que se debe entonces</translation>
+    </message>
+    <message>
+        <source>schedule: instead of --years, the payment repays PCT% of the loan in the first year besides the interest</source>
+        <translation>calendario: en lugar de --years, el pago amortiza el PCT% del préstamo el primer año además de los intereses</translation>
+    </message>
+    <message>
+        <source>is not a percentage above 0 and up to 100</source>
+        <translation>no es un porcentaje mayor que 0 y hasta 100</translation>
+    </message>
+    <message>
+        <source>schedule: the first N payments pay the interest alone</source>
+        <translation>calendario: los N primeros pagos pagan solo los intereses</translation>
+    </message>
+    <message>
+        <source>schedule: the balance is due with the last payment of year N</source>
+        <translation>calendario: el saldo vence con el último pago del año N</translation>
+    </message>
+    <message>
+        <source>print the annual rate whose level payment is the --payment</source>
+        <translation>mostrar la tasa anual cuyo pago constante es el --payment</translation>
+    </message>
+    <message>
+        <source>--solve goes with none of --table, --schedule, --afford and --apr</source>
+        <translation>--solve no va con ninguna de --table, --schedule, --afford y --apr</translation>
+    </message>
+    <message>
+        <source>--solve needs --payment</source>
+        <translation>--solve necesita --payment</translation>
+    </message>
+    <message>
+        <source>--initial-repayment takes the place of --years</source>
+        <translation>--initial-repayment sustituye a --years</translation>
+    </message>
+    <message>
+        <source>use only one of --initial-repayment and --payment</source>
+        <translation>use solo una de --initial-repayment y --payment</translation>
+    </message>
+    <message>
+        <source>use only one of --initial-repayment and --interest-only</source>
+        <translation>use solo una de --initial-repayment y --interest-only</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; names a month, which needs --start</source>
+        <translation>%1: «%2» indica un mes, lo que necesita --start</translation>
+    </message>
+    <message>
+        <source>is before the first payment</source>
+        <translation>es anterior al primer pago</translation>
+    </message>
+    <message>
+        <source>leaves no payment to repay the loan in a term of %1 payments</source>
+        <translation>no deja ningún pago para amortizar el préstamo en un plazo de %1 pagos</translation>
+    </message>
+    <message>
+        <source>is after the term of %1 years</source>
+        <translation>es posterior al plazo de %1 años</translation>
     </message>
 </context>
 <context>
@@ -641,6 +739,25 @@ Sin modo, abre la ventana de Quorbel, con el archivo de préstamo FILE si se ind
     <message>
         <source>APR</source>
         <translation>Tasa anual (APR)</translation>
+    </message>
+</context>
+<context>
+    <name>Compounding</name>
+    <message>
+        <source>with each payment</source>
+        <translation>con cada pago</translation>
+    </message>
+    <message>
+        <source>monthly</source>
+        <translation>mensualmente</translation>
+    </message>
+    <message>
+        <source>semi-annually</source>
+        <translation>semestralmente</translation>
+    </message>
+    <message>
+        <source>annually</source>
+        <translation>anualmente</translation>
     </message>
 </context>
 <context>
@@ -907,6 +1024,33 @@ Sin modo, abre la ventana de Quorbel, con el archivo de préstamo FILE si se ind
     </message>
 </context>
 <context>
+    <name>LoanTerms</name>
+    <message>
+        <source>monthly</source>
+        <translation>mensual</translation>
+    </message>
+    <message>
+        <source>semi-monthly</source>
+        <translation>quincenal</translation>
+    </message>
+    <message>
+        <source>bi-weekly</source>
+        <translation>cada dos semanas</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>semanal</translation>
+    </message>
+    <message>
+        <source>accelerated bi-weekly</source>
+        <translation>acelerada cada dos semanas</translation>
+    </message>
+    <message>
+        <source>accelerated weekly</source>
+        <translation>semanal acelerada</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Information</source>
@@ -1058,8 +1202,8 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <translation>El pago extra no puede ser inferior a %1.</translation>
     </message>
     <message>
-        <source>A one-time payment cannot be less than %1.</source>
-        <translation>Un pago único no puede ser inferior a %1.</translation>
+        <source>A one-time payment must be more than %1.</source>
+        <translation>Un pago único debe ser superior a %1.</translation>
     </message>
     <message>
         <source>There is no schedule at a rate of %1.</source>
@@ -1136,6 +1280,52 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <comment>a time of years and months: 10 years 11 months</comment>
         <translation>%1 y %2</translation>
     </message>
+    <message>
+        <source>There is no rate change before the first payment.</source>
+        <translation>No hay cambio de tasa antes del primer pago.</translation>
+    </message>
+    <message>
+        <source>There is no payment %1 (%2) for a rate change: the loan is paid off with payment %3 (%4).</source>
+        <translation>No hay pago %1 (%2) para un cambio de tasa: el préstamo queda pagado con el pago %3 (%4).</translation>
+    </message>
+    <message>
+        <source>There is no payment %1 for a rate change: the loan is paid off with payment %2.</source>
+        <translation>No hay pago %1 para un cambio de tasa: el préstamo queda pagado con el pago %2.</translation>
+    </message>
+    <message>
+        <source>A payment of %1 does not cover the first payment&apos;s interest of %2, so the balance would never fall.</source>
+        <translation>Un pago de %1 no cubre los intereses del primer pago, %2, así que el saldo nunca bajaría.</translation>
+    </message>
+    <message>
+        <source>No rate from 0% to 100% gives a payment of %1: the payments run from %2 to %3.</source>
+        <translation>Ninguna tasa del 0% al 100% da un pago de %1: los pagos van de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>There is no schedule with %1 interest-only payments: the term has %2 payments.</source>
+        <translation>No hay calendario con %1 pagos de solo intereses: el plazo tiene %2 pagos.</translation>
+    </message>
+    <message>
+        <source>There is no balloon with payment %1: the term ends with payment %2.</source>
+        <translation>No hay pago final con el pago %1: el plazo termina con el pago %2.</translation>
+    </message>
+    <message>
+        <source>At payment %1 the rate of %2 asks %3 of interest, more than the payment of %4 that is kept, so the balance would never fall.</source>
+        <translation>En el pago %1 la tasa del %2 pide %3 de intereses, más que el pago mantenido de %4, así que el saldo nunca bajaría.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A payment of %1 does not pay off the loan within %n year(s).</source>
+        <translation>
+            <numerusform>Un pago de %1 no paga el préstamo en %n año.</numerusform>
+            <numerusform>Un pago de %1 no paga el préstamo en %n años.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n payment(s)</source>
+        <translation>
+            <numerusform>%n pago</numerusform>
+            <numerusform>%n pagos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ScheduleColumns</name>
@@ -1188,6 +1378,14 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <source>Total</source>
         <translation>Total</translation>
     </message>
+    <message>
+        <source>Period</source>
+        <translation>Pago n.º</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tasa</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleCommand</name>
@@ -1225,7 +1423,7 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     </message>
     <message>
         <source>, in %1</source>
-        <extracomment>Added to &quot;Paid off in %1&quot;: the month of the last payment.</extracomment>
+        <extracomment>Added to &quot;Paid off in %1&quot;: the day or month of the last payment.</extracomment>
         <translation>, en %1</translation>
     </message>
     <message>
@@ -1275,6 +1473,50 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     <message>
         <source>%1 at %2 for %3</source>
         <translation>%1 al %2 a %3</translation>
+    </message>
+    <message>
+        <source>A %1 payment of %2 on %3 for %4 is a rate of %5 (its level payment %6)</source>
+        <translation>Un pago (%1) de %2 sobre %3 durante %4 corresponde a una tasa del %5 (su pago constante %6)</translation>
+    </message>
+    <message>
+        <source>Loan %1 at %2 for %3, %4 payment %5</source>
+        <translation>Préstamo de %1 al %2 a %3, pago (%4) de %5</translation>
+    </message>
+    <message>
+        <source>, compounded %1</source>
+        <translation>, intereses capitalizados %1</translation>
+    </message>
+    <message>
+        <source>, initial repayment %1</source>
+        <translation>, amortización inicial %1</translation>
+    </message>
+    <message>
+        <source>, interest only for %1 payments</source>
+        <translation>, solo intereses durante %1 pagos</translation>
+    </message>
+    <message>
+        <source>, balloon with payment %1</source>
+        <translation>, pago final con el pago %1</translation>
+    </message>
+    <message>
+        <source>, extra with each payment %1</source>
+        <translation>, extra con cada pago %1</translation>
+    </message>
+    <message>
+        <source>, the payment kept at rate changes</source>
+        <translation>, pago mantenido en los cambios de tasa</translation>
+    </message>
+    <message>
+        <source>, recast after one-time payments</source>
+        <translation>, pago recalculado tras los pagos únicos</translation>
+    </message>
+    <message>
+        <source>At the end of the fixed rate (payment %1): balance %2, interest paid %3</source>
+        <translation>Al final de la tasa fija (pago %1): saldo %2, intereses pagados %3</translation>
+    </message>
+    <message>
+        <source>Rate change: %1</source>
+        <translation>Cambio de tasa: %1</translation>
     </message>
 </context>
 <context>
@@ -1731,9 +1973,16 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <translation>Descargando la actualización</translation>
     </message>
     <message>
-        <source>%1</source>
-        <comment>The whole text of the box a failed update check shows first: the server&apos;s HTTP status code, such as 503. English shows the bare number; a translation may say what it is.</comment>
-        <translation>El servidor respondió a la petición con el estado HTTP %1.</translation>
+        <source>The update information could not be read from %1:
+%2.</source>
+        <translation>No se pudo leer la información de actualización de %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>The update information could not be read from %1:
+the server answered %2 %3.</source>
+        <translation>No se pudo leer la información de actualización de %1:
+el servidor respondió %2 %3.</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,28 @@
         <source>The rule %1 is not 28/36 or a percent of income above 0 up to 100.</source>
         <translation>La règle %1 n&apos;est ni 28/36 ni un pourcentage du revenu supérieur à 0 jusqu&apos;à 100.</translation>
     </message>
+    <message numerus="yes">
+        <source>A payment of %1 buys more at %2 for %n year(s) than the largest loan this program handles, %3.</source>
+        <translation>
+            <numerusform>Une échéance de %1 financerait à %2 sur %n an plus que le plus grand prêt que ce programme calcule, %3.</numerusform>
+            <numerusform>Une échéance de %1 financerait à %2 sur %n ans plus que le plus grand prêt que ce programme calcule, %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A payment of %1 buys no loan at %2 for %n year(s).</source>
+        <translation>
+            <numerusform>Une échéance de %1 ne finance aucun prêt à %2 sur %n an.</numerusform>
+            <numerusform>Une échéance de %1 ne finance aucun prêt à %2 sur %n ans.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A %1 payment of %2 for %3 at %4 buys a loan of up to %5</source>
+        <translation>Une échéance (%1) de %2 sur %3 à %4 finance un prêt d&apos;au plus %5</translation>
+    </message>
+    <message>
+        <source> (compounded %1)</source>
+        <translation> (intérêts composés %1)</translation>
+    </message>
 </context>
 <context>
     <name>Apr</name>
@@ -324,32 +346,8 @@
         <translation>afficher plutôt le plus gros prêt que permet une mensualité</translation>
     </message>
     <message>
-        <source>schedule: the month of the first payment</source>
-        <translation>amortissement&#xa0;: le mois de la première échéance</translation>
-    </message>
-    <message>
-        <source>is not a month written YYYY-MM</source>
-        <translation>n&apos;est pas un mois écrit YYYY-MM</translation>
-    </message>
-    <message>
         <source>schedule: a one-time payment with payment MONTH (or YYYY-MM)</source>
         <translation>amortissement&#xa0;: un remboursement anticipé avec l&apos;échéance MONTH (ou YYYY-MM)</translation>
-    </message>
-    <message>
-        <source>is not a payment number or YYYY-MM, a colon and an amount</source>
-        <translation>n&apos;est pas un numéro d&apos;échéance ou YYYY-MM suivi de deux-points et d&apos;un montant</translation>
-    </message>
-    <message>
-        <source>afford: the monthly payment to spend</source>
-        <translation>capacité d&apos;emprunt&#xa0;: la mensualité à consacrer</translation>
-    </message>
-    <message>
-        <source>--lump: &apos;%1&apos; names a month, which needs --start</source>
-        <translation>--lump&#xa0;: «&#xa0;%1&#xa0;» désigne un mois, ce qui exige --start</translation>
-    </message>
-    <message>
-        <source>--payment goes with --afford</source>
-        <translation>--payment s&apos;emploie avec --afford</translation>
     </message>
     <message>
         <source>print the program&apos;s name and version</source>
@@ -551,6 +549,106 @@ Without a mode, opens the Quorbel window, with the loan file FILE if given; the 
 Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il est indiqué&#x202f;; les options régionales s&apos;y appliquent aussi.
 </translation>
     </message>
+    <message>
+        <source>is not a whole number from %1 to 9999</source>
+        <translation>n&apos;est pas un nombre entier de %1 à 9999</translation>
+    </message>
+    <message>
+        <source>is not a payment number, YYYY-MM or YYYY-MM-DD, a colon and a number</source>
+        <translation>n&apos;est pas un numéro d&apos;échéance, YYYY-MM ou YYYY-MM-DD, deux-points et un nombre</translation>
+    </message>
+    <message>
+        <source>schedule: the month (or day) of the first payment</source>
+        <translation>échéancier&#xa0;: le mois (ou le jour) de la première échéance</translation>
+    </message>
+    <message>
+        <source>is not a month written YYYY-MM or a day YYYY-MM-DD</source>
+        <translation>n&apos;est ni un mois écrit YYYY-MM ni un jour écrit YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>schedule: after a one-time payment, a lower payment instead of a shorter loan</source>
+        <translation>échéancier&#xa0;: après un remboursement anticipé, une échéance plus basse au lieu d&apos;un prêt plus court</translation>
+    </message>
+    <message>
+        <source>afford: the payment to spend; schedule: the payment made instead of the level one; solve: the payment</source>
+        <translation>capacité&#xa0;: l&apos;échéance disponible&#x202f;; échéancier&#xa0;: l&apos;échéance versée au lieu de l&apos;échéance constante&#x202f;; taux&#xa0;: l&apos;échéance</translation>
+    </message>
+    <message>
+        <source>monthly (default), semi-monthly, biweekly, weekly, accelerated-biweekly or accelerated-weekly</source>
+        <translation>monthly (par défaut), semi-monthly, biweekly, weekly, accelerated-biweekly ou accelerated-weekly</translation>
+    </message>
+    <message>
+        <source>how the rate compounds: payment (default, with each payment), monthly, semi-annual or annual</source>
+        <translation>la capitalisation du taux&#xa0;: payment (par défaut, à chaque échéance), monthly, semi-annual ou annual</translation>
+    </message>
+    <message>
+        <source>schedule: the annual rate from payment PAYMENT (or a date) on; the payment is worked out again</source>
+        <translation>échéancier&#xa0;: le taux annuel à partir de l&apos;échéance PAYMENT (ou d&apos;une date)&#x202f;; l&apos;échéance est recalculée</translation>
+    </message>
+    <message>
+        <source>schedule: a rate change keeps the payment and moves the term</source>
+        <translation>échéancier&#xa0;: un changement de taux garde l&apos;échéance et déplace la durée</translation>
+    </message>
+    <message>
+        <source>schedule: the years of a fixed rate; the balance then owed is shown</source>
+        <translation>échéancier&#xa0;: les années à taux fixe&#x202f;; le capital alors dû est affiché</translation>
+    </message>
+    <message>
+        <source>schedule: instead of --years, the payment repays PCT% of the loan in the first year besides the interest</source>
+        <translation>échéancier&#xa0;: au lieu de --years, l&apos;échéance rembourse PCT% du prêt la première année en plus des intérêts</translation>
+    </message>
+    <message>
+        <source>is not a percentage above 0 and up to 100</source>
+        <translation>n&apos;est pas un pourcentage supérieur à 0 et jusqu&apos;à 100</translation>
+    </message>
+    <message>
+        <source>schedule: the first N payments pay the interest alone</source>
+        <translation>échéancier&#xa0;: les N premières échéances ne paient que les intérêts</translation>
+    </message>
+    <message>
+        <source>schedule: the balance is due with the last payment of year N</source>
+        <translation>échéancier&#xa0;: le capital restant est dû avec la dernière échéance de l&apos;année N</translation>
+    </message>
+    <message>
+        <source>print the annual rate whose level payment is the --payment</source>
+        <translation>afficher le taux annuel dont l&apos;échéance constante est le --payment</translation>
+    </message>
+    <message>
+        <source>--solve goes with none of --table, --schedule, --afford and --apr</source>
+        <translation>--solve ne va avec aucune des options --table, --schedule, --afford et --apr</translation>
+    </message>
+    <message>
+        <source>--solve needs --payment</source>
+        <translation>--solve demande --payment</translation>
+    </message>
+    <message>
+        <source>--initial-repayment takes the place of --years</source>
+        <translation>--initial-repayment remplace --years</translation>
+    </message>
+    <message>
+        <source>use only one of --initial-repayment and --payment</source>
+        <translation>n&apos;utilisez qu&apos;une des options --initial-repayment et --payment</translation>
+    </message>
+    <message>
+        <source>use only one of --initial-repayment and --interest-only</source>
+        <translation>n&apos;utilisez qu&apos;une des options --initial-repayment et --interest-only</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; names a month, which needs --start</source>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» désigne un mois, ce qui demande --start</translation>
+    </message>
+    <message>
+        <source>is before the first payment</source>
+        <translation>précède la première échéance</translation>
+    </message>
+    <message>
+        <source>leaves no payment to repay the loan in a term of %1 payments</source>
+        <translation>ne laisse aucune échéance pour rembourser le prêt sur une durée de %1 échéances</translation>
+    </message>
+    <message>
+        <source>is after the term of %1 years</source>
+        <translation>dépasse la durée de %1 ans</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -641,6 +739,25 @@ Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il
     <message>
         <source>APR</source>
         <translation>TAEG</translation>
+    </message>
+</context>
+<context>
+    <name>Compounding</name>
+    <message>
+        <source>with each payment</source>
+        <translation>à chaque échéance</translation>
+    </message>
+    <message>
+        <source>monthly</source>
+        <translation>mensuellement</translation>
+    </message>
+    <message>
+        <source>semi-annually</source>
+        <translation>semestriellement</translation>
+    </message>
+    <message>
+        <source>annually</source>
+        <translation>annuellement</translation>
     </message>
 </context>
 <context>
@@ -907,6 +1024,33 @@ Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il
     </message>
 </context>
 <context>
+    <name>LoanTerms</name>
+    <message>
+        <source>monthly</source>
+        <translation>mensuelle</translation>
+    </message>
+    <message>
+        <source>semi-monthly</source>
+        <translation>bimensuelle</translation>
+    </message>
+    <message>
+        <source>bi-weekly</source>
+        <translation>toutes les deux semaines</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>hebdomadaire</translation>
+    </message>
+    <message>
+        <source>accelerated bi-weekly</source>
+        <translation>accélérée toutes les deux semaines</translation>
+    </message>
+    <message>
+        <source>accelerated weekly</source>
+        <translation>hebdomadaire accélérée</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Information</source>
@@ -1058,8 +1202,8 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <translation>Le versement supplémentaire ne peut pas être inférieur à %1.</translation>
     </message>
     <message>
-        <source>A one-time payment cannot be less than %1.</source>
-        <translation>Un remboursement anticipé ne peut pas être inférieur à %1.</translation>
+        <source>A one-time payment must be more than %1.</source>
+        <translation>Un remboursement anticipé doit être supérieur à %1.</translation>
     </message>
     <message>
         <source>There is no schedule at a rate of %1.</source>
@@ -1136,6 +1280,52 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <comment>a time of years and months: 10 years 11 months</comment>
         <translation>%1 et %2</translation>
     </message>
+    <message>
+        <source>There is no rate change before the first payment.</source>
+        <translation>Il n&apos;y a pas de changement de taux avant la première échéance.</translation>
+    </message>
+    <message>
+        <source>There is no payment %1 (%2) for a rate change: the loan is paid off with payment %3 (%4).</source>
+        <translation>Il n&apos;y a pas d&apos;échéance %1 (%2) pour un changement de taux&#xa0;: le prêt est remboursé avec l&apos;échéance %3 (%4).</translation>
+    </message>
+    <message>
+        <source>There is no payment %1 for a rate change: the loan is paid off with payment %2.</source>
+        <translation>Il n&apos;y a pas d&apos;échéance %1 pour un changement de taux&#xa0;: le prêt est remboursé avec l&apos;échéance %2.</translation>
+    </message>
+    <message>
+        <source>A payment of %1 does not cover the first payment&apos;s interest of %2, so the balance would never fall.</source>
+        <translation>Une échéance de %1 ne couvre pas les intérêts de la première échéance, %2&#x202f;; le capital restant ne baisserait jamais.</translation>
+    </message>
+    <message>
+        <source>No rate from 0% to 100% gives a payment of %1: the payments run from %2 to %3.</source>
+        <translation>Aucun taux de 0% à 100% ne donne une échéance de %1&#xa0;: les échéances vont de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>There is no schedule with %1 interest-only payments: the term has %2 payments.</source>
+        <translation>Il n&apos;y a pas d&apos;échéancier avec %1 échéances d&apos;intérêts seuls&#xa0;: la durée compte %2 échéances.</translation>
+    </message>
+    <message>
+        <source>There is no balloon with payment %1: the term ends with payment %2.</source>
+        <translation>Il n&apos;y a pas de paiement final avec l&apos;échéance %1&#xa0;: la durée se termine avec l&apos;échéance %2.</translation>
+    </message>
+    <message>
+        <source>At payment %1 the rate of %2 asks %3 of interest, more than the payment of %4 that is kept, so the balance would never fall.</source>
+        <translation>À l&apos;échéance %1, le taux de %2 demande %3 d&apos;intérêts, plus que l&apos;échéance gardée de %4&#x202f;; le capital restant dû ne baisserait jamais.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A payment of %1 does not pay off the loan within %n year(s).</source>
+        <translation>
+            <numerusform>Une échéance de %1 ne rembourse pas le prêt en %n an.</numerusform>
+            <numerusform>Une échéance de %1 ne rembourse pas le prêt en %n ans.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n payment(s)</source>
+        <translation>
+            <numerusform>%n échéance</numerusform>
+            <numerusform>%n échéances</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ScheduleColumns</name>
@@ -1188,6 +1378,14 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <source>Total</source>
         <translation>Total</translation>
     </message>
+    <message>
+        <source>Period</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleCommand</name>
@@ -1225,7 +1423,7 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
     <message>
         <source>, in %1</source>
-        <extracomment>Added to &quot;Paid off in %1&quot;: the month of the last payment.</extracomment>
+        <extracomment>Added to &quot;Paid off in %1&quot;: the day or month of the last payment.</extracomment>
         <translation>, en %1</translation>
     </message>
     <message>
@@ -1275,6 +1473,50 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <message>
         <source>Mortgage insurance ends after payment %1</source>
         <translation>L&apos;assurance hypothécaire prend fin après le paiement %1</translation>
+    </message>
+    <message>
+        <source>A %1 payment of %2 on %3 for %4 is a rate of %5 (its level payment %6)</source>
+        <translation>Une échéance (%1) de %2 sur %3 pendant %4 correspond à un taux de %5 (son échéance constante %6)</translation>
+    </message>
+    <message>
+        <source>Loan %1 at %2 for %3, %4 payment %5</source>
+        <translation>Prêt de %1 à %2 sur %3, échéance (%4) de %5</translation>
+    </message>
+    <message>
+        <source>, compounded %1</source>
+        <translation>, intérêts composés %1</translation>
+    </message>
+    <message>
+        <source>, initial repayment %1</source>
+        <translation>, amortissement initial %1</translation>
+    </message>
+    <message>
+        <source>, interest only for %1 payments</source>
+        <translation>, intérêts seuls pendant %1 échéances</translation>
+    </message>
+    <message>
+        <source>, balloon with payment %1</source>
+        <translation>, paiement final avec l&apos;échéance %1</translation>
+    </message>
+    <message>
+        <source>, extra with each payment %1</source>
+        <translation>, versement supplémentaire à chaque échéance %1</translation>
+    </message>
+    <message>
+        <source>, the payment kept at rate changes</source>
+        <translation>, échéance gardée aux changements de taux</translation>
+    </message>
+    <message>
+        <source>, recast after one-time payments</source>
+        <translation>, échéance recalculée après les remboursements anticipés</translation>
+    </message>
+    <message>
+        <source>At the end of the fixed rate (payment %1): balance %2, interest paid %3</source>
+        <translation>À la fin du taux fixe (échéance %1)&#xa0;: capital restant %2, intérêts payés %3</translation>
+    </message>
+    <message>
+        <source>Rate change: %1</source>
+        <translation>Changement de taux&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1731,9 +1973,16 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <translation>Téléchargement de la mise à jour</translation>
     </message>
     <message>
-        <source>%1</source>
-        <comment>The whole text of the box a failed update check shows first: the server&apos;s HTTP status code, such as 503. English shows the bare number; a translation may say what it is.</comment>
-        <translation>Le serveur a répondu à la requête avec le statut HTTP %1.</translation>
+        <source>The update information could not be read from %1:
+%2.</source>
+        <translation>Les informations de mise à jour n&apos;ont pas pu être lues depuis %1&#xa0;:
+%2.</translation>
+    </message>
+    <message>
+        <source>The update information could not be read from %1:
+the server answered %2 %3.</source>
+        <translation>Les informations de mise à jour n&apos;ont pas pu être lues depuis %1&#xa0;:
+le serveur a répondu %2 %3.</translation>
     </message>
 </context>
 <context>

@@ -132,10 +132,14 @@ TfrmAfford::TfrmAfford(const TableInputs& table, Extended budget,
     layout->addWidget(terms);
     layout->addWidget(lblLoan);
     layout->addWidget(lblAnswer);
-    layout->addWidget(grdAfford, 1);
+    layout->addWidget(grdAfford);
+    layout->addStretch(1);
     layout->addLayout(buttons);
-    resize(820, 380);
     Recalculate();
+    // The grid as high as its rows, so no empty space shows under them.
+    grdAfford->setFixedHeight(grdAfford->horizontalHeader()->sizeHint().height() +
+                              grdAfford->verticalHeader()->length() + 2 * grdAfford->frameWidth());
+    resize(820, sizeHint().height());
 }
 
 void TfrmAfford::Recalculate() {

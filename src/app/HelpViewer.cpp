@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "Exceptions.h"
 #include "Messages.h"
+#include "Palette.h"
 #include "TextConvert.h"
 
 #include <QApplication>
@@ -105,6 +106,7 @@ THelpViewer::THelpViewer(std::shared_ptr<const HelpFile> file, QWidget* parent)
     browser_ = new QTextBrowser;
     browser_->setObjectName(QStringLiteral("browser"));
     browser_->setOpenLinks(false);
+    KeepLinksReadable(browser_);
 
     auto* splitter = new QSplitter(this);
     splitter->addWidget(tabs_);

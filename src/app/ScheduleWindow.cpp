@@ -9,6 +9,7 @@
 #include "MoneyField.h"
 #include "NumCtrl.h"
 #include "NumberFormat.h"
+#include "Palette.h"
 #include "Parts.h"
 #include "RegionalState.h"
 #include "SaveFolder.h"
@@ -35,6 +36,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
@@ -97,7 +99,7 @@ QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int
 
 TfrmSchedule* TfrmSchedule::Open(const PaymentTable& table, int column, int row, QWidget* parent,
                                  PreviewReport preview) {
-    ScheduleInputs inputs;
+    LoanTerms inputs;
     try {
         inputs = CellScheduleInputs(table, column, row, 0, Regional());
         MakeSchedule(inputs, Regional());
@@ -114,7 +116,7 @@ TfrmSchedule* TfrmSchedule::Open(const PaymentTable& table, int column, int row,
     return window;
 }
 
-TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent, PreviewReport preview)
+TfrmSchedule::TfrmSchedule(const LoanTerms& inputs, QWidget* parent, PreviewReport preview)
     : QWidget(parent, Qt::Window), preview_(std::move(preview)), inputs_(inputs) {
     const RegionalSettings& regional = Regional();
     setWindowTitle(tr(kTitle) + QStringLiteral(" - ") + FromUtf8(ScheduleTitle(inputs, regional)));
@@ -130,7 +132,7 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent, Previe
     };
     lblLoan = pair(tr("Loan"), Money(inputs.loan), 0);
     lblRate = pair(tr("Rate"), FromUtf8(FormatPercent(inputs.rate.ToExtended(), 5, regional)), 1);
-    lblTerm = pair(tr("Term"), FromUtf8(PayoffTime(inputs.months)), 2);
+    lblTerm = pair(tr("Term"), FromUtf8(PaymentsTime(inputs.periods, PaymentsPerYear(inputs))), 2);
     lblPayment = pair(tr("Monthly payment"), Money(inputs.payment), 3);
     lblLoan->setObjectName(QStringLiteral("lblLoan"));
     lblRate->setObjectName(QStringLiteral("lblRate"));
@@ -151,6 +153,8 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent, Previe
     rbByYear = new QRadioButton(tr("By &year"), this);
     rbByYear->setObjectName(QStringLiteral("rbByYear"));
     rbByMonth->setChecked(true);
+    for (QRadioButton* button : {rbByMonth, rbByYear})
+        KeepIndicatorsVisible(button);
     connect(rbByYear, &QRadioButton::toggled, this,
             errors::GuardedSlot(this, &TfrmSchedule::ShowRows));
 
@@ -181,7 +185,7 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent, Previe
     spnLumpMonth = new QSpinBox(this);
     spnLumpMonth->setObjectName(QStringLiteral("spnLumpMonth"));
     spnLumpMonth->setAccessibleName(tr("Payment number of the one-time payment"));
-    spnLumpMonth->setRange(1, inputs.months);
+    spnLumpMonth->setRange(1, inputs.periods);
     lumpLabel->setBuddy(spnLumpMonth);
     edtLump = NewMoneyField(this, QStringLiteral("edtLump"), tr("Amount of the one-time payment"),
                             schedule_geometry::amountFieldWidth);
@@ -302,7 +306,10 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent, Previe
                          errors::GuardedSlot(this, &TfrmSchedule::btnPrintClick));
     QHBoxLayout* buttons = WindowButtonRow(this, {btnSaveCsv, btnSaveSheet, btnPrint});
 
-    auto* layout = new QVBoxLayout(this);
+    // On a screen too low for all of it the window scrolls; its buttons stay in view.
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(top);
     layout->addLayout(entry);
     layout->addLayout(dates);
@@ -312,7 +319,15 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent, Previe
     layout->addWidget(lblSavings);
     layout->addWidget(lblCosts);
     layout->addWidget(splitter, 1);
-    layout->addLayout(buttons);
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("scheduleScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(content);
+    auto* window = new QVBoxLayout(this);
+    window->addWidget(scroller, 1);
+    window->addLayout(buttons);
 
     resize(schedule_geometry::window);
     setMinimumSize(schedule_geometry::minimum);
@@ -326,7 +341,7 @@ void TfrmSchedule::SetExtra(Extended extra) {
 }
 
 bool TfrmSchedule::Recalculate() {
-    ScheduleInputs inputs = inputs_;
+    LoanTerms inputs = inputs_;
     const QDate start = edtStart->date();
     inputs.start = YearMonth{start.year(), start.month()};
     inputs.lumps = lumps_;

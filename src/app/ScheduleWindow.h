@@ -77,7 +77,7 @@ public:
     static TfrmSchedule* Open(const PaymentTable& table, int column, int row, QWidget* parent,
                               PreviewReport preview);
 
-    TfrmSchedule(const ScheduleInputs& inputs, QWidget* parent, PreviewReport preview = {});
+    TfrmSchedule(const LoanTerms& inputs, QWidget* parent, PreviewReport preview = {});
 
     const Schedule& CurrentSchedule() const { return schedule_; }
     // The costs of owning when any are given, and the loan's APR when it can be found.
@@ -146,7 +146,7 @@ private:
     QLabel* lblCosts = nullptr;
 
     PreviewReport preview_;
-    ScheduleInputs inputs_;
+    LoanTerms inputs_;
     std::vector<Lump> lumps_;
     Schedule schedule_;
     std::optional<CostSchedule> costs_;

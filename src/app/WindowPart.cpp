@@ -132,10 +132,11 @@ bool WriteChart(const ChartSource& source, const std::string& fileName, ChartPap
         error, [&] { WriteChartPdf(source, QString::fromStdString(fileName), PageSizeOf(paper)); });
 }
 
-bool WriteSchedule(const Schedule& schedule, bool byYear, const std::string& fileName,
-                   ChartPaper paper, std::string& error) {
+bool WriteSchedule(const Schedule& schedule, bool byYear, const LoanCosts* costs,
+                   const std::string& fileName, ChartPaper paper, std::string& error) {
     return WithoutDisplay(error, [&] {
-        WriteSchedulePdf(schedule, byYear, QString::fromStdString(fileName), PageSizeOf(paper));
+        WriteSchedulePdf(schedule, byYear, costs, QString::fromStdString(fileName),
+                         PageSizeOf(paper));
     });
 }
 
@@ -161,8 +162,9 @@ QUORBEL_WINDOW_PART_ENTRY bool quorbel_write_chart(const quorbel::ChartSource& s
 }
 
 QUORBEL_WINDOW_PART_ENTRY bool quorbel_write_schedule(const quorbel::Schedule& schedule,
-                                                      bool byYear, const std::string& fileName,
+                                                      bool byYear, const quorbel::LoanCosts* costs,
+                                                      const std::string& fileName,
                                                       quorbel::ChartPaper paper,
                                                       std::string& error) {
-    return quorbel::WriteSchedule(schedule, byYear, fileName, paper, error);
+    return quorbel::WriteSchedule(schedule, byYear, costs, fileName, paper, error);
 }

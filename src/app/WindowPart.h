@@ -32,9 +32,10 @@ using ChartEntry = bool (*)(const ChartSource& source, const std::string& fileNa
                             ChartPaper paper, std::string& error);
 inline constexpr const char* kChartEntry = "quorbel_write_chart";
 
-// --schedule --pdf: writes the schedule report, by month or by year, in the same way.
-using ScheduleEntry = bool (*)(const Schedule& schedule, bool byYear, const std::string& fileName,
-                               ChartPaper paper, std::string& error);
+// --schedule --pdf: writes the schedule report, by month or by year, with the costs of owning
+// when given, in the same way.
+using ScheduleEntry = bool (*)(const Schedule& schedule, bool byYear, const LoanCosts* costs,
+                               const std::string& fileName, ChartPaper paper, std::string& error);
 inline constexpr const char* kScheduleEntry = "quorbel_write_schedule";
 
 } // namespace quorbel::window_part

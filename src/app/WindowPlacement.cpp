@@ -8,8 +8,6 @@ namespace quorbel {
 namespace {
 
 constexpr int kCascadeStep = 28;
-// How much of a cascaded window must stay on the screen, across and down.
-constexpr int kVisiblePart = 200;
 
 } // namespace
 
@@ -26,9 +24,11 @@ void PlaceCascaded(QWidget* window, QWidget* parent) {
     }
     const QScreen* screen = last->screen();
     const QRect area = screen ? screen->availableGeometry() : QRect();
-    QPoint next = last->pos() + QPoint(kCascadeStep, kCascadeStep);
-    if (area.isValid() && !area.adjusted(0, 0, -kVisiblePart, -kVisiblePart).contains(next))
-        next = area.topLeft() + QPoint(kCascadeStep, kCascadeStep);
+    // The new window's frame, not yet known, is taken to be as large as the last one's.
+    const QSize frame = window->size() + last->frameGeometry().size() - last->size();
+    QPoint next = last->frameGeometry().topLeft() + QPoint(kCascadeStep, kCascadeStep);
+    if (area.isValid() && !area.contains(QRect(next, frame)))
+        next = area.topLeft();
     window->move(next);
 }
 

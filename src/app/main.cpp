@@ -62,13 +62,13 @@ void WriteChart(const quorbel::ChartSource& source, const std::string& fileName,
         throw quorbel::Exception(error);
 }
 
-void WriteSchedule(const quorbel::Schedule& schedule, bool byYear, const std::string& fileName,
-                   quorbel::ChartPaper paper) {
+void WriteSchedule(const quorbel::Schedule& schedule, bool byYear, const quorbel::LoanCosts* costs,
+                   const std::string& fileName, quorbel::ChartPaper paper) {
     namespace part = quorbel::window_part;
     AskPrinterPaper(paper);
     std::string error;
-    if (!PartEntry<part::ScheduleEntry>(part::kScheduleEntry)(schedule, byYear, fileName, paper,
-                                                              error))
+    if (!PartEntry<part::ScheduleEntry>(part::kScheduleEntry)(schedule, byYear, costs, fileName,
+                                                              paper, error))
         throw quorbel::Exception(error);
 }
 

@@ -76,10 +76,46 @@ void CentreOnScreen(QWidget* window, QWidget* reference) {
     FitOnScreen(window);
 }
 
+namespace {
+
+// A window manager tells the size of a window's frame only once the window is shown; until
+// then the frame counts as nothing. This fits the window again as soon as its frame is known,
+// once, and goes.
+class FrameWatch : public QObject {
+public:
+    static constexpr char kName[] = "quorbelFrameWatch";
+
+    explicit FrameWatch(QWidget* window) : QObject(window), window_(window) {
+        setObjectName(QString::fromLatin1(kName));
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ &&
+            (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+            window_->isVisible() && window_->frameGeometry().size() != window_->size()) {
+            window_->removeEventFilter(this);
+            deleteLater();
+            FitOnScreen(window_);
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+} // namespace
+
 void FitOnScreen(QWidget* window) {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    if (window->frameGeometry().size() == window->size() &&
+        !window->findChild<QObject*>(QString::fromLatin1(FrameWatch::kName),
+                                     Qt::FindDirectChildrenOnly))
+        new FrameWatch(window);
     const QRect area = screen->availableGeometry();
     const QSize frameExtra = window->frameGeometry().size() - window->size();
     const QSize room = area.size() - frameExtra;

@@ -4,8 +4,13 @@
 #include <QLabel>
 #include <QMessageBox>
 
+#include <algorithm>
+
 namespace quorbel::messages {
 namespace {
+
+// The title bar's icon and its buttons, each about a line high.
+constexpr int kTitleBarControls = 4;
 
 Handler& InstalledHandler() {
     static Handler handler;
@@ -42,6 +47,19 @@ void KeepLineBreaks(QMessageBox& box, const QString& text) {
     }
 }
 
+// The window manager writes the caption in the title bar beside the window's icon and
+// buttons; a short text must not leave the box too narrow to show it whole.
+int CaptionRoom(const QMessageBox& box, const QString& caption) {
+    const QFontMetrics metrics(box.font());
+    return metrics.horizontalAdvance(caption) + kTitleBarControls * metrics.height();
+}
+
+void KeepCaption(QMessageBox& box, const QString& text, const QString& caption) {
+    for (QLabel* label : box.findChildren<QLabel*>())
+        if (label->text() == text)
+            label->setMinimumWidth(std::max(label->minimumWidth(), CaptionRoom(box, caption)));
+}
+
 } // namespace
 
 Answer Show(const Request& request) {
@@ -55,6 +73,7 @@ Answer Show(const Request& request) {
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     KeepLineBreaks(box, shown);
+    KeepCaption(box, shown, request.caption);
     if (request.buttons == Buttons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;

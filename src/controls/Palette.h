@@ -1,6 +1,8 @@
 #pragma once
 #include <QPalette>
 
+class QTextEdit;
+
 namespace quorbel {
 
 // A desktop palette whose windows are dark: light text on dark ground.
@@ -11,6 +13,15 @@ bool IsDark(const QPalette& palette);
 QPalette LightPalette();
 // The palette for such a widget: its own on a light desktop, the light one on a dark desktop.
 QPalette PaletteOnLight(const QWidget* widget);
+
+// `ink` in its own hue, made lighter on a dark ground or darker on a light one just as far
+// as it takes to keep 4.5:1 against `ground`.
+QColor ReadableOn(const QColor& ink, const QColor& ground);
+// Links of a text view that keep 4.5:1 against its ground, for the text it is given next.
+void KeepLinksReadable(QTextEdit* view);
+// Radio buttons and check boxes on a dark desktop: the style fills their unchecked
+// indicators with the ground colour, which hides them; they get a light fill and a dark mark.
+void KeepIndicatorsVisible(QWidget* button);
 
 // Grey and red as light as they can be and still keep 4.5:1 against white, for the
 // fixed texts of the white panels.

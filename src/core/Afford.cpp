@@ -10,23 +10,22 @@
 #include <cmath>
 
 namespace quorbel {
-namespace {
 
-std::optional<Cents> Displayed(Real48 payment, const RegionalSettings& regional) {
-    try {
-        return DisplayedCents(payment.ToExtended(), regional);
-    } catch (const EScheduleError&) {
-        return std::nullopt;
-    }
+std::optional<Cents> TablePayment(Cents loan, std::int32_t months, Real48 rate,
+                                  const RegionalSettings&) {
+    return LevelPayments(PeriodicRate(rate, Compounding::Payment, 12), months).For(loan);
 }
 
-std::optional<Cents> Largest(Cents budget, const LevelPayment& level,
-                             const RegionalSettings& regional) {
-    // The table's payment never falls as the loan grows: keep lo within the budget and hi
-    // beyond it (or at the limit) until they meet.
+std::optional<Cents> LargestLoan(Cents budget, std::int32_t months, Real48 rate,
+                                 const RegionalSettings&) {
+    return LargestLoan(budget, LevelPayments(PeriodicRate(rate, Compounding::Payment, 12), months));
+}
+
+std::optional<Cents> LargestLoan(Cents budget, const LevelPayments& payments) {
+    // The payment never falls as the loan grows: keep lo within the budget and hi beyond it
+    // (or at the limit) until they meet.
     const auto within = [&](Cents loan) {
-        const std::optional<Cents> payment =
-            Displayed(level.For(Real48::FromExtended(static_cast<Extended>(loan) / 100)), regional);
+        const std::optional<Cents> payment = payments.For(loan);
         return payment && *payment <= budget;
     };
     Cents lo = 0;
@@ -40,22 +39,15 @@ std::optional<Cents> Largest(Cents budget, const LevelPayment& level,
     return lo;
 }
 
-} // namespace
-
-std::optional<Cents> TablePayment(Cents loan, std::int32_t months, Real48 rate,
-                                  const RegionalSettings& regional) {
-    return Displayed(LevelPayment(months, MonthlyRate(rate))
-                         .For(Real48::FromExtended(static_cast<Extended>(loan) / 100)),
-                     regional);
-}
-
-std::optional<Cents> LargestLoan(Cents budget, std::int32_t months, Real48 rate,
-                                 const RegionalSettings& regional) {
-    return Largest(budget, LevelPayment(months, MonthlyRate(rate)), regional);
-}
-
-Affordability Afford(Cents budget, const TableInputs& table, const RegionalSettings& regional) {
+Affordability Afford(Cents budget, const TableInputs& table, const RegionalSettings& regional,
+                     Frequency frequency, Compounding compounding) {
     Affordability a;
+    a.frequency = frequency;
+    a.compounding = compounding;
+    const int perYear = PaymentsPerYear(frequency);
+    const auto largest = [&](int years, Real48 rate) {
+        return LargestLoan(a.budget, TermPayments(rate, frequency, compounding, years * perYear));
+    };
     a.budget = budget;
     CheckScheduleAmount(a.budget, regional);
     if (a.budget < 1)
@@ -77,25 +69,33 @@ Affordability Afford(Cents budget, const TableInputs& table, const RegionalSetti
     const TableAxes axes = MakeTableAxes(table, regional);
     a.rate = axes.rates[kRateColumn - 1];
     a.rates = axes.rates;
-    const std::optional<Cents> loan = LargestLoan(a.budget, axes.months, a.rate, regional);
+    const bool monthly = frequency == Frequency::Monthly;
+    const std::optional<Cents> loan = largest(years, a.rate);
     if (!loan)
-        throw EScheduleError(
-            Arg(Translate("Afford",
-                          "A payment of %1 a month buys more at %2 for %n year(s) than the "
-                          "largest loan this program handles, %3.",
-                          nullptr, years),
-                {FormatCents(a.budget, regional), FormatPercent(a.rate.ToExtended(), 5, regional),
-                 FormatCents(kScheduleLimit - 1, regional)}));
+        throw EScheduleError(Arg(
+            monthly ? Translate("Afford",
+                                "A payment of %1 a month buys more at %2 for %n year(s) than the "
+                                "largest loan this program handles, %3.",
+                                nullptr, years)
+                    : Translate("Afford",
+                                "A payment of %1 buys more at %2 for %n year(s) than the largest "
+                                "loan this program handles, %3.",
+                                nullptr, years),
+            {FormatCents(a.budget, regional), FormatPercent(a.rate.ToExtended(), 5, regional),
+             FormatCents(kScheduleLimit - 1, regional)}));
     a.loan = *loan;
     if (a.loan == 0)
         throw EScheduleError(Arg(
-            Translate("Afford", "A payment of %1 a month buys no loan at %2 for %n year(s).",
-                      nullptr, years),
+            monthly
+                ? Translate("Afford", "A payment of %1 a month buys no loan at %2 for %n year(s).",
+                            nullptr, years)
+                : Translate("Afford", "A payment of %1 buys no loan at %2 for %n year(s).", nullptr,
+                            years),
             {FormatCents(a.budget, regional), FormatPercent(a.rate.ToExtended(), 5, regional)}));
     for (std::size_t t = 0; t < kAffordTerms.size(); ++t)
         for (std::size_t r = 0; r < a.rates.size(); ++r) {
             try {
-                a.loans[t][r] = LargestLoan(a.budget, kAffordTerms[t] * 12, a.rates[r], regional);
+                a.loans[t][r] = largest(kAffordTerms[t], a.rates[r]);
             } catch (const EMathError&) {
                 a.loans[t][r] = std::nullopt;
             }

@@ -1,5 +1,6 @@
 #pragma once
 #include "PaymentTable.h"
+#include "PeriodicRate.h"
 #include "Real48.h"
 #include "Regional.h"
 #include "Schedule.h"
@@ -26,6 +27,8 @@ std::optional<Cents> TablePayment(Cents loan, std::int32_t months, Real48 rate,
 // than any loan the program handles.
 std::optional<Cents> LargestLoan(Cents budget, std::int32_t months, Real48 rate,
                                  const RegionalSettings& regional);
+// The same for the payments of any convention.
+std::optional<Cents> LargestLoan(Cents budget, const LevelPayments& payments);
 
 // A lender's rule on what of a gross monthly income the loan may take: "28/36" allows 28 % for
 // housing and 36 % for all debts, the lower of the two; "35" (or any percent) allows that
@@ -50,8 +53,10 @@ RuleBudget MakeRuleBudget(const LenderRule& rule, Cents income, Cents debts, Cen
 
 struct Affordability {
     std::optional<RuleBudget> rule; // how the budget was found, when by a rule
-    Cents budget = 0;
+    Cents budget = 0;               // a payment of the frequency
     int years = 0;
+    Frequency frequency = Frequency::Monthly;
+    Compounding compounding = Compounding::Payment;
     Real48 rate;
     Cents loan = 0;
     std::array<Real48, 7> rates; // the table's columns
@@ -64,7 +69,10 @@ struct Affordability {
 // each of kAffordTerms. Raises EScheduleError for a budget below a cent or at kScheduleLimit
 // and above, a term that is not 1 to 100 whole years, a budget that buys nothing or one that
 // buys more than the largest loan at the entered rate and term, and EMathError where the
-// table's arithmetic fails for the entered rate and term.
-Affordability Afford(Cents budget, const TableInputs& table, const RegionalSettings& regional);
+// table's arithmetic fails for the entered rate and term. The payments are of `frequency`,
+// the rate compounded as `compounding` says.
+Affordability Afford(Cents budget, const TableInputs& table, const RegionalSettings& regional,
+                     Frequency frequency = Frequency::Monthly,
+                     Compounding compounding = Compounding::Payment);
 
 } // namespace quorbel

@@ -66,7 +66,7 @@ Affordability CommandAfford(const CommandLine& command, const RegionalSettings& 
     const Cents paidBeside = MonthlyEscrow(costs) + costs.hoa + costs.mi;
     if (!command.income)
         return Afford(TypedCents(command.budget.value_or("0"), ".", regional) - paidBeside,
-                      command.inputs, regional);
+                      command.inputs, regional, command.frequency, command.compounding);
     return RuleAfford(command.rule.value_or("28/36"), TypedCents(*command.income, ".", regional),
                       TypedCents(command.debts, ".", regional), paidBeside, command.inputs,
                       regional);
@@ -105,9 +105,18 @@ int RunAfford(const CommandLine& command, const RegionalSettings& regional, std:
 }
 
 std::string AffordSentence(const Affordability& a, const RegionalSettings& regional) {
-    return Arg(Translate("Afford", "A monthly payment of %1 for %2 at %3 buys a loan of up to %4"),
-               {FormatCents(a.budget, regional), Years(a.years), Percent(a.rate, regional),
-                FormatCents(a.loan, regional)});
+    std::string sentence =
+        a.frequency == Frequency::Monthly
+            ? Arg(Translate("Afford",
+                            "A monthly payment of %1 for %2 at %3 buys a loan of up to %4"),
+                  {FormatCents(a.budget, regional), Years(a.years), Percent(a.rate, regional),
+                   FormatCents(a.loan, regional)})
+            : Arg(Translate("Afford", "A %1 payment of %2 for %3 at %4 buys a loan of up to %5"),
+                  {FrequencyWord(a.frequency), FormatCents(a.budget, regional), Years(a.years),
+                   Percent(a.rate, regional), FormatCents(a.loan, regional)});
+    if (a.compounding != Compounding::Payment)
+        sentence += Arg(Translate("Afford", " (compounded %1)"), {CompoundingWord(a.compounding)});
+    return sentence;
 }
 
 std::string RenderAffordText(const Affordability& a, const RegionalSettings& regional) {
@@ -135,7 +144,12 @@ std::string RenderAffordText(const Affordability& a, const RegionalSettings& reg
 
 std::string RenderAffordCsv(const Affordability& a) {
     std::string text = "payment," + PlainCents(a.budget) + "\nyears," + std::to_string(a.years) +
-                       "\nrate," + DecimalRateText(a.rate) + "\nloan," + PlainCents(a.loan) + "\n";
+                       "\nrate," + DecimalRateText(a.rate) + "\n";
+    if (a.frequency != Frequency::Monthly)
+        text += std::string("frequency,") + FrequencyName(a.frequency) + "\n";
+    if (a.compounding != Compounding::Payment)
+        text += std::string("compounding,") + CompoundingName(a.compounding) + "\n";
+    text += "loan," + PlainCents(a.loan) + "\n";
     if (a.rule)
         text += "rule," + a.rule->rule + "\nincome," + PlainCents(a.rule->income) + "\ndebts," +
                 PlainCents(a.rule->debts) + "\nbudget," + PlainCents(a.rule->allowed) + "\n";
@@ -154,8 +168,12 @@ std::string RenderAffordJson(const Affordability& a) {
     };
     std::string text = "{\"payment\":" + std::to_string(a.budget) +
                        ",\"years\":" + std::to_string(a.years) +
-                       ",\"rate\":" + quoted(DecimalRateText(a.rate)) +
-                       ",\"loan\":" + std::to_string(a.loan) + ",";
+                       ",\"rate\":" + quoted(DecimalRateText(a.rate));
+    if (a.frequency != Frequency::Monthly)
+        text += ",\"frequency\":" + quoted(FrequencyName(a.frequency));
+    if (a.compounding != Compounding::Payment)
+        text += ",\"compounding\":" + quoted(CompoundingName(a.compounding));
+    text += ",\"loan\":" + std::to_string(a.loan) + ",";
     if (a.rule)
         text += "\"rule\":" + quoted(a.rule->rule) +
                 ",\"income\":" + std::to_string(a.rule->income) +

@@ -34,7 +34,7 @@ int MortgageInsurancePayments(const Schedule& schedule, const OwnershipCosts& co
     };
     if (reached(schedule.inputs.loan))
         return 0;
-    ScheduleInputs original = schedule.inputs;
+    LoanTerms original = schedule.inputs;
     original.extra = 0;
     original.lumps.clear();
     const Schedule scheduled = MakeSchedule(original, regional);

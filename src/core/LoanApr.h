@@ -54,4 +54,10 @@ std::optional<Day> FirstPaymentDay(const Schedule& schedule);
 LoanApr MakeLoanApr(const Schedule& schedule, const CostSchedule& costs, const AprCharges& charges,
                     AprMethod method);
 
+// What a schedule's report shows of the costs of owning and of the APR.
+struct LoanCosts {
+    CostSchedule costs;
+    LoanApr apr;
+};
+
 } // namespace quorbel

@@ -2,6 +2,7 @@
 #include "DecimalRate.h"
 #include "Exceptions.h"
 #include "Extended.h"
+#include "LoanTerms.h"
 #include "PaymentTable.h"
 #include "Real48.h"
 #include "Regional.h"
@@ -14,11 +15,8 @@
 
 namespace quorbel {
 
-// Money in whole cents.
-using Cents = std::int64_t;
-
 // Amounts a schedule works with stay below 10,000,000,000.00, where the table itself stops
-// showing currency; totals of up to 1200 payments then fit easily.
+// showing currency; totals of up to 5200 payments then fit easily.
 inline constexpr Cents kScheduleLimit = 1'000'000'000'000;
 inline constexpr int kMaxScheduleYears = 100;
 
@@ -28,32 +26,16 @@ public:
     using Exception::Exception;
 };
 
-// A one-time amount paid with the payment of one month (1 is the first payment).
-struct Lump {
-    int month = 0;
-    Cents amount = 0;
-    friend bool operator==(const Lump&, const Lump&) = default;
-};
-
-struct ScheduleInputs {
-    Cents loan = 0;
-    Real48 rate; // annual percentage, as the table holds it
-    std::int32_t months = 0;
-    Cents payment = 0; // the monthly payment as the table shows it
-    Cents extra = 0;   // paid with every payment
-    std::vector<Lump> lumps;
-    std::optional<YearMonth> start; // the month of the first payment, when dated
-};
-
-// One month. The payment is all that is paid that month, interest plus principal; the
-// extra is the part of it beyond the monthly payment.
+// One payment. Its payment is all that is paid then, interest plus principal; the extra is
+// the part of it beyond the level payment.
 struct ScheduleRow {
-    int month = 0;
+    int month = 0; // the payment's number from 1
     Cents payment = 0;
     Cents interest = 0;
     Cents principal = 0;
     Cents extra = 0;
     Cents balance = 0; // after the payment
+    Real48 rate;       // the annual rate of its interest
 };
 
 struct ScheduleYear {
@@ -71,47 +53,75 @@ struct ScheduleTotals {
     Cents extra = 0;
 };
 
-// What the extra payments save against paying the monthly payment alone.
+// What the extra payments save against paying the level payment alone.
 struct ScheduleSavings {
-    int months = 0;
+    int months = 0; // payments
+    Cents interest = 0;
+};
+
+// Where a fixed-rate period ends: the balance then owed and the interest paid until then.
+struct FixedEnd {
+    int period = 0;
+    Cents balance = 0;
     Cents interest = 0;
 };
 
 struct Schedule {
-    ScheduleInputs inputs;
+    LoanTerms inputs;
     std::vector<ScheduleRow> rows;
     ScheduleTotals totals;
-    // With extra payments, when the monthly payment alone also makes a schedule.
+    // With extra payments, when the level payment alone also makes a schedule.
     std::optional<ScheduleSavings> savings;
+    std::optional<FixedEnd> fixedEnd;
 
     // The years; with a start, calendar years (the first and last may be partial).
     std::vector<ScheduleYear> ByYear() const;
     // The calendar month of payment `month` (from 1), when the schedule has a start.
     std::optional<YearMonth> DateOf(int month) const;
+    // Its day, when the schedule's dates have days: a start with its day, or payments that
+    // are not monthly (from the first of the start's month when it has no day).
+    std::optional<Date> DayOf(int month) const;
+    bool HasDays() const;
     // The month of the last payment, when the schedule has a start.
     std::optional<YearMonth> Payoff() const;
+    // Whether any payment's rate differs from the first.
+    bool RateChanges() const;
 };
 
-// balance x rate / 1200 worked out exactly on the decimal rate, rounded to the cent,
-// halves away from zero; empty when its size reaches kScheduleLimit.
-std::optional<Cents> MonthlyInterest(Cents balance, const DecimalRate& rate);
 std::optional<Cents> MonthlyInterest(Cents balance, Real48 rate);
 
-// Each month's interest is paid first and the rest of payment + extra + that month's lump
-// sums repays the loan. The last payment is the balance plus its interest: at the end of the
-// term, or as soon as that is not more than all that month pays. Raises EScheduleError for
-// inputs that do not make one (a lump sum below zero or after the payoff among them);
-// `regional` formats the amounts in its messages.
-Schedule MakeSchedule(const ScheduleInputs& inputs, const RegionalSettings& regional);
+// The day of payment `number` (from 1) of dated terms: monthly on the start's day (the
+// month's last where it has no such day; the first when the start gives no day),
+// semi-monthly on that day and 15 days later, bi-weekly every 14 days, weekly every 7.
+std::optional<Date> PaymentDay(const LoanTerms& terms, int number);
 
-// The schedule inputs of a table cell (column 1..7, row 1..11) for the table these inputs
-// build: the loan and payment as the cell's row heading and the cell show them. Raises
-// EMathError where the table's arithmetic fails and EScheduleError otherwise.
-ScheduleInputs CellScheduleInputs(const TableInputs& table, int column, int row, Extended extra,
-                                  const RegionalSettings& regional);
+// Each period's interest is paid first and the rest of payment + extra + that payment's
+// lump sums repays the loan. The last payment is the balance plus its interest: at the end
+// of the term, with a balloon, or as soon as that is not more than all that payment pays.
+// Interest-only payments, rate changes and a recast set the payment again as the terms ask.
+// Raises EScheduleError for terms that do not make one (a lump sum or rate change below
+// zero or after the payoff among them); `regional` formats the amounts in its messages.
+Schedule MakeSchedule(const LoanTerms& inputs, const RegionalSettings& regional);
+
+// The level payment of the terms' convention on their loan: the payment after any
+// interest-only payments, an accelerated share of the monthly payment, or the initial
+// repayment's; raises EScheduleError when it reaches kScheduleLimit and EMathError where the
+// table's arithmetic fails.
+Cents TermsPayment(const LoanTerms& terms, const RegionalSettings& regional);
+
+// The annual rate, in thousandths of a percent from 0 to 100%, whose level payment for these
+// terms (their rate aside) is nearest to `payment`; of two as near, the lower. Raises
+// EScheduleError when the payment is below the payment at 0% or above the one at 100%.
+Real48 SolveRate(LoanTerms terms, Cents payment, const RegionalSettings& regional);
+
+// The terms of a table cell (column 1..7, row 1..11) for the table these inputs build: the
+// loan and payment as the cell's row heading and the cell show them. Raises EMathError where
+// the table's arithmetic fails and EScheduleError otherwise.
+LoanTerms CellScheduleInputs(const TableInputs& table, int column, int row, Extended extra,
+                             const RegionalSettings& regional);
 // The same for a cell of a table already worked out; the cell's math error is raised.
-ScheduleInputs CellScheduleInputs(const PaymentTable& table, int column, int row, Extended extra,
-                                  const RegionalSettings& regional);
+LoanTerms CellScheduleInputs(const PaymentTable& table, int column, int row, Extended extra,
+                             const RegionalSettings& regional);
 
 // An amount rounded to the cent, halves away from zero on its exact value: below
 // 100,000,000.00 what the table shows, and above it the cents the table has no room for.
@@ -124,5 +134,8 @@ std::string FormatCents(Cents amount, const RegionalSettings& regional);
 std::string PlainCents(Cents amount);
 // "30 years", "1 year 2 months", "5 months".
 std::string PayoffTime(int months);
+// The time `periods` payments take at `paymentsPerYear`: as PayoffTime when monthly,
+// otherwise "13 years 10 payments", "26 payments".
+std::string PaymentsTime(int periods, int paymentsPerYear);
 
 } // namespace quorbel

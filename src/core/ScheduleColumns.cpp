@@ -1,13 +1,23 @@
 #include "ScheduleColumns.h"
 
+#include "DecimalRate.h"
+#include "NumberFormat.h"
 #include "Translate.h"
 
 namespace quorbel {
 
-const CellForm kPlainCells{[](Cents amount, const RegionalSettings&) { return PlainCents(amount); },
-                           [](YearMonth date, const RegionalSettings&) {
-                               return IsoYearMonth(date);
+const CellForm kShownCells{FormatCents, FormatYearMonth, FormatDate,
+                           [](Real48 rate, const RegionalSettings& regional) {
+                               return FormatPercent(rate.ToExtended(), 5, regional);
                            }};
+
+const CellForm kPlainCells{
+    [](Cents amount, const RegionalSettings&) { return PlainCents(amount); },
+    [](YearMonth date, const RegionalSettings&) { return IsoYearMonth(date); },
+    [](Date date, const RegionalSettings&) { return IsoDate(date); },
+    [](Real48 rate, const RegionalSettings&) {
+        return DecimalRateText(rate);
+    }};
 
 std::vector<ScheduleColumn> ScheduleColumns(const Schedule& schedule, bool byYear,
                                             const CostSchedule* costs) {
@@ -15,12 +25,18 @@ std::vector<ScheduleColumn> ScheduleColumns(const Schedule& schedule, bool byYea
     std::vector<ScheduleColumn> columns;
     if (byYear)
         columns = {Number, Interest, Principal, Extra, Balance};
-    else if (schedule.inputs.start)
-        columns = {Number, Date, Payment, Interest, Principal, Extra, Balance};
-    else
-        columns = {Number, Payment, Interest, Principal, Extra, Balance};
+    else {
+        columns.push_back(schedule.inputs.frequency == Frequency::Monthly ? Number : Period);
+        if (schedule.inputs.start)
+            columns.push_back(Date);
+        if (schedule.RateChanges())
+            columns.push_back(Rate);
+        for (ScheduleColumn amount : {Payment, Interest, Principal, Extra, Balance})
+            columns.push_back(amount);
+    }
     if (costs)
-        columns.insert(columns.end(), {Escrow, Mi, Total});
+        for (ScheduleColumn cost : {Escrow, Mi, Total})
+            columns.push_back(cost);
     return columns;
 }
 
@@ -34,8 +50,12 @@ const char* ColumnName(ScheduleColumn column, bool byYear) {
         //: year's number.
         return byYear ? QT_TRANSLATE_NOOP("ScheduleColumns", "Year")
                       : QT_TRANSLATE_NOOP("ScheduleColumns", "Month");
+    case ScheduleColumn::Period:
+        return QT_TRANSLATE_NOOP("ScheduleColumns", "Period");
     case ScheduleColumn::Date:
         return QT_TRANSLATE_NOOP("ScheduleColumns", "Date");
+    case ScheduleColumn::Rate:
+        return QT_TRANSLATE_NOOP("ScheduleColumns", "Rate");
     case ScheduleColumn::Payment:
         return QT_TRANSLATE_NOOP("ScheduleColumns", "Payment");
     case ScheduleColumn::Interest:
@@ -80,9 +100,9 @@ std::vector<ScheduleLine> ScheduleLines(const Schedule& schedule, bool byYear,
     std::vector<ScheduleLine> lines;
     lines.reserve(schedule.rows.size());
     for (const ScheduleRow& r : schedule.rows) {
-        ScheduleLine& line =
-            lines.emplace_back(ScheduleLine{r.month, schedule.DateOf(r.month), r.payment,
-                                            r.interest, r.principal, r.extra, r.balance});
+        ScheduleLine& line = lines.emplace_back(
+            ScheduleLine{r.month, schedule.DateOf(r.month), schedule.DayOf(r.month), r.rate,
+                         r.payment, r.interest, r.principal, r.extra, r.balance});
         if (costs) {
             line.escrow = costs->escrow + costs->costs.hoa;
             line.mi = costs->MiOf(r.month);
@@ -91,19 +111,20 @@ std::vector<ScheduleLine> ScheduleLines(const Schedule& schedule, bool byYear,
     }
     if (!byYear)
         return lines;
-    // A year's costs are those of its months, in the years ByYear counts.
+    // A year's costs are those of its payments, in the years ByYear counts.
+    const int perYear = PaymentsPerYear(schedule.inputs);
     std::vector<ScheduleLine> years;
     for (const ScheduleYear& y : schedule.ByYear())
-        years.push_back({y.year, std::nullopt, y.interest + y.principal, y.interest, y.principal,
-                         y.extra, y.balance});
+        years.push_back({y.year, std::nullopt, std::nullopt, Real48(), y.interest + y.principal,
+                         y.interest, y.principal, y.extra, y.balance});
     std::size_t year = 0;
-    for (const ScheduleLine& month : lines) {
-        const int number = month.date ? month.date->year : (month.number - 1) / 12 + 1;
+    for (const ScheduleLine& payment : lines) {
+        const int number = payment.date ? payment.date->year : (payment.number - 1) / perYear + 1;
         while (years[year].number != number)
             ++year;
-        years[year].escrow += month.escrow;
-        years[year].mi += month.mi;
-        years[year].total += month.total;
+        years[year].escrow += payment.escrow;
+        years[year].mi += payment.mi;
+        years[year].total += payment.total;
     }
     return years;
 }
@@ -127,7 +148,9 @@ Cents ColumnAmount(const ScheduleLine& line, ScheduleColumn column) {
     case ScheduleColumn::Total:
         return line.total;
     case ScheduleColumn::Number:
+    case ScheduleColumn::Period:
     case ScheduleColumn::Date:
+    case ScheduleColumn::Rate:
         break;
     }
     return 0;
@@ -135,10 +158,14 @@ Cents ColumnAmount(const ScheduleLine& line, ScheduleColumn column) {
 
 std::string CellText(const ScheduleLine& line, ScheduleColumn column, const CellForm& form,
                      const RegionalSettings& regional) {
-    if (column == ScheduleColumn::Number)
+    if (column == ScheduleColumn::Number || column == ScheduleColumn::Period)
         return std::to_string(line.number);
     if (column == ScheduleColumn::Date)
-        return line.date ? form.date(*line.date, regional) : std::string();
+        return line.day    ? form.day(*line.day, regional)
+               : line.date ? form.date(*line.date, regional)
+                           : std::string();
+    if (column == ScheduleColumn::Rate)
+        return form.rate(line.rate, regional);
     return form.money(ColumnAmount(line, column), regional);
 }
 

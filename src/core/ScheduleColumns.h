@@ -11,9 +11,12 @@ namespace quorbel {
 
 // The schedule's columns in the order every view shows them: the command line's text, CSV
 // and JSON, the window's table and the report.
+// Period is the payment's number where the payments are not monthly.
 enum class ScheduleColumn {
     Number,
+    Period,
     Date,
+    Rate,
     Payment,
     Interest,
     Principal,
@@ -24,8 +27,8 @@ enum class ScheduleColumn {
     Total
 };
 
-// By month: Month, Date (when dated), Payment, Interest, Principal, Extra, Balance.
-// By year: Year, Interest, Principal, Extra, Balance.
+// By month: Month (Period), Date (when dated), Rate (when it changes), Payment, Interest,
+// Principal, Extra, Balance. By year: Year, Interest, Principal, Extra, Balance.
 // With the costs of owning, then Escrow, MI and Total (all that is paid with the payment).
 std::vector<ScheduleColumn> ScheduleColumns(const Schedule& schedule, bool byYear,
                                             const CostSchedule* costs = nullptr);
@@ -38,6 +41,8 @@ std::string ColumnKey(ScheduleColumn column, bool byYear);
 struct ScheduleLine {
     int number = 0;
     std::optional<YearMonth> date;
+    std::optional<Date> day; // where the schedule's dates have days
+    Real48 rate;
     Cents payment = 0;
     Cents interest = 0;
     Cents principal = 0;
@@ -53,14 +58,16 @@ std::vector<ScheduleLine> ScheduleLines(const Schedule& schedule, bool byYear,
 // The amount a money column shows.
 Cents ColumnAmount(const ScheduleLine& line, ScheduleColumn column);
 
-// How a cell's text is made: amounts and dates by the view, the number as it is.
+// How a cell's text is made: amounts, dates and rates by the view, the number as it is.
 struct CellForm {
     std::string (*money)(Cents amount, const RegionalSettings& regional);
     std::string (*date)(YearMonth date, const RegionalSettings& regional);
+    std::string (*day)(Date date, const RegionalSettings& regional);
+    std::string (*rate)(Real48 rate, const RegionalSettings& regional);
 };
-// Regional currency and the regional month and year, as shown on screen and paper.
-inline constexpr CellForm kShownCells{FormatCents, FormatYearMonth};
-// Plain decimals with "." and "2027-03", as in files.
+// Regional currency, dates and percentages, as shown on screen and paper.
+extern const CellForm kShownCells;
+// Plain decimals with ".", "2027-03" and "2027-03-31", as in files.
 extern const CellForm kPlainCells;
 
 std::string CellText(const ScheduleLine& line, ScheduleColumn column, const CellForm& form,

@@ -23,6 +23,13 @@ int RunSchedule(const CommandLine& command, const RegionalSettings& regional, st
 int RunSchedulePdf(const CommandLine& command, const RegionalSettings& regional, std::ostream& err,
                    const ScheduleWriter& writer);
 
+// The loan terms the command gives: the table's entered cell with every option of the
+// schedule, the payment worked out for the convention; raises EScheduleError or EMathError.
+LoanTerms CommandTerms(const CommandLine& command, const RegionalSettings& regional);
+// `--solve rate`: the rate whose level payment is nearest the --payment, with that payment.
+// Returns the exit status: 0 done, 1 no answer (the message on `err`).
+int RunSolveRate(const CommandLine& command, const RegionalSettings& regional, std::ostream& out,
+                 std::ostream& err);
 // `--schedule --xlsx/--ods`: the schedule as spreadsheets written through `writeFile`.
 // Returns the exit status: 0 written, 1 no schedule or a file that could not be written (the
 // message on `err`).
@@ -34,10 +41,14 @@ Schedule CommandSchedule(const CommandLine& command, const RegionalSettings& reg
 // The costs of owning the command gives, in cents.
 OwnershipCosts CommandCosts(const CommandLine& command, const RegionalSettings& regional);
 
-// The inputs line: loan, rate, term, monthly payment and the extra amount if any.
+// The inputs line: loan, rate, term, payment, the convention where it is not the table's, and
+// the extra amount, start and loan structure where there are any.
 std::string ScheduleHeading(const Schedule& schedule, const RegionalSettings& regional);
 // "$100,000.00 at 8.75% for 30 years": what tells one schedule from another.
-std::string ScheduleTitle(const ScheduleInputs& inputs, const RegionalSettings& regional);
+std::string ScheduleTitle(const LoanTerms& inputs, const RegionalSettings& regional);
+// "Payment 12 (2/2028): 6.5%".
+std::string RateChangeText(const RateChange& change, const Schedule& schedule,
+                           const RegionalSettings& regional);
 // "Payment 12 (2/2028): $5,000.00".
 std::string OneTimeText(const Lump& lump, const std::optional<YearMonth>& start,
                         const RegionalSettings& regional);

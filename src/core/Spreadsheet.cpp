@@ -40,7 +40,7 @@ SheetCell Money(Cents cents) {
     cell.cents = cents;
     return cell;
 }
-SheetCell Date(YearMonth date) {
+SheetCell MonthCell(YearMonth date) {
     SheetCell cell = Cell(SheetCell::Kind::Date);
     cell.date = date;
     return cell;
@@ -314,16 +314,18 @@ std::string ColumnName(int column) {
 }
 
 Workbook ScheduleWorkbook(const Schedule& schedule, bool byYear, const RegionalSettings& regional) {
-    const ScheduleInputs& in = schedule.inputs;
+    const LoanTerms& in = schedule.inputs;
     Sheet terms{Translate("Spreadsheet", "Terms"), {}, {24, 16, 16}};
     terms.rows.push_back({Text(Translate("Spreadsheet", "Loan")), Money(in.loan)});
     terms.rows.push_back({Text(Translate("Spreadsheet", "Annual rate (%)")),
                           Number(std::stod(DecimalRateText(in.rate)))});
-    terms.rows.push_back({Text(Translate("Spreadsheet", "Term in years")), Number(in.months / 12)});
+    terms.rows.push_back({Text(Translate("Spreadsheet", "Term in years")),
+                          Number(in.periods / PaymentsPerYear(in))});
     terms.rows.push_back({Text(Translate("Spreadsheet", "Monthly payment")), Money(in.payment)});
     terms.rows.push_back({Text(Translate("Spreadsheet", "Extra each month")), Money(in.extra)});
     if (in.start)
-        terms.rows.push_back({Text(Translate("Spreadsheet", "First payment")), Date(*in.start)});
+        terms.rows.push_back(
+            {Text(Translate("Spreadsheet", "First payment")), MonthCell(*in.start)});
     for (const Lump& lump : in.lumps)
         terms.rows.push_back({Text(Translate("Spreadsheet", "One-time payment")),
                               Number(lump.month), Money(lump.amount)});
@@ -339,10 +341,13 @@ Workbook ScheduleWorkbook(const Schedule& schedule, bool byYear, const RegionalS
     for (const ScheduleLine& line : lines) {
         Row& cells = rows.rows.emplace_back();
         for (ScheduleColumn column : columns) {
-            if (column == ScheduleColumn::Number)
+            if (column == ScheduleColumn::Number || column == ScheduleColumn::Period)
                 cells.push_back(Number(line.number));
             else if (column == ScheduleColumn::Date)
-                cells.push_back(Date(*line.date));
+                // A day has no cell of its own kind; its ISO text sorts as the date does.
+                cells.push_back(line.day ? Text(IsoDate(*line.day)) : MonthCell(*line.date));
+            else if (column == ScheduleColumn::Rate)
+                cells.push_back(Number(std::stod(DecimalRateText(line.rate))));
             else
                 cells.push_back(Money(ColumnAmount(line, column)));
         }

@@ -206,6 +206,50 @@ std::string JsonNumber(Real48 value) {
     return std::string(text, end.ptr);
 }
 
+// A whole number from `least` to 9999.
+int Count(const std::string& name, const std::string& value, int least) {
+    int number = -1;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc() || end != value.data() + value.size() || number < least ||
+        number > 9999)
+        Refuse(name, value,
+               Arg(Translate("CommandLine", "is not a whole number from %1 to 9999"),
+                   {std::to_string(least)}));
+    return number;
+}
+
+// A payment named by its number, YYYY-MM or YYYY-MM-DD.
+bool IsPaymentName(const std::string& text) {
+    return ParseYearMonth(text) || ParseIsoDate(text) ||
+           (!text.empty() && text.size() <= 4 &&
+            text.find_first_not_of("0123456789") == std::string::npos);
+}
+
+bool IsDate(const std::string& text) {
+    return ParseYearMonth(text) || ParseIsoDate(text);
+}
+
+// "PAYMENT:VALUE" of --lump and --rate-change, the payment checked for its form.
+std::pair<std::string, std::string> PaymentAndValue(const std::string& name,
+                                                    const std::string& value) {
+    const std::size_t colon = value.find(':');
+    const std::string payment = value.substr(0, colon);
+    if (colon == std::string::npos || !IsPaymentName(payment))
+        Refuse(name, value,
+               Translate("CommandLine",
+                         "is not a payment number, YYYY-MM or YYYY-MM-DD, a colon and a number"));
+    return {payment, value.substr(colon + 1)};
+}
+
+// Whether a payment named as --lump names it comes before the first payment.
+bool BeforeStart(const std::string& payment, const CommandLine& command) {
+    if (const std::optional<YearMonth> month = ParseYearMonth(payment))
+        return *month < *command.start;
+    if (const std::optional<Date> day = ParseIsoDate(payment))
+        return *day < DayOfMonth(*command.start, std::max(1, command.startDay));
+    return std::stoi(payment) < 1;
+}
+
 ChartPaper Paper(const std::string& name, const std::string& value) {
     if (value == "a4")
         return ChartPaper::A4;
@@ -274,6 +318,7 @@ const std::vector<CommandOption> kCommandOptions = {
     {"--years", "TEXT", QT_TRANSLATE_NOOP("CommandLine", "the term in years"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
          c.inputs.term = Number(n, v);
+         c.termGiven = true;
      }},
     {"--rate", "TEXT", QT_TRANSLATE_NOOP("CommandLine", "the annual rate in percent"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
@@ -297,32 +342,97 @@ const std::vector<CommandOption> kCommandOptions = {
     {"--by-year", nullptr,
      QT_TRANSLATE_NOOP("CommandLine", "schedule: one line per year instead of one per month"),
      Switch<&CommandLine::byYear>},
-    {"--start", "YYYY-MM",
-     QT_TRANSLATE_NOOP("CommandLine", "schedule: the month of the first payment"),
+    {"--start", "YYYY-MM[-DD]",
+     QT_TRANSLATE_NOOP("CommandLine", "schedule: the month (or day) of the first payment"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
+         if (const std::optional<Date> day = ParseIsoDate(v)) {
+             c.start = day->Month();
+             c.startDay = day->day;
+             return;
+         }
          c.start = ParseYearMonth(v);
          if (!c.start)
-             Refuse(n, v, Translate("CommandLine", "is not a month written YYYY-MM"));
+             Refuse(n, v,
+                    Translate("CommandLine", "is not a month written YYYY-MM or a day YYYY-MM-DD"));
      }},
     {"--lump", "MONTH:AMOUNT",
      QT_TRANSLATE_NOOP("CommandLine",
                        "schedule: a one-time payment with payment MONTH (or YYYY-MM)"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
-         const std::size_t colon = v.find(':');
-         const std::string month = v.substr(0, colon);
-         if (colon == std::string::npos ||
-             (!ParseYearMonth(month) &&
-              (month.empty() || month.size() > 4 ||
-               month.find_first_not_of("0123456789") != std::string::npos)))
-             Refuse(n, v,
-                    Translate("CommandLine",
-                              "is not a payment number or YYYY-MM, a colon and an amount"));
-         c.lumps.push_back({month, NumberText(n, v.substr(colon + 1))});
+         const auto [month, amount] = PaymentAndValue(n, v);
+         c.lumps.push_back({month, NumberText(n, amount)});
      }},
+    {"--recast", nullptr,
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "schedule: after a one-time payment, a lower payment instead of a shorter loan"),
+     Switch<&CommandLine::recast>},
     {"--payment", "AMOUNT",
-     QT_TRANSLATE_NOOP("CommandLine", "afford: the monthly payment to spend"),
+     QT_TRANSLATE_NOOP("CommandLine", "afford: the payment to spend; schedule: the payment made "
+                                      "instead of the level one; solve: the payment"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
          c.budget = NumberText(n, v);
+     }},
+    {"--frequency", "NAME",
+     QT_TRANSLATE_NOOP("CommandLine", "monthly (default), semi-monthly, biweekly, weekly, "
+                                      "accelerated-biweekly or accelerated-weekly"),
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         const std::optional<Frequency> frequency = ParseFrequency(v);
+         if (!frequency)
+             Refuse(n, v, Arg(Translate("CommandLine", "is not one of %1"), {FrequencyNames()}));
+         c.frequency = *frequency;
+     }},
+    {"--compounding", "NAME",
+     QT_TRANSLATE_NOOP("CommandLine", "how the rate compounds: payment (default, with each "
+                                      "payment), monthly, semi-annual or annual"),
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         const std::optional<Compounding> compounding = ParseCompounding(v);
+         if (!compounding)
+             Refuse(n, v, Arg(Translate("CommandLine", "is not one of %1"), {CompoundingNames()}));
+         c.compounding = *compounding;
+     }},
+    {"--rate-change", "PAYMENT:RATE",
+     QT_TRANSLATE_NOOP("CommandLine", "schedule: the annual rate from payment PAYMENT (or a "
+                                      "date) on; the payment is worked out again"),
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         const auto [period, rate] = PaymentAndValue(n, v);
+         c.rateChanges.push_back({period, Number(n, rate)});
+     }},
+    {"--keep-payment", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "schedule: a rate change keeps the payment and moves the term"),
+     Switch<&CommandLine::keepPayment>},
+    {"--fixed-years", "N",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "schedule: the years of a fixed rate; the balance then owed is shown"),
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         c.fixedYears = Count(n, v, 1);
+     }},
+    {"--initial-repayment", "PCT",
+     QT_TRANSLATE_NOOP("CommandLine", "schedule: instead of --years, the payment repays PCT% of "
+                                      "the loan in the first year besides the interest"),
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         c.initialRepayment = Number(n, v);
+         if (!(*c.initialRepayment > 0 && *c.initialRepayment <= 100))
+             Refuse(n, v, Translate("CommandLine", "is not a percentage above 0 and up to 100"));
+     }},
+    {"--interest-only", "N",
+     QT_TRANSLATE_NOOP("CommandLine", "schedule: the first N payments pay the interest alone"),
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         c.interestOnly = Count(n, v, 1);
+     }},
+    {"--balloon-years", "N",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "schedule: the balance is due with the last payment of year N"),
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         c.balloonYears = Count(n, v, 1);
+     }},
+    {"--solve", "rate",
+     QT_TRANSLATE_NOOP("CommandLine", "print the annual rate whose level payment is the --payment"),
+     [](CommandLine& c, const std::string& n, const std::string& v) {
+         if (v != "rate")
+             Refuse(n, v, Arg(Translate("CommandLine", "is not one of %1"), {"rate"}));
+         c.solveRate = true;
      }},
     {"--apr", nullptr,
      QT_TRANSLATE_NOOP("CommandLine", "print the loan's annual percentage rate instead"),
@@ -505,6 +615,49 @@ void RegionalOverrides::ApplyTo(RegionalSettings& regional) const {
 
 namespace {
 
+// The options that shape a loan go with the modes that use them, and agree with each other.
+void CheckScheduleOptions(const CommandLine& command) {
+    const std::pair<bool, const char*> scheduleOnly[] = {
+        {!command.rateChanges.empty(), "--rate-change"},
+        {command.keepPayment, "--keep-payment"},
+        {command.fixedYears.has_value(), "--fixed-years"},
+        {command.initialRepayment.has_value(), "--initial-repayment"},
+        {command.interestOnly.has_value(), "--interest-only"},
+        {command.balloonYears.has_value(), "--balloon-years"},
+        {command.recast, "--recast"},
+    };
+    for (const auto& [given, option] : scheduleOnly)
+        if (given && !command.schedule)
+            GoesWith(option, "--schedule");
+    const bool convention =
+        command.frequency != Frequency::Monthly || command.compounding != Compounding::Payment;
+    if (convention && !command.schedule && !command.afford && !command.solveRate)
+        GoesWith(command.frequency != Frequency::Monthly ? "--frequency" : "--compounding",
+                 "--schedule, --afford or --solve");
+    if (command.solveRate && (command.table || command.schedule || command.afford || command.apr))
+        throw UsageError(Translate("CommandLine", "--solve goes with none of --table, --schedule, "
+                                                  "--afford and --apr"));
+    if (command.budget && !command.afford && !command.schedule && !command.solveRate)
+        GoesWith("--payment", "--afford, --schedule or --solve");
+    if (command.afford && !command.budget == !command.income)
+        throw UsageError(Translate("CommandLine", "--afford needs --payment or --income"));
+    if (command.solveRate && !command.budget)
+        throw UsageError(Translate("CommandLine", "--solve needs --payment"));
+    if (command.keepPayment && command.rateChanges.empty())
+        GoesWith("--keep-payment", "--rate-change");
+    if (command.recast && command.lumps.empty())
+        GoesWith("--recast", "--lump");
+    if (command.initialRepayment && command.termGiven)
+        throw UsageError(
+            Translate("CommandLine", "--initial-repayment takes the place of --years"));
+    if (command.initialRepayment && command.budget)
+        throw UsageError(Translate("CommandLine", "use only one of --initial-repayment and "
+                                                  "--payment"));
+    if (command.initialRepayment && command.interestOnly)
+        throw UsageError(Translate("CommandLine", "use only one of --initial-repayment and "
+                                                  "--interest-only"));
+}
+
 void ApplyArguments(const std::vector<std::string>& args, UnknownArguments unknown,
                     CommandLine& command) {
     bool optionsEnded = false;
@@ -552,12 +705,38 @@ void ApplyArguments(const std::vector<std::string>& args, UnknownArguments unkno
 }
 
 // A month of --lump names a calendar month only with a first payment to count from.
-void CheckLumpMonths(const CommandLine& command) {
+// The payments --lump and --rate-change name, and the structure of the loan against its term
+// in years (none with --initial-repayment).
+void CheckPaymentsAndTerm(const CommandLine& command) {
+    const auto needsStart = [&](const std::string& option, const std::string& payment) {
+        if (IsDate(payment) && !command.start)
+            throw UsageError(Arg(Translate("CommandLine", "%1: '%2' names a month, which needs "
+                                                          "--start"),
+                                 {option, payment}));
+    };
     for (const LumpOption& lump : command.lumps)
-        if (ParseYearMonth(lump.month) && !command.start)
-            throw UsageError(
-                Arg(Translate("CommandLine", "--lump: '%1' names a month, which needs --start"),
-                    {lump.month}));
+        needsStart("--lump", lump.month);
+    for (const RateChangeOption& change : command.rateChanges) {
+        needsStart("--rate-change", change.period);
+        if (BeforeStart(change.period, command))
+            Refuse("--rate-change", change.period,
+                   Translate("CommandLine", "is before the first payment"));
+    }
+    if (command.initialRepayment)
+        return;
+    const Extended years = command.inputs.term;
+    const int perYear = PaymentsPerYear(command.frequency);
+    if (command.interestOnly && *command.interestOnly >= years * perYear)
+        Refuse("--interest-only", std::to_string(*command.interestOnly),
+               Arg(Translate("CommandLine", "leaves no payment to repay the loan in a term of %1 "
+                                            "payments"),
+                   {FormatGeneral(years * perYear, 15, RegionalSettings::UnitedStates())}));
+    for (const auto& [value, option] : {std::pair{command.balloonYears, "--balloon-years"},
+                                        std::pair{command.fixedYears, "--fixed-years"}})
+        if (value && *value > years)
+            Refuse(option, std::to_string(*value),
+                   Arg(Translate("CommandLine", "is after the term of %1 years"),
+                       {FormatGeneral(years, 15, RegionalSettings::UnitedStates())}));
 }
 
 } // namespace
@@ -575,8 +754,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UnknownArgume
         throw UsageError(
             Translate("CommandLine", "use only one of --table, --schedule, --afford and --apr"));
 #endif
-    const bool mode =
-        command.table || command.schedule || command.afford || command.apr || command.checkUpdate;
+    const bool mode = command.table || command.schedule || command.afford || command.apr ||
+                      command.solveRate || command.checkUpdate;
     if (command.compare && mode)
         throw UsageError(Translate("CommandLine", "--compare goes without another mode"));
     if (!command.files.empty() && (mode || command.help || command.version))
@@ -586,14 +765,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UnknownArgume
     if (command.compare && !command.help && unknown == UnknownArguments::Refuse &&
         (command.files.size() < 2 || command.files.size() > 4))
         throw UsageError(Translate("CommandLine", "--compare takes two to four loan files"));
-    if (!command.help)
+    if (!command.help) {
         CheckModeOptions(command);
+        CheckScheduleOptions(command);
+    }
     if (!command.loanFile)
-        CheckLumpMonths(command);
-    if (command.budget && !command.afford && !command.help)
-        throw UsageError(Translate("CommandLine", "--payment goes with --afford"));
-    if (command.afford && !command.budget == !command.income && !command.help)
-        throw UsageError(Translate("CommandLine", "--afford needs --payment or --income"));
+        CheckPaymentsAndTerm(command);
     if (command.pdfFile && !command.table && !command.schedule && !command.help)
         throw UsageError(Translate("CommandLine", "--pdf goes with --table or --schedule"));
     if (command.paper != ChartPaper::Default && !command.pdfFile)
@@ -621,7 +798,7 @@ CommandLine WithLoanFile(const CommandLine& command, const std::vector<std::stri
                    UnknownArguments::Refuse, merged);
     ApplyArguments(args, UnknownArguments::Refuse, merged);
     merged.given = command.given;
-    CheckLumpMonths(merged);
+    CheckPaymentsAndTerm(merged);
     return merged;
 }
 
@@ -793,8 +970,8 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args,
         // Qt's own options may still be among them when the window is wanted.
         const CommandLine scanned = ParseCommandLine(args, UnknownArguments::Skip);
         if (!scanned.table && !scanned.schedule && !scanned.afford && !scanned.apr &&
-            !scanned.compare && !scanned.checkUpdate && !scanned.help && !scanned.version &&
-            !scanned.pdfFile)
+            !scanned.solveRate && !scanned.compare && !scanned.checkUpdate && !scanned.help &&
+            !scanned.version && !scanned.pdfFile)
             return std::nullopt;
         const CommandLine parsed = ParseCommandLine(args);
         if (parsed.help) {
@@ -824,6 +1001,8 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args,
             return RunAfford(command, regional, out, err);
         if (command.apr)
             return RunApr(command, regional, out, err);
+        if (command.solveRate)
+            return RunSolveRate(command, regional, out, err);
         if (command.pdfFile && writeChart)
             return RunChart(command, regional, err, writeChart);
         return RunTable(command, regional, out, err);

@@ -2,6 +2,7 @@
 #include "Apr.h"
 #include "Exceptions.h"
 #include "Extended.h"
+#include "LoanTerms.h"
 #include "PaymentTable.h"
 #include "Regional.h"
 #include "YearMonth.h"
@@ -16,6 +17,7 @@
 namespace quorbel {
 
 struct Schedule;
+struct LoanCosts;
 
 // A command line that cannot be carried out; the message names the problem.
 class UsageError : public Exception {
@@ -46,10 +48,16 @@ enum class TableFormat { Text, Csv, Json };
 // The paper of a chart written as PDF; Default is the default printer's, or the locale's.
 enum class ChartPaper { Default, A4, Letter };
 
-// A --lump: the payment number or YYYY-MM, checked for its form, and the amount.
+// A --lump: the payment number, YYYY-MM or YYYY-MM-DD, checked for its form, and the amount.
 struct LumpOption {
     std::string month;
     std::string amount; // as typed, a number
+};
+
+// A --rate-change: the payment as --lump names it, and the new annual rate.
+struct RateChangeOption {
+    std::string period;
+    Extended rate = 0;
 };
 
 struct CommandLine {
@@ -63,11 +71,25 @@ struct CommandLine {
     // The typed amounts as their texts (each a number), which the schedule and the budget
     // take to the cent exactly.
     std::string loanText = "100000";
-    std::string extra = "0";           // paid with every payment of the schedule
-    bool byYear = false;               // the schedule one line per year
-    std::optional<YearMonth> start;    // the schedule's first payment
-    std::vector<LumpOption> lumps;     // the schedule's one-time payments
-    std::optional<std::string> budget; // --afford: the monthly payment to spend
+    std::string extra = "0";        // paid with every payment of the schedule
+    bool byYear = false;            // the schedule one line per year
+    std::optional<YearMonth> start; // the schedule's first payment
+    int startDay = 0;               // its day, when given
+    std::vector<LumpOption> lumps;  // the schedule's one-time payments
+    // --payment: for --afford the payment to spend, for --schedule the payment made instead
+    // of the level one, for --solve the payment whose rate is wanted.
+    std::optional<std::string> budget;
+    bool termGiven = false; // --years was given
+    Frequency frequency = Frequency::Monthly;
+    Compounding compounding = Compounding::Payment;
+    std::vector<RateChangeOption> rateChanges;
+    bool keepPayment = false;
+    std::optional<int> fixedYears;
+    std::optional<Extended> initialRepayment;
+    std::optional<int> interestOnly; // payments
+    std::optional<int> balloonYears;
+    bool recast = false;
+    bool solveRate = false; // --solve rate
     bool apr = false;
     std::optional<std::string> flowsFile; // --apr of the transaction in this file
     UnitPeriod unit = UnitPeriod::Month;  // its unit period
@@ -168,8 +190,9 @@ using FileWriter = std::function<void(const std::string& fileName, const std::st
 
 // Writes the schedule report, by month or by year, to `fileName`; raises Exception when the file
 // cannot be made.
-using ScheduleWriter = std::function<void(const Schedule& schedule, bool byYear,
-                                          const std::string& fileName, ChartPaper paper)>;
+using ScheduleWriter =
+    std::function<void(const Schedule& schedule, bool byYear, const LoanCosts* costs,
+                       const std::string& fileName, ChartPaper paper)>;
 
 // Carries out a command line that asks for the table, the schedule, the usage or the version.
 // Returns the exit

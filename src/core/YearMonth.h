@@ -19,6 +19,27 @@ struct YearMonth {
     int MonthsSince(YearMonth from) const;
 };
 
+// A day of the calendar, the date a payment falls on.
+struct Date {
+    int year = 0;
+    int month = 1; // 1..12
+    int day = 1;   // 1..31
+    friend auto operator<=>(const Date&, const Date&) = default;
+
+    YearMonth Month() const { return {year, month}; }
+    Date PlusDays(int days) const;
+};
+
+int DaysInMonth(YearMonth month);
+// Day `day` of `month`, or its last day where it has fewer.
+Date DayOfMonth(YearMonth month, int day);
+
+// "2027-03-31"; a real day of a year from 1 to 9999.
+std::optional<Date> ParseIsoDate(std::string_view text);
+std::string IsoDate(Date date);
+// The day in the regional short date pattern, with the year in four digits.
+std::string FormatDate(Date date, const RegionalSettings& regional);
+
 // "2027-03"; a year from 1 to 9999 and a month from 01 to 12, nothing else.
 std::optional<YearMonth> ParseYearMonth(std::string_view text);
 std::string IsoYearMonth(YearMonth date);

@@ -378,7 +378,7 @@ bool TQuickReport::LayOut(const ReportPaper& paper, ReportProgress& progress, Pa
     const auto beginPage = [&] {
         painter = &target.begin();
         painter->setRenderHint(QPainter::Antialiasing);
-        y = 0;
+        y = pages == 0 ? 0 : PageTop;
         if (pages == 0 && TitleBeforeHeader)
             return print(title) && print(header);
         if (pages == 0)

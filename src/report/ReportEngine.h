@@ -192,6 +192,9 @@ public:
     // What the report is, as messages name it.
     TQRSubject Subject = TQRSubject::Chart;
     bool TitleBeforeHeader = true;
+    // Where the pages after the first start, from the top of the printable area: the first
+    // page's title band keeps its own room above what it prints.
+    int PageTop = 0;
     // The preview's PDF is laid out again straight into the file instead of replaying the
     // recorded pages: quicker for many pages, but the data is asked for once more.
     bool PdfFromReport = false;

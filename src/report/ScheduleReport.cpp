@@ -23,6 +23,10 @@ constexpr int kColumnHeadingTop = 44;
 constexpr int kNumberRight = 110;
 // Month, date, the five amounts and, with the costs of owning, escrow, insurance and total.
 constexpr int kMostColumns = 10;
+// The title's text starts this far down the first page; the header's first rule, drawn a
+// little below its band's top, starts as far down every later page.
+constexpr int kTitleTop = 40;
+constexpr int kTopRuleTop = 3;
 
 // The right edge of column `c` of `count`: the number, then the amounts sharing the rest.
 int ColumnRight(int c, int count) {
@@ -36,6 +40,7 @@ TQRSchedule::TQRSchedule() {
     Rep.PdfName = QCoreApplication::translate("ScheduleReport", "Amortization Schedule");
     Rep.Subject = TQRSubject::Schedule;
     Rep.TitleBeforeHeader = true;
+    Rep.PageTop = kTitleTop - kTopRuleTop;
     Rep.PdfFromReport = true;
     Rep.BeforePrint = [this](bool& printReport) {
         RepBeforePrint(printReport);
@@ -45,14 +50,14 @@ TQRSchedule::TQRSchedule() {
     };
 
     Title = Rep.AddBand(rbTitle, 100);
-    lblTitle = Title->Add<TQRLabel>(32, 40, 520, 32, 27, true);
+    lblTitle = Title->Add<TQRLabel>(32, kTitleTop, 520, 32, 27, true);
     lblTitle->SetCaption(QCoreApplication::translate("ScheduleReport", "Amortization Schedule"));
     QRDateTime = Title->Add<TQRSysData>(35, 76, 11);
     QRDateTime->Text = QCoreApplication::translate("ScheduleReport", "Printed at %1",
                                                    "%1 is the date and time the report is made");
 
     PageHeader = Rep.AddBand(rbPageHeader, kHeaderHeight);
-    PageHeader->Add<TQRShape>(qrsHorLine, kLeft, 3, kRight - kLeft, 4);
+    PageHeader->Add<TQRShape>(qrsHorLine, kLeft, kTopRuleTop, kRight - kLeft, 4);
     lblHeading =
         PageHeader->Add<TQRLabel>(kLeft, kHeadingTop, kRight - kLeft, kHeadingHeight, 13, true);
     lblHeading->WordWrap = true;
@@ -150,10 +155,11 @@ void TQRSchedule::PageFooterBeforePrint(bool&) {
     lblPage->SetCaption(QCoreApplication::translate("ScheduleReport", "Page %1").arg(++page_));
 }
 
-void WriteSchedulePdf(const Schedule& schedule, bool byYear, const QString& fileName,
-                      const QPageSize& pageSize) {
+void WriteSchedulePdf(const Schedule& schedule, bool byYear, const LoanCosts* costs,
+                      const QString& fileName, const QPageSize& pageSize) {
     TQRSchedule report;
-    report.SetSchedule(schedule, byYear);
+    report.SetSchedule(schedule, byYear, costs ? &costs->costs : nullptr,
+                       costs ? &costs->apr : nullptr);
     report.Rep.WritePdf(pageSize.isValid() ? PaperOf(pageSize) : DefaultPaper(), fileName);
 }
 

@@ -59,7 +59,7 @@ private:
 
 // Writes the schedule report as PDF without any window; `pageSize` empty means the default
 // printer's paper, or the locale's. Raises EFileError naming the file.
-void WriteSchedulePdf(const Schedule& schedule, bool byYear, const QString& fileName,
-                      const QPageSize& pageSize = QPageSize());
+void WriteSchedulePdf(const Schedule& schedule, bool byYear, const LoanCosts* costs,
+                      const QString& fileName, const QPageSize& pageSize = QPageSize());
 
 } // namespace quorbel

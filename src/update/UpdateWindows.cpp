@@ -16,9 +16,16 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace quorbel {
 namespace {
+
+// The Read Me window takes its width from the widest of the first lines; a long text is
+// wide all through.
+constexpr int kMeasuredReadMeLines = 500;
 
 QPushButton* AddCancel(QDialog* form, const QRect& geometry) {
     auto* cancel = new QPushButton(QCoreApplication::translate("UpdateWindows", "&Cancel"), form);
@@ -137,10 +144,33 @@ std::unique_ptr<QDialog> BuildReadMeWindow(const QFont& font, const QByteArray& 
     auto window = std::make_unique<TButtonClosedDialog>(nullptr);
     window->setWindowTitle(QCoreApplication::translate("UpdateWindows", "Read Me"));
     window->setFont(font);
-    const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size()
-                                                          : QSize(1024, 768);
-    const int width = 4 * screen.width() / 5;
-    const int height = 4 * screen.height() / 5;
+    // Broken into lines of a fixed width first: the view lays out only the lines it
+    // shows, but each line whole.
+    const QString shown = FromUtf8(ReadMeText(std::string_view(text.constData(), text.size())));
+
+    // As large as the text, within a fifth of the screen's work area on each side and never
+    // smaller than a few lines of a few words.
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    int lines = 0;
+    for (qsizetype at = 0; at <= shown.size(); ++lines) {
+        qsizetype end = shown.indexOf(u'\n', at);
+        if (end < 0)
+            end = shown.size();
+        if (lines < kMeasuredReadMeLines)
+            widest = std::max(widest, metrics.horizontalAdvance(shown.mid(at, end - at)));
+        at = end + 1;
+    }
+    const QRect area = QGuiApplication::primaryScreen()
+                           ? QGuiApplication::primaryScreen()->availableGeometry()
+                           : QRect(0, 0, 1024, 768);
+    const int scrollBar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int textWidth = widest + 2 * metrics.averageCharWidth() + scrollBar + 8;
+    const int textHeight = lines * metrics.lineSpacing() + 2 * metrics.lineSpacing() + scrollBar;
+    const int width = std::clamp(textWidth + 25, 40 * metrics.averageCharWidth(),
+                                 std::max(4 * area.width() / 5, 40 * metrics.averageCharWidth()));
+    const int height = std::clamp(textHeight + 80, 8 * metrics.lineSpacing() + 80,
+                                  std::max(4 * area.height() / 5, 8 * metrics.lineSpacing() + 80));
     window->setFixedSize(width, height);
 
     auto* memo = new QPlainTextEdit(window.get());
@@ -148,11 +178,7 @@ std::unique_ptr<QDialog> BuildReadMeWindow(const QFont& font, const QByteArray& 
     memo->setAccessibleName(QCoreApplication::translate("UpdateWindows", "Read Me"));
     memo->setGeometry(10, 10, width - 25, height - 80);
     memo->setFont(font);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Broken into lines of a fixed width first: the view lays out only the lines it
-    // shows, but each line whole.
-    memo->setPlainText(FromUtf8(ReadMeText(std::string_view(text.constData(), text.size()))));
+    memo->setPlainText(shown);
 
     auto* ok = new QPushButton(QCoreApplication::translate("UpdateWindows", "&Ok"), window.get());
     ok->setObjectName(QStringLiteral("btnOk"));

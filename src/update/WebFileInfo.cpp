@@ -149,14 +149,21 @@ bool TWebFileInfo::GetInfo() {
             CreateWaitForm(QCoreApplication::translate("WebFileInfo", "Checking For Update..."));
     const bool ok = WaitFor(waitForm_);
     DestroyWaitForm();
-    if (!ok && !check_->Cancelled() && check_->FailedStatus() > 200)
-        messages::Show({QCoreApplication::translate(
-                            "WebFileInfo", "%1",
-                            "The whole text of the box a failed update check shows first: the "
-                            "server's HTTP status code, such as 503. English shows the bare "
-                            "number; a translation may say what it is.")
-                            .arg(check_->FailedStatus()),
-                        ApplicationTitle(), messages::Icon::None, messages::Buttons::Ok});
+    if (!ok && !check_->Cancelled() && check_->FailedStatus() > 200) {
+        // What failed, and where: the server's answer, or why none came.
+        const QString address = Escaped(homeUrl());
+        const QString text =
+            check_->FailedStatus() == THttpClient::kClientFailure
+                ? QCoreApplication::translate("WebFileInfo",
+                                              "The update information could not be read from "
+                                              "%1:\n%2.")
+                      .arg(address, lastError_)
+                : QCoreApplication::translate("WebFileInfo",
+                                              "The update information could not be read from "
+                                              "%1:\nthe server answered %2 %3.")
+                      .arg(address, QString::number(check_->FailedStatus()), lastError_);
+        messages::Show({text, ApplicationTitle(), messages::Icon::None, messages::Buttons::Ok});
+    }
     return ok;
 }
 

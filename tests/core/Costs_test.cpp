@@ -12,10 +12,10 @@ namespace {
 const RegionalSettings kUs = RegionalSettings::UnitedStates();
 
 Schedule Loan(Cents extra = 0, std::vector<Lump> lumps = {}) {
-    ScheduleInputs in;
+    LoanTerms in;
     in.loan = 162000'00;
     in.rate = Real48::FromExtended(3.875L);
-    in.months = 360;
+    in.periods = 360;
     in.payment = 761'78;
     in.extra = extra;
     in.lumps = std::move(lumps);
@@ -53,7 +53,7 @@ TEST(Costs, RowsAndSummaryOfTheMonthlyCost) {
     costs.tax = 1263'60;
     costs.insurance = 1209'96;
     costs.hoa = 25'00;
-    ScheduleInputs in = Loan().inputs;
+    LoanTerms in = Loan().inputs;
     in.start = YearMonth{2013, 6};
     const Schedule schedule = MakeSchedule(in, kUs);
     const CostSchedule cost = MakeCostSchedule(schedule, costs, kUs);

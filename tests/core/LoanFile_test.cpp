@@ -100,7 +100,7 @@ TEST_F(LoanFileTest, BadFilesAreRefusedWithTheFileAndTheReason) {
         {R"({"format":"quorbel-loan","version":1,"terms":{"rate":"abc"}})",
          "--rate: 'abc' is not a number"},
         {R"({"format":"quorbel-loan","version":1,"terms":{"start":"2027-13"}})",
-         "--start: '2027-13' is not a month written YYYY-MM"},
+         "--start: '2027-13' is not a month written YYYY-MM or a day YYYY-MM-DD"},
         {R"({"format":"quorbel-loan","version":1,"terms":{"loan":"-5"}})",
          "the term \"loan\" is out of range: more than 0 and less than 10,000,000,000"},
         {R"({"format":"quorbel-loan","version":1,"terms":{"years":"30.5"}})",

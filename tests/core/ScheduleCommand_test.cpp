@@ -1,4 +1,5 @@
 #include "EuroSettings.h"
+#include "LoanApr.h"
 #include "RegionalState.h"
 #include "ScheduleCommand.h"
 #include "UsageErrors.h"
@@ -141,7 +142,8 @@ TEST(ScheduleCommand, StartGivesDatesPayoffAndCalendarYears) {
         {{"--schedule", "--start", "2026-11", "--lump", "2027-01:200000", "--lump", "2027-02:5"},
          "There is no payment 4 (2027-02) for a one-time payment: the loan is paid off with "
          "payment 3 (2027-01).\n"},
-        {{"--schedule", "--lump", "3:-5"}, "A one-time payment cannot be less than $0.00.\n"},
+        {{"--schedule", "--lump", "3:-5"}, "A one-time payment must be more than $0.00.\n"},
+        {{"--schedule", "--lump", "3:0.004"}, "A one-time payment must be more than $0.00.\n"},
     };
     for (const auto& c : refusals) {
         const Outcome run = ScheduleRun(c.args);
@@ -238,6 +240,7 @@ TEST(ScheduleCommand, PdfGoesToTheScheduleWriter) {
         bool byYear;
         std::string name;
         ChartPaper paper;
+        int miPayments; // -1 without the costs of owning
     };
     const auto run = [](const std::vector<std::string>& args, std::optional<Written>& written,
                         const RegionalSettings& regional = RegionalSettings::UnitedStates()) {
@@ -246,8 +249,10 @@ TEST(ScheduleCommand, PdfGoesToTheScheduleWriter) {
         const auto status = RunCommandLine(
             args, regional, out, err, [](const CommandLine&) { return 7; },
             [&](const ChartSource&, const std::string&, ChartPaper) { chart = true; },
-            [&](const Schedule& schedule, bool byYear, const std::string& name, ChartPaper paper) {
-                written = Written{schedule, byYear, name, paper};
+            [&](const Schedule& schedule, bool byYear, const LoanCosts* costs,
+                const std::string& name, ChartPaper paper) {
+                written =
+                    Written{schedule, byYear, name, paper, costs ? costs->costs.miPayments : -1};
             });
         EXPECT_FALSE(chart);
         EXPECT_TRUE(out.str().empty());
@@ -265,6 +270,14 @@ TEST(ScheduleCommand, PdfGoesToTheScheduleWriter) {
     EXPECT_EQ(written->paper, ChartPaper::A4);
     EXPECT_EQ(written->schedule.inputs.extra, 10000);
     EXPECT_EQ(written->schedule.inputs.payment, 78670);
+    EXPECT_EQ(written->miPayments, -1);
+    // The costs of owning go to the report with the schedule.
+    written.reset();
+    EXPECT_EQ(
+        run({"--schedule", "--mi", "50", "--mi-months", "24", "--pdf", "s.pdf"}, written).status,
+        0);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->miPayments, 24);
     // The report formats with the program's settings: the command line's are made those.
     written.reset();
     EXPECT_EQ(run({"--schedule", "--pdf", "s.pdf"}, written, EuroSettings()).status, 0);
@@ -279,12 +292,12 @@ TEST(ScheduleCommand, PdfGoesToTheScheduleWriter) {
     EXPECT_EQ(outcome.err.rfind("There is no schedule for a loan of $0.00", 0), 0u);
 
     std::ostringstream err;
-    EXPECT_EQ(RunSchedulePdf(ParseCommandLine({"--schedule", "--pdf", "/x.pdf"}),
-                             RegionalSettings::UnitedStates(), err,
-                             [](const Schedule&, bool, const std::string& name, ChartPaper) {
-                                 throw EFileError("Cannot create file " + name +
-                                                  ": Permission denied");
-                             }),
+    EXPECT_EQ(RunSchedulePdf(
+                  ParseCommandLine({"--schedule", "--pdf", "/x.pdf"}),
+                  RegionalSettings::UnitedStates(), err,
+                  [](const Schedule&, bool, const LoanCosts*, const std::string& name, ChartPaper) {
+                      throw EFileError("Cannot create file " + name + ": Permission denied");
+                  }),
               1);
     EXPECT_EQ(err.str(), "Cannot create file /x.pdf: Permission denied\n");
 }
@@ -294,15 +307,16 @@ TEST(ScheduleCommand, UsageErrorsNameTheProblem) {
         {{"--schedule", "--extra", "ten"}, "--extra: 'ten' is not a number"},
         {{"--schedule", "--extra"}, "--extra needs a value"},
         {{"--schedule", "--table"}, kOneModeOnly},
-        {{"--schedule", "--start", "2027-3"}, "--start: '2027-3' is not a month written YYYY-MM"},
+        {{"--schedule", "--start", "2027-3"},
+         "--start: '2027-3' is not a month written YYYY-MM or a day YYYY-MM-DD"},
         {{"--table", "--start", "2027-03"}, "--start goes with --schedule or --apr"},
         {{"--table", "--lump", "3:100"}, "--lump goes with --schedule or --apr"},
         {{"--schedule", "--lump", "2027-03:100"},
          "--lump: '2027-03' names a month, which needs --start"},
         {{"--schedule", "--lump", "12"},
-         "--lump: '12' is not a payment number or YYYY-MM, a colon and an amount"},
+         "--lump: '12' is not a payment number, YYYY-MM or YYYY-MM-DD, a colon and a number"},
         {{"--schedule", "--lump", "-1:100"},
-         "--lump: '-1:100' is not a payment number or YYYY-MM, a colon and an amount"},
+         "--lump: '-1:100' is not a payment number, YYYY-MM or YYYY-MM-DD, a colon and a number"},
         {{"--schedule", "--lump", "1:lots"}, "--lump: 'lots' is not a number"},
         {{"--schedule", "--format", "xml"}, "--format: 'xml' is not one of text, csv, json"},
         {{"--schedule", "--loan", "a lot"}, "--loan: 'a lot' is not a number"},

@@ -64,8 +64,8 @@ TEST(Schedule, InvariantsHoldForEveryCase) {
                      << static_cast<double>(c.years) << " years, " << static_cast<double>(c.rate)
                      << "%, extra " << static_cast<double>(c.extra) << ", cell " << c.column << ","
                      << c.row);
-        const ScheduleInputs in = CellScheduleInputs(Table(c.loan, c.years, c.rate, 3, c.rateStep),
-                                                     c.column, c.row, c.extra, kUs);
+        const LoanTerms in = CellScheduleInputs(Table(c.loan, c.years, c.rate, 3, c.rateStep),
+                                                c.column, c.row, c.extra, kUs);
         const Schedule s = MakeSchedule(in, kUs);
         Cents principal = 0, interest = 0, paid = 0, balance = in.loan;
         for (std::size_t i = 0; i < s.rows.size(); ++i) {
@@ -91,11 +91,11 @@ TEST(Schedule, InvariantsHoldForEveryCase) {
         EXPECT_EQ(s.totals.paid, in.loan + s.totals.interest);
         EXPECT_EQ(s.totals.payments, static_cast<int>(s.rows.size()));
         if (c.extra == 0) {
-            EXPECT_EQ(s.totals.payments, in.months);
+            EXPECT_EQ(s.totals.payments, in.periods);
             EXPECT_FALSE(s.savings);
         } else {
             ASSERT_TRUE(s.savings);
-            EXPECT_LE(s.totals.payments, in.months);
+            EXPECT_LE(s.totals.payments, in.periods);
         }
 
         // The years add up to the same totals and end on the months' balances.
@@ -174,7 +174,7 @@ TEST(Schedule, DefaultLoanWorkedByHand) {
     const Schedule s = Entered(100000, 30, 8.75L);
     EXPECT_EQ(s.inputs.loan, 10000000);
     EXPECT_EQ(s.inputs.payment, 78670); // the cell shows $786.70
-    EXPECT_EQ(s.inputs.months, 360);
+    EXPECT_EQ(s.inputs.periods, 360);
     const ScheduleRow& first = s.rows[0];
     EXPECT_EQ(first.interest, 72917);
     EXPECT_EQ(first.principal, 5753);
@@ -219,8 +219,7 @@ TEST(Schedule, ExtraPaymentsShortenTheLoanAndSaveInterest) {
 }
 
 Schedule WithLumps(std::vector<Lump> lumps, Extended extra = 0) {
-    ScheduleInputs in =
-        CellScheduleInputs(Table(100000, 30, 8.75L), kRateColumn, kLoanRow, extra, kUs);
+    LoanTerms in = CellScheduleInputs(Table(100000, 30, 8.75L), kRateColumn, kLoanRow, extra, kUs);
     in.lumps = std::move(lumps);
     return MakeSchedule(in, kUs);
 }
@@ -255,10 +254,11 @@ TEST(Schedule, OneTimePaymentsArePaidWithTheirMonth) {
     EXPECT_EQ(off.rows[1].balance, 0);
     EXPECT_EQ(off.rows[1].extra, off.rows[1].payment - 78670);
 
-    EXPECT_EQ(Refusal([] {
-                  WithLumps({{5, -1}});
-              }),
-              "A one-time payment cannot be less than $0.00.");
+    for (const Cents nothing : {Cents{-1}, Cents{0}})
+        EXPECT_EQ(Refusal([nothing] {
+                      WithLumps({{5, nothing}});
+                  }),
+                  "A one-time payment must be more than $0.00.");
     EXPECT_EQ(Refusal([] {
                   WithLumps({{361, 100}});
               }),
@@ -276,7 +276,7 @@ TEST(Schedule, OneTimePaymentsArePaidWithTheirMonth) {
 }
 
 TEST(Schedule, DatesFollowTheStartAcrossYearEnds) {
-    ScheduleInputs in = CellScheduleInputs(Table(100000, 30, 8.75L), kRateColumn, kLoanRow, 0, kUs);
+    LoanTerms in = CellScheduleInputs(Table(100000, 30, 8.75L), kRateColumn, kLoanRow, 0, kUs);
     in.start = YearMonth{2026, 11};
     in.lumps = {{3, 100000}};
     const Schedule s = MakeSchedule(in, kUs);
@@ -434,7 +434,7 @@ TEST(Schedule, TheTablesMathErrorsReachTheCaller) {
 }
 
 TEST(Schedule, CellsTakeTheirRowsLoanAndColumnsRate) {
-    const ScheduleInputs in = CellScheduleInputs(Table(100000, 30, 8.75L), 1, 1, 0, kUs);
+    const LoanTerms in = CellScheduleInputs(Table(100000, 30, 8.75L), 1, 1, 0, kUs);
     EXPECT_EQ(in.loan, 9500000);
     EXPECT_EQ(in.rate.ToExtended(), 8.0L);
     EXPECT_EQ(in.payment, 69708); // the cell shows $697.08
@@ -444,7 +444,7 @@ TEST(Schedule, CellsTakeTheirRowsLoanAndColumnsRate) {
         const PaymentGrid grid = BuildPaymentGrid(table, regional);
         for (int column = 1; column < kGridColumns; ++column)
             for (int row = 1; row < kGridRows; ++row) {
-                const ScheduleInputs cell = CellScheduleInputs(table, column, row, 0, regional);
+                const LoanTerms cell = CellScheduleInputs(table, column, row, 0, regional);
                 EXPECT_EQ(
                     " " + FormatCents(cell.payment, regional),
                     grid.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
@@ -453,7 +453,7 @@ TEST(Schedule, CellsTakeTheirRowsLoanAndColumnsRate) {
             }
     }
     // A third of a point: the column's rate is the table's exact binary value.
-    const ScheduleInputs third = CellScheduleInputs(Table(100000, 30, 8.75L, 3, 4), 5, 6, 0, kUs);
+    const LoanTerms third = CellScheduleInputs(Table(100000, 30, 8.75L, 3, 4), 5, 6, 0, kUs);
     EXPECT_EQ(third.rate, Real48::FromExtended(8.75L + kRateSteps[4].ToExtended()));
 }
 

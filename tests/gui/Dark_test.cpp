@@ -4,15 +4,25 @@
 #include "Contrast.h"
 #include "Disclaim.h"
 #include "FindChild.h"
+#include "HelpCall.h"
+#include "HelpViewer.h"
 #include "Main.h"
 #include "Messages.h"
+#include "Palette.h"
+#include "RegionalState.h"
+#include "Schedule.h"
+#include "ScheduleWindow.h"
 #include "SettingsPath.h"
 #include "X11TestMain.h"
 
 #include <QLabel>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
 
 #include <memory>
 
@@ -111,6 +121,65 @@ private slots:
         Readable(&afford, afford.findChildren<QLabel*>(),
                  {{"a loan", QRect(loans->viewport()->mapTo(&afford, cell.topLeft()), cell.size())
                                  .adjusted(2, 2, -2, -2)}});
+    }
+
+    // The help's links keep 4.5:1 against the topic's ground.
+    void helpLinksStayReadable() {
+        TApplication::Instance()->setHelpFile(
+            QStringLiteral(QUORBEL_SOURCE_DIR "/resources/tolva.hlp"));
+        QVERIFY(help::Call(help::HELP_CONTENTS, 0));
+        QWidget* viewer = TApplication::Instance()->help().viewer();
+        QVERIFY(viewer && QTest::qWaitForWindowExposed(viewer));
+        auto* browser = Child<QTextBrowser>(viewer, "browser");
+        QCoreApplication::processEvents();
+        const QImage image = browser->viewport()->grab().toImage();
+        int links = 0;
+        for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                if (!fragment.charFormat().isAnchor())
+                    continue;
+                QTextCursor cursor(browser->document());
+                cursor.setPosition(fragment.position());
+                const QRect start = browser->cursorRect(cursor);
+                cursor.setPosition(fragment.position() + fragment.length());
+                const QRect end = browser->cursorRect(cursor);
+                if (end.top() != start.top() || !image.rect().contains(end))
+                    continue; // broken over two lines or out of view
+                const double contrast =
+                    TextContrast(image, start.united(end).adjusted(1, 0, -1, 0));
+                QVERIFY2(contrast >= 4.5,
+                         qPrintable(fragment.text() + ": " + QString::number(contrast)));
+                ++links;
+            }
+        QVERIFY(links > 0);
+        help::Call(help::HELP_QUIT, 0);
+    }
+
+    // An unchecked radio button's circle stands out from the window: on a dark desktop 3:1, as
+    // a control's outline should; the light desktop's style draws its own lighter ring.
+    void radioButtonsShowUnchecked() {
+        QTemporaryDir dir;
+        qputenv(kConfigDirVariable, QFile::encodeName(dir.path()));
+        const TableInputs table{100000, 30, 8.75L, kDefaultStepIndex, kDefaultStepIndex};
+        TfrmSchedule window(CellScheduleInputs(table, kRateColumn, kLoanRow, 0, Regional()),
+                            nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* button = Child<QRadioButton>(window, "rbByYear");
+        QVERIFY(!button->isChecked());
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect indicator =
+            button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+        const QImage image = button->grab().toImage();
+        const QRgb ground = window.palette().color(QPalette::Window).rgb();
+        double contrast = 1;
+        for (int y = indicator.top(); y <= indicator.bottom(); ++y)
+            for (int x = indicator.left(); x <= indicator.right(); ++x)
+                contrast = std::max(contrast, Contrast(image.pixel(x, y), ground));
+        const bool dark = IsDark(window.palette());
+        QVERIFY2(contrast >= (dark ? 3 : 2), qPrintable(QString::number(contrast)));
     }
 };
 

@@ -18,9 +18,11 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QHeaderView>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -37,9 +39,11 @@ QRect Available() {
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
-// The window on the screen's available area, title bar and all.
+// The window on the screen's available area, title bar and all. Scaled, a frame the window
+// manager measures in the screen's pixels may round to a unit beyond the area's edge.
 bool Within(const QWidget* window) {
-    if (Available().contains(window->frameGeometry()))
+    const int slack = window->devicePixelRatioF() > 1 ? 1 : 0;
+    if (Available().adjusted(-slack, -slack, slack, slack).contains(window->frameGeometry()))
         return true;
     qWarning() << window->metaObject()->className() << window->frameGeometry() << "outside"
                << Available();
@@ -84,7 +88,7 @@ bool ToolbarClear(QWidget* preview) {
 
 } // namespace
 
-// Every window at the scale factor of the run (QT_SCALE_FACTOR), on a 1280 x 1024 screen.
+// Every window at the scale factor of the run (QT_SCALE_FACTOR), framed by a window manager.
 class GeometryTest : public QObject {
     Q_OBJECT
 
@@ -111,7 +115,7 @@ private slots:
     // Within the screen; smaller than its design, it scrolls the design instead of squeezing.
     void mainWindow() {
         QVERIFY(Start());
-        QVERIFY(Within(form_.get()));
+        QTRY_VERIFY(Within(form_.get()));
         QVERIFY(form_->minimumWidth() >= main_geometry::minimum.width());
         QVERIFY(form_->minimumHeight() >= main_geometry::minimum.height());
         form_->resize(form_->minimumSize());
@@ -130,14 +134,47 @@ private slots:
         auto* window = form_->findChild<TfrmSchedule*>();
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QVERIFY(Within(window));
+        QTRY_VERIFY(Within(window));
         // Its smallest still shows a table and a picture one can read.
         QVERIFY(window->minimumSizeHint().width() <= Available().width());
         QVERIFY(window->minimumSizeHint().height() <= Available().height());
-        const QSize readable = schedule_geometry::minimum.boundedTo(Available().size());
+        // Its smallest, or all the screen has room for inside the window's frame.
+        const QSize frame = window->frameGeometry().size() - window->size();
+        const QSize readable = schedule_geometry::minimum.boundedTo(Available().size() - frame);
         QVERIFY(window->minimumSize().width() >= readable.width());
         QVERIFY(window->minimumSize().height() >= readable.height());
         window->close();
+    }
+
+    // Each new schedule window a step lower, all of each within the screen, back at the top
+    // when the next step would leave it.
+    void cascadedScheduleWindows() {
+        QVERIFY(Start());
+        form_->CalculatePaymentTable();
+        QList<TfrmSchedule*> opened;
+        for (int i = 0; i < 8; ++i) {
+            form_->ShowSchedule(4, 6);
+            TfrmSchedule* window = nullptr;
+            for (TfrmSchedule* w : form_->findChildren<TfrmSchedule*>())
+                if (!opened.contains(w))
+                    window = w;
+            QVERIFY(window && QTest::qWaitForWindowExposed(window));
+            opened << window;
+            QTRY_VERIFY2(Within(window), qPrintable(QString::number(i + 1)));
+        }
+        for (qsizetype i = 1; i < opened.size(); ++i) {
+            const QRect before = opened[i - 1]->frameGeometry();
+            const QRect after = opened[i]->frameGeometry();
+            QVERIFY2(after.top() > before.top() || after.topLeft() == Available().topLeft(),
+                     qPrintable(QStringLiteral("%1: %2,%3 after %4,%5")
+                                    .arg(i + 1)
+                                    .arg(after.left())
+                                    .arg(after.top())
+                                    .arg(before.left())
+                                    .arg(before.top())));
+        }
+        for (TfrmSchedule* window : opened)
+            window->close();
     }
 
     void dialogs() {
@@ -167,7 +204,7 @@ private slots:
         for (const auto& [type, open] : dialogs) {
             bool within = false;
             WhenModal(type, [&within](QWidget* modal) {
-                within = Within(modal);
+                within = QTest::qWaitFor([modal] { return Within(modal); });
                 qobject_cast<QDialog*>(modal)->reject();
             });
             open();
@@ -181,6 +218,9 @@ private slots:
         auto* window = form_->findChild<TfrmAfford*>();
         QVERIFY(window && QTest::qWaitForWindowExposed(window));
         QTRY_VERIFY(Within(window));
+        // Its grid is as high as its rows: no empty space under them.
+        auto* grid = Child<QTableWidget>(window, "grdAfford");
+        QCOMPARE(grid->viewport()->height(), grid->verticalHeader()->length());
         window->close();
     }
 
@@ -190,7 +230,7 @@ private slots:
         QVERIFY(help::Call(help::HELP_CONTENTS, 0));
         QWidget* viewer = TApplication::Instance()->help().viewer();
         QVERIFY(viewer && QTest::qWaitForWindowExposed(viewer));
-        QVERIFY(Within(viewer));
+        QTRY_VERIFY(Within(viewer));
         help::Call(help::HELP_QUIT, 0);
     }
 
@@ -215,8 +255,13 @@ private slots:
     }
 };
 
+// The screen is QUORBEL_TEST_SCREEN (Xvfb's WIDTHxHEIGHTxDEPTH), 1280 x 800 unless set; a
+// window manager frames the windows, so their title bars count.
 int main(int argc, char** argv) {
-    return RunOnXServer<GeometryTest>(argc, argv, "1280x1024x24");
+    const QByteArray screen = qEnvironmentVariableIsSet("QUORBEL_TEST_SCREEN")
+                                  ? qgetenv("QUORBEL_TEST_SCREEN")
+                                  : QByteArray("1280x800x24");
+    return RunOnXServer<GeometryTest>(argc, argv, screen.constData(), Frames::WindowManager);
 }
 
 #include "Geometry_test.moc"

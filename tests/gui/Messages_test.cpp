@@ -49,6 +49,22 @@ private slots:
         QVERIFY(laidOut > 0);
         QVERIFY2(laidOut <= asWritten, "a line of the text was broken");
     }
+
+    // A short text in a box wide enough for its caption in the title bar.
+    void boxesShowTheirCaptionWhole() {
+        const QString caption = QStringLiteral("Quorbel, 2.3 - Connection Error");
+        int width = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            width = box->width();
+            box->button(QMessageBox::Ok)->click();
+        });
+        messages::Show({QStringLiteral("503"), caption});
+        QVERIFY2(width >= QFontMetrics(QApplication::font()).horizontalAdvance(caption) +
+                              3 * QFontMetrics(QApplication::font()).height(),
+                 qPrintable(QString::number(width)));
+    }
 };
 
 int main(int argc, char** argv) {

@@ -26,6 +26,11 @@ struct Reader {
         void Print(QPainter&, double) override { seen(); }
         std::function<void()> seen;
     };
+    struct HeaderProbe : TQRPrintable {
+        explicit HeaderProbe(std::vector<double>& tops) : tops(tops) {}
+        void Print(QPainter&, double bandTop) override { tops.push_back(bandTop); }
+        std::vector<double>& tops;
+    };
 
     explicit Reader(TQRSchedule& report) {
         report.Detail->Add<Probe>([this, &report] {
@@ -34,6 +39,7 @@ struct Reader {
                 line.columns << label->Caption();
             lines.push_back(line);
         });
+        report.PageHeader->Add<HeaderProbe>(headerTops);
         report.PageFooter->Add<Probe>([this, &report] {
             footers << report.lblPage->Caption();
             ++page;
@@ -43,6 +49,7 @@ struct Reader {
     int page = 1;
     std::vector<Printed> lines;
     QStringList footers;
+    std::vector<double> headerTops;
 };
 
 Schedule ThirtyYears(Extended extra = 0) {
@@ -65,7 +72,7 @@ private slots:
             int pages;
             int firstPageRows; // below the title
             int laterPageRows;
-        } cases[] = {{QPageSize::Letter, 8, 47, 52}, {QPageSize::A4, 7, 50, 56}};
+        } cases[] = {{QPageSize::Letter, 8, 47, 50}, {QPageSize::A4, 7, 50, 54}};
         for (const auto& c : cases) {
             TQRSchedule report;
             report.SetSchedule(ThirtyYears(), false);
@@ -94,6 +101,11 @@ private slots:
             QCOMPARE(reader.lines[std::size_t(c.firstPageRows)].columns[0],
                      QStringLiteral("%1").arg(c.firstPageRows + 1));
             QCOMPARE(reader.lines[std::size_t(c.firstPageRows)].page, 2);
+            // Every later page starts its header (a rule 3 units below the band's top) as far
+            // from the paper's edge as the first page starts its title, not at the edge.
+            QCOMPARE(reader.headerTops.size(), std::size_t(c.pages));
+            for (std::size_t p = 1; p < reader.headerTops.size(); ++p)
+                QCOMPARE(reader.headerTops[p] + 3, double(report.lblTitle->Top));
 
             const QStringList first = {"1",     "$786.70",    "$729.17", "$57.53",
                                        "$0.00", "$99,942.47", ""};
@@ -194,7 +206,7 @@ private slots:
 
     void unwritableFileIsNamed() {
         try {
-            WriteSchedulePdf(ThirtyYears(), false, QStringLiteral("/proc/schedule.pdf"),
+            WriteSchedulePdf(ThirtyYears(), false, nullptr, QStringLiteral("/proc/schedule.pdf"),
                              QPageSize(QPageSize::A4));
             QFAIL("written");
         } catch (const EFileError& e) {

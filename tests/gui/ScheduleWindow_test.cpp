@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStackedBarSeries>
 #include <QTableView>
@@ -507,9 +508,13 @@ private slots:
         QList<TfrmSchedule*> windows;
         QTRY_COMPARE((windows = form_->findChildren<TfrmSchedule*>()).size(), 2);
         TfrmSchedule* second = windows[0] == first ? windows[1] : windows[0];
-        // A step lower; across as far as the screen lets it.
-        QCOMPARE(second->pos().y(), first->pos().y() + 28);
-        QVERIFY(second->pos().x() <= first->pos().x() + 28);
+        // A step lower and across, or back at the work area's top left when the step would
+        // take some of it outside.
+        const QRect area = first->screen()->availableGeometry();
+        const QPoint step = first->frameGeometry().topLeft() + QPoint(28, 28);
+        QCOMPARE(second->frameGeometry().topLeft(),
+                 area.contains(QRect(step, second->frameGeometry().size())) ? step
+                                                                            : area.topLeft());
     }
 
     // The spreadsheets hold what the core makes of the schedule shown, in the format the name

@@ -200,6 +200,12 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), amount);
         QVERIFY(amount->isEditing());
 
+        // Nothing is refused as less than nothing is, by the schedule.
+        QVERIFY(Type(amount, QStringLiteral("0")));
+        Key(Qt::Key_A, Qt::AltModifier);
+        QTRY_COMPARE(session_->shown.size(), 2);
+        QCOMPARE(session_->shown[1], QStringLiteral("A one-time payment must be more than $0.00."));
+        QCOMPARE(list->count(), 1);
         QVERIFY(Type(amount, QStringLiteral("1")));
 
         const QString fileName = session_->dir.filePath(QStringLiteral("extra.csv"));

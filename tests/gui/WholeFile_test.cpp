@@ -19,10 +19,10 @@ namespace {
 // The CSV of a schedule by month: for 30 years less than Qt's write buffer of 16 KB, for
 // 100 years nearly three times as much.
 QByteArray ScheduleCsv(int years) {
-    ScheduleInputs inputs;
+    LoanTerms inputs;
     inputs.loan = 10'000'000;
-    inputs.months = years * 12;
-    inputs.payment = inputs.loan / inputs.months + 1; // no interest: paid off with the term
+    inputs.periods = years * 12;
+    inputs.payment = inputs.loan / inputs.periods + 1; // no interest: paid off with the term
     return QByteArray::fromStdString(
         RenderScheduleCsv(MakeSchedule(inputs, RegionalSettings::UnitedStates()), false));
 }

@@ -7,7 +7,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -286,12 +289,29 @@ private slots:
         const auto* memo = window->findChild<QPlainTextEdit*>(QStringLiteral("memReadMe"));
         QCOMPARE(memo->blockCount(),
                  static_cast<int>(((10 << 20) + kReadMeLineWidth - 1) / kReadMeLineWidth));
+        // A long text fills four fifths of the work area and scrolls.
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(window->size(), QSize(4 * area.width() / 5, 4 * area.height() / 5));
 
         // Over its cap: the read-me fails and says why.
         c.server.SetPage("/readme.txt", QByteArray((10 << 20) + 1, 'r'));
         QVERIFY(!c.Run([&] { c.check.StartReadMe(); }));
         QCOMPARE(c.check.LastError(),
                  QStringLiteral("The document is larger than 10,485,760 bytes"));
+    }
+
+    // A short read-me gets a window its size, every line in view and no scroll bar.
+    void shortReadMeWindowFitsItsText() {
+        const QByteArray text = "Quorbel 2.4\nFaster tables.\nA schedule window.";
+        const std::unique_ptr<QDialog> window = BuildReadMeWindow(QFont(), text);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto* memo = window->findChild<QPlainTextEdit*>(QStringLiteral("memReadMe"));
+        QCOMPARE(memo->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(window->width() < area.width() / 2 && window->height() < area.height() / 2,
+                 qPrintable(QStringLiteral("%1x%2").arg(window->width()).arg(window->height())));
     }
 };
 

@@ -210,7 +210,10 @@ private slots:
         TfrmUpdate window(&f.info);
         ShowAndSettle(window, f, 1);
         QTRY_COMPARE(f.boxes.size(), std::size_t{2});
-        QCOMPARE(f.boxes[0].text, QStringLiteral("404"));
+        QCOMPARE(f.boxes[0].text,
+                 QStringLiteral("The update information could not be read from %1:\nthe server "
+                                "answered 404 Not Found.")
+                     .arg(f.server.Url("/missing")));
         QCOMPARE(f.boxes[1].text, QStringLiteral("Get Info failed due to:\r\nNot Found"));
         QCOMPARE(f.boxes[1].caption, QStringLiteral("Quorbel, 2.3"));
         QCOMPARE(Child<QLabel>(window, "lblUpdateStatus")->text(),

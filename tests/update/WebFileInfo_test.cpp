@@ -155,17 +155,30 @@ private slots:
         const QString closed = QStringLiteral("http://127.0.0.1:%1/").arg(probe.serverPort());
         probe.close();
 
+        // The first box says what failed and where: the server's answer, or why none came.
+        const auto answered = [](const QString& url, const QString& answer) {
+            return QStringLiteral("The update information could not be read from %1:\nthe server "
+                                  "answered %2.")
+                .arg(url, answer);
+        };
+        const auto unread = [](const QString& url, const QString& reason) {
+            return QStringLiteral("The update information could not be read from %1:\n%2.")
+                .arg(url, reason);
+        };
         struct Case {
             QString url;
             QString statusBox; // empty: none
             QString lastError;
         };
+        const QString silentUrl = f.server.Url("/silent");
+        const QString hugeUrl = f.server.Url("/huge");
         const Case cases[] = {
-            {f.server.Url("/missing"), QStringLiteral("404"), QStringLiteral("Not Found")},
-            {closed, QStringLiteral("503"), QStringLiteral("Connection refused")},
-            {f.server.Url("/silent"), QStringLiteral("503"),
+            {f.server.Url("/missing"), answered(f.server.Url("/missing"), "404 Not Found"),
+             QStringLiteral("Not Found")},
+            {closed, unread(closed, "Connection refused"), QStringLiteral("Connection refused")},
+            {silentUrl, unread(silentUrl, "No data received for 0.3 seconds"),
              QStringLiteral("No data received for 0.3 seconds")},
-            {f.server.Url("/huge"), QStringLiteral("503"),
+            {hugeUrl, unread(hugeUrl, "The document is larger than 1,048,576 bytes"),
              QStringLiteral("The document is larger than 1,048,576 bytes")},
             {f.server.Url("/self"), QString(),
              QStringLiteral("The information page was redirected more than 10 times")},
