@@ -1529,6 +1529,18 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <source>Paid in the year</source>
         <translation>Im Jahr gezahlt</translation>
     </message>
+    <message>
+        <source>Balance and cumulative cost, by year</source>
+        <translation>Restschuld und bisherige Kosten, nach Jahren</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>cost so far</source>
+        <translation>bisherige Kosten</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleReport</name>
@@ -2287,6 +2299,72 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
 </context>
 <context>
+    <name>quorbel::TfrmCompare</name>
+    <message>
+        <source>Compare Loans</source>
+        <translation>Darlehen vergleichen</translation>
+    </message>
+    <message>
+        <source>The loans compared</source>
+        <translation>Die verglichenen Darlehen</translation>
+    </message>
+    <message>
+        <source>Break-even</source>
+        <translation>Gewinnschwelle</translation>
+    </message>
+    <message>
+        <source>&amp;Add Loan File ...</source>
+        <translation>Darlehensdatei &amp;hinzufügen …</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF ...</source>
+        <translation>Als &amp;PDF speichern …</translation>
+    </message>
+    <message>
+        <source>Up to four loans are compared at a time.</source>
+        <translation>Es werden höchstens vier Darlehen auf einmal verglichen.</translation>
+    </message>
+    <message>
+        <source>the lowest</source>
+        <translation>der niedrigste Wert</translation>
+    </message>
+    <message>
+        <source>Add loan files to compare: two to four loans.</source>
+        <translation>Fügen Sie Darlehensdateien zum Vergleich hinzu: zwei bis vier Darlehen.</translation>
+    </message>
+    <message>
+        <source>Balance and cumulative cost of each loan</source>
+        <translation>Restschuld und bisherige Kosten jedes Darlehens</translation>
+    </message>
+    <message>
+        <source>Add Loan Files</source>
+        <translation>Darlehensdateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Quorbel loans (*.quorbel);;All files (*)</source>
+        <translation>Quorbel-Darlehen (*.quorbel);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The comparison could not be saved in %1:
+%2</source>
+        <translation>Der Vergleich konnte nicht in %1 gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>comparison.pdf</source>
+        <extracomment>The file name the Save dialog offers: no characters a file name cannot hold.</extracomment>
+        <translation>vergleich.pdf</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation>PDF-Dateien (*.pdf);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
     <name>quorbel::TfrmDisclaim</name>
     <message>
         <source>Disclaimer</source>
@@ -2508,6 +2586,18 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Sa&amp;ve As...</source>
         <translation>Speichern &amp;unter …</translation>
+    </message>
+    <message>
+        <source>&amp;Compare Loans...</source>
+        <translation>Darlehen &amp;vergleichen …</translation>
+    </message>
+    <message>
+        <source>Compare With Entered &amp;Loan</source>
+        <translation>Mit eingegebenem Darlehen &amp;vergleichen</translation>
+    </message>
+    <message>
+        <source>Entered loan</source>
+        <translation>Eingegebenes Darlehen</translation>
     </message>
 </context>
 <context>

@@ -1529,6 +1529,18 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <source>Paid in the year</source>
         <translation>Pagado en el año</translation>
     </message>
+    <message>
+        <source>Balance and cumulative cost, by year</source>
+        <translation>Saldo y coste acumulado, por año</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>cost so far</source>
+        <translation>coste acumulado</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleReport</name>
@@ -2287,6 +2299,72 @@ Do you want to save the changes?</source>
     </message>
 </context>
 <context>
+    <name>quorbel::TfrmCompare</name>
+    <message>
+        <source>Compare Loans</source>
+        <translation>Comparar préstamos</translation>
+    </message>
+    <message>
+        <source>The loans compared</source>
+        <translation>Los préstamos comparados</translation>
+    </message>
+    <message>
+        <source>Break-even</source>
+        <translation>Punto de equilibrio</translation>
+    </message>
+    <message>
+        <source>&amp;Add Loan File ...</source>
+        <translation>&amp;Añadir archivo de préstamo…</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF ...</source>
+        <translation>Guardar como &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>Up to four loans are compared at a time.</source>
+        <translation>Se comparan como máximo cuatro préstamos a la vez.</translation>
+    </message>
+    <message>
+        <source>the lowest</source>
+        <translation>el valor más bajo</translation>
+    </message>
+    <message>
+        <source>Add loan files to compare: two to four loans.</source>
+        <translation>Añada archivos de préstamo para comparar: de dos a cuatro préstamos.</translation>
+    </message>
+    <message>
+        <source>Balance and cumulative cost of each loan</source>
+        <translation>Saldo y coste acumulado de cada préstamo</translation>
+    </message>
+    <message>
+        <source>Add Loan Files</source>
+        <translation>Añadir archivos de préstamo</translation>
+    </message>
+    <message>
+        <source>Quorbel loans (*.quorbel);;All files (*)</source>
+        <translation>Préstamos de Quorbel (*.quorbel);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The comparison could not be saved in %1:
+%2</source>
+        <translation>No se pudo guardar la comparación en %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>comparison.pdf</source>
+        <extracomment>The file name the Save dialog offers: no characters a file name cannot hold.</extracomment>
+        <translation>comparacion.pdf</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation>Archivos PDF (*.pdf);;Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
     <name>quorbel::TfrmDisclaim</name>
     <message>
         <source>Disclaimer</source>
@@ -2508,6 +2586,18 @@ Do you want to save the changes?</source>
     <message>
         <source>Sa&amp;ve As...</source>
         <translation>Guardar &amp;como…</translation>
+    </message>
+    <message>
+        <source>&amp;Compare Loans...</source>
+        <translation>Co&amp;mparar préstamos…</translation>
+    </message>
+    <message>
+        <source>Compare With Entered &amp;Loan</source>
+        <translation>Compa&amp;rar con el préstamo introducido</translation>
+    </message>
+    <message>
+        <source>Entered loan</source>
+        <translation>Préstamo introducido</translation>
     </message>
 </context>
 <context>

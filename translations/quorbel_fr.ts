@@ -1529,6 +1529,18 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <source>Paid in the year</source>
         <translation>Payé dans l&apos;année</translation>
     </message>
+    <message>
+        <source>Balance and cumulative cost, by year</source>
+        <translation>Capital restant dû et coût cumulé, par année</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>cost so far</source>
+        <translation>coût cumulé</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleReport</name>
@@ -2287,6 +2299,72 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
 </context>
 <context>
+    <name>quorbel::TfrmCompare</name>
+    <message>
+        <source>Compare Loans</source>
+        <translation>Comparer des prêts</translation>
+    </message>
+    <message>
+        <source>The loans compared</source>
+        <translation>Les prêts comparés</translation>
+    </message>
+    <message>
+        <source>Break-even</source>
+        <translation>Seuil de rentabilité</translation>
+    </message>
+    <message>
+        <source>&amp;Add Loan File ...</source>
+        <translation>&amp;Ajouter un fichier de prêt…</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF ...</source>
+        <translation>Enregistrer en &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>Up to four loans are compared at a time.</source>
+        <translation>Quatre prêts au plus sont comparés à la fois.</translation>
+    </message>
+    <message>
+        <source>the lowest</source>
+        <translation>la valeur la plus basse</translation>
+    </message>
+    <message>
+        <source>Add loan files to compare: two to four loans.</source>
+        <translation>Ajoutez des fichiers de prêt à comparer : deux à quatre prêts.</translation>
+    </message>
+    <message>
+        <source>Balance and cumulative cost of each loan</source>
+        <translation>Capital restant dû et coût cumulé de chaque prêt</translation>
+    </message>
+    <message>
+        <source>Add Loan Files</source>
+        <translation>Ajouter des fichiers de prêt</translation>
+    </message>
+    <message>
+        <source>Quorbel loans (*.quorbel);;All files (*)</source>
+        <translation>Prêts Quorbel (*.quorbel);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The comparison could not be saved in %1:
+%2</source>
+        <translation>La comparaison n&apos;a pas pu être enregistrée dans %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>comparison.pdf</source>
+        <extracomment>The file name the Save dialog offers: no characters a file name cannot hold.</extracomment>
+        <translation>comparaison.pdf</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation>Fichiers PDF (*.pdf);;Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
     <name>quorbel::TfrmDisclaim</name>
     <message>
         <source>Disclaimer</source>
@@ -2508,6 +2586,18 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     <message>
         <source>Sa&amp;ve As...</source>
         <translation>Enregistrer &amp;sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Compare Loans...</source>
+        <translation>Com&amp;parer des prêts…</translation>
+    </message>
+    <message>
+        <source>Compare With Entered &amp;Loan</source>
+        <translation>Comparer avec le prêt &amp;saisi</translation>
+    </message>
+    <message>
+        <source>Entered loan</source>
+        <translation>Prêt saisi</translation>
     </message>
 </context>
 <context>
