@@ -1022,6 +1022,10 @@ Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il
         <source>it is larger than 1 MB</source>
         <translation>il dépasse 1 Mo</translation>
     </message>
+    <message>
+        <source>the term &quot;%1&quot; is not true or false</source>
+        <translation>la condition « %1 » n&apos;est ni true ni false</translation>
+    </message>
 </context>
 <context>
     <name>LoanTerms</name>
@@ -2330,7 +2334,7 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>Add loan files to compare: two to four loans.</source>
-        <translation>Ajoutez des fichiers de prêt à comparer : deux à quatre prêts.</translation>
+        <translation>Ajoutez des fichiers de prêt à comparer&#xa0;: deux à quatre prêts.</translation>
     </message>
     <message>
         <source>Balance and cumulative cost of each loan</source>
@@ -2347,7 +2351,7 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     <message>
         <source>The comparison could not be saved in %1:
 %2</source>
-        <translation>La comparaison n&apos;a pas pu être enregistrée dans %1 :
+        <translation>La comparaison n&apos;a pas pu être enregistrée dans %1&#xa0;:
 %2</translation>
     </message>
     <message>
