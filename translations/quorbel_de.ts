@@ -1022,6 +1022,10 @@ Ohne Betriebsart öffnet sich das Quorbel-Fenster, mit der Darlehensdatei FILE, 
         <source>it is larger than 1 MB</source>
         <translation>sie ist größer als 1 MB</translation>
     </message>
+    <message>
+        <source>the term &quot;%1&quot; is not true or false</source>
+        <translation>die Kondition „%1“ ist weder true noch false</translation>
+    </message>
 </context>
 <context>
     <name>LoanTerms</name>
@@ -2873,6 +2877,94 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Save as Sprea&amp;dsheet ...</source>
         <translation>&amp;Als Tabelle speichern …</translation>
+    </message>
+    <message>
+        <source>&amp;Ways of paying the loan</source>
+        <translation>Darlehens&amp;bedingungen</translation>
+    </message>
+    <message>
+        <source>How often the payment is made</source>
+        <translation>Wie oft die Rate gezahlt wird</translation>
+    </message>
+    <message>
+        <source>Fre&amp;quency:</source>
+        <translation>Häufigk&amp;eit:</translation>
+    </message>
+    <message>
+        <source>How the rate compounds</source>
+        <translation>Wie die Zinsen verrechnet werden</translation>
+    </message>
+    <message>
+        <source>Rate compo&amp;unded:</source>
+        <translation>Zinsverrechn&amp;ung:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Payments that pay the interest alone</source>
+        <translation>Raten, die nur die Zinsen zahlen</translation>
+    </message>
+    <message>
+        <source>Interest-only payments:</source>
+        <translation>Tilgungsfreie Raten:</translation>
+    </message>
+    <message>
+        <source>Year whose last payment pays the balance</source>
+        <translation>Jahr, dessen letzte Rate die Restschuld zahlt</translation>
+    </message>
+    <message>
+        <source>&amp;Balloon in year:</source>
+        <translation>Schlussrate &amp;im Jahr:</translation>
+    </message>
+    <message>
+        <source>Years of a fixed rate</source>
+        <translation>Jahre der Zinsbindung</translation>
+    </message>
+    <message>
+        <source>Fixed rate for years:</source>
+        <translation>Zinsbindung in Jahren:</translation>
+    </message>
+    <message>
+        <source>The payment made instead of the level one</source>
+        <translation>Die gezahlte Rate statt der gleichbleibenden</translation>
+    </message>
+    <message>
+        <source>Payment instead:</source>
+        <translation>Rate stattdessen:</translation>
+    </message>
+    <message>
+        <source>Lower payment after a one-time payment</source>
+        <translation>Niedrigere Rate nach einer Sondertilgung</translation>
+    </message>
+    <message>
+        <source>Payment number of the rate change</source>
+        <translation>Nummer der Rate mit der Zinsänderung</translation>
+    </message>
+    <message>
+        <source>Rate change with payment:</source>
+        <translation>Zinsänderung mit Rate:</translation>
+    </message>
+    <message>
+        <source>The annual rate from that payment on</source>
+        <translation>Der Jahreszins ab dieser Rate</translation>
+    </message>
+    <message>
+        <source>New rate (%):</source>
+        <translation>Neuer Zinssatz (%):</translation>
+    </message>
+    <message>
+        <source>Add rate chan&amp;ge</source>
+        <translation>Zinsä&amp;nderung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove rate change</source>
+        <translation>Zinsänderung entfernen</translation>
+    </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Zinsänderungen</translation>
     </message>
 </context>
 </TS>

@@ -1022,6 +1022,10 @@ Sin modo, abre la ventana de Quorbel, con el archivo de préstamo FILE si se ind
         <source>it is larger than 1 MB</source>
         <translation>ocupa más de 1 MB</translation>
     </message>
+    <message>
+        <source>the term &quot;%1&quot; is not true or false</source>
+        <translation>la condición «%1» no es true ni false</translation>
+    </message>
 </context>
 <context>
     <name>LoanTerms</name>
@@ -2873,6 +2877,94 @@ Do you want to save the changes?</source>
     <message>
         <source>Save as Sprea&amp;dsheet ...</source>
         <translation>Guar&amp;dar como hoja de cálculo…</translation>
+    </message>
+    <message>
+        <source>&amp;Ways of paying the loan</source>
+        <translation>Co&amp;ndiciones del préstamo</translation>
+    </message>
+    <message>
+        <source>How often the payment is made</source>
+        <translation>Con qué frecuencia se hace el pago</translation>
+    </message>
+    <message>
+        <source>Fre&amp;quency:</source>
+        <translation>&amp;Frecuencia:</translation>
+    </message>
+    <message>
+        <source>How the rate compounds</source>
+        <translation>Cómo se capitaliza la tasa</translation>
+    </message>
+    <message>
+        <source>Rate compo&amp;unded:</source>
+        <translation>Capitali&amp;zación:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Payments that pay the interest alone</source>
+        <translation>Pagos que pagan solo los intereses</translation>
+    </message>
+    <message>
+        <source>Interest-only payments:</source>
+        <translation>Pagos de solo intereses:</translation>
+    </message>
+    <message>
+        <source>Year whose last payment pays the balance</source>
+        <translation>Año cuyo último pago paga el saldo</translation>
+    </message>
+    <message>
+        <source>&amp;Balloon in year:</source>
+        <translation>Pago final en el a&amp;ño:</translation>
+    </message>
+    <message>
+        <source>Years of a fixed rate</source>
+        <translation>Años de tasa fija</translation>
+    </message>
+    <message>
+        <source>Fixed rate for years:</source>
+        <translation>Tasa fija durante (años):</translation>
+    </message>
+    <message>
+        <source>The payment made instead of the level one</source>
+        <translation>El pago hecho en lugar del constante</translation>
+    </message>
+    <message>
+        <source>Payment instead:</source>
+        <translation>Pago en su lugar:</translation>
+    </message>
+    <message>
+        <source>Lower payment after a one-time payment</source>
+        <translation>Pago menor tras un pago único</translation>
+    </message>
+    <message>
+        <source>Payment number of the rate change</source>
+        <translation>Número del pago del cambio de tasa</translation>
+    </message>
+    <message>
+        <source>Rate change with payment:</source>
+        <translation>Cambio de tasa con el pago:</translation>
+    </message>
+    <message>
+        <source>The annual rate from that payment on</source>
+        <translation>La tasa anual desde ese pago</translation>
+    </message>
+    <message>
+        <source>New rate (%):</source>
+        <translation>Nueva tasa (%):</translation>
+    </message>
+    <message>
+        <source>Add rate chan&amp;ge</source>
+        <translation>Agregar cam&amp;bio de tasa</translation>
+    </message>
+    <message>
+        <source>Remove rate change</source>
+        <translation>Quitar cambio de tasa</translation>
+    </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Cambios de tasa</translation>
     </message>
 </context>
 </TS>
