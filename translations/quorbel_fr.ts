@@ -1024,7 +1024,7 @@ Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il
     </message>
     <message>
         <source>the term &quot;%1&quot; is not true or false</source>
-        <translation>la condition « %1 » n&apos;est ni true ni false</translation>
+        <translation>la condition «&#xa0;%1&#xa0;» n&apos;est ni true ni false</translation>
     </message>
 </context>
 <context>
