@@ -471,7 +471,7 @@ const std::vector<CommandOption> kCommandOptions = {
     {"--funded", "YYYY-MM-DD",
      QT_TRANSLATE_NOOP("CommandLine", "apr: the day the money is advanced (with --start)"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
-         c.funded = ParseDay(v);
+         c.funded = ParseIsoDate(v);
          if (!c.funded)
              Refuse(n, v, Translate("CommandLine", "is not a day written YYYY-MM-DD"));
      }},
