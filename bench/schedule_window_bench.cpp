@@ -29,6 +29,19 @@ void BM_ScheduleWindowShown(benchmark::State& state) {
 }
 BENCHMARK(BM_ScheduleWindowShown)->Unit(benchmark::kMillisecond);
 
+// The same window for 50 years of weekly payments, 2,600 rows: against the 360 rows above.
+void BM_ScheduleWindowShownWeekly(benchmark::State& state) {
+    LoanTerms terms = Inputs();
+    terms.frequency = Frequency::Weekly;
+    terms.periods = 50 * 52;
+    terms.payment = TermsPayment(terms, Regional());
+    for (auto _ : state) {
+        TfrmSchedule window(terms, nullptr);
+        benchmark::DoNotOptimize(window.grab());
+    }
+}
+BENCHMARK(BM_ScheduleWindowShownWeekly)->Unit(benchmark::kMillisecond);
+
 // A new extra amount: the schedule again, the table's rows, the summary and the picture,
 // and the window drawn.
 void BM_ExtraAmountRedraw(benchmark::State& state) {

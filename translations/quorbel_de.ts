@@ -2269,6 +2269,22 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Lender&apos;s rule: 28/36, 35 or a percent of income</source>
         <translation>Regel des Kreditgebers: 28/36, 35 oder ein Prozentsatz des Einkommens</translation>
     </message>
+    <message>
+        <source>Pa&amp;yments:</source>
+        <translation>&amp;Zahlungen:</translation>
+    </message>
+    <message>
+        <source>How often the payment is made</source>
+        <translation>Wie oft die Rate gezahlt wird</translation>
+    </message>
+    <message>
+        <source>Rate c&amp;ompounded:</source>
+        <translation>Zinsverrechn&amp;ung:</translation>
+    </message>
+    <message>
+        <source>How the rate compounds</source>
+        <translation>Wie die Zinsen verrechnet werden</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TfrmDisclaim</name>

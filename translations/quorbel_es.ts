@@ -2269,6 +2269,22 @@ Do you want to save the changes?</source>
         <source>Lender&apos;s rule: 28/36, 35 or a percent of income</source>
         <translation>Regla del prestamista: 28/36, 35 o un porcentaje del ingreso</translation>
     </message>
+    <message>
+        <source>Pa&amp;yments:</source>
+        <translation>Pa&amp;gos:</translation>
+    </message>
+    <message>
+        <source>How often the payment is made</source>
+        <translation>Con qué frecuencia se hace el pago</translation>
+    </message>
+    <message>
+        <source>Rate c&amp;ompounded:</source>
+        <translation>Capitaliza&amp;ción:</translation>
+    </message>
+    <message>
+        <source>How the rate compounds</source>
+        <translation>Cómo se capitaliza la tasa</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TfrmDisclaim</name>

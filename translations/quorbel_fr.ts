@@ -2269,6 +2269,22 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
         <source>Lender&apos;s rule: 28/36, 35 or a percent of income</source>
         <translation>Règle du prêteur&#xa0;: 28/36, 35 ou un pourcentage du revenu</translation>
     </message>
+    <message>
+        <source>Pa&amp;yments:</source>
+        <translation>É&amp;chéances&#xa0;:</translation>
+    </message>
+    <message>
+        <source>How often the payment is made</source>
+        <translation>À quelle fréquence l&apos;échéance est versée</translation>
+    </message>
+    <message>
+        <source>Rate c&amp;ompounded:</source>
+        <translation>Capitalisati&amp;on&#xa0;:</translation>
+    </message>
+    <message>
+        <source>How the rate compounds</source>
+        <translation>Comment le taux est capitalisé</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TfrmDisclaim</name>

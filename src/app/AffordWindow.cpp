@@ -12,6 +12,7 @@
 #include "TextConvert.h"
 #include "WindowPlacement.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -86,6 +87,28 @@ TfrmAfford::TfrmAfford(const TableInputs& table, Extended budget,
     connect(edtRule, &QLineEdit::editingFinished, this,
             errors::GuardedSlot(this, &TfrmAfford::Recalculate));
 
+    // How often the budget is paid and how the rate compounds.
+    auto* frequencyLabel = new QLabel(tr("Pa&yments:"), this);
+    cmbFrequency = new QComboBox(this);
+    cmbFrequency->setObjectName(QStringLiteral("cmbFrequency"));
+    cmbFrequency->setAccessibleName(tr("How often the payment is made"));
+    for (Frequency f :
+         {Frequency::Monthly, Frequency::SemiMonthly, Frequency::Biweekly, Frequency::Weekly,
+          Frequency::AcceleratedBiweekly, Frequency::AcceleratedWeekly})
+        cmbFrequency->addItem(FromUtf8(FrequencyWord(f)), static_cast<int>(f));
+    frequencyLabel->setBuddy(cmbFrequency);
+    auto* compoundingLabel = new QLabel(tr("Rate c&ompounded:"), this);
+    cmbCompounding = new QComboBox(this);
+    cmbCompounding->setObjectName(QStringLiteral("cmbCompounding"));
+    cmbCompounding->setAccessibleName(tr("How the rate compounds"));
+    for (Compounding c :
+         {Compounding::Payment, Compounding::Monthly, Compounding::SemiAnnual, Compounding::Annual})
+        cmbCompounding->addItem(FromUtf8(CompoundingWord(c)), static_cast<int>(c));
+    compoundingLabel->setBuddy(cmbCompounding);
+    for (QComboBox* box : {cmbFrequency, cmbCompounding})
+        connect(box, &QComboBox::currentIndexChanged, this,
+                errors::GuardedSlot(this, &TfrmAfford::Recalculate));
+
     auto* terms = new QLabel(tr("Term: %1 years    Rate: %2")
                                  .arg(FromUtf8(FormatGeneral(table.term, 15, Regional())),
                                       Percent(Real48::FromExtended(table.interest))),
@@ -125,6 +148,10 @@ TfrmAfford::TfrmAfford(const TableInputs& table, Extended budget,
     entry->addWidget(edtIncome, 1, 1);
     entry->addWidget(debtsLabel, 1, 2);
     entry->addWidget(edtDebts, 1, 3, Qt::AlignLeft);
+    entry->addWidget(frequencyLabel, 2, 0);
+    entry->addWidget(cmbFrequency, 2, 1);
+    entry->addWidget(compoundingLabel, 2, 2);
+    entry->addWidget(cmbCompounding, 2, 3, Qt::AlignLeft);
     entry->setColumnStretch(4, 1);
     QHBoxLayout* buttons = WindowButtonRow(this, {btnUse});
     auto* layout = new QVBoxLayout(this);
@@ -146,14 +173,19 @@ void TfrmAfford::Recalculate() {
     answer_.reset();
     grdAfford->clearContents();
     const bool byRule = edtIncome->value() > 0;
-    // An income puts the lender's rule in place of the typed payment.
+    // An income puts the lender's rule, a monthly budget, in place of the typed payment.
     edtBudget->setEnabled(!byRule);
+    cmbFrequency->setEnabled(!byRule);
+    cmbCompounding->setEnabled(!byRule);
+    const auto frequency = static_cast<Frequency>(cmbFrequency->currentData().toInt());
+    const auto compounding = static_cast<Compounding>(cmbCompounding->currentData().toInt());
     try {
         answer_ = byRule
                       ? RuleAfford(edtRule->text().trimmed().toStdString(),
                                    FieldCents(edtIncome->value(), Regional()),
                                    FieldCents(edtDebts->value(), Regional()), 0, table_, Regional())
-                      : Afford(FieldCents(edtBudget->value(), Regional()), table_, Regional());
+                      : Afford(FieldCents(edtBudget->value(), Regional()), table_, Regional(),
+                               frequency, compounding);
     } catch (const Exception& e) {
         lblLoan->setText(QStringLiteral("-"));
         lblAnswer->setText(FromUtf8(e.Message()));

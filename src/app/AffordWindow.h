@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,7 +18,8 @@ class TNumEdit;
 
 // What a monthly budget buys: the largest loan for the main window's term and rate, shown
 // large, and the loans for five terms and the table's seven rates. With a gross income the
-// budget is what a lender's rule allows of it after other debts. "Use This Loan" hands the
+// budget is what a lender's rule allows of it after other debts; a typed payment may be of
+// any frequency, on a rate compounded in any of the conventions. "Use This Loan" hands the
 // loan to the main window.
 class TfrmAfford : public QWidget {
     Q_OBJECT
@@ -47,6 +49,8 @@ private:
     TNumEdit* edtIncome = nullptr;
     TNumEdit* edtDebts = nullptr;
     QLineEdit* edtRule = nullptr;
+    QComboBox* cmbFrequency = nullptr;
+    QComboBox* cmbCompounding = nullptr;
     QLabel* lblLoan = nullptr;
     QLabel* lblAnswer = nullptr;
     QTableWidget* grdAfford = nullptr;

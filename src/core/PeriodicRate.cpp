@@ -5,6 +5,8 @@
 
 #include <boost/multiprecision/cpp_dec_float.hpp>
 
+#include <cmath>
+
 namespace quorbel {
 namespace {
 
@@ -19,12 +21,31 @@ std::string Plain(const Decimal& value) {
     return value.str(kPlaces, std::ios_base::fixed);
 }
 
+Decimal Power(const Decimal& base, int exponent) {
+    Decimal result = 1;
+    Decimal square = base;
+    for (; exponent > 0; exponent /= 2, square *= square)
+        if (exponent % 2)
+            result *= square;
+    return result;
+}
+
 // The periodic rate as a fraction, exact where the rate is divided by the payments a year.
+// Otherwise the root (1 + R / (100 m))^(m / P) comes from Newton's steps on z^P = (1 + R /
+// (100 m))^m from the extended value: each step doubles the correct digits, 18 to 72.
 Decimal Fraction(Real48 annual, int compoundings, int paymentsPerYear) {
     const Decimal yearly = Decimal(DecimalRateText(annual)) / 100;
     if (compoundings == paymentsPerYear)
         return yearly / paymentsPerYear;
-    return pow(1 + yearly / compoundings, Decimal(compoundings) / paymentsPerYear) - 1;
+    const Decimal base = 1 + yearly / compoundings;
+    const Decimal power = Power(base, compoundings);
+    Decimal root(std::pow(static_cast<long double>(base.convert_to<long double>()),
+                          static_cast<long double>(compoundings) / paymentsPerYear));
+    for (int step = 0; step < 3; ++step) {
+        const Decimal below = Power(root, paymentsPerYear - 1);
+        root -= (below * root - power) / (paymentsPerYear * below);
+    }
+    return root - 1;
 }
 
 // The annuity factor i / (1 - (1 + i)^-n); the payment on a loan is the loan times it.

@@ -2,6 +2,7 @@
 #include "AlignGrid.h"
 #include "Application.h"
 #include "FindChild.h"
+
 #include "Fonts.h"
 #include "HelpCall.h"
 #include "Main.h"
@@ -11,8 +12,10 @@
 #include "RegionalState.h"
 #include "SettingsPath.h"
 #include "WindowTestMain.h"
+#include <QComboBox>
 
 #include <QAction>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,6 +101,28 @@ private slots:
         QCOMPARE(table->horizontalHeaderItem(3)->text(), QStringLiteral("8.75%"));
         QCOMPARE(table->verticalHeaderItem(4)->text(), QStringLiteral("30 years"));
         QCOMPARE(table->item(4, 3)->text(), QStringLiteral("$190,670.42"));
+
+        // Another frequency and compounding: the core's answer for them, named in the sentence.
+        auto* frequency = Child<QComboBox>(window, "cmbFrequency");
+        auto* compounding = Child<QComboBox>(window, "cmbCompounding");
+        QVERIFY(!frequency->accessibleName().isEmpty() && !compounding->accessibleName().isEmpty());
+        compounding->setCurrentIndex(compounding->findText(QStringLiteral("semi-annually")));
+        frequency->setCurrentIndex(frequency->findText(QStringLiteral("bi-weekly")));
+        const Affordability biweekly =
+            Afford(150000, TableInputs{100000, 30, 8.75L, kDefaultStepIndex, kDefaultStepIndex},
+                   RegionalSettings::UnitedStates(), Frequency::Biweekly, Compounding::SemiAnnual);
+        QCOMPARE(
+            Child<QLabel>(window, "lblLoan")->text(),
+            QString::fromStdString(FormatCents(biweekly.loan, RegionalSettings::UnitedStates())));
+        QVERIFY(Child<QLabel>(window, "lblAnswer")
+                    ->text()
+                    .startsWith(QStringLiteral("A bi-weekly payment of $1,500.00")));
+        QVERIFY(Child<QLabel>(window, "lblAnswer")
+                    ->text()
+                    .contains(QStringLiteral("(compounded semi-annually)")));
+        frequency->setCurrentIndex(0);
+        compounding->setCurrentIndex(0);
+        QCOMPARE(Child<QLabel>(window, "lblLoan")->text(), QStringLiteral("$190,670.42"));
 
         // F1 opens the window's own help topic.
         QList<std::pair<int, quintptr>> calls;
