@@ -1022,6 +1022,10 @@ Ohne Betriebsart öffnet sich das Quorbel-Fenster, mit der Darlehensdatei FILE, 
         <source>it is larger than 1 MB</source>
         <translation>sie ist größer als 1 MB</translation>
     </message>
+    <message>
+        <source>the term &quot;%1&quot; is not true or false</source>
+        <translation>die Kondition „%1“ ist weder true noch false</translation>
+    </message>
 </context>
 <context>
     <name>LoanTerms</name>
@@ -1528,6 +1532,18 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     <message>
         <source>Paid in the year</source>
         <translation>Im Jahr gezahlt</translation>
+    </message>
+    <message>
+        <source>Balance and cumulative cost, by year</source>
+        <translation>Restschuld und bisherige Kosten, nach Jahren</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>cost so far</source>
+        <translation>bisherige Kosten</translation>
     </message>
 </context>
 <context>
@@ -2287,6 +2303,72 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
 </context>
 <context>
+    <name>quorbel::TfrmCompare</name>
+    <message>
+        <source>Compare Loans</source>
+        <translation>Darlehen vergleichen</translation>
+    </message>
+    <message>
+        <source>The loans compared</source>
+        <translation>Die verglichenen Darlehen</translation>
+    </message>
+    <message>
+        <source>Break-even</source>
+        <translation>Gewinnschwelle</translation>
+    </message>
+    <message>
+        <source>&amp;Add Loan File ...</source>
+        <translation>Darlehensdatei &amp;hinzufügen …</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF ...</source>
+        <translation>Als &amp;PDF speichern …</translation>
+    </message>
+    <message>
+        <source>Up to four loans are compared at a time.</source>
+        <translation>Es werden höchstens vier Darlehen auf einmal verglichen.</translation>
+    </message>
+    <message>
+        <source>the lowest</source>
+        <translation>der niedrigste Wert</translation>
+    </message>
+    <message>
+        <source>Add loan files to compare: two to four loans.</source>
+        <translation>Fügen Sie Darlehensdateien zum Vergleich hinzu: zwei bis vier Darlehen.</translation>
+    </message>
+    <message>
+        <source>Balance and cumulative cost of each loan</source>
+        <translation>Restschuld und bisherige Kosten jedes Darlehens</translation>
+    </message>
+    <message>
+        <source>Add Loan Files</source>
+        <translation>Darlehensdateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Quorbel loans (*.quorbel);;All files (*)</source>
+        <translation>Quorbel-Darlehen (*.quorbel);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The comparison could not be saved in %1:
+%2</source>
+        <translation>Der Vergleich konnte nicht in %1 gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>comparison.pdf</source>
+        <extracomment>The file name the Save dialog offers: no characters a file name cannot hold.</extracomment>
+        <translation>vergleich.pdf</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation>PDF-Dateien (*.pdf);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
     <name>quorbel::TfrmDisclaim</name>
     <message>
         <source>Disclaimer</source>
@@ -2508,6 +2590,18 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Sa&amp;ve As...</source>
         <translation>Speichern &amp;unter …</translation>
+    </message>
+    <message>
+        <source>&amp;Compare Loans...</source>
+        <translation>Darlehen &amp;vergleichen …</translation>
+    </message>
+    <message>
+        <source>Compare With Entered &amp;Loan</source>
+        <translation>Mit eingegebenem Darlehen &amp;vergleichen</translation>
+    </message>
+    <message>
+        <source>Entered loan</source>
+        <translation>Eingegebenes Darlehen</translation>
     </message>
 </context>
 <context>
@@ -2783,6 +2877,94 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Save as Sprea&amp;dsheet ...</source>
         <translation>&amp;Als Tabelle speichern …</translation>
+    </message>
+    <message>
+        <source>&amp;Ways of paying the loan</source>
+        <translation>Darlehens&amp;bedingungen</translation>
+    </message>
+    <message>
+        <source>How often the payment is made</source>
+        <translation>Wie oft die Rate gezahlt wird</translation>
+    </message>
+    <message>
+        <source>Fre&amp;quency:</source>
+        <translation>Häufigk&amp;eit:</translation>
+    </message>
+    <message>
+        <source>How the rate compounds</source>
+        <translation>Wie die Zinsen verrechnet werden</translation>
+    </message>
+    <message>
+        <source>Rate compo&amp;unded:</source>
+        <translation>Zinsverrechn&amp;ung:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Payments that pay the interest alone</source>
+        <translation>Raten, die nur die Zinsen zahlen</translation>
+    </message>
+    <message>
+        <source>Interest-only payments:</source>
+        <translation>Tilgungsfreie Raten:</translation>
+    </message>
+    <message>
+        <source>Year whose last payment pays the balance</source>
+        <translation>Jahr, dessen letzte Rate die Restschuld zahlt</translation>
+    </message>
+    <message>
+        <source>&amp;Balloon in year:</source>
+        <translation>Schlussrate &amp;im Jahr:</translation>
+    </message>
+    <message>
+        <source>Years of a fixed rate</source>
+        <translation>Jahre der Zinsbindung</translation>
+    </message>
+    <message>
+        <source>Fixed rate for years:</source>
+        <translation>Zinsbindung in Jahren:</translation>
+    </message>
+    <message>
+        <source>The payment made instead of the level one</source>
+        <translation>Die gezahlte Rate statt der gleichbleibenden</translation>
+    </message>
+    <message>
+        <source>Payment instead:</source>
+        <translation>Rate stattdessen:</translation>
+    </message>
+    <message>
+        <source>Lower payment after a one-time payment</source>
+        <translation>Niedrigere Rate nach einer Sondertilgung</translation>
+    </message>
+    <message>
+        <source>Payment number of the rate change</source>
+        <translation>Nummer der Rate mit der Zinsänderung</translation>
+    </message>
+    <message>
+        <source>Rate change with payment:</source>
+        <translation>Zinsänderung mit Rate:</translation>
+    </message>
+    <message>
+        <source>The annual rate from that payment on</source>
+        <translation>Der Jahreszins ab dieser Rate</translation>
+    </message>
+    <message>
+        <source>New rate (%):</source>
+        <translation>Neuer Zinssatz (%):</translation>
+    </message>
+    <message>
+        <source>Add rate chan&amp;ge</source>
+        <translation>Zinsä&amp;nderung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove rate change</source>
+        <translation>Zinsänderung entfernen</translation>
+    </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Zinsänderungen</translation>
     </message>
 </context>
 </TS>

@@ -1022,6 +1022,10 @@ Sin modo, abre la ventana de Quorbel, con el archivo de préstamo FILE si se ind
         <source>it is larger than 1 MB</source>
         <translation>ocupa más de 1 MB</translation>
     </message>
+    <message>
+        <source>the term &quot;%1&quot; is not true or false</source>
+        <translation>la condición «%1» no es true ni false</translation>
+    </message>
 </context>
 <context>
     <name>LoanTerms</name>
@@ -1528,6 +1532,18 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
     <message>
         <source>Paid in the year</source>
         <translation>Pagado en el año</translation>
+    </message>
+    <message>
+        <source>Balance and cumulative cost, by year</source>
+        <translation>Saldo y coste acumulado, por año</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>cost so far</source>
+        <translation>coste acumulado</translation>
     </message>
 </context>
 <context>
@@ -2287,6 +2303,72 @@ Do you want to save the changes?</source>
     </message>
 </context>
 <context>
+    <name>quorbel::TfrmCompare</name>
+    <message>
+        <source>Compare Loans</source>
+        <translation>Comparar préstamos</translation>
+    </message>
+    <message>
+        <source>The loans compared</source>
+        <translation>Los préstamos comparados</translation>
+    </message>
+    <message>
+        <source>Break-even</source>
+        <translation>Punto de equilibrio</translation>
+    </message>
+    <message>
+        <source>&amp;Add Loan File ...</source>
+        <translation>&amp;Añadir archivo de préstamo…</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF ...</source>
+        <translation>Guardar como &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>Up to four loans are compared at a time.</source>
+        <translation>Se comparan como máximo cuatro préstamos a la vez.</translation>
+    </message>
+    <message>
+        <source>the lowest</source>
+        <translation>el valor más bajo</translation>
+    </message>
+    <message>
+        <source>Add loan files to compare: two to four loans.</source>
+        <translation>Añada archivos de préstamo para comparar: de dos a cuatro préstamos.</translation>
+    </message>
+    <message>
+        <source>Balance and cumulative cost of each loan</source>
+        <translation>Saldo y coste acumulado de cada préstamo</translation>
+    </message>
+    <message>
+        <source>Add Loan Files</source>
+        <translation>Añadir archivos de préstamo</translation>
+    </message>
+    <message>
+        <source>Quorbel loans (*.quorbel);;All files (*)</source>
+        <translation>Préstamos de Quorbel (*.quorbel);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The comparison could not be saved in %1:
+%2</source>
+        <translation>No se pudo guardar la comparación en %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>comparison.pdf</source>
+        <extracomment>The file name the Save dialog offers: no characters a file name cannot hold.</extracomment>
+        <translation>comparacion.pdf</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation>Archivos PDF (*.pdf);;Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
     <name>quorbel::TfrmDisclaim</name>
     <message>
         <source>Disclaimer</source>
@@ -2508,6 +2590,18 @@ Do you want to save the changes?</source>
     <message>
         <source>Sa&amp;ve As...</source>
         <translation>Guardar &amp;como…</translation>
+    </message>
+    <message>
+        <source>&amp;Compare Loans...</source>
+        <translation>Co&amp;mparar préstamos…</translation>
+    </message>
+    <message>
+        <source>Compare With Entered &amp;Loan</source>
+        <translation>Compa&amp;rar con el préstamo introducido</translation>
+    </message>
+    <message>
+        <source>Entered loan</source>
+        <translation>Préstamo introducido</translation>
     </message>
 </context>
 <context>
@@ -2783,6 +2877,94 @@ Do you want to save the changes?</source>
     <message>
         <source>Save as Sprea&amp;dsheet ...</source>
         <translation>Guar&amp;dar como hoja de cálculo…</translation>
+    </message>
+    <message>
+        <source>&amp;Ways of paying the loan</source>
+        <translation>Co&amp;ndiciones del préstamo</translation>
+    </message>
+    <message>
+        <source>How often the payment is made</source>
+        <translation>Con qué frecuencia se hace el pago</translation>
+    </message>
+    <message>
+        <source>Fre&amp;quency:</source>
+        <translation>&amp;Frecuencia:</translation>
+    </message>
+    <message>
+        <source>How the rate compounds</source>
+        <translation>Cómo se capitaliza la tasa</translation>
+    </message>
+    <message>
+        <source>Rate compo&amp;unded:</source>
+        <translation>Capitali&amp;zación:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Payments that pay the interest alone</source>
+        <translation>Pagos que pagan solo los intereses</translation>
+    </message>
+    <message>
+        <source>Interest-only payments:</source>
+        <translation>Pagos de solo intereses:</translation>
+    </message>
+    <message>
+        <source>Year whose last payment pays the balance</source>
+        <translation>Año cuyo último pago paga el saldo</translation>
+    </message>
+    <message>
+        <source>&amp;Balloon in year:</source>
+        <translation>Pago final en el a&amp;ño:</translation>
+    </message>
+    <message>
+        <source>Years of a fixed rate</source>
+        <translation>Años de tasa fija</translation>
+    </message>
+    <message>
+        <source>Fixed rate for years:</source>
+        <translation>Tasa fija durante (años):</translation>
+    </message>
+    <message>
+        <source>The payment made instead of the level one</source>
+        <translation>El pago hecho en lugar del constante</translation>
+    </message>
+    <message>
+        <source>Payment instead:</source>
+        <translation>Pago en su lugar:</translation>
+    </message>
+    <message>
+        <source>Lower payment after a one-time payment</source>
+        <translation>Pago menor tras un pago único</translation>
+    </message>
+    <message>
+        <source>Payment number of the rate change</source>
+        <translation>Número del pago del cambio de tasa</translation>
+    </message>
+    <message>
+        <source>Rate change with payment:</source>
+        <translation>Cambio de tasa con el pago:</translation>
+    </message>
+    <message>
+        <source>The annual rate from that payment on</source>
+        <translation>La tasa anual desde ese pago</translation>
+    </message>
+    <message>
+        <source>New rate (%):</source>
+        <translation>Nueva tasa (%):</translation>
+    </message>
+    <message>
+        <source>Add rate chan&amp;ge</source>
+        <translation>Agregar cam&amp;bio de tasa</translation>
+    </message>
+    <message>
+        <source>Remove rate change</source>
+        <translation>Quitar cambio de tasa</translation>
+    </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Cambios de tasa</translation>
     </message>
 </context>
 </TS>

@@ -1022,6 +1022,10 @@ Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il
         <source>it is larger than 1 MB</source>
         <translation>il dépasse 1 Mo</translation>
     </message>
+    <message>
+        <source>the term &quot;%1&quot; is not true or false</source>
+        <translation>la condition « %1 » n&apos;est ni true ni false</translation>
+    </message>
 </context>
 <context>
     <name>LoanTerms</name>
@@ -1528,6 +1532,18 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     <message>
         <source>Paid in the year</source>
         <translation>Payé dans l&apos;année</translation>
+    </message>
+    <message>
+        <source>Balance and cumulative cost, by year</source>
+        <translation>Capital restant dû et coût cumulé, par année</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>cost so far</source>
+        <translation>coût cumulé</translation>
     </message>
 </context>
 <context>
@@ -2279,11 +2295,77 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>Rate c&amp;ompounded:</source>
-        <translation>Capitalisati&amp;on&#xa0;:</translation>
+        <translation>Capitali&amp;sation&#xa0;:</translation>
     </message>
     <message>
         <source>How the rate compounds</source>
         <translation>Comment le taux est capitalisé</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TfrmCompare</name>
+    <message>
+        <source>Compare Loans</source>
+        <translation>Comparer des prêts</translation>
+    </message>
+    <message>
+        <source>The loans compared</source>
+        <translation>Les prêts comparés</translation>
+    </message>
+    <message>
+        <source>Break-even</source>
+        <translation>Seuil de rentabilité</translation>
+    </message>
+    <message>
+        <source>&amp;Add Loan File ...</source>
+        <translation>&amp;Ajouter un fichier de prêt…</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF ...</source>
+        <translation>Enregistrer en &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>Up to four loans are compared at a time.</source>
+        <translation>Quatre prêts au plus sont comparés à la fois.</translation>
+    </message>
+    <message>
+        <source>the lowest</source>
+        <translation>la valeur la plus basse</translation>
+    </message>
+    <message>
+        <source>Add loan files to compare: two to four loans.</source>
+        <translation>Ajoutez des fichiers de prêt à comparer&#xa0;: deux à quatre prêts.</translation>
+    </message>
+    <message>
+        <source>Balance and cumulative cost of each loan</source>
+        <translation>Capital restant dû et coût cumulé de chaque prêt</translation>
+    </message>
+    <message>
+        <source>Add Loan Files</source>
+        <translation>Ajouter des fichiers de prêt</translation>
+    </message>
+    <message>
+        <source>Quorbel loans (*.quorbel);;All files (*)</source>
+        <translation>Prêts Quorbel (*.quorbel);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The comparison could not be saved in %1:
+%2</source>
+        <translation>La comparaison n&apos;a pas pu être enregistrée dans %1&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>comparison.pdf</source>
+        <extracomment>The file name the Save dialog offers: no characters a file name cannot hold.</extracomment>
+        <translation>comparaison.pdf</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation>Fichiers PDF (*.pdf);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -2508,6 +2590,18 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     <message>
         <source>Sa&amp;ve As...</source>
         <translation>Enregistrer &amp;sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Compare Loans...</source>
+        <translation>Com&amp;parer des prêts…</translation>
+    </message>
+    <message>
+        <source>Compare With Entered &amp;Loan</source>
+        <translation>Comparer avec le prêt &amp;saisi</translation>
+    </message>
+    <message>
+        <source>Entered loan</source>
+        <translation>Prêt saisi</translation>
     </message>
 </context>
 <context>
@@ -2783,6 +2877,94 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     <message>
         <source>Save as Sprea&amp;dsheet ...</source>
         <translation>&amp;Enregistrer en tableur…</translation>
+    </message>
+    <message>
+        <source>&amp;Ways of paying the loan</source>
+        <translation>Fa&amp;çons de rembourser le prêt</translation>
+    </message>
+    <message>
+        <source>How often the payment is made</source>
+        <translation>À quelle fréquence l&apos;échéance est versée</translation>
+    </message>
+    <message>
+        <source>Fre&amp;quency:</source>
+        <translation>Fré&amp;quence&#xa0;:</translation>
+    </message>
+    <message>
+        <source>How the rate compounds</source>
+        <translation>Comment le taux est capitalisé</translation>
+    </message>
+    <message>
+        <source>Rate compo&amp;unded:</source>
+        <translation>Capitali&amp;sation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Payments that pay the interest alone</source>
+        <translation>Échéances qui ne paient que les intérêts</translation>
+    </message>
+    <message>
+        <source>Interest-only payments:</source>
+        <translation>Échéances d&apos;intérêts seuls&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Year whose last payment pays the balance</source>
+        <translation>Année dont la dernière échéance paie le capital restant dû</translation>
+    </message>
+    <message>
+        <source>&amp;Balloon in year:</source>
+        <translation>Paiement final l&apos;ann&amp;ée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Years of a fixed rate</source>
+        <translation>Années à taux fixe</translation>
+    </message>
+    <message>
+        <source>Fixed rate for years:</source>
+        <translation>Taux fixe pendant (ans)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The payment made instead of the level one</source>
+        <translation>L&apos;échéance versée au lieu de l&apos;échéance constante</translation>
+    </message>
+    <message>
+        <source>Payment instead:</source>
+        <translation>Échéance à la place&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Lower payment after a one-time payment</source>
+        <translation>Échéance plus basse après un remboursement anticipé</translation>
+    </message>
+    <message>
+        <source>Payment number of the rate change</source>
+        <translation>Numéro de l&apos;échéance du changement de taux</translation>
+    </message>
+    <message>
+        <source>Rate change with payment:</source>
+        <translation>Changement de taux à l&apos;échéance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The annual rate from that payment on</source>
+        <translation>Le taux annuel à partir de cette échéance</translation>
+    </message>
+    <message>
+        <source>New rate (%):</source>
+        <translation>Nouveau taux (%)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Add rate chan&amp;ge</source>
+        <translation>Ajouter le chan&amp;gement de taux</translation>
+    </message>
+    <message>
+        <source>Remove rate change</source>
+        <translation>Retirer le changement de taux</translation>
+    </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Changements de taux</translation>
     </message>
 </context>
 </TS>

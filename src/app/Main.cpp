@@ -5,6 +5,7 @@
 #include "AlignGrid.h"
 #include "Application.h"
 #include "BuildSettings.h"
+#include "CompareWindow.h"
 #include "Dialogs.h"
 #include "Disclaim.h"
 #include "ErrorDispatch.h"
@@ -434,6 +435,7 @@ void TfrmMain::BuildMenus() {
     mnuFilePrint = item(file, "mnuFilePrint", tr("&Print"), &TfrmMain::btnPrintClick);
     mnuFilePrint->setEnabled(false);
     item(file, "mnuFileAfford", tr("What Can I &Afford ..."), &TfrmMain::ShowAfford);
+    item(file, "mnuFileCompare", tr("&Compare Loans..."), &TfrmMain::ShowCompare);
     file->addSeparator();
     mnuFileExit = item(file, "mnuFileExit", tr("E&xit"), &TfrmMain::ExitApplication);
     LeavesTypedValue(mnuFileExit);
@@ -488,6 +490,7 @@ void TfrmMain::BuildMenus() {
     mnuPopSchedule->setEnabled(false);
     // "&About..." has the A of this pop-up menu.
     item(mnuPop, "mnuPopAfford", tr("What Can I A&fford ..."), &TfrmMain::ShowAfford);
+    item(mnuPop, "mnuPopCompare", tr("Compare With Entered &Loan"), &TfrmMain::CompareWithEntered);
     mnuPopAbout = item(mnuPop, "mnuPopAbout", tr("&About..."), &TfrmMain::ShowAbout);
     mnuPop->addSeparator();
     mnuPopExit = item(mnuPop, "mnuPopExit", tr("E&xit"), &TfrmMain::ExitApplication);
@@ -805,6 +808,20 @@ void TfrmMain::ShowSchedule(int column, int row) {
                 *table_, column, row, this,
                 [this](TQuickReport& report, const QString& title) { MyPreview(report, title); });
         });
+}
+
+void TfrmMain::ShowCompare() {
+    TfrmCompare::Open({}, this);
+}
+
+void TfrmMain::CompareWithEntered() {
+    const RegionalSettings plain = RegionalSettings::UnitedStates();
+    LoanFile entered;
+    entered.name = tr("Entered loan").toStdString();
+    entered.Set("loan", FormatGeneral(edtLoan->value(), 15, plain));
+    entered.Set("years", FormatGeneral(edtTerm->value(), 15, plain));
+    entered.Set("rate", FormatGeneral(edtInterest->value(), 15, plain));
+    TfrmCompare::Open({MakeComparedLoan(entered, "", Regional())}, this);
 }
 
 void TfrmMain::ShowAfford() {

@@ -105,6 +105,9 @@ public:
     void ShowAfford();
     // Opens a loan file in the fields; one that cannot be read is reported, changing nothing.
     bool OpenLoanFile(const QString& fileName);
+    // Opens the comparison window, empty or with the loan the fields hold, to add files to.
+    void ShowCompare();
+    void CompareWithEntered();
 
 public slots:
     void btnPrintClick();

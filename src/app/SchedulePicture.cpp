@@ -147,12 +147,62 @@ void Draw(QChartView* view, const std::vector<ScheduleYear>& years, Cents loan) 
     static_cast<TSchedulePicture*>(view)->Draw(years, loan);
 }
 
+QChartView* Comparison(QWidget* parent, const std::vector<ComparedYears>& loans) {
+    auto* chart = new QChart();
+    chart->setTitle(
+        QCoreApplication::translate("SchedulePicture", "Balance and cumulative cost, by year"));
+    auto* years = new QValueAxis(chart);
+    years->setLabelFormat(QStringLiteral("%d"));
+    years->setTitleText(QCoreApplication::translate("SchedulePicture", "Year"));
+    chart->addAxis(years, Qt::AlignBottom);
+    QCategoryAxis* amounts = AmountAxis(chart);
+    chart->addAxis(amounts, Qt::AlignLeft);
+    // Colours a reader tells apart, also in print.
+    const QColor colours[] = {QColor(50, 110, 190), QColor(200, 80, 30), QColor(40, 140, 70),
+                              QColor(130, 60, 160)};
+    qreal top = 0;
+    std::size_t most = 0;
+    for (std::size_t i = 0; i < loans.size(); ++i) {
+        const ComparedYears& loan = loans[i];
+        auto* balance = new QLineSeries(chart);
+        auto* cost = new QLineSeries(chart);
+        balance->setName(QString::fromStdString(loan.name) + QStringLiteral(": ") +
+                         Heading(ScheduleColumn::Balance));
+        cost->setName(QString::fromStdString(loan.name) + QStringLiteral(": ") +
+                      QCoreApplication::translate("SchedulePicture", "cost so far"));
+        for (std::size_t y = 0; y < loan.balance.size(); ++y) {
+            balance->append(static_cast<qreal>(y + 1), static_cast<qreal>(loan.balance[y]) / 100);
+            cost->append(static_cast<qreal>(y + 1), static_cast<qreal>(loan.cost[y]) / 100);
+            top = std::max({top, static_cast<qreal>(loan.balance[y]) / 100,
+                            static_cast<qreal>(loan.cost[y]) / 100});
+        }
+        most = std::max(most, loan.balance.size());
+        QPen solid(colours[i % 4], 2);
+        balance->setPen(solid);
+        QPen dashed = solid;
+        dashed.setStyle(Qt::DashLine);
+        cost->setPen(dashed);
+        for (QLineSeries* series : {balance, cost}) {
+            chart->addSeries(series);
+            series->attachAxis(years);
+            series->attachAxis(amounts);
+        }
+    }
+    years->setRange(1, std::max<qreal>(2, static_cast<qreal>(most)));
+    LabelAmounts(amounts, RoundUp(top));
+    auto* view = new QChartView(chart, parent);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumSize(380, 260);
+    return view;
+}
+
 } // namespace
 } // namespace quorbel::schedule_picture
 
 extern "C" __attribute__((visibility("default"))) const quorbel::schedule_picture::Api*
 quorbel_schedule_picture() {
     static const quorbel::schedule_picture::Api api{quorbel::schedule_picture::Create,
-                                                    quorbel::schedule_picture::Draw};
+                                                    quorbel::schedule_picture::Draw,
+                                                    quorbel::schedule_picture::Comparison};
     return &api;
 }

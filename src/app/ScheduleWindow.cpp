@@ -22,6 +22,8 @@
 #include "WindowPlacement.h"
 
 #include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -215,6 +217,8 @@ TfrmSchedule::TfrmSchedule(const LoanTerms& inputs, QWidget* parent, PreviewRepo
     lumps->addWidget(btnRemoveLump, 0, Qt::AlignTop);
     lumps->addWidget(lstLumps, 1);
 
+    grpTerms = MakeTermsSection(inputs);
+
     grpCosts = new QGroupBox(tr("Costs of the &loan and of owning"), this);
     grpCosts->setObjectName(QStringLiteral("grpCosts"));
     grpCosts->setCheckable(true);
@@ -314,6 +318,7 @@ TfrmSchedule::TfrmSchedule(const LoanTerms& inputs, QWidget* parent, PreviewRepo
     layout->addLayout(entry);
     layout->addLayout(dates);
     layout->addLayout(lumps);
+    layout->addWidget(grpTerms);
     layout->addWidget(grpCosts);
     layout->addWidget(lblSummary);
     layout->addWidget(lblSavings);
@@ -333,6 +338,7 @@ TfrmSchedule::TfrmSchedule(const LoanTerms& inputs, QWidget* parent, PreviewRepo
     setMinimumSize(schedule_geometry::minimum);
     Recalculate();
     ShowLumps();
+    ShowRateChanges();
 }
 
 void TfrmSchedule::SetExtra(Extended extra) {
@@ -347,6 +353,7 @@ bool TfrmSchedule::Recalculate() {
     inputs.lumps = lumps_;
     try {
         inputs.extra = FieldCents(edtExtra->value(), Regional());
+        ApplyTerms(inputs);
         schedule_ = MakeSchedule(inputs, Regional());
     } catch (const EScheduleError& e) {
         // The field goes back to the amount the schedule shows.
@@ -359,8 +366,13 @@ bool TfrmSchedule::Recalculate() {
     const std::vector<std::string> summary = ScheduleSummary(schedule_, Regional());
     lblSummary->setText(
         FromUtf8(summary[0] + "    " + summary[1] + "    " + summary[2] + "    " + summary[3]));
-    lblSavings->setText(summary.size() > 4 ? FromUtf8(summary[4]) : QString());
-    lblSavings->setVisible(summary.size() > 4);
+    // The balance at the end of a fixed rate and what the extra payments save.
+    std::string more;
+    for (std::size_t i = 4; i < summary.size(); ++i)
+        more += (more.empty() ? "" : "    ") + summary[i];
+    lblSavings->setText(FromUtf8(more));
+    lblSavings->setVisible(!more.empty());
+    lblPayment->setText(Money(schedule_.inputs.payment));
     ShowCosts();
     DrawPicture();
     return true;
@@ -403,6 +415,156 @@ void TfrmSchedule::ShowCosts() {
     ShowRows();
 }
 
+QGroupBox* TfrmSchedule::MakeTermsSection(const LoanTerms& inputs) {
+    auto* group = new QGroupBox(tr("&Ways of paying the loan"), this);
+    group->setObjectName(QStringLiteral("grpTerms"));
+    group->setCheckable(true);
+    group->setChecked(false);
+    auto* fields = new QWidget(group);
+    fields->setVisible(false);
+    (new QVBoxLayout(group))->addWidget(fields);
+    auto* grid = new QGridLayout(fields);
+    grid->setContentsMargins(0, 0, 0, 0);
+    const auto place = [&](const QString& caption, QWidget* field, int row, int column) {
+        auto* label = new QLabel(caption, fields);
+        label->setBuddy(field);
+        grid->addWidget(label, row, 2 * column);
+        grid->addWidget(field, row, 2 * column + 1);
+    };
+    const auto changed = errors::GuardedSlot(this, &TfrmSchedule::TermsChanged);
+
+    cmbFrequency = new QComboBox(fields);
+    cmbFrequency->setObjectName(QStringLiteral("cmbFrequency"));
+    cmbFrequency->setAccessibleName(tr("How often the payment is made"));
+    for (Frequency f :
+         {Frequency::Monthly, Frequency::SemiMonthly, Frequency::Biweekly, Frequency::Weekly,
+          Frequency::AcceleratedBiweekly, Frequency::AcceleratedWeekly})
+        cmbFrequency->addItem(FromUtf8(FrequencyWord(f)), static_cast<int>(f));
+    place(tr("Fre&quency:"), cmbFrequency, 0, 0);
+    cmbCompounding = new QComboBox(fields);
+    cmbCompounding->setObjectName(QStringLiteral("cmbCompounding"));
+    cmbCompounding->setAccessibleName(tr("How the rate compounds"));
+    for (Compounding c :
+         {Compounding::Payment, Compounding::Monthly, Compounding::SemiAnnual, Compounding::Annual})
+        cmbCompounding->addItem(FromUtf8(CompoundingWord(c)), static_cast<int>(c));
+    place(tr("Rate compo&unded:"), cmbCompounding, 0, 1);
+    for (QComboBox* box : {cmbFrequency, cmbCompounding})
+        connect(box, &QComboBox::currentIndexChanged, this, changed);
+
+    const auto years = [&](const QString& name, const QString& accessibleName) {
+        auto* box = new QSpinBox(fields);
+        box->setObjectName(name);
+        box->setAccessibleName(accessibleName);
+        box->setRange(0, inputs.periods / 12);
+        box->setSpecialValueText(tr("none"));
+        connect(box, &QSpinBox::editingFinished, this, changed);
+        return box;
+    };
+    spnInterestOnly =
+        years(QStringLiteral("spnInterestOnly"), tr("Payments that pay the interest alone"));
+    spnInterestOnly->setRange(0, inputs.periods * 4 - 1);
+    place(tr("Interest-only payments:"), spnInterestOnly, 1, 0);
+    spnBalloon =
+        years(QStringLiteral("spnBalloon"), tr("Year whose last payment pays the balance"));
+    place(tr("&Balloon in year:"), spnBalloon, 1, 1);
+    spnFixed = years(QStringLiteral("spnFixed"), tr("Years of a fixed rate"));
+    place(tr("Fixed rate for years:"), spnFixed, 1, 2);
+    edtChosen = NewMoneyField(fields, QStringLiteral("edtChosen"),
+                              tr("The payment made instead of the level one"),
+                              schedule_geometry::amountFieldWidth);
+    connect(edtChosen, &TNumEdit::exited, this, changed);
+    place(tr("Payment instead:"), edtChosen, 2, 0);
+    chkRecast = new QCheckBox(tr("Lower payment after a one-time payment"), fields);
+    chkRecast->setObjectName(QStringLiteral("chkRecast"));
+    connect(chkRecast, &QCheckBox::toggled, this, changed);
+    grid->addWidget(chkRecast, 2, 2, 1, 4);
+
+    spnRateChangeAt = new QSpinBox(fields);
+    spnRateChangeAt->setObjectName(QStringLiteral("spnRateChangeAt"));
+    spnRateChangeAt->setAccessibleName(tr("Payment number of the rate change"));
+    spnRateChangeAt->setRange(1, inputs.periods * 4);
+    place(tr("Rate change with payment:"), spnRateChangeAt, 3, 0);
+    edtRateChange = NewMoneyField(fields, QStringLiteral("edtRateChange"),
+                                  tr("The annual rate from that payment on"),
+                                  schedule_geometry::amountFieldWidth);
+    edtRateChange->setNumericType(ntGeneral);
+    edtRateChange->setDecimals(5);
+    place(tr("New rate (%):"), edtRateChange, 3, 1);
+    btnAddRateChange = new QPushButton(tr("Add rate chan&ge"), fields);
+    btnAddRateChange->setObjectName(QStringLiteral("btnAddRateChange"));
+    connect(btnAddRateChange, &QPushButton::clicked, this,
+            errors::GuardedSlot(this, &TfrmSchedule::AddRateChange));
+    grid->addWidget(btnAddRateChange, 3, 4);
+    btnRemoveRateChange = new QPushButton(tr("Remove rate change"), fields);
+    btnRemoveRateChange->setObjectName(QStringLiteral("btnRemoveRateChange"));
+    connect(btnRemoveRateChange, &QPushButton::clicked, this,
+            errors::GuardedSlot(this, &TfrmSchedule::RemoveRateChange));
+    grid->addWidget(btnRemoveRateChange, 3, 5);
+    lstRateChanges = new QListWidget(fields);
+    lstRateChanges->setObjectName(QStringLiteral("lstRateChanges"));
+    lstRateChanges->setAccessibleName(tr("Rate changes"));
+    lstRateChanges->setMaximumHeight(3 * lstRateChanges->fontMetrics().height() + 8);
+    grid->addWidget(lstRateChanges, 4, 0, 1, 6);
+    grid->setColumnStretch(6, 1);
+
+    connect(group, &QGroupBox::toggled, this, [this, fields](bool on) {
+        fields->setVisible(on);
+        errors::Guarded([this] { TermsChanged(); });
+    });
+    return group;
+}
+
+void TfrmSchedule::ApplyTerms(LoanTerms& inputs) const {
+    if (!grpTerms->isChecked())
+        return;
+    inputs.frequency = static_cast<Frequency>(cmbFrequency->currentData().toInt());
+    inputs.compounding = static_cast<Compounding>(cmbCompounding->currentData().toInt());
+    const int perYear = PaymentsPerYear(inputs);
+    inputs.periods = inputs_.periods / 12 * perYear;
+    inputs.interestOnly = spnInterestOnly->value();
+    inputs.balloonPeriod = spnBalloon->value() * perYear;
+    inputs.fixedPeriods = spnFixed->value() * perYear;
+    inputs.recast = chkRecast->isChecked();
+    inputs.rateChanges = rateChanges_;
+    std::sort(inputs.rateChanges.begin(), inputs.rateChanges.end(),
+              [](const RateChange& a, const RateChange& b) { return a.period < b.period; });
+    if (const Cents chosen = FieldCents(edtChosen->value(), Regional()); chosen > 0)
+        inputs.payment = chosen;
+    else if (!IsTableConvention(inputs) || inputs.interestOnly > 0)
+        inputs.payment = TermsPayment(inputs, Regional());
+}
+
+void TfrmSchedule::TermsChanged() {
+    Recalculate();
+    ShowLumps();
+}
+
+void TfrmSchedule::AddRateChange() {
+    rateChanges_.push_back(
+        {spnRateChangeAt->value(), Real48::FromExtended(edtRateChange->value())});
+    if (!Recalculate()) {
+        rateChanges_.pop_back();
+        Recalculate();
+    }
+    ShowRateChanges();
+}
+
+void TfrmSchedule::RemoveRateChange() {
+    const int row = lstRateChanges->currentRow();
+    if (row < 0 || row >= static_cast<int>(rateChanges_.size()))
+        return;
+    rateChanges_.erase(rateChanges_.begin() + row);
+    Recalculate();
+    ShowRateChanges();
+}
+
+void TfrmSchedule::ShowRateChanges() {
+    lstRateChanges->clear();
+    for (const RateChange& change : rateChanges_)
+        lstRateChanges->addItem(FromUtf8(RateChangeText(change, schedule_, Regional())));
+    btnRemoveRateChange->setEnabled(!rateChanges_.empty());
+}
+
 void TfrmSchedule::AddLump() {
     lumps_.push_back({spnLumpMonth->value(), FieldCents(edtLump->value(), Regional())});
     if (!Recalculate()) {
@@ -442,13 +604,19 @@ void TfrmSchedule::ShowLumps() {
 
 void TfrmSchedule::ShowRows() {
     model_->SetSchedule(schedule_, rbByYear->isChecked(), costs_ ? &*costs_ : nullptr);
-    // The columns share the width but never cut an amount: the first row holds the largest
-    // balance, and no amount of a row is wider than the balance or total of the first.
+    // The columns share the width but never cut an amount or a heading: the first row holds
+    // the largest balance, and no amount of a row is wider than the balance or total of the
+    // first. Narrower than that, the table scrolls across.
+    QHeaderView* header = grdSchedule->horizontalHeader();
     int widest = 0;
-    for (int c = 0; c < model_->columnCount(); ++c)
+    for (int c = 0; c < model_->columnCount(); ++c) {
         widest = std::max(widest, grdSchedule->fontMetrics().horizontalAdvance(
                                       model_->index(0, c).data().toString()));
-    grdSchedule->horizontalHeader()->setMinimumSectionSize(widest + 12);
+        widest = std::max(widest,
+                          header->fontMetrics().horizontalAdvance(
+                              model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()));
+    }
+    header->setMinimumSectionSize(widest + 12);
 }
 
 void TfrmSchedule::DrawPicture() {

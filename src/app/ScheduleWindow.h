@@ -13,6 +13,8 @@
 #include <functional>
 
 class QChartView;
+class QCheckBox;
+class QComboBox;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
@@ -100,6 +102,13 @@ private:
     bool Recalculate();
     // The APR, the costs of owning and their summary for the schedule made.
     void ShowCosts();
+    QGroupBox* MakeTermsSection(const LoanTerms& inputs);
+    // The section's terms on the inputs, when it is switched on.
+    void ApplyTerms(LoanTerms& inputs) const;
+    void TermsChanged();
+    void AddRateChange();
+    void RemoveRateChange();
+    void ShowRateChanges();
     void AddLump();
     // Enter in the one-time payment's month or amount.
     void EnterLump();
@@ -135,6 +144,20 @@ private:
     QPushButton* btnRemoveLump = nullptr;
     // Checked, it shows the fields and the costs count; the APR is shown either way.
     QGroupBox* grpCosts = nullptr;
+    // The loan's terms beyond the table's: frequency, compounding, structure, rate changes.
+    QGroupBox* grpTerms = nullptr;
+    QComboBox* cmbFrequency = nullptr;
+    QComboBox* cmbCompounding = nullptr;
+    QSpinBox* spnInterestOnly = nullptr;
+    QSpinBox* spnBalloon = nullptr;
+    QSpinBox* spnFixed = nullptr;
+    TNumEdit* edtChosen = nullptr;
+    QCheckBox* chkRecast = nullptr;
+    QSpinBox* spnRateChangeAt = nullptr;
+    TNumEdit* edtRateChange = nullptr;
+    QPushButton* btnAddRateChange = nullptr;
+    QPushButton* btnRemoveRateChange = nullptr;
+    QListWidget* lstRateChanges = nullptr;
     QWidget* costFields_ = nullptr;
     TNumEdit* edtPoints = nullptr;
     TNumEdit* edtFees = nullptr;
@@ -148,6 +171,7 @@ private:
     PreviewReport preview_;
     LoanTerms inputs_;
     std::vector<Lump> lumps_;
+    std::vector<RateChange> rateChanges_;
     Schedule schedule_;
     std::optional<CostSchedule> costs_;
     std::optional<LoanApr> apr_;

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
@@ -139,7 +140,25 @@ void TButtonClosedDialog::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    QDialog::keyPressEvent(event);
+    if (!PressFocusedButton(this, event))
+        QDialog::keyPressEvent(event);
+}
+
+bool PressFocusedButton(QWidget* window, QKeyEvent* event) {
+    auto* button = qobject_cast<QAbstractButton*>(window->focusWidget());
+    if ((event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) || !button ||
+        qobject_cast<QPushButton*>(button) || !button->isEnabled())
+        return false;
+    event->accept();
+    button->animateClick();
+    return true;
+}
+
+void TButtonClosedDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The control with the focus shows its focus frame from the start, not only once Tab
+    // has been pressed: the keyboard user sees where Enter goes.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 QHBoxLayout* WindowButtonRow(QWidget* window, std::initializer_list<QPushButton*> buttons) {

@@ -62,6 +62,9 @@ QPushButton* RowButton(QWidget* window, const QString& caption, const char* name
     QObject::connect(button, &QPushButton::clicked, window, std::move(clicked));
     return button;
 }
+// Enter presses the window's focused picture button, as a dialog's focused push button takes
+// it; true when it did.
+bool PressFocusedButton(QWidget* window, QKeyEvent* event);
 // Keeps a window inside its screen's available area: no larger than it (down to the
 // window's minimum size) and moved into it. Windows open within reach at any scale.
 void FitOnScreen(QWidget* window);
@@ -77,6 +80,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 };
 
 template <typename Dialog, typename... Args>

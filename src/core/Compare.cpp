@@ -23,8 +23,15 @@ CostStream Costs(const ComparedLoan& loan) {
     return {loan.closingCosts, loan.monthlyCost, loan.monthlyCosts};
 }
 
+ComparedLoan Make(const LoanFile& file, const std::string& fileName,
+                  const RegionalSettings& regional, int depth);
+
 ComparedLoan Load(const std::string& fileName, const RegionalSettings& regional, int depth) {
-    const LoanFile file = ReadLoanFile(fileName);
+    return Make(ReadLoanFile(fileName), fileName, regional, depth);
+}
+
+ComparedLoan Make(const LoanFile& file, const std::string& fileName,
+                  const RegionalSettings& regional, int depth) {
     // The terms as --apr takes them: the schedule's, the charges and the costs of owning.
     std::vector<std::string> args = LoanFileArguments(file);
     args.insert(args.begin(), "--apr");
@@ -116,10 +123,21 @@ ComparedLoan LoadComparedLoan(const std::string& fileName, const RegionalSetting
     return Load(fileName, regional, 0);
 }
 
+ComparedLoan MakeComparedLoan(const LoanFile& file, const std::string& fileName,
+                              const RegionalSettings& regional) {
+    return Make(file, fileName, regional, 0);
+}
+
 Comparison CompareLoans(const std::vector<std::string>& files, const RegionalSettings& regional) {
-    Comparison comparison;
+    std::vector<ComparedLoan> loans;
     for (const std::string& file : files)
-        comparison.loans.push_back(LoadComparedLoan(file, regional));
+        loans.push_back(LoadComparedLoan(file, regional));
+    return CompareLoans(std::move(loans));
+}
+
+Comparison CompareLoans(std::vector<ComparedLoan> loans) {
+    Comparison comparison;
+    comparison.loans = std::move(loans);
     const int count = static_cast<int>(comparison.loans.size());
     for (int a = 0; a < count; ++a)
         for (int b = a + 1; b < count; ++b)

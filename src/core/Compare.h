@@ -70,6 +70,13 @@ BreakEven FindBreakEven(int a, const CostStream& costA, int b, const CostStream&
 // (its "from" file is read beside it). Raises ELoanFileError, EAprError, EScheduleError or
 // EMathError.
 ComparedLoan LoadComparedLoan(const std::string& fileName, const RegionalSettings& regional);
+// The same for a loan file's content; `fileName` names it in messages and is where a
+// refinance's "from" is found beside.
+ComparedLoan MakeComparedLoan(const LoanFile& file, const std::string& fileName,
+                              const RegionalSettings& regional);
+
+// Every pair's break-even and each refinance's, for loans made already.
+Comparison CompareLoans(std::vector<ComparedLoan> loans);
 
 // The loans of the files compared: every pair's break-even and each refinance's.
 Comparison CompareLoans(const std::vector<std::string>& files, const RegionalSettings& regional);

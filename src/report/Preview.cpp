@@ -121,7 +121,8 @@ QToolButton* MakeButton(QWidget* parent, const char* name, Picture picture, cons
     button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly
                                                  : Qt::ToolButtonTextBesideIcon);
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the buttons; the arrows scroll the page instead.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setToolTip(hint);
     // The caption names the button for a screen reader; a picture alone is named by its hint.
     button->setAccessibleName(caption.isEmpty() ? hint : QString(caption).remove(u'&').trimmed());
@@ -406,7 +407,7 @@ void TfrmPreview::keyPressEvent(QKeyEvent* event) {
         help::Call(help::HELP_CONTEXT, kHelpContext);
         return;
     }
-    if (DialogKey(event->key()))
+    if (DialogKey(event->key()) || PressFocusedButton(this, event))
         return;
     QDialog::keyPressEvent(event);
 }

@@ -226,6 +226,22 @@ private slots:
         QCOMPARE(d.result(), int(QDialog::Accepted));
     }
 
+    // Enter presses the focused OK, whose focus frame shows from the start.
+    void disclaimerTakesEnterOnItsFocusedButton() {
+        TfrmDisclaim d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        auto* ok = Child<QToolButton>(d, "btnClose");
+        QCOMPARE(QApplication::focusWidget(), ok);
+        const QImage focused = ok->grab().toImage();
+        ok->clearFocus();
+        QVERIFY2(ok->grab().toImage() != focused, "no focus frame");
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Return);
+        QTRY_VERIFY(!d.isVisible());
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+
     void helpCommandsShowTheirTopics_data() {
         QTest::addColumn<int>("command");
         QTest::addColumn<quintptr>("data");

@@ -198,6 +198,19 @@ private slots:
         }
     }
 
+    // Tab goes from button to button; Enter presses the one with the focus.
+    void tabReachesTheButtons() {
+        TfrmPreview& p = Open(25);
+        auto* next = Child<QToolButton>(p, "bbNext");
+        for (int i = 0; i < 10 && !next->hasFocus(); ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
+                                                        : static_cast<QWidget*>(&p),
+                            Qt::Key_Tab);
+        QVERIFY(next->hasFocus());
+        QTest::keyClick(next, Qt::Key_Return);
+        QTRY_COMPARE(Child<QLabel>(p, "Label1")->text(), QStringLiteral("Page 2 of 3"));
+    }
+
     void pagingKeysAndButtons() {
         TfrmPreview& p = Open(25);
         QCOMPARE(preview_->Pages()->PageCount(), 3);

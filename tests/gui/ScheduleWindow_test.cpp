@@ -22,6 +22,7 @@
 #include <QCategoryAxis>
 #include <QChartView>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QFileInfo>
@@ -465,6 +466,61 @@ private slots:
 
     // Enter in a field of the one-time payment adds it as Add does: an amount the field
     // takes, never one it refuses; the window stays open.
+    // The terms section: off, the table's schedule; on, each term as the core makes it.
+    void termsChangeThePaymentPayoffAndBalance() {
+        auto window = Window();
+        QVERIFY(window);
+        auto* terms = Child<QGroupBox>(window, "grpTerms");
+        auto* payment = Child<QLabel>(window, "lblPayment");
+        QCOMPARE(payment->text(), QStringLiteral("$786.70"));
+        terms->setChecked(true);
+        auto* frequency = Child<QComboBox>(window, "cmbFrequency");
+        auto* compounding = Child<QComboBox>(window, "cmbCompounding");
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 frequency, compounding, Child<QSpinBox>(window, "spnFixed"),
+                 Child<QSpinBox>(window, "spnInterestOnly"),
+                 Child<QListWidget>(window, "lstRateChanges")})
+            QVERIFY(!control->accessibleName().isEmpty() && control->isVisible());
+        compounding->setCurrentIndex(compounding->findText(QStringLiteral("semi-annually")));
+        frequency->setCurrentIndex(frequency->findText(QStringLiteral("bi-weekly")));
+        LoanTerms expected =
+            CellScheduleInputs(TableInputs{100000, 30, 8.75L, kDefaultStepIndex, kDefaultStepIndex},
+                               kRateColumn, kLoanRow, 0, Regional());
+        expected.frequency = Frequency::Biweekly;
+        expected.compounding = Compounding::SemiAnnual;
+        expected.periods = 30 * 26;
+        expected.payment = TermsPayment(expected, Regional());
+        QCOMPARE(payment->text(),
+                 QString::fromStdString(FormatCents(expected.payment, Regional())));
+
+        // A fixed rate's end names the balance then owed.
+        auto* fixed = Child<QSpinBox>(window, "spnFixed");
+        fixed->setValue(5);
+        emit fixed->editingFinished();
+        expected.fixedPeriods = 5 * 26;
+        expected.start = YearMonth{2027, 1};
+        const Schedule schedule = MakeSchedule(expected, Regional());
+        QVERIFY(Child<QLabel>(window, "lblSavings")
+                    ->text()
+                    .contains(QString::fromStdString(
+                        FormatCents(schedule.fixedEnd->balance, Regional()))));
+
+        // A rate change is listed and can be taken out again.
+        Child<QSpinBox>(window, "spnRateChangeAt")->setValue(27);
+        Child<TNumEdit>(window, "edtRateChange")->setValue(6.5L);
+        QTest::mouseClick(Child<QPushButton>(window, "btnAddRateChange"), Qt::LeftButton);
+        auto* changes = Child<QListWidget>(window, "lstRateChanges");
+        QCOMPARE(changes->count(), 1);
+        QVERIFY(changes->item(0)->text().startsWith(QStringLiteral("Payment 27")));
+        changes->setCurrentRow(0);
+        QTest::mouseClick(Child<QPushButton>(window, "btnRemoveRateChange"), Qt::LeftButton);
+        QCOMPARE(changes->count(), 0);
+
+        // Off again: the table's own schedule.
+        terms->setChecked(false);
+        QCOMPARE(payment->text(), QStringLiteral("$786.70"));
+    }
+
     void enterAddsTheOneTimePayment() {
         const auto window = Window();
         QVERIFY(window);

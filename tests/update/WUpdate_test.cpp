@@ -234,6 +234,23 @@ private slots:
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
+    // Tab reaches the buttons and Enter presses the one with the focus.
+    void enterPressesTheFocusedButton() {
+        UpdateFixture f;
+        f.server.SetPage("/info.html", Page(Meta("version", QStringLiteral("2.3.00"))));
+        TfrmUpdate window(&f.info);
+        ShowAndSettle(window, f, 1);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* close = Child<TExplorerButton>(window, "btnClose");
+        for (int i = 0; i < 4 && !close->hasFocus(); ++i)
+            QTest::keyClick(&window, Qt::Key_Tab);
+        QVERIFY(close->hasFocus());
+        QTest::keyClick(close, Qt::Key_Enter);
+        QTRY_VERIFY(!window.isVisible());
+        QCOMPARE(window.result(), int(QDialog::Rejected));
+    }
+
     void closeEndsWithCancel() {
         UpdateFixture f;
         f.server.SetPage("/info.html", Page(Meta("version", QStringLiteral("2.3.00"))));

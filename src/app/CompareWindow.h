@@ -1,0 +1,50 @@
+#pragma once
+#include "Compare.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+class QChartView;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QVBoxLayout;
+
+namespace quorbel {
+
+// Two to four loans side by side: their figures with the lowest of each row marked, every
+// pair's break-even, and a picture of their balances and costs over the years.
+class TfrmCompare : public QWidget {
+    Q_OBJECT
+public:
+    // A window on `loans` (none, or the entered loan), which then asks for loan files to
+    // add to them.
+    static TfrmCompare* Open(std::vector<ComparedLoan> loans, QWidget* parent);
+
+    explicit TfrmCompare(std::vector<ComparedLoan> loans, QWidget* parent = nullptr);
+
+    // Adds the loan of a file; one that cannot be read, or a fifth, is reported and changes
+    // nothing. False then.
+    bool AddLoanFile(const QString& fileName);
+    const Comparison& CurrentComparison() const { return comparison_; }
+    // The table, the break-even lines and the picture as a PDF file; reports a file that
+    // cannot be written.
+    bool SavePdf(const QString& fileName);
+
+private:
+    void ShowComparison();
+    void btnAddClick();
+    void btnPdfClick();
+
+    Comparison comparison_;
+    QTableWidget* grdCompare = nullptr;
+    QLabel* lblBreakEven = nullptr;
+    QChartView* chtCompare = nullptr;
+    QVBoxLayout* pictureLayout_ = nullptr;
+    QPushButton* btnAdd = nullptr;
+    QPushButton* btnPdf = nullptr;
+};
+
+} // namespace quorbel

@@ -1,0 +1,98 @@
+#include "CompareWindow.h"
+#include "FindChild.h"
+#include "Messages.h"
+#include "WindowTestMain.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quorbel;
+
+class CompareWindowTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QStringList shown_;
+
+    QString Loan(const QString& name, const QString& terms) const {
+        const QString path = dir_.filePath(name + QStringLiteral(".quorbel"));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write((R"({"format":"quorbel-loan","version":1,"name":")" + name + R"(","terms":{)" +
+                    terms + "}}")
+                       .toUtf8());
+        return path;
+    }
+
+private slots:
+    void init() {
+        shown_.clear();
+        messages::SetHandler([this](const messages::Request& request) {
+            shown_ << request.text;
+            return messages::Answer::Ok;
+        });
+    }
+    void cleanup() { messages::SetHandler({}); }
+
+    // 400,000 over 30 years: 7.0 % without points against 6.5 % with 1.5 points.
+    void figuresBreakEvenAndPdf() {
+        TfrmCompare window({});
+        QVERIFY(window.AddLoanFile(
+            Loan(QStringLiteral("Seven"), R"("loan":"400000","years":30,"rate":"7.0")")));
+        QVERIFY(window.AddLoanFile(Loan(QStringLiteral("SixFive"),
+                                        R"("loan":"400000","years":30,"rate":"6.5",)"
+                                        R"("points":"1.5")")));
+        auto* grid = Child<QTableWidget>(window, "grdCompare");
+        QCOMPARE(grid->columnCount(), 2);
+        QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("$2,661.21"));
+        QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("$2,528.27 *"));
+        QVERIFY(grid->item(0, 1)->font().bold());
+        // Closing costs: the loan without points is the lower.
+        QVERIFY(grid->item(3, 0)->text().endsWith(QStringLiteral(" *")));
+        const QString lines = Child<QLabel>(window, "lblBreakEven")->text();
+        QVERIFY2(lines.contains(QStringLiteral("from payment 46 on")), qPrintable(lines));
+        QVERIFY2(lines.contains(QStringLiteral("$132.94 a month")), qPrintable(lines));
+        QVERIFY2(lines.contains(QStringLiteral("45.13 months")), qPrintable(lines));
+
+        const QString pdf = dir_.filePath(QStringLiteral("comparison.pdf"));
+        QVERIFY(window.SavePdf(pdf));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString read = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(read.contains(QStringLiteral("45.13 months")), qPrintable(read));
+        QVERIFY(shown_.isEmpty());
+    }
+
+    // A file that cannot be read, or a fifth loan, is refused with its reason.
+    void refusals() {
+        TfrmCompare window({});
+        const QString bad = dir_.filePath(QStringLiteral("bad.quorbel"));
+        QFile file(bad);
+        file.open(QIODevice::WriteOnly);
+        file.write("[]");
+        file.close();
+        QVERIFY(!window.AddLoanFile(bad));
+        QCOMPARE(shown_.size(), 1);
+        QVERIFY(shown_[0].contains(QStringLiteral("it is not a Quorbel loan file")));
+        QVERIFY(window.CurrentComparison().loans.empty());
+        const QString good =
+            Loan(QStringLiteral("Any"), R"("loan":"100000","years":10,"rate":"5")");
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(window.AddLoanFile(good));
+        QCOMPARE(window.CurrentComparison().breakEven.size(), 6u);
+        QVERIFY(!window.AddLoanFile(good));
+        QCOMPARE(shown_.size(), 2);
+        QCOMPARE(window.CurrentComparison().loans.size(), 4u);
+    }
+};
+
+int main(int argc, char** argv) {
+    return RunWindowTest<CompareWindowTest>(argc, argv);
+}
+
+#include "CompareWindow_test.moc"
