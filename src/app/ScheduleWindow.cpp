@@ -598,7 +598,7 @@ void TfrmSchedule::RemoveLump() {
 void TfrmSchedule::ShowLumps() {
     lstLumps->clear();
     for (const Lump& lump : lumps_)
-        lstLumps->addItem(FromUtf8(OneTimeText(lump, schedule_.inputs.start, Regional())));
+        lstLumps->addItem(FromUtf8(OneTimeText(lump, schedule_, Regional())));
     btnRemoveLump->setEnabled(!lumps_.empty());
 }
 
