@@ -2330,7 +2330,7 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>Add loan files to compare: two to four loans.</source>
-        <translation>Ajoutez des fichiers de prêt à comparer : deux à quatre prêts.</translation>
+        <translation>Ajoutez des fichiers de prêt à comparer&#xa0;: deux à quatre prêts.</translation>
     </message>
     <message>
         <source>Balance and cumulative cost of each loan</source>
@@ -2347,7 +2347,7 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     <message>
         <source>The comparison could not be saved in %1:
 %2</source>
-        <translation>La comparaison n&apos;a pas pu être enregistrée dans %1 :
+        <translation>La comparaison n&apos;a pas pu être enregistrée dans %1&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -2961,6 +2961,10 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     <message>
         <source>Rate changes</source>
         <translation>Changements de taux</translation>
+    </message>
+    <message>
+        <source>Keep the payment at rate changes</source>
+        <translation>Garder l&apos;échéance aux changements de taux</translation>
     </message>
 </context>
 </TS>
