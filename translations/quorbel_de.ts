@@ -1022,6 +1022,10 @@ Ohne Betriebsart öffnet sich das Quorbel-Fenster, mit der Darlehensdatei FILE, 
         <source>it is larger than 1 MB</source>
         <translation>sie ist größer als 1 MB</translation>
     </message>
+    <message>
+        <source>the term &quot;%1&quot; is not true or false</source>
+        <translation>die Kondition „%1“ ist weder true noch false</translation>
+    </message>
 </context>
 <context>
     <name>LoanTerms</name>

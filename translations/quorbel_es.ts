@@ -1022,6 +1022,10 @@ Sin modo, abre la ventana de Quorbel, con el archivo de préstamo FILE si se ind
         <source>it is larger than 1 MB</source>
         <translation>ocupa más de 1 MB</translation>
     </message>
+    <message>
+        <source>the term &quot;%1&quot; is not true or false</source>
+        <translation>la condición «%1» no es true ni false</translation>
+    </message>
 </context>
 <context>
     <name>LoanTerms</name>

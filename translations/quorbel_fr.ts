@@ -1022,6 +1022,10 @@ Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il
         <source>it is larger than 1 MB</source>
         <translation>il dépasse 1 Mo</translation>
     </message>
+    <message>
+        <source>the term &quot;%1&quot; is not true or false</source>
+        <translation>la condition « %1 » n&apos;est ni true ni false</translation>
+    </message>
 </context>
 <context>
     <name>LoanTerms</name>

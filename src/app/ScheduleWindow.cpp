@@ -609,13 +609,19 @@ void TfrmSchedule::ShowLumps() {
 
 void TfrmSchedule::ShowRows() {
     model_->SetSchedule(schedule_, rbByYear->isChecked(), costs_ ? &*costs_ : nullptr);
-    // The columns share the width but never cut an amount: the first row holds the largest
-    // balance, and no amount of a row is wider than the balance or total of the first.
+    // The columns share the width but never cut an amount or a heading: the first row holds
+    // the largest balance, and no amount of a row is wider than the balance or total of the
+    // first. Narrower than that, the table scrolls across.
+    QHeaderView* header = grdSchedule->horizontalHeader();
     int widest = 0;
-    for (int c = 0; c < model_->columnCount(); ++c)
+    for (int c = 0; c < model_->columnCount(); ++c) {
         widest = std::max(widest, grdSchedule->fontMetrics().horizontalAdvance(
                                       model_->index(0, c).data().toString()));
-    grdSchedule->horizontalHeader()->setMinimumSectionSize(widest + 12);
+        widest = std::max(widest,
+                          header->fontMetrics().horizontalAdvance(
+                              model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()));
+    }
+    header->setMinimumSectionSize(widest + 12);
 }
 
 void TfrmSchedule::DrawPicture() {

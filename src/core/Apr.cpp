@@ -13,7 +13,7 @@ namespace quorbel {
 namespace {
 
 constexpr UnitPeriod kUnits[] = {UnitPeriod::Month, UnitPeriod::Semimonth, UnitPeriod::Quarter,
-                                 UnitPeriod::Week, UnitPeriod::Year};
+                                 UnitPeriod::Week,  UnitPeriod::Year,      UnitPeriod::Biweekly};
 
 bool IsLeap(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -22,6 +22,24 @@ bool IsLeap(int year) {
 int MonthLength(int year, int month) {
     static constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return month == 2 && IsLeap(year) ? 29 : lengths[month - 1];
+}
+
+int DaysInUnit(UnitPeriod unit) {
+    switch (unit) {
+    case UnitPeriod::Month:
+        return 30;
+    case UnitPeriod::Semimonth:
+        return 15;
+    case UnitPeriod::Quarter:
+        return 90;
+    case UnitPeriod::Week:
+        return 7;
+    case UnitPeriod::Biweekly:
+        return 14;
+    case UnitPeriod::Year:
+        break;
+    }
+    return 365;
 }
 
 // The date half a month before: the 1st to the 15th go back to the 16th to the month's end
@@ -34,8 +52,9 @@ Day HalfMonthBefore(Day date) {
             std::min(date.day + 15, MonthLength(before.year, before.month))};
 }
 
-// `count` unit periods before `date`; months and their multiples keep the day of the month.
-Day PeriodsBefore(Day date, int count, UnitPeriod unit) {
+} // namespace
+
+Day UnitsBefore(Day date, int count, UnitPeriod unit) {
     switch (unit) {
     case UnitPeriod::Month:
         return date.PlusMonths(-count);
@@ -48,9 +67,10 @@ Day PeriodsBefore(Day date, int count, UnitPeriod unit) {
         return count % 2 ? HalfMonthBefore(whole) : whole;
     }
     case UnitPeriod::Week:
+    case UnitPeriod::Biweekly:
         break;
     }
-    const std::int64_t serial = date.Serial() - 7 * static_cast<std::int64_t>(count);
+    const std::int64_t serial = date.Serial() - DaysInUnit(unit) * static_cast<std::int64_t>(count);
     // Back from a serial day: the civil calendar from days (proleptic Gregorian).
     std::int64_t z = serial + 719468;
     const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
@@ -63,35 +83,21 @@ Day PeriodsBefore(Day date, int count, UnitPeriod unit) {
     return {static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0)), month, day};
 }
 
+namespace {
+
 // Whole unit periods from `first` to `date` counted back from `date`, and the date they
 // reach.
 std::pair<int, Day> WholePeriods(Day first, Day date, UnitPeriod unit) {
     int count = 0;
-    if (unit == UnitPeriod::Week) {
-        count = static_cast<int>((date.Serial() - first.Serial()) / 7);
+    if (unit == UnitPeriod::Week || unit == UnitPeriod::Biweekly) {
+        count = static_cast<int>((date.Serial() - first.Serial()) / DaysInUnit(unit));
     } else {
         const int months = (date.year - first.year) * 12 + (date.month - first.month);
         count = unit == UnitPeriod::Semimonth ? 2 * months + 1 : months / (12 / UnitsPerYear(unit));
-        while (count > 0 && PeriodsBefore(date, count, unit) < first)
+        while (count > 0 && UnitsBefore(date, count, unit) < first)
             --count;
     }
-    return {count, PeriodsBefore(date, count, unit)};
-}
-
-double DaysInUnit(UnitPeriod unit) {
-    switch (unit) {
-    case UnitPeriod::Month:
-        return 30;
-    case UnitPeriod::Semimonth:
-        return 15;
-    case UnitPeriod::Quarter:
-        return 90;
-    case UnitPeriod::Week:
-        return 7;
-    case UnitPeriod::Year:
-        break;
-    }
-    return 365;
+    return {count, UnitsBefore(date, count, unit)};
 }
 
 // The root of a rate's equation between 0 and a rate no transaction reaches: Newton's steps
@@ -216,6 +222,8 @@ int UnitsPerYear(UnitPeriod unit) {
         return 4;
     case UnitPeriod::Week:
         return 52;
+    case UnitPeriod::Biweekly:
+        return 26;
     case UnitPeriod::Year:
         break;
     }
@@ -223,7 +231,8 @@ int UnitsPerYear(UnitPeriod unit) {
 }
 
 const char* UnitPeriodName(UnitPeriod unit) {
-    static constexpr const char* names[] = {"month", "semimonth", "quarter", "week", "year"};
+    static constexpr const char* names[] = {"month", "semimonth", "quarter",
+                                            "week",  "year",      "biweekly"};
     return names[static_cast<int>(unit)];
 }
 
@@ -240,7 +249,8 @@ FlowTime UnitTime(Day first, Day date, UnitPeriod unit) {
 }
 
 double YearTime(Day first, Day date, UnitPeriod unit) {
-    const UnitPeriod counted = unit == UnitPeriod::Week ? UnitPeriod::Week : UnitPeriod::Month;
+    const UnitPeriod counted =
+        unit == UnitPeriod::Week || unit == UnitPeriod::Biweekly ? unit : UnitPeriod::Month;
     const auto [count, reached] = WholePeriods(first, date, counted);
     return count / static_cast<double>(UnitsPerYear(counted)) +
            static_cast<double>(reached.Serial() - first.Serial()) / 365;

@@ -37,7 +37,7 @@ std::string IsoDay(Day day);
 
 // The period a transaction's payments are counted in; the APR is its rate times its number
 // in a year.
-enum class UnitPeriod { Month, Semimonth, Quarter, Week, Year };
+enum class UnitPeriod { Month, Semimonth, Quarter, Week, Year, Biweekly };
 int UnitsPerYear(UnitPeriod unit);
 std::optional<UnitPeriod> ParseUnitPeriod(std::string_view text);
 const char* UnitPeriodName(UnitPeriod unit);
@@ -47,8 +47,13 @@ const char* UnitPeriodName(UnitPeriod unit);
 // rate of charge (an effective annual rate).
 enum class AprMethod { Us, Eu };
 
+// `count` unit periods before `date`: months and their multiples keep the day of the month
+// (the month's last where it is shorter), semimonths are half of one, weeks 7 days.
+Day UnitsBefore(Day date, int count, UnitPeriod unit);
+
 // Where an amount falls from the first advance: whole unit periods, then the odd days as a
-// fraction of one (30 days a month, 15 a semimonth, 90 a quarter, 7 a week, 365 a year),
+// fraction of one (30 days a month, 15 a semimonth, 90 a quarter, 7 a week, 14 two weeks,
+// 365 a year),
 // counted back from the later date.
 struct FlowTime {
     int periods = 0;

@@ -10,10 +10,27 @@ Cents PointsCents(Cents loan, Extended percent) {
     return static_cast<Cents>(std::llround(static_cast<long double>(loan) * percent / 100));
 }
 
-std::optional<Day> FirstPaymentDay(const Schedule& schedule) {
-    if (!schedule.inputs.start)
+UnitPeriod PaymentUnit(const Schedule& schedule) {
+    switch (schedule.inputs.frequency) {
+    case Frequency::Monthly:
+        break;
+    case Frequency::SemiMonthly:
+        return UnitPeriod::Semimonth;
+    case Frequency::Biweekly:
+    case Frequency::AcceleratedBiweekly:
+        return UnitPeriod::Biweekly;
+    case Frequency::Weekly:
+    case Frequency::AcceleratedWeekly:
+        return UnitPeriod::Week;
+    }
+    return UnitPeriod::Month;
+}
+
+std::optional<Day> PaymentDayOf(const Schedule& schedule, int number) {
+    const std::optional<Date> date = PaymentDay(schedule.inputs, number);
+    if (!date)
         return std::nullopt;
-    return Day{schedule.inputs.start->year, schedule.inputs.start->month, 1};
+    return Day{date->year, date->month, date->day};
 }
 
 LoanApr MakeLoanApr(const Schedule& schedule, const CostSchedule& costs, const AprCharges& charges,
@@ -21,21 +38,22 @@ LoanApr MakeLoanApr(const Schedule& schedule, const CostSchedule& costs, const A
     LoanApr result;
     result.method = method;
     result.miPayments = costs.miPayments;
+    const UnitPeriod unit = PaymentUnit(schedule);
+    const int perYear = UnitsPerYear(unit);
 
-    // Without a funded day the loan starts one whole month before its first payment.
-    FlowTime first{1, 0};
-    double firstYears = 1.0 / 12;
-    const std::optional<Day> firstPayment = FirstPaymentDay(schedule);
-    if (charges.funded && firstPayment) {
-        if (!(*charges.funded < *firstPayment))
+    // Dated, each payment falls where its day does from the funded day, by default one unit
+    // period before the first payment; undated, payment k falls k whole periods after it.
+    const std::optional<Day> firstPayment = PaymentDayOf(schedule, 1);
+    std::optional<Day> funded;
+    if (firstPayment) {
+        funded = charges.funded.value_or(UnitsBefore(*firstPayment, 1, unit));
+        if (!(*funded < *firstPayment))
             throw EAprError(
                 Arg(Translate("Apr", "The money is advanced on %1, not before the first payment "
                                      "on %2."),
-                    {IsoDay(*charges.funded), IsoDay(*firstPayment)}));
-        first = UnitTime(*charges.funded, *firstPayment, UnitPeriod::Month);
-        firstYears = YearTime(*charges.funded, *firstPayment, UnitPeriod::Month);
+                    {IsoDay(*funded), IsoDay(*firstPayment)}));
         const std::int64_t oddDays =
-            firstPayment->PlusMonths(-1).Serial() - charges.funded->Serial();
+            UnitsBefore(*firstPayment, 1, unit).Serial() - funded->Serial();
         if (oddDays > 0)
             result.prepaidInterest = static_cast<Cents>(
                 std::llround(static_cast<long double>(schedule.inputs.loan) *
@@ -46,6 +64,19 @@ LoanApr MakeLoanApr(const Schedule& schedule, const CostSchedule& costs, const A
     if (result.amountFinanced <= 0)
         throw EAprError(Translate("Apr", "The points and fees leave nothing financed."));
 
+    // Where the payments keep their day, each falls one whole period after the one before,
+    // as the first falls from the funded day: no need to count each one back.
+    FlowTime first{1, 0};
+    double firstYears = 1.0 / perYear;
+    bool regular = true;
+    if (funded) {
+        first = UnitTime(*funded, *firstPayment, unit);
+        firstYears = YearTime(*funded, *firstPayment, unit);
+        regular =
+            unit == UnitPeriod::Week || unit == UnitPeriod::Biweekly ||
+            (unit == UnitPeriod::Month && firstPayment->day <= 28) ||
+            (unit == UnitPeriod::Semimonth && firstPayment->day <= 13 && method == AprMethod::Us);
+    }
     std::vector<TimedFlow> timed;
     std::vector<YearFlow> yearly;
     const auto advance = static_cast<double>(result.amountFinanced);
@@ -60,13 +91,19 @@ LoanApr MakeLoanApr(const Schedule& schedule, const CostSchedule& costs, const A
         else
             result.payments.push_back({1, paid, row.month});
         const int later = row.month - 1;
+        const std::optional<Day> day =
+            funded && !regular ? PaymentDayOf(schedule, row.month) : std::nullopt;
         if (method == AprMethod::Us)
-            timed.push_back({-static_cast<double>(paid), {first.periods + later, first.fraction}});
+            timed.push_back({-static_cast<double>(paid),
+                             day ? UnitTime(*funded, *day, unit)
+                                 : FlowTime{first.periods + later, first.fraction}});
         else
-            yearly.push_back({-static_cast<double>(paid), firstYears + later / 12.0});
+            yearly.push_back({-static_cast<double>(paid),
+                              day ? YearTime(*funded, *day, unit)
+                                  : firstYears + static_cast<double>(later) / perYear});
     }
     result.financeCharge = result.totalOfPayments - result.amountFinanced;
-    result.apr = method == AprMethod::Us ? ActuarialRate(timed, 12) : EffectiveRate(yearly);
+    result.apr = method == AprMethod::Us ? ActuarialRate(timed, perYear) : EffectiveRate(yearly);
     return result;
 }
 

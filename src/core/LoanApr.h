@@ -14,7 +14,7 @@ namespace quorbel {
 struct AprCharges {
     Cents points = 0; // paid at closing
     Cents fees = 0;   // other prepaid finance charges
-    // The day the money is advanced; with a dated schedule, whose payments fall on the 1st.
+    // The day the money is advanced, for a dated schedule.
     std::optional<Day> funded;
 };
 
@@ -41,13 +41,14 @@ struct LoanApr {
 // Points of `percent` on a loan of `loan` cents, to the cent, halves away from zero.
 Cents PointsCents(Cents loan, Extended percent);
 
-// The first payment's day of a dated schedule: the 1st of its month.
-std::optional<Day> FirstPaymentDay(const Schedule& schedule);
+// The unit period of the schedule's payments: a month, a semimonth, two weeks or a week.
+UnitPeriod PaymentUnit(const Schedule& schedule);
 
 // The APR of the schedule's payments with their mortgage insurance against the loan less its
-// prepaid finance charges, advanced on the funded day (by default one month before the first
-// payment). The odd days from the funded day to the first payment's period are a fraction of a
-// month, and their interest is prepaid at the loan's rate over 360 days, the per-diem that
+// prepaid finance charges, in the payments' unit period, advanced on the funded day (by
+// default one period before the first payment). Each payment falls on its day, counted back
+// to the funded day in whole periods and a fraction; the odd days before the first payment's
+// period have their interest prepaid at the loan's rate over 360 days, the per-diem that
 // charges a day as the APR's fraction of a 30-day month does. Raises EAprError
 // for a funded day that is not before the first payment or charges that leave nothing
 // financed, and EScheduleError as MakeCostSchedule does.

@@ -34,7 +34,20 @@ const std::set<std::string> kNotTerms = {"--format",
                                          "--decimal-separator",
                                          "--loan-file",
                                          "--xlsx",
-                                         "--ods"};
+                                         "--ods",
+                                         "--table",
+                                         "--schedule",
+                                         "--afford",
+                                         "--compare",
+                                         "--apr",
+                                         "--check-update",
+                                         "--help",
+                                         "-h",
+                                         "--version",
+                                         "--by-year",
+                                         "--solve",
+                                         "--flows",
+                                         "--unit"};
 
 [[noreturn]] void Refuse(const std::string& fileName, const std::string& reason) {
     throw ELoanFileError(Arg(Translate("LoanFile", "The loan file %1 cannot be opened: %2"),
@@ -60,8 +73,15 @@ std::optional<std::string> ValueText(const Json& value) {
     return std::nullopt;
 }
 
-LoanTerm ReadTerm(const std::string& key, const Json& value, const std::string& fileName) {
-    LoanTerm term{key, {}, value.is_array()};
+LoanTerm ReadTerm(const CommandOption& option, const std::string& key, const Json& value,
+                  const std::string& fileName) {
+    if (!option.value) {
+        if (!value.is_boolean())
+            Refuse(fileName, Arg(Translate("LoanFile", "the term \"%1\" is not true or false"),
+                                 {text::Shown(key)}));
+        return {key, {value.get<bool>() ? "true" : "false"}, false, true};
+    }
+    LoanTerm term{key, {}, value.is_array(), false};
     const auto add = [&](const Json& item) {
         const std::optional<std::string> text = ValueText(item);
         if (!text)
@@ -102,6 +122,8 @@ void CheckTerms(const LoanFile& file, const std::string& fileName) {
     CommandLine scratch;
     for (const LoanTerm& term : file.terms) {
         const CommandOption* option = TermOption(term.key);
+        if (term.isSwitch)
+            continue;
         if (!term.list && term.values.size() != 1)
             Refuse(fileName, Arg(Translate("LoanFile", "the term \"%1\" has no value"),
                                  {text::Shown(term.key)}));
@@ -146,7 +168,7 @@ void Put(std::vector<LoanTerm>& terms, LoanTerm term) {
 bool IsLoanTermOption(const std::string& option) {
     for (const CommandOption& known : kCommandOptions)
         if (option == known.name)
-            return known.value && !kNotTerms.contains(option);
+            return !kNotTerms.contains(option);
     return false;
 }
 
@@ -157,14 +179,14 @@ const LoanTerm* LoanFile::Find(const std::string& key) const {
 }
 
 void LoanFile::Set(const std::string& key, const std::string& value) {
-    Put(terms, {key, {value}, false});
+    Put(terms, {key, {value}, false, false});
 }
 
 void LoanFile::SetList(const std::string& key, const std::vector<std::string>& values) {
     if (values.empty())
         Remove(key);
     else
-        Put(terms, {key, values, true});
+        Put(terms, {key, values, true, false});
 }
 
 void LoanFile::Remove(const std::string& key) {
@@ -206,8 +228,8 @@ LoanFile ParseLoanFile(const std::string& text, const std::string& fileName) {
             if (!value.is_object())
                 Refuse(fileName, Translate("LoanFile", "\"terms\" is not an object"));
             for (const auto& [term, termValue] : value.items()) {
-                if (TermOption(term))
-                    file.terms.push_back(ReadTerm(term, termValue, fileName));
+                if (const CommandOption* option = TermOption(term))
+                    file.terms.push_back(ReadTerm(*option, term, termValue, fileName));
                 else
                     otherTerms[term] = termValue;
             }
@@ -261,7 +283,9 @@ std::string LoanFileText(const LoanFile& file) {
     document["notes"] = file.notes;
     Json terms = Json::object();
     for (const LoanTerm& term : file.terms) {
-        if (term.list)
+        if (term.isSwitch)
+            terms[term.key] = term.values.front() == "true";
+        else if (term.list)
             terms[term.key] = term.values;
         else if (!term.values.empty())
             terms[term.key] = term.values.front();
@@ -285,6 +309,11 @@ std::vector<std::string> LoanFileArguments(const LoanFile& file,
         const std::string option = "--" + term.key;
         if (skip.contains(option))
             continue;
+        if (term.isSwitch) {
+            if (term.values.front() == "true")
+                args.push_back(option);
+            continue;
+        }
         for (const std::string& value : term.values) {
             args.push_back(option);
             args.push_back(value);

@@ -24,8 +24,9 @@ inline constexpr std::size_t kShownPathLength = 4096;
 // there. A list is written as an array (options given more than once, such as "lump").
 struct LoanTerm {
     std::string key;
-    std::vector<std::string> values;
+    std::vector<std::string> values; // a switch's: "true" or "false"
     bool list = false;
+    bool isSwitch = false; // an option without a value, written true or false
     friend bool operator==(const LoanTerm&, const LoanTerm&) = default;
 };
 
@@ -58,7 +59,7 @@ struct LoanFile {
 };
 
 // Whether an option of the command line (with its dashes) is a loan term a file can hold:
-// any option with a value but those of the mode, the output and the regional settings.
+// any option but those of the mode, the output, the regional settings and the update check.
 bool IsLoanTermOption(const std::string& option);
 
 // Reads a loan file from its text; `fileName` names it in the messages. Raises ELoanFileError

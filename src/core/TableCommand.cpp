@@ -626,19 +626,21 @@ void CheckScheduleOptions(const CommandLine& command) {
         {command.balloonYears.has_value(), "--balloon-years"},
         {command.recast, "--recast"},
     };
+    // The APR is made from the schedule, so it takes all of its terms.
+    const bool scheduled = command.schedule || command.apr;
     for (const auto& [given, option] : scheduleOnly)
-        if (given && !command.schedule)
-            GoesWith(option, "--schedule");
+        if (given && !scheduled)
+            GoesWith(option, "--schedule or --apr");
     const bool convention =
         command.frequency != Frequency::Monthly || command.compounding != Compounding::Payment;
-    if (convention && !command.schedule && !command.afford && !command.solveRate)
+    if (convention && !scheduled && !command.afford && !command.solveRate)
         GoesWith(command.frequency != Frequency::Monthly ? "--frequency" : "--compounding",
-                 "--schedule, --afford or --solve");
+                 "--schedule, --apr, --afford or --solve");
     if (command.solveRate && (command.table || command.schedule || command.afford || command.apr))
         throw UsageError(Translate("CommandLine", "--solve goes with none of --table, --schedule, "
                                                   "--afford and --apr"));
-    if (command.budget && !command.afford && !command.schedule && !command.solveRate)
-        GoesWith("--payment", "--afford, --schedule or --solve");
+    if (command.budget && !command.afford && !scheduled && !command.solveRate)
+        GoesWith("--payment", "--afford, --schedule, --apr or --solve");
     if (command.afford && !command.budget == !command.income)
         throw UsageError(Translate("CommandLine", "--afford needs --payment or --income"));
     if (command.solveRate && !command.budget)

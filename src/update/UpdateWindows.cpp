@@ -28,9 +28,15 @@ namespace {
 constexpr int kMeasuredReadMeLines = 500;
 
 QPushButton* AddCancel(QDialog* form, const QRect& geometry) {
-    auto* cancel = new QPushButton(QCoreApplication::translate("UpdateWindows", "&Cancel"), form);
+    const QString caption = QCoreApplication::translate("UpdateWindows", "&Cancel");
+    auto* cancel = new QPushButton(caption, form);
     cancel->setObjectName(QStringLiteral("btnCancel"));
-    cancel->setGeometry(geometry);
+    // A caption longer than the design's button (another language) widens it about its centre.
+    constexpr int padding = 12;
+    const int wider = cancel->fontMetrics().horizontalAdvance(QString(caption).remove(u'&')) +
+                      padding - geometry.width();
+    cancel->setGeometry(wider > 0 ? geometry.adjusted(-wider / 2, 0, wider - wider / 2, 0)
+                                  : geometry);
     cancel->setCursor(Qt::ArrowCursor);
     cancel->setDefault(true);
     return cancel;

@@ -145,7 +145,8 @@ TEST(Afford, CommandLineAnswersInEveryFormat) {
     }
     ExpectUsageErrors({
         {{"--afford"}, "--afford needs --payment or --income"},
-        {{"--table", "--payment", "5"}, "--payment goes with --afford, --schedule or --solve"},
+        {{"--table", "--payment", "5"},
+         "--payment goes with --afford, --schedule, --apr or --solve"},
         {{"--afford", "--payment", "five"}, "--payment: 'five' is not a number"},
         {{"--afford", "--schedule", "--payment", "5"}, kOneModeOnly},
     });

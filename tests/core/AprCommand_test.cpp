@@ -82,6 +82,38 @@ TEST(AprCommand, PointsFeesAndAnOddFirstPeriod) {
     EXPECT_NEAR(both.apr.apr, LoanApr(With(loan, {"--points", "1"})).apr.apr, 2e-5);
 }
 
+// The unit period is the payment period: every frequency's APR without charges is its note
+// rate, dated or not; the funded day counts back in that period.
+TEST(AprCommand, EveryFrequency) {
+    const struct {
+        const char* frequency;
+        UnitPeriod unit;
+    } cases[] = {{"monthly", UnitPeriod::Month},
+                 {"semi-monthly", UnitPeriod::Semimonth},
+                 {"biweekly", UnitPeriod::Biweekly},
+                 {"accelerated-weekly", UnitPeriod::Week}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frequency);
+        const std::vector<std::string> loan = {"--apr", "--loan",      "200000",   "--rate",
+                                               "6.5",   "--frequency", c.frequency};
+        const CommandLoanApr plain = LoanApr(loan);
+        EXPECT_EQ(PaymentUnit(plain.schedule), c.unit);
+        EXPECT_NEAR(plain.apr.apr, 0.065, 1e-6);
+        EXPECT_NEAR(LoanApr(With(loan, {"--start", "2027-05-01"})).apr.apr, 0.065, 1e-6);
+        // Funded a unit period and 14 days before the first payment: 14 days prepaid.
+        const Day early =
+            UnitsBefore(UnitsBefore(Day{2027, 5, 1}, 1, c.unit), 1, UnitPeriod::Biweekly);
+        const CommandLoanApr odd =
+            LoanApr(With(loan, {"--start", "2027-05-01", "--funded", IsoDay(early)}));
+        EXPECT_EQ(odd.apr.prepaidInterest, std::llround(200000'00 * 0.065 * 14 / 360));
+        EXPECT_NEAR(odd.apr.apr, 0.065, 2e-5);
+    }
+    // Payments on the 31st fall on the last day of shorter months, each counted back on its own.
+    EXPECT_NEAR(
+        LoanApr({"--apr", "--loan", "200000", "--rate", "6.5", "--start", "2027-01-31"}).apr.apr,
+        0.065, 1e-5);
+}
+
 TEST(AprCommand, EuMethod) {
     // 100,000 over 15 years at 4.30 % with 1,600 of fees: 4.64 % as an effective annual
     // rate; the proportional rate (twelve times the monthly) would say 4.54 %.

@@ -25,6 +25,7 @@ const std::string kEveryTerm = R"({
     "extra": "100",
     "start": "2027-03",
     "lump": ["12:10000", "2030-01:500.5"],
+    "recast": true,
     "coming-later": {"kind": "step", "at": [1, 2]}
   },
   "refinance": {"from": "old.quorbel", "at": "2029-06"},
@@ -62,7 +63,7 @@ TEST_F(LoanFileTest, EveryTermAndWhatItDoesNotKnowSurviveARoundTrip) {
     EXPECT_EQ(LoanFileArguments(file, {"--lump", "--extra"}),
               (std::vector<std::string>{"--loan", "400000", "--years", "30", "--rate", "6.5",
                                         "--loan-step", "500", "--rate-step", ".125", "--start",
-                                        "2027-03"}));
+                                        "2027-03", "--recast"}));
 }
 
 TEST_F(LoanFileTest, SettingTermsKeepsTheirPlaceAndTheRest) {
@@ -97,6 +98,8 @@ TEST_F(LoanFileTest, BadFilesAreRefusedWithTheFileAndTheReason) {
         {R"({"format":"quorbel-loan","version":1,"terms":[]})", "\"terms\" is not an object"},
         {R"({"format":"quorbel-loan","version":1,"terms":{"rate":true}})",
          "the term \"rate\" is not a number or text"},
+        {R"({"format":"quorbel-loan","version":1,"terms":{"recast":"yes"}})",
+         "the term \"recast\" is not true or false"},
         {R"({"format":"quorbel-loan","version":1,"terms":{"rate":"abc"}})",
          "--rate: 'abc' is not a number"},
         {R"({"format":"quorbel-loan","version":1,"terms":{"start":"2027-13"}})",
@@ -167,7 +170,7 @@ TEST_F(LoanFileTest, TheCommandLineOverridesTheFilesTerms) {
     // The file's loan, term and extra; the command line's rate and one-time payment.
     EXPECT_EQ(out.substr(0, out.find('\n')),
               "Loan $400,000.00 at 6% for 30 years, monthly payment $2,398.20, extra each month "
-              "$100.00, first payment 3/2027");
+              "$100.00, first payment 3/2027, recast after one-time payments");
     EXPECT_NE(out.find("One-time payment: Payment 1 (3/2027): $1,000.00"), std::string::npos);
     EXPECT_EQ(out.find("$10,000.00"), std::string::npos);
 

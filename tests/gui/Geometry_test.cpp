@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -143,6 +144,18 @@ private slots:
         const QSize readable = schedule_geometry::minimum.boundedTo(Available().size() - frame);
         QVERIFY(window->minimumSize().width() >= readable.width());
         QVERIFY(window->minimumSize().height() >= readable.height());
+        // Its columns keep their amounts and headings whole, and scroll across instead.
+        auto* grid = Child<QTableView>(window, "grdSchedule");
+        for (int c = 0; c < grid->model()->columnCount(); ++c) {
+            const QString heading = grid->model()->headerData(c, Qt::Horizontal).toString();
+            const QString first = grid->model()->index(0, c).data().toString();
+            const int width = grid->columnWidth(c);
+            QVERIFY2(grid->horizontalHeader()->fontMetrics().horizontalAdvance(heading) < width,
+                     qPrintable(heading));
+            QVERIFY2(grid->fontMetrics().horizontalAdvance(first) < width, qPrintable(first));
+        }
+        grid->resize(grid->columnWidth(0) * 2, grid->height());
+        QTRY_VERIFY(grid->horizontalScrollBar()->maximum() > 0);
         window->close();
     }
 

@@ -17,11 +17,13 @@
 #if QUORBEL_UPDATE_CHECK
 #include "HttpClient.h"
 #include "UpdateCheck.h"
+#include "UpdateWindows.h"
 #include "WUpdate.h"
 #endif
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QBuffer>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,6 +31,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -232,10 +235,16 @@ QStringList Clipped(const QWidget* window) {
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         if (!button->isVisibleTo(window) || button->text().isEmpty())
             continue;
-        if (button->sizeHint().width() > button->width() + kMargin || outside(button))
+        // A push button's size hint has a style's least width whatever its text; its text
+        // needs its own width and a little padding.
+        const int needed =
+            qobject_cast<const QPushButton*>(button)
+                ? button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&')) + 12
+                : button->sizeHint().width();
+        if (needed > button->width() + kMargin || outside(button))
             clipped << QStringLiteral("%1 \"%2\" (%3 of %4 px%5)")
                            .arg(button->objectName(), button->text())
-                           .arg(button->sizeHint().width())
+                           .arg(needed)
                            .arg(button->width())
                            .arg(outside(button) ? QStringLiteral(", outside") : QString());
     }
@@ -346,10 +355,19 @@ private slots:
                               nullptr);
         TfrmAfford afford(
             table, 786.70L, [](Extended) {}, nullptr);
-        std::vector<QWidget*> windows{&main, &preview, &about, &disclaimer, &schedule, &afford};
+        THelpViewer help(
+            std::make_shared<const HelpFile>(HelpFile::Load(HelpFileName().toStdString())));
+        std::vector<QWidget*> windows{&main,     &preview, &about, &disclaimer,
+                                      &schedule, &afford,  &help};
 #if QUORBEL_UPDATE_CHECK
         TfrmUpdate update(main.WebFileInfo);
-        windows.push_back(&update);
+        TWaitForm wait(QCoreApplication::translate("WebFileInfo", "Checking For Update..."),
+                       QApplication::font());
+        TWebDlProgress download(QCoreApplication::translate("WebFileInfo", "Downloading Update"),
+                                QApplication::font());
+        download.ShowProgress(800000, 3000000);
+        // The Update Center last: shown, it starts its check.
+        windows.insert(windows.end(), {&wait, &download, &update});
 #endif
         QStringList clipped;
         for (QWidget* window : windows) {
