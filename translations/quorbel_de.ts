@@ -2966,5 +2966,9 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Rate changes</source>
         <translation>Zinsänderungen</translation>
     </message>
+    <message>
+        <source>Keep the payment at rate changes</source>
+        <translation>Rate bei Zinsänderungen beibehalten</translation>
+    </message>
 </context>
 </TS>

@@ -2966,5 +2966,9 @@ Do you want to save the changes?</source>
         <source>Rate changes</source>
         <translation>Cambios de tasa</translation>
     </message>
+    <message>
+        <source>Keep the payment at rate changes</source>
+        <translation>Mantener el pago en los cambios de tasa</translation>
+    </message>
 </context>
 </TS>

@@ -2966,5 +2966,9 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
         <source>Rate changes</source>
         <translation>Changements de taux</translation>
     </message>
+    <message>
+        <source>Keep the payment at rate changes</source>
+        <translation>Garder l&apos;échéance aux changements de taux</translation>
+    </message>
 </context>
 </TS>

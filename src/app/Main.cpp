@@ -374,6 +374,12 @@ void TfrmMain::BuildGrid() {
     grdPayment->setPalette(palette);
     grdPayment->setAccessibleName(tr("Payment table"));
     grdPayment->setCellNamePattern(tr("payment at %1 and %2"));
+    // The names read the table on show; the placeholders before the first one read as shown.
+    grdPayment->setNameTexts([this](int column, int row) {
+        if (!table_ || (column == 0 && row == 0))
+            return QString();
+        return QString::fromStdString(PaymentTableText(*table_, column, row, Regional())).trimmed();
+    });
     // The keyboard reaches the table too; moving in it only moves the selection. A click
     // leaves the focus where it was, so the field it was in is not left by it.
     grdPayment->setFocusPolicy(Qt::TabFocus);
@@ -679,7 +685,9 @@ TableInputs TfrmMain::FieldInputs() const {
 void TfrmMain::CalculatePaymentTable() {
     errors::Guarded([this] {
         PaymentTable table = MakePaymentTable(FieldInputs(), Regional(), &Last);
-        // The cells before a payment that cannot be worked out stay until the error's reset.
+        // The cells before a payment that cannot be worked out stay until the error's reset,
+        // and meanwhile read as they are shown, not as the table they replace.
+        table_.reset();
         GridWriter writer(grdPayment);
         WritePaymentTable(table, Regional(), writer);
         table_ = std::move(table);

@@ -500,6 +500,10 @@ QGroupBox* TfrmSchedule::MakeTermsSection(const LoanTerms& inputs) {
     connect(btnRemoveRateChange, &QPushButton::clicked, this,
             errors::GuardedSlot(this, &TfrmSchedule::RemoveRateChange));
     grid->addWidget(btnRemoveRateChange, 3, 5);
+    chkKeepPayment = new QCheckBox(tr("Keep the payment at rate changes"), fields);
+    chkKeepPayment->setObjectName(QStringLiteral("chkKeepPayment"));
+    connect(chkKeepPayment, &QCheckBox::toggled, this, changed);
+    grid->addWidget(chkKeepPayment, 5, 0, 1, 4);
     lstRateChanges = new QListWidget(fields);
     lstRateChanges->setObjectName(QStringLiteral("lstRateChanges"));
     lstRateChanges->setAccessibleName(tr("Rate changes"));
@@ -526,6 +530,7 @@ void TfrmSchedule::ApplyTerms(LoanTerms& inputs) const {
     inputs.fixedPeriods = spnFixed->value() * perYear;
     inputs.recast = chkRecast->isChecked();
     inputs.rateChanges = rateChanges_;
+    inputs.keepPayment = chkKeepPayment->isChecked();
     std::sort(inputs.rateChanges.begin(), inputs.rateChanges.end(),
               [](const RateChange& a, const RateChange& b) { return a.period < b.period; });
     if (const Cents chosen = FieldCents(edtChosen->value(), Regional()); chosen > 0)
@@ -598,7 +603,7 @@ void TfrmSchedule::RemoveLump() {
 void TfrmSchedule::ShowLumps() {
     lstLumps->clear();
     for (const Lump& lump : lumps_)
-        lstLumps->addItem(FromUtf8(OneTimeText(lump, schedule_.inputs.start, Regional())));
+        lstLumps->addItem(FromUtf8(OneTimeText(lump, schedule_, Regional())));
     btnRemoveLump->setEnabled(!lumps_.empty());
 }
 

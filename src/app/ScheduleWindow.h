@@ -158,6 +158,7 @@ private:
     QPushButton* btnAddRateChange = nullptr;
     QPushButton* btnRemoveRateChange = nullptr;
     QListWidget* lstRateChanges = nullptr;
+    QCheckBox* chkKeepPayment = nullptr;
     QWidget* costFields_ = nullptr;
     TNumEdit* edtPoints = nullptr;
     TNumEdit* edtFees = nullptr;

@@ -1,4 +1,5 @@
 #include "Exceptions.h"
+#include "FileSizeSignal.h"
 #include "LocaleSettings.h"
 #include "PaperHelper.h"
 #include "Parts.h"
@@ -107,7 +108,7 @@ int main(int argc, char* argv[]) {
     };
     // A file-size limit makes a write fail with a reason to report, as a full disk does,
     // instead of ending the program halfway through a file.
-    std::signal(SIGXFSZ, SIG_IGN);
+    quorbel::CatchFileSizeSignal();
     // A closed pipe is an error to report, not a signal that ends the program.
     std::signal(SIGPIPE, SIG_IGN);
     if (const auto status =

@@ -11,6 +11,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <utility>
 
 namespace quorbel {
 namespace {
@@ -113,6 +114,24 @@ public:
     QTableWidgetItem* clone() const override { return new Cell(*this); }
 };
 
+// A hidden header's section, which reads as the heading's name text.
+class TStringAlignGrid::Heading : public QTableWidgetItem {
+public:
+    Heading(const TStringAlignGrid* grid, int column, int row)
+        : grid_(grid), column_(column), row_(row) {}
+    QVariant data(int role) const override {
+        if (role == Qt::DisplayRole)
+            return grid_->nameText(column_, row_);
+        return QTableWidgetItem::data(role);
+    }
+    QTableWidgetItem* clone() const override { return new Heading(*this); }
+
+private:
+    const TStringAlignGrid* grid_;
+    int column_;
+    int row_;
+};
+
 TStringAlignGrid::TStringAlignGrid(int columns, int rows, QWidget* parent)
     : QTableWidget(parent), fixedColor_(palette().color(QPalette::Button)) {
     // Hidden before the cells exist, so that no heading is measured for them.
@@ -150,11 +169,12 @@ void TStringAlignGrid::setCell(int column, int row, const QString& text) {
         setItem(row, column, cell);
     }
     cell->setText(text);
-    // The headers are hidden; they carry the headings for a screen reader.
+    // The headers are hidden; they carry the headings for a screen reader. A new item tells
+    // it that the heading changed.
     if (row < fixedRows_ && column >= fixedCols_)
-        setHorizontalHeaderItem(column, new QTableWidgetItem(text.trimmed()));
+        setHorizontalHeaderItem(column, new Heading(this, column, row));
     if (column < fixedCols_ && row >= fixedRows_)
-        setVerticalHeaderItem(row, new QTableWidgetItem(text.trimmed()));
+        setVerticalHeaderItem(row, new Heading(this, column, row));
 }
 
 void TStringAlignGrid::setRowCount(int rows) {
@@ -220,11 +240,24 @@ void TStringAlignGrid::setCellNamePattern(const QString& pattern) {
 }
 
 QString TStringAlignGrid::accessibleCellName(int column, int row) const {
-    const QString text = cell(column, row).trimmed();
+    const QString text = nameText(column, row);
     if (column < fixedCols_ || row < fixedRows_ || cellNamePattern_.isEmpty())
         return text;
-    const QString name = cellNamePattern_.arg(cell(0, row).trimmed(), cell(column, 0).trimmed());
+    const QString name = cellNamePattern_.arg(nameText(0, row), nameText(column, 0));
     return text.isEmpty() ? name : name + QStringLiteral(": ") + text;
+}
+
+void TStringAlignGrid::setNameTexts(NameTexts texts) {
+    nameTexts_ = std::move(texts);
+}
+
+QString TStringAlignGrid::nameText(int column, int row) const {
+    if (nameTexts_) {
+        const QString text = nameTexts_(column, row);
+        if (!text.isNull())
+            return text;
+    }
+    return cell(column, row).trimmed();
 }
 
 void TStringAlignGrid::selectCell(int column, int row) {

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QTableWidget>
 
+#include <functional>
+
 namespace quorbel {
 
 // A grid of display strings with fixed heading rows and columns drawn as headings,
@@ -41,6 +43,11 @@ public:
     // table's row and column headers.
     void setCellNamePattern(const QString& pattern);
     QString accessibleCellName(int column, int row) const;
+    // The texts those names are made of, by column and row, from the values the owner shows;
+    // where it gives a null text (it has none), the cell's own text without its blanks.
+    using NameTexts = std::function<QString(int column, int row)>;
+    void setNameTexts(NameTexts texts);
+    QString nameText(int column, int row) const;
     // Selects the single cell.
     void selectCell(int column, int row);
     QPoint selectedCell() const; // (column, row), or (-1, -1)
@@ -63,6 +70,7 @@ protected:
 private:
     class Delegate;
     class Cell;
+    class Heading;
     void Recolour();
     QTableWidgetItem* MakeCell() const;
 
@@ -74,6 +82,7 @@ private:
     QColor selectedBackground_ = Qt::yellow;
     QColor selectedText_ = Qt::red;
     QString cellNamePattern_;
+    NameTexts nameTexts_;
 };
 
 } // namespace quorbel

@@ -15,15 +15,6 @@ namespace {
 constexpr UnitPeriod kUnits[] = {UnitPeriod::Month, UnitPeriod::Semimonth, UnitPeriod::Quarter,
                                  UnitPeriod::Week,  UnitPeriod::Year,      UnitPeriod::Biweekly};
 
-bool IsLeap(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int MonthLength(int year, int month) {
-    static constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeap(year) ? 29 : lengths[month - 1];
-}
-
 int DaysInUnit(UnitPeriod unit) {
     switch (unit) {
     case UnitPeriod::Month:
@@ -47,9 +38,7 @@ int DaysInUnit(UnitPeriod unit) {
 Day HalfMonthBefore(Day date) {
     if (date.day > 15)
         return {date.year, date.month, date.day - 15};
-    const Day before = Day{date.year, date.month, 1}.PlusMonths(-1);
-    return {before.year, before.month,
-            std::min(date.day + 15, MonthLength(before.year, before.month))};
+    return DayOfMonth(date.Month().Plus(-1), date.day + 15);
 }
 
 } // namespace
@@ -57,30 +46,20 @@ Day HalfMonthBefore(Day date) {
 Day UnitsBefore(Day date, int count, UnitPeriod unit) {
     switch (unit) {
     case UnitPeriod::Month:
-        return date.PlusMonths(-count);
+        return PlusMonths(date, -count);
     case UnitPeriod::Quarter:
-        return date.PlusMonths(-3 * count);
+        return PlusMonths(date, -3 * count);
     case UnitPeriod::Year:
-        return date.PlusMonths(-12 * count);
+        return PlusMonths(date, -12 * count);
     case UnitPeriod::Semimonth: {
-        const Day whole = date.PlusMonths(-(count / 2));
+        const Day whole = PlusMonths(date, -(count / 2));
         return count % 2 ? HalfMonthBefore(whole) : whole;
     }
     case UnitPeriod::Week:
     case UnitPeriod::Biweekly:
         break;
     }
-    const std::int64_t serial = date.Serial() - DaysInUnit(unit) * static_cast<std::int64_t>(count);
-    // Back from a serial day: the civil calendar from days (proleptic Gregorian).
-    std::int64_t z = serial + 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const std::int64_t doe = z - era * 146097;
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const std::int64_t mp = (5 * doy + 2) / 153;
-    const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    return {static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0)), month, day};
+    return date.PlusDays(-DaysInUnit(unit) * count);
 }
 
 namespace {
@@ -90,7 +69,7 @@ namespace {
 std::pair<int, Day> WholePeriods(Day first, Day date, UnitPeriod unit) {
     int count = 0;
     if (unit == UnitPeriod::Week || unit == UnitPeriod::Biweekly) {
-        count = static_cast<int>((date.Serial() - first.Serial()) / DaysInUnit(unit));
+        count = static_cast<int>((DaySerial(date) - DaySerial(first)) / DaysInUnit(unit));
     } else {
         const int months = (date.year - first.year) * 12 + (date.month - first.month);
         count = unit == UnitPeriod::Semimonth ? 2 * months + 1 : months / (12 / UnitsPerYear(unit));
@@ -172,44 +151,17 @@ std::string Percent(double rate, int decimals) {
 
 } // namespace
 
-std::int64_t Day::Serial() const {
-    const int y = month <= 2 ? year - 1 : year;
+std::int64_t DaySerial(Day day) {
+    const int y = day.month <= 2 ? day.year - 1 : day.year;
     const int era = (y >= 0 ? y : y - 399) / 400;
     const int yoe = y - era * 400;
-    const int doy = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+    const int doy = (153 * (day.month > 2 ? day.month - 3 : day.month + 9) + 2) / 5 + day.day - 1;
     const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
     return static_cast<std::int64_t>(era) * 146097 + doe - 719468;
 }
 
-Day Day::PlusMonths(int months) const {
-    const int index = year * 12 + (month - 1) + months;
-    const int y = index / 12;
-    const int m = index % 12 + 1;
-    return {y, m, std::min(day, MonthLength(y, m))};
-}
-
-std::optional<Day> ParseDay(std::string_view text) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
-        return std::nullopt;
-    int parts[3] = {};
-    const std::string_view fields[3] = {text.substr(0, 4), text.substr(5, 2), text.substr(8, 2)};
-    for (int i = 0; i < 3; ++i) {
-        const auto [end, error] =
-            std::from_chars(fields[i].data(), fields[i].data() + fields[i].size(), parts[i]);
-        if (error != std::errc() || end != fields[i].data() + fields[i].size() ||
-            fields[i][0] == '-' || fields[i][0] == '+')
-            return std::nullopt;
-    }
-    if (parts[0] < 1 || parts[1] < 1 || parts[1] > 12 || parts[2] < 1 ||
-        parts[2] > MonthLength(parts[0], parts[1]))
-        return std::nullopt;
-    return Day{parts[0], parts[1], parts[2]};
-}
-
-std::string IsoDay(Day day) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", day.year, day.month, day.day);
-    return text;
+Day PlusMonths(Day day, int months) {
+    return DayOfMonth(day.Month().Plus(months), day.day);
 }
 
 int UnitsPerYear(UnitPeriod unit) {
@@ -245,7 +197,7 @@ std::optional<UnitPeriod> ParseUnitPeriod(std::string_view text) {
 
 FlowTime UnitTime(Day first, Day date, UnitPeriod unit) {
     const auto [count, reached] = WholePeriods(first, date, unit);
-    return {count, static_cast<double>(reached.Serial() - first.Serial()) / DaysInUnit(unit)};
+    return {count, static_cast<double>(DaySerial(reached) - DaySerial(first)) / DaysInUnit(unit)};
 }
 
 double YearTime(Day first, Day date, UnitPeriod unit) {
@@ -253,7 +205,7 @@ double YearTime(Day first, Day date, UnitPeriod unit) {
         unit == UnitPeriod::Week || unit == UnitPeriod::Biweekly ? unit : UnitPeriod::Month;
     const auto [count, reached] = WholePeriods(first, date, counted);
     return count / static_cast<double>(UnitsPerYear(counted)) +
-           static_cast<double>(reached.Serial() - first.Serial()) / 365;
+           static_cast<double>(DaySerial(reached) - DaySerial(first)) / 365;
 }
 
 double ActuarialRate(const std::vector<TimedFlow>& flows, int unitsPerYear) {
@@ -317,7 +269,7 @@ double DatedApr(const std::vector<DatedFlow>& flows, UnitPeriod unit, AprMethod 
     for (const DatedFlow& flow : flows)
         if (flow.date < first)
             throw EAprError(Arg(Translate("Apr", "A payment on %1 comes before the first advance."),
-                                {IsoDay(flow.date)}));
+                                {IsoDate(flow.date)}));
     const auto signedAmount = [](const DatedFlow& flow) {
         return static_cast<double>(flow.advance ? flow.amount : -flow.amount);
     };
@@ -353,7 +305,7 @@ std::vector<DatedFlow> ParseFlows(std::string_view text) {
         }
         if (fields.size() != 3)
             BadRow(number, Translate("Apr", "not a date, an amount and advance or payment"));
-        const std::optional<Day> date = ParseDay(fields[0]);
+        const std::optional<Day> date = ParseIsoDate(fields[0]);
         if (!date)
             BadRow(number, Translate("Apr", "the date is not a day written YYYY-MM-DD"));
         const std::optional<std::int64_t> amount = PlainAmount(fields[1]);

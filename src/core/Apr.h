@@ -1,5 +1,6 @@
 #pragma once
 #include "Exceptions.h"
+#include "YearMonth.h"
 
 #include <compare>
 #include <cstdint>
@@ -18,22 +19,12 @@ public:
 };
 
 // A calendar day.
-struct Day {
-    int year = 1970;
-    int month = 1; // 1..12
-    int day = 1;   // 1..the month's length
-    friend auto operator<=>(const Day&, const Day&) = default;
-
-    // Days since 1970-01-01.
-    std::int64_t Serial() const;
-    // The same day `months` later (earlier when negative), the month's last day where it is
-    // shorter.
-    Day PlusMonths(int months) const;
-};
-
-// "2027-03-15"; a real day of a year from 1 to 9999, nothing else.
-std::optional<Day> ParseDay(std::string_view text);
-std::string IsoDay(Day day);
+using Day = Date;
+// Days since 1970-01-01.
+std::int64_t DaySerial(Day day);
+// The same day `months` later (earlier when negative), the month's last day where it is
+// shorter.
+Day PlusMonths(Day day, int months);
 
 // The period a transaction's payments are counted in; the APR is its rate times its number
 // in a year.

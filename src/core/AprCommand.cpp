@@ -234,7 +234,7 @@ std::string RenderFlowsJson(const FlowsApr& flows) {
     for (const DatedFlow& flow : flows.flows) {
         if (flow.advance)
             continue;
-        text += (first ? "\n  {" : ",\n  {") + Quoted("date") + ":" + Quoted(IsoDay(flow.date)) +
+        text += (first ? "\n  {" : ",\n  {") + Quoted("date") + ":" + Quoted(IsoDate(flow.date)) +
                 "," + Field("amount", flow.amount) + "}";
         first = false;
     }

@@ -47,33 +47,6 @@ std::string Months(double months) {
     return text;
 }
 
-std::string Quoted(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (u < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", u);
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
-std::string CsvField(const std::string& s) {
-    if (s.find_first_of(",\"\r\n") == std::string::npos)
-        return s;
-    std::string quoted = "\"";
-    for (char c : s)
-        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
-}
-
 std::string Optional(const std::optional<int>& value) {
     return value ? std::to_string(*value) : "null";
 }
@@ -238,7 +211,7 @@ std::string RenderCompareText(const Comparison& comparison, const RegionalSettin
 std::string RenderCompareCsv(const Comparison& comparison) {
     std::string text = "figure";
     for (const ComparedLoan& loan : comparison.loans)
-        text += "," + CsvField(loan.name);
+        text += "," + text::CsvField(loan.name);
     text += "\n";
     for (CompareFigure figure : kCompareFigures) {
         text += Names(figure).key;
@@ -263,16 +236,17 @@ std::string RenderCompareJson(const Comparison& comparison) {
     std::string text = "{\"loans\":[";
     for (std::size_t i = 0; i < comparison.loans.size(); ++i) {
         const ComparedLoan& loan = comparison.loans[i];
-        text += (i ? ",\n  {" : "\n  {") + Quoted("name") + ":" + Quoted(loan.name);
+        text +=
+            (i ? ",\n  {" : "\n  {") + text::JsonString("name") + ":" + text::JsonString(loan.name);
         for (CompareFigure figure : kCompareFigures)
-            text += "," + Quoted(Names(figure).key) + ":" +
-                    (figure == CompareFigure::Apr ? Quoted(AprText(loan.apr))
+            text += "," + text::JsonString(Names(figure).key) + ":" +
+                    (figure == CompareFigure::Apr ? text::JsonString(AprText(loan.apr))
                                                   : std::to_string(FigureValue(loan, figure)));
         if (const std::optional<YearMonth> payoff = loan.schedule.Payoff())
-            text += ",\"payoff\":" + Quoted(IsoYearMonth(*payoff));
+            text += ",\"payoff\":" + text::JsonString(IsoYearMonth(*payoff));
         if (loan.refinance)
-            text += ",\"refinance\":{\"from\":" + Quoted(loan.refinance->from) +
-                    ",\"at\":" + Quoted(loan.refinance->at) +
+            text += ",\"refinance\":{\"from\":" + text::JsonString(loan.refinance->from) +
+                    ",\"at\":" + text::JsonString(loan.refinance->at) +
                     ",\"balance\":" + std::to_string(loan.refinancedBalance) + "}";
         text += "}";
     }

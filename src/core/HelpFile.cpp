@@ -106,29 +106,6 @@ public:
     std::vector<Link> links_;
 };
 
-std::string Escape(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 HelpFile HelpFile::Load(const std::string& path) {
@@ -314,12 +291,12 @@ std::string Inline(std::string_view text, const HelpFile& file) {
             const std::int32_t target = ParseId(inner.substr(0, bar)).value_or(0);
             const HelpTopic* topic = file.Find(target);
             const std::string label = bar == std::string_view::npos
-                                          ? Escape(topic ? topic->title : std::string())
+                                          ? text::XmlEscaped(topic ? topic->title : std::string())
                                           : Inline(Trim(inner.substr(bar + 1)), file);
             out += "<a href=\"topic:" + std::to_string(target) + "\">" + label + "</a>";
             i = close + 2;
         } else {
-            out += Escape(text.substr(i, 1));
+            out += text::XmlEscaped(text.substr(i, 1));
             ++i;
         }
     }
@@ -351,7 +328,7 @@ std::string HelpFile::TopicHtml(std::int32_t contextId) const {
     const HelpTopic* topic = Find(contextId);
     if (!topic)
         return {};
-    std::string html = "<h2>" + Escape(topic->title) + "</h2>\n";
+    std::string html = "<h2>" + text::XmlEscaped(topic->title) + "</h2>\n";
     enum class Block { None, Paragraph, List, Table } block = Block::None;
     std::string pending; // text of the open paragraph or list item
 

@@ -51,9 +51,9 @@ LoanApr MakeLoanApr(const Schedule& schedule, const CostSchedule& costs, const A
             throw EAprError(
                 Arg(Translate("Apr", "The money is advanced on %1, not before the first payment "
                                      "on %2."),
-                    {IsoDay(*funded), IsoDay(*firstPayment)}));
+                    {IsoDate(*funded), IsoDate(*firstPayment)}));
         const std::int64_t oddDays =
-            UnitsBefore(*firstPayment, 1, unit).Serial() - funded->Serial();
+            DaySerial(UnitsBefore(*firstPayment, 1, unit)) - DaySerial(*funded);
         if (oddDays > 0)
             result.prepaidInterest = static_cast<Cents>(
                 std::llround(static_cast<long double>(schedule.inputs.loan) *

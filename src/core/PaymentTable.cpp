@@ -121,29 +121,49 @@ PaymentTable MakePaymentTable(const TableInputs& inputs, const RegionalSettings&
     return table;
 }
 
+namespace {
+
+// A rate heading and a loan or payment as the grid shows them, into `cell`.
+const std::string& RateText(std::string& cell, Real48 rate, const RegionalSettings& regional) {
+    cell.assign("  ");
+    AppendGeneral(cell, rate.ToExtended(), kRatePrecision, regional);
+    cell += regional.percentSuffix;
+    return cell;
+}
+
+const std::string& MoneyText(std::string& cell, Real48 value, const RegionalSettings& regional) {
+    cell.assign(" ");
+    AppendCurrency(cell, value.ToExtended(), kMoneyPrecision, kMoneyDecimals, regional);
+    return cell;
+}
+
+} // namespace
+
 void WritePaymentTable(const PaymentTable& table, const RegionalSettings& regional,
                        GridSink& sink) {
     std::string cell;
-    for (int column = 1; column < kGridColumns; ++column) {
-        cell.assign("  ");
-        AppendGeneral(cell, table.Rate(column).ToExtended(), kRatePrecision, regional);
-        cell += regional.percentSuffix;
-        sink.SetCell(column, 0, cell);
-    }
-    const auto money = [&](Real48 value) -> const std::string& {
-        cell.assign(" ");
-        AppendCurrency(cell, value.ToExtended(), kMoneyPrecision, kMoneyDecimals, regional);
-        return cell;
-    };
+    for (int column = 1; column < kGridColumns; ++column)
+        sink.SetCell(column, 0, RateText(cell, table.Rate(column), regional));
     for (int row = 1; row < kGridRows; ++row)
-        sink.SetCell(0, row, money(table.Loan(row)));
+        sink.SetCell(0, row, MoneyText(cell, table.Loan(row), regional));
 
     for (int column = 1; column < kGridColumns; ++column)
         for (int row = 1; row < kGridRows; ++row) {
             const Real48 payment = table.Payment(column, row);
             sink.SetPayment(column, row, payment);
-            sink.SetCell(column, row, money(payment));
+            sink.SetCell(column, row, MoneyText(cell, payment, regional));
         }
+}
+
+std::string PaymentTableText(const PaymentTable& table, int column, int row,
+                             const RegionalSettings& regional) {
+    std::string cell;
+    if (row == 0)
+        return column == 0 ? cell : RateText(cell, table.Rate(column), regional);
+    if (column == 0)
+        return MoneyText(cell, table.Loan(row), regional);
+    const PaymentCell& payment = table.At(column, row);
+    return payment.error ? cell : MoneyText(cell, payment.payment, regional);
 }
 
 void BuildPaymentTable(const TableInputs& inputs, const RegionalSettings& regional,

@@ -132,6 +132,11 @@ PaymentTable MakePaymentTable(const TableInputs& inputs, const RegionalSettings&
 // be worked out and raises its error, so the sink holds exactly the cells before it.
 void WritePaymentTable(const PaymentTable& table, const RegionalSettings& regional, GridSink& sink);
 
+// The display string of grid column 0..7 and row 0..11 as WritePaymentTable writes it; empty
+// for the corner and for a payment that could not be worked out.
+std::string PaymentTableText(const PaymentTable& table, int column, int row,
+                             const RegionalSettings& regional);
+
 // Makes the table and writes it: MakePaymentTable, then WritePaymentTable.
 void BuildPaymentTable(const TableInputs& inputs, const RegionalSettings& regional,
                        LastValues& last, GridSink& sink);

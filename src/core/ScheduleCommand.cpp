@@ -276,26 +276,28 @@ std::string ScheduleTitle(const LoanTerms& inputs, const RegionalSettings& regio
                 PaymentsTime(inputs.periods, PaymentsPerYear(inputs))});
 }
 
-std::string RateChangeText(const RateChange& change, const Schedule& schedule,
-                           const RegionalSettings& regional) {
-    const std::string rate = FormatPercent(change.rate.ToExtended(), 5, regional);
+namespace {
+
+// "Payment 12 (2/2028): VALUE", the date when the schedule is dated.
+std::string PaymentItem(int number, const std::string& value, const Schedule& schedule,
+                        const RegionalSettings& regional) {
     if (schedule.inputs.start)
-        return Arg(
-            Translate("ScheduleCommand", "Payment %1 (%2): %3"),
-            {std::to_string(change.period), DayText(schedule, change.period, regional), rate});
-    return Arg(Translate("ScheduleCommand", "Payment %1: %2"),
-               {std::to_string(change.period), rate});
+        return Arg(Translate("ScheduleCommand", "Payment %1 (%2): %3"),
+                   {std::to_string(number), DayText(schedule, number, regional), value});
+    return Arg(Translate("ScheduleCommand", "Payment %1: %2"), {std::to_string(number), value});
 }
 
-std::string OneTimeText(const Lump& lump, const std::optional<YearMonth>& start,
+} // namespace
+
+std::string RateChangeText(const RateChange& change, const Schedule& schedule,
+                           const RegionalSettings& regional) {
+    return PaymentItem(change.period, FormatPercent(change.rate.ToExtended(), 5, regional),
+                       schedule, regional);
+}
+
+std::string OneTimeText(const Lump& lump, const Schedule& schedule,
                         const RegionalSettings& regional) {
-    if (start)
-        return Arg(Translate("ScheduleCommand", "Payment %1 (%2): %3"),
-                   {std::to_string(lump.month),
-                    FormatYearMonth(start->Plus(lump.month - 1), regional),
-                    FormatCents(lump.amount, regional)});
-    return Arg(Translate("ScheduleCommand", "Payment %1: %2"),
-               {std::to_string(lump.month), FormatCents(lump.amount, regional)});
+    return PaymentItem(lump.month, FormatCents(lump.amount, regional), schedule, regional);
 }
 
 std::vector<std::string> ScheduleSummary(const Schedule& schedule,
@@ -379,7 +381,7 @@ std::string RenderScheduleText(const Schedule& schedule, bool byYear,
                 "\n";
     for (const Lump& lump : schedule.inputs.lumps)
         text += Arg(Translate("ScheduleCommand", "One-time payment: %1"),
-                    {OneTimeText(lump, schedule.inputs.start, regional)}) +
+                    {OneTimeText(lump, schedule, regional)}) +
                 "\n";
     text += "\n";
     for (const Line& line : lines) {

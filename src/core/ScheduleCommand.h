@@ -50,7 +50,7 @@ std::string ScheduleTitle(const LoanTerms& inputs, const RegionalSettings& regio
 std::string RateChangeText(const RateChange& change, const Schedule& schedule,
                            const RegionalSettings& regional);
 // "Payment 12 (2/2028): $5,000.00".
-std::string OneTimeText(const Lump& lump, const std::optional<YearMonth>& start,
+std::string OneTimeText(const Lump& lump, const Schedule& schedule,
                         const RegionalSettings& regional);
 // Payments, total paid, total interest, payoff time; with an extra amount what it saves.
 std::vector<std::string> ScheduleSummary(const Schedule& schedule,

@@ -2,6 +2,7 @@
 
 #include "DecimalRate.h"
 #include "ScheduleColumns.h"
+#include "Text.h"
 #include "Translate.h"
 
 #include <xlsxwriter.h>
@@ -166,29 +167,6 @@ private:
     std::filesystem::path path_;
 };
 
-std::string XmlEscaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 std::string OdsNumberText(double value) {
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, value);
@@ -200,13 +178,13 @@ std::string OdsMoneyPieces(const char* form, const RegionalSettings& regional) {
     std::string literal;
     const auto flush = [&] {
         if (!literal.empty())
-            xml += "<number:text>" + XmlEscaped(literal) + "</number:text>";
+            xml += "<number:text>" + text::XmlEscaped(literal) + "</number:text>";
         literal.clear();
     };
     for (const char* c = form; *c; ++c) {
         if (*c == '$') {
             flush();
-            xml += "<number:currency-symbol>" + XmlEscaped(regional.currencySymbol) +
+            xml += "<number:currency-symbol>" + text::XmlEscaped(regional.currencySymbol) +
                    "</number:currency-symbol>";
         } else if (*c == '1') {
             flush();
@@ -224,7 +202,7 @@ std::string OdsDatePieces(const RegionalSettings& regional) {
     std::string xml;
     for (const DatePiece& piece : DatePieces(YearMonthPattern(regional))) {
         if (!piece.field)
-            xml += "<number:text>" + XmlEscaped(piece.text) + "</number:text>";
+            xml += "<number:text>" + text::XmlEscaped(piece.text) + "</number:text>";
         else if (piece.text[0] == 'y')
             xml +=
                 piece.text.size() <= 2 ? "<number:year/>" : "<number:year number:style=\"long\"/>";
@@ -265,7 +243,7 @@ std::string OdsCell(const SheetCell& cell, int column, bool heading) {
         return "<table:table-cell/>";
     case SheetCell::Kind::Text:
         return std::string("<table:table-cell") + (heading ? " table:style-name=\"heading\"" : "") +
-               " office:value-type=\"string\"><text:p>" + XmlEscaped(cell.text) +
+               " office:value-type=\"string\"><text:p>" + text::XmlEscaped(cell.text) +
                "</text:p></table:table-cell>";
     case SheetCell::Kind::Number:
         return "<table:table-cell office:value-type=\"float\" office:value=\"" +
@@ -446,7 +424,7 @@ std::string OdsBytes(const Workbook& book) {
         "office:version=\"1.2\">" +
         OdsStyles(book.regional) + "<office:body><office:spreadsheet>";
     for (const Sheet& sheet : book.sheets) {
-        content += "<table:table table:name=\"" + XmlEscaped(sheet.name) + "\">";
+        content += "<table:table table:name=\"" + text::XmlEscaped(sheet.name) + "\">";
         for (std::size_t c = 0; c < sheet.columnWidths.size(); ++c)
             content += "<table:table-column/>";
         for (std::size_t r = 0; r < sheet.rows.size(); ++r) {

@@ -168,36 +168,6 @@ const CommandOption* FindOption(const std::string& name) {
     return nullptr;
 }
 
-std::string CsvField(const std::string& s) {
-    if (s.find_first_of(",\"\r\n") == std::string::npos)
-        return s;
-    std::string quoted = "\"";
-    for (char c : s) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
-std::string JsonString(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (u < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", u);
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
 std::string JsonNumber(Real48 value) {
     // Every Real48 is exactly a double; the shortest text reads back as that double.
     char text[32];
@@ -471,7 +441,7 @@ const std::vector<CommandOption> kCommandOptions = {
     {"--funded", "YYYY-MM-DD",
      QT_TRANSLATE_NOOP("CommandLine", "apr: the day the money is advanced (with --start)"),
      [](CommandLine& c, const std::string& n, const std::string& v) {
-         c.funded = ParseDay(v);
+         c.funded = ParseIsoDate(v);
          if (!c.funded)
              Refuse(n, v, Translate("CommandLine", "is not a day written YYYY-MM-DD"));
      }},
@@ -893,7 +863,7 @@ std::string RenderCsv(const PaymentGrid& grid) {
     std::string text;
     for (const auto& row : grid.cells) {
         for (std::size_t c = 0; c < row.size(); ++c)
-            text += (c ? "," : "") + CsvField(row[c]);
+            text += (c ? "," : "") + text::CsvField(row[c]);
         text += "\n";
     }
     return text;
@@ -904,7 +874,7 @@ std::string RenderJson(const PaymentGrid& grid) {
     for (std::size_t r = 0; r < grid.cells.size(); ++r) {
         text += r ? ",\n  [" : "\n  [";
         for (std::size_t c = 0; c < grid.cells[r].size(); ++c)
-            text += (c ? "," : "") + JsonString(grid.cells[r][c]);
+            text += (c ? "," : "") + text::JsonString(grid.cells[r][c]);
         text += "]";
     }
     text += "\n],\n\"payments\":[";

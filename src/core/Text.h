@@ -39,6 +39,14 @@ std::string Shown(std::string_view s, std::size_t length = kShownLength);
 // `s` with only the characters that reorder or break the text escaped as Shown escapes them,
 // for a text of many lines.
 std::string EscapedLayout(std::string_view s);
+
+// For XML and HTML: & < > and " as entities.
+std::string XmlEscaped(std::string_view s);
+// A CSV field: as it is, or in double quotes (doubled inside) when it holds a comma, a quote
+// or a line break.
+std::string CsvField(std::string_view s);
+// A JSON string in double quotes, with quotes, backslashes and control characters escaped.
+std::string JsonString(std::string_view s);
 // `s` without those characters, for a name.
 std::string WithoutLayout(std::string_view s);
 

@@ -104,7 +104,7 @@ TEST(AprCommand, EveryFrequency) {
         const Day early =
             UnitsBefore(UnitsBefore(Day{2027, 5, 1}, 1, c.unit), 1, UnitPeriod::Biweekly);
         const CommandLoanApr odd =
-            LoanApr(With(loan, {"--start", "2027-05-01", "--funded", IsoDay(early)}));
+            LoanApr(With(loan, {"--start", "2027-05-01", "--funded", IsoDate(early)}));
         EXPECT_EQ(odd.apr.prepaidInterest, std::llround(200000'00 * 0.065 * 14 / 360));
         EXPECT_NEAR(odd.apr.apr, 0.065, 2e-5);
     }

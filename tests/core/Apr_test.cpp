@@ -8,17 +8,6 @@ using namespace quorbel;
 
 namespace {
 
-Day Later(Day date, int days) {
-    date.day += days;
-    for (int length = 31; !ParseDay(IsoDay(date)); length = 31) {
-        while (!ParseDay(IsoDay({date.year, date.month, length})))
-            --length;
-        const Day next = Day{date.year, date.month, 1}.PlusMonths(1);
-        date = {next.year, next.month, date.day - length};
-    }
-    return date;
-}
-
 // One advance and `count` equal payments a unit period apart from `firstPayment`, the first
 // one `first` instead when given.
 std::vector<DatedFlow> Loan(Day funded, std::int64_t advance, Day firstPayment, int count,
@@ -27,12 +16,12 @@ std::vector<DatedFlow> Loan(Day funded, std::int64_t advance, Day firstPayment, 
     for (int k = 0; k < count; ++k) {
         Day date = firstPayment;
         if (unit == UnitPeriod::Week) {
-            date = Later(firstPayment, 7 * k);
+            date = firstPayment.PlusDays(7 * k);
         } else if (unit == UnitPeriod::Semimonth) {
-            date = firstPayment.PlusMonths(k / 2);
+            date = PlusMonths(firstPayment, k / 2);
             date.day += k % 2 ? 15 : 0;
         } else {
-            date = firstPayment.PlusMonths(k * 12 / UnitsPerYear(unit));
+            date = PlusMonths(firstPayment, k * 12 / UnitsPerYear(unit));
         }
         flows.push_back({date, k == 0 && first ? first : payment, false});
     }
@@ -97,13 +86,13 @@ TEST(Apr, UnitTimeCountsBackFromTheLaterDate) {
         {{1979, 4, 11}, Quarter, 5, 1.0 / 90},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(IsoDay(c.date) + " " + UnitPeriodName(c.unit));
+        SCOPED_TRACE(IsoDate(c.date) + " " + UnitPeriodName(c.unit));
         const FlowTime time = UnitTime(jan10, c.date, c.unit);
         EXPECT_EQ(time.periods, c.periods);
         EXPECT_DOUBLE_EQ(time.fraction, c.fraction);
     }
     // A day the earlier month lacks is its last day: 31 March less one month is 28 February.
-    EXPECT_EQ((Day{1978, 3, 31}.PlusMonths(-1)), (Day{1978, 2, 28}));
+    EXPECT_EQ(PlusMonths(Day{1978, 3, 31}, -1), (Day{1978, 2, 28}));
     EXPECT_DOUBLE_EQ(YearTime(jan10, {1979, 1, 25}, Month), 1 + 15.0 / 365);
 }
 

@@ -135,6 +135,28 @@ TEST(PaymentTable, ValueKeepsEachPaymentsOutcome) {
     EXPECT_EQ(PaymentTableCells(whole, us)[kLoanRow][kRateColumn], " $786.70");
 }
 
+// One cell's text is the grid's string of it; the corner and a payment that could not be
+// worked out have none, and the cells beside them keep theirs.
+TEST(PaymentTable, OneCellsTextIsTheGridsString) {
+    const RegionalSettings euro = EuroSettings();
+    const PaymentTable whole = MakePaymentTable(Inputs(100000, 30, 8.75L), euro);
+    const GridCells cells = PaymentTableCells(whole, euro, false);
+    for (int column = 0; column < kGridColumns; ++column)
+        for (int row = 0; row < kGridRows; ++row)
+            EXPECT_EQ(PaymentTableText(whole, column, row, euro),
+                      cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)])
+                << column << "," << row;
+
+    const RegionalSettings us = RegionalSettings::UnitedStates();
+    const PaymentTable failing = MakePaymentTable(Inputs(100000, 30, 0.3L, 3, 0), us);
+    EXPECT_EQ(PaymentTableText(failing, 1, 0, us), "  1.1369E-13%"); // 0.3 - 3 x 0.1
+    EXPECT_EQ(PaymentTableText(failing, 1, kLoanRow, us), "");
+    std::string beside = " ";
+    AppendCurrency(beside, failing.Payment(2, kLoanRow).ToExtended(), kMoneyPrecision,
+                   kMoneyDecimals, us);
+    EXPECT_EQ(PaymentTableText(failing, 2, kLoanRow, us), beside);
+}
+
 TEST(PaymentTable, NegativeLoans) {
     Build b(Inputs(100, 30, 8.75L, 8, 3));
     EXPECT_EQ(b.grid.at(0, 1), " ($24,900.00)");

@@ -193,6 +193,18 @@ private slots:
         QCOMPARE(rowHeader[0]->text(QAccessible::Name), QStringLiteral("$100,000.00"));
         // A heading reads as itself.
         QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("8%"));
+
+        // The names are read from the table on show, not from the grid's strings.
+        Grid()->setCell(4, 0, QStringLiteral("stale"));
+        Grid()->setCell(0, 6, QStringLiteral("stale"));
+        Grid()->setCell(4, 6, QStringLiteral("stale"));
+        QCOMPARE(cells->cellAt(6, 4)->text(QAccessible::Name),
+                 QStringLiteral("payment at $100,000.00 and 8.75%: $786.70"));
+        QCOMPARE(cells->cellAt(6, 4)->tableCellInterface()->columnHeaderCells()[0]->text(
+                     QAccessible::Name),
+                 QStringLiteral("8.75%"));
+        QCOMPARE(cells->cellAt(0, 4)->text(QAccessible::Name), QStringLiteral("8.75%"));
+        QCOMPARE(cells->cellAt(6, 0)->text(QAccessible::Name), QStringLiteral("$100,000.00"));
     }
 
     void theKeyboardReachesTheTable() {

@@ -18,6 +18,10 @@
 #include "SettingsPath.h"
 #include "UrlLabel.h"
 #include "WindowTestMain.h"
+#if QUORBEL_UPDATE_CHECK
+#include "../update/TestHttpServer.h"
+#include "WebFileInfo.h"
+#endif
 
 #include <QAction>
 #include <QDir>
@@ -111,6 +115,20 @@ void OnModal(std::function<void(QWidget*)> act) {
         QVERIFY(modal);
         act(modal);
     });
+}
+
+// A box as one line: its caption, icon and buttons, then its text.
+QString Described(const messages::Request& box) {
+    return QStringLiteral("%1 [icon %2, buttons %3] %4")
+        .arg(box.caption)
+        .arg(static_cast<int>(box.icon))
+        .arg(static_cast<int>(box.buttons))
+        .arg(box.text);
+}
+
+QString Information(const QString& text) {
+    return Described(
+        {text, QStringLiteral("Information"), messages::Icon::Information, messages::Buttons::Ok});
 }
 
 HelpSystem& Help() {
@@ -526,6 +544,78 @@ private slots:
         // What was last used for a table is what is kept.
         form_->close();
         QCOMPARE(SavedKeys(IniPath()), Keys("100000", "8.75", tableFirst ? "30" : "30.5"));
+    }
+
+    // Each kind of error, raised through an event of the window that no other test raises it
+    // by, reaches the user as exactly its box, and only that. A box that names a path or an
+    // address made as the test runs is added by its event.
+    void everyKindOfErrorShowsItsBox_data() {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("calculation: a rate step that divides by zero")
+            << QByteArray("[LastValues]\nInterest=0.3\n") << "rate step"
+            << QStringList{Information(kMathError)};
+        QTest::newRow("conversion: a click on the grid with a term of 30.5")
+            << QByteArray("[LastValues]\nTerm=30.5\n") << "grid click"
+            << QStringList{Information(kCaughtError)};
+        QTest::newRow("file: the settings cannot be written as the window closes")
+            << QByteArray() << "exit button" << QStringList{};
+#if QUORBEL_UPDATE_CHECK
+        QTest::newRow("HTTP: the Update Center's page is not found")
+            << QByteArray() << "update" << QStringList{};
+#endif
+    }
+
+    void everyKindOfErrorShowsItsBox() {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, event);
+        QFETCH(QStringList, boxes);
+        QVERIFY(Start(ini));
+        QVERIFY(shown_.isEmpty());
+        if (event == "rate step") {
+            // Round the fields first (a table at .25), so that only the click builds.
+            for (int field = 0; field < 3; ++field)
+                Tab();
+            QCOMPARE(QApplication::focusWidget(), Child<TRadioGroup>(form_, "rgInterest")->item(3));
+            QVERIFY(shown_.isEmpty());
+            ClickItem(Child<TRadioGroup>(form_, "rgInterest")->item(0)); // .10: 0.3 - 3 x .10
+        } else if (event == "grid click") {
+            // The grid takes no focus from the click, so no field is left by it.
+            ClickCell(Child<TStringAlignGrid>(form_, "grdPayment"), 4, 6);
+        } else if (event == "exit button") {
+            QVERIFY(QDir().mkdir(IniPath()));
+            boxes << Information(QStringLiteral("Unable to write to %1: Is a directory")
+                                     .arg(QFileInfo(IniPath()).absoluteFilePath()));
+            QTest::mouseClick(Child<TExplorerButton>(form_, "btnExit"), Qt::LeftButton);
+            QVERIFY(!form_->isVisible());
+        }
+#if QUORBEL_UPDATE_CHECK
+        else if (event == "update") {
+            // A failed request ends the check with the Update Center's own boxes, which say
+            // why; nothing reaches the application's handler.
+            TestHttpServer server;
+            const QString page = server.Url(QStringLiteral("/missing"));
+            form_->WebFileInfo->setHomeUrl(page);
+            const QString title = QStringLiteral("Quorbel, 2.3");
+            boxes << Described({QStringLiteral("The update information could not be read from "
+                                               "%1:\nthe server answered 404 Not Found.")
+                                    .arg(page),
+                                title, messages::Icon::None, messages::Buttons::Ok})
+                  << Described({QStringLiteral("Get Info failed due to:\r\nNot Found"), title,
+                                messages::Icon::None, messages::Buttons::Ok});
+            OnModal([this](QWidget* center) {
+                const bool ended = QTest::qWaitFor([this] { return shown_.size() >= 2; });
+                qobject_cast<QDialog*>(center)->reject();
+                QVERIFY(ended);
+            });
+            QTest::mouseClick(Child<TExplorerButton>(form_, "btnUpdate"), Qt::LeftButton);
+        }
+#endif
+        QStringList seen;
+        for (const messages::Request& box : shown_)
+            seen << Described(box);
+        QCOMPARE(seen, boxes);
     }
 
     void closingSavesTheLastTable_data() {

@@ -21,6 +21,7 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChartView>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
@@ -512,6 +513,10 @@ private slots:
         auto* changes = Child<QListWidget>(window, "lstRateChanges");
         QCOMPARE(changes->count(), 1);
         QVERIFY(changes->item(0)->text().startsWith(QStringLiteral("Payment 27")));
+        // Kept through the lower rate, the payment ends the loan sooner.
+        const QString recomputed = Child<QLabel>(window, "lblSummary")->text();
+        Child<QCheckBox>(window, "chkKeepPayment")->setChecked(true);
+        QVERIFY(Child<QLabel>(window, "lblSummary")->text() != recomputed);
         changes->setCurrentRow(0);
         QTest::mouseClick(Child<QPushButton>(window, "btnRemoveRateChange"), Qt::LeftButton);
         QCOMPARE(changes->count(), 0);

@@ -1,3 +1,4 @@
+#include "FileSizeSignal.h"
 #include "ScheduleCommand.h"
 #include "WholeFile.h"
 
@@ -8,7 +9,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <cstdio>
 #include <sys/resource.h>
 
@@ -28,9 +28,9 @@ QByteArray ScheduleCsv(int years) {
 }
 
 // In the child: writes the CSV to the file as the program does, with the file-size limit's
-// signal ignored as the program ignores it. Exit 0 when written, 1 with the reason.
+// signal caught as the program catches it. Exit 0 when written, 1 with the reason.
 int WriteInChild(const QString& fileName, int years) {
-    std::signal(SIGXFSZ, SIG_IGN);
+    CatchFileSizeSignal();
     QString reason;
     if (WholeFile::Write(fileName, ScheduleCsv(years), reason))
         return 0;
