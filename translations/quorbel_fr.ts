@@ -2301,6 +2301,14 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
         <source>How the rate compounds</source>
         <translation>Comment le taux est capitalisé</translation>
     </message>
+    <message>
+        <source>&amp;Payment you can afford, %1:</source>
+        <translation>&amp;Versement supportable, %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Payment you can afford, %1</source>
+        <translation>Versement supportable, %1</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TfrmCompare</name>
