@@ -2315,6 +2315,14 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>How the rate compounds</source>
         <translation>Wie die Zinsen verrechnet werden</translation>
     </message>
+    <message>
+        <source>&amp;Payment you can afford, %1:</source>
+        <translation>Tragbare &amp;Rate, %1:</translation>
+    </message>
+    <message>
+        <source>Payment you can afford, %1</source>
+        <translation>Tragbare Rate, %1</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TfrmCompare</name>

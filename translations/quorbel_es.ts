@@ -2315,6 +2315,14 @@ Do you want to save the changes?</source>
         <source>How the rate compounds</source>
         <translation>Cómo se capitaliza la tasa</translation>
     </message>
+    <message>
+        <source>&amp;Payment you can afford, %1:</source>
+        <translation>&amp;Pago que se puede permitir, %1:</translation>
+    </message>
+    <message>
+        <source>Payment you can afford, %1</source>
+        <translation>Pago que se puede permitir, %1</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TfrmCompare</name>

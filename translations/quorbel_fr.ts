@@ -1024,7 +1024,7 @@ Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il
     </message>
     <message>
         <source>the term &quot;%1&quot; is not true or false</source>
-        <translation>la condition « %1 » n&apos;est ni true ni false</translation>
+        <translation>la condition «&#xa0;%1&#xa0;» n&apos;est ni true ni false</translation>
     </message>
 </context>
 <context>
@@ -2314,6 +2314,14 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     <message>
         <source>How the rate compounds</source>
         <translation>Comment le taux est capitalisé</translation>
+    </message>
+    <message>
+        <source>&amp;Payment you can afford, %1:</source>
+        <translation>&amp;Versement supportable, %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Payment you can afford, %1</source>
+        <translation>Versement supportable, %1</translation>
     </message>
 </context>
 <context>

@@ -60,11 +60,11 @@ TfrmAfford::TfrmAfford(const TableInputs& table, Extended budget,
     setWindowTitle(tr("What Can I Afford"));
     setFont(DesignFont(QStringLiteral("Arial"), 11));
 
-    auto* budgetLabel = new QLabel(tr("Monthly &payment you can afford:"), this);
+    lblBudget = new QLabel(tr("Monthly &payment you can afford:"), this);
     edtBudget =
         NewMoneyField(this, QStringLiteral("edtBudget"), tr("Monthly payment you can afford"), 140);
     edtBudget->setValue(budget);
-    budgetLabel->setBuddy(edtBudget);
+    lblBudget->setBuddy(edtBudget);
     connect(edtBudget, &TNumEdit::exited, this,
             errors::GuardedSlot(this, &TfrmAfford::Recalculate));
 
@@ -140,7 +140,7 @@ TfrmAfford::TfrmAfford(const TableInputs& table, Extended budget,
 
     // The payment, or an income with the rule and the other debts.
     auto* entry = new QGridLayout;
-    entry->addWidget(budgetLabel, 0, 0);
+    entry->addWidget(lblBudget, 0, 0);
     entry->addWidget(edtBudget, 0, 1);
     entry->addWidget(ruleLabel, 0, 2);
     entry->addWidget(edtRule, 0, 3, Qt::AlignLeft);
@@ -173,19 +173,24 @@ void TfrmAfford::Recalculate() {
     answer_.reset();
     grdAfford->clearContents();
     const bool byRule = edtIncome->value() > 0;
-    // An income puts the lender's rule, a monthly budget, in place of the typed payment.
+    // An income puts the lender's rule, a monthly budget spread over the payments, in place of
+    // the typed payment.
     edtBudget->setEnabled(!byRule);
-    cmbFrequency->setEnabled(!byRule);
-    cmbCompounding->setEnabled(!byRule);
     const auto frequency = static_cast<Frequency>(cmbFrequency->currentData().toInt());
     const auto compounding = static_cast<Compounding>(cmbCompounding->currentData().toInt());
+    const bool monthly = frequency == Frequency::Monthly;
+    const QString word = FromUtf8(FrequencyWord(frequency));
+    lblBudget->setText(monthly ? tr("Monthly &payment you can afford:")
+                               : tr("&Payment you can afford, %1:").arg(word));
+    edtBudget->setAccessibleName(monthly ? tr("Monthly payment you can afford")
+                                         : tr("Payment you can afford, %1").arg(word));
     try {
-        answer_ = byRule
-                      ? RuleAfford(edtRule->text().trimmed().toStdString(),
-                                   FieldCents(edtIncome->value(), Regional()),
-                                   FieldCents(edtDebts->value(), Regional()), 0, table_, Regional())
-                      : Afford(FieldCents(edtBudget->value(), Regional()), table_, Regional(),
-                               frequency, compounding);
+        answer_ = byRule ? RuleAfford(edtRule->text().trimmed().toStdString(),
+                                      FieldCents(edtIncome->value(), Regional()),
+                                      FieldCents(edtDebts->value(), Regional()), 0, table_,
+                                      Regional(), frequency, compounding)
+                         : Afford(FieldCents(edtBudget->value(), Regional()), table_, Regional(),
+                                  frequency, compounding);
     } catch (const Exception& e) {
         lblLoan->setText(QStringLiteral("-"));
         lblAnswer->setText(FromUtf8(e.Message()));

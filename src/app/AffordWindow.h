@@ -45,6 +45,7 @@ private:
     std::function<void(Extended)> useLoan_;
     std::optional<Affordability> answer_;
 
+    QLabel* lblBudget = nullptr;
     TNumEdit* edtBudget = nullptr;
     TNumEdit* edtIncome = nullptr;
     TNumEdit* edtDebts = nullptr;

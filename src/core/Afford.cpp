@@ -134,4 +134,13 @@ RuleBudget MakeRuleBudget(const LenderRule& rule, Cents income, Cents debts, Cen
     return {rule.text, income, debts, allowed, costs};
 }
 
+Cents BudgetPerPayment(Cents monthly, Frequency frequency) {
+    return monthly * 12 / PaymentsPerYear(frequency);
+}
+
+Cents CostPerPayment(Cents monthly, Frequency frequency) {
+    const int perYear = PaymentsPerYear(frequency);
+    return (monthly * 12 + perYear - 1) / perYear;
+}
+
 } // namespace quorbel

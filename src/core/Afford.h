@@ -51,6 +51,12 @@ struct RuleBudget {
 };
 RuleBudget MakeRuleBudget(const LenderRule& rule, Cents income, Cents debts, Cents costs);
 
+// A month's amount as one payment of `frequency`, the same money over a year (12 months to
+// 24, 26 or 52 payments): a budget rounds down, so the payments never take more than the month
+// allows; a cost rounds up, so it is never left short. Both take a month's amount of 0 or more.
+Cents BudgetPerPayment(Cents monthly, Frequency frequency);
+Cents CostPerPayment(Cents monthly, Frequency frequency);
+
 struct Affordability {
     std::optional<RuleBudget> rule; // how the budget was found, when by a rule
     Cents budget = 0;               // a payment of the frequency

@@ -42,7 +42,8 @@ std::vector<std::vector<std::string>> Table(const Affordability& a, const std::s
 } // namespace
 
 Affordability RuleAfford(const std::string& ruleText, Cents income, Cents debts, Cents costs,
-                         const TableInputs& table, const RegionalSettings& regional) {
+                         const TableInputs& table, const RegionalSettings& regional,
+                         Frequency frequency, Compounding compounding) {
     const std::optional<LenderRule> lenderRule = ParseLenderRule(ruleText);
     if (!lenderRule)
         throw EScheduleError(
@@ -56,7 +57,9 @@ Affordability RuleAfford(const std::string& ruleText, Cents income, Cents debts,
                                     "loan's payment, which buys nothing."),
                 {rule.rule, FormatCents(rule.income, regional),
                  FormatCents(rule.allowed - rule.costs, regional)}));
-    Affordability a = Afford(rule.allowed - rule.costs, table, regional);
+    // The rule and the costs are a month's; the loan is paid as often as `frequency` says.
+    Affordability a = Afford(BudgetPerPayment(rule.allowed - rule.costs, frequency), table,
+                             regional, frequency, compounding);
     a.rule = rule;
     return a;
 }
@@ -65,11 +68,12 @@ Affordability CommandAfford(const CommandLine& command, const RegionalSettings& 
     const OwnershipCosts costs = CommandCosts(command, regional);
     const Cents paidBeside = MonthlyEscrow(costs) + costs.hoa + costs.mi;
     if (!command.income)
-        return Afford(TypedCents(command.budget.value_or("0"), ".", regional) - paidBeside,
+        return Afford(TypedCents(command.budget.value_or("0"), ".", regional) -
+                          CostPerPayment(paidBeside, command.frequency),
                       command.inputs, regional, command.frequency, command.compounding);
     return RuleAfford(command.rule.value_or("28/36"), TypedCents(*command.income, ".", regional),
                       TypedCents(command.debts, ".", regional), paidBeside, command.inputs,
-                      regional);
+                      regional, command.frequency, command.compounding);
 }
 
 std::string RuleSentence(const RuleBudget& rule, const RegionalSettings& regional) {

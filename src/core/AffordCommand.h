@@ -14,12 +14,16 @@ int RunAfford(const CommandLine& command, const RegionalSettings& regional, std:
               std::ostream& err);
 
 // What a lender's rule ("28/36", "35" or a percent) allows of a monthly income, less the other
-// debts and the costs paid beside the loan's payment, buys. Raises EScheduleError for a rule
-// that is none or leaves nothing, and as Afford does.
+// debts and the monthly costs paid beside the loan's payment, buys when paid as often as
+// `frequency` says (the month's budget spread over the year's payments). Raises
+// EScheduleError for a rule that is none or leaves nothing, and as Afford does.
 Affordability RuleAfford(const std::string& rule, Cents income, Cents debts, Cents costs,
-                         const TableInputs& table, const RegionalSettings& regional);
-// What the command's budget buys: its --payment, or what its --rule allows of its --income;
-// less the costs of owning given beside. Raises as Afford does.
+                         const TableInputs& table, const RegionalSettings& regional,
+                         Frequency frequency = Frequency::Monthly,
+                         Compounding compounding = Compounding::Payment);
+// What the command's budget buys: its --payment (one of its --frequency), or what its --rule
+// allows of its --income; less the monthly costs of owning given beside, taken from each
+// payment in the same money a year. Raises as Afford does.
 Affordability CommandAfford(const CommandLine& command, const RegionalSettings& regional);
 // "Under the rule 35 an income of $3,000.00 a month allows $1,050.00 for housing".
 std::string RuleSentence(const RuleBudget& rule, const RegionalSettings& regional);

@@ -178,6 +178,51 @@ TEST(Afford, LenderRules) {
         EXPECT_EQ(a.budget, c.payment);
         EXPECT_EQ(a.loan, LargestLoan(c.payment, 360, a.rate, kUs));
     }
+
+    // The rule's budget and the costs are a month's; paid more often, each payment gets the
+    // same money over the year (the budget rounded down, the costs up), at the rate compounded
+    // as asked.
+    const struct {
+        std::vector<std::string> args;
+        Frequency frequency;
+        Compounding compounding;
+        Cents payment;
+    } often[] = {
+        {{"--income", "3000", "--rule", "35", "--frequency", "weekly"},
+         Frequency::Weekly,
+         Compounding::Payment,
+         242'30}, // 1,050 x 12 / 52 = 242.307...
+        {{"--income", "3000", "--rule", "35", "--frequency", "accelerated-biweekly",
+          "--compounding", "semi-annual"},
+         Frequency::AcceleratedBiweekly,
+         Compounding::SemiAnnual,
+         484'61},
+        {{"--income", "3000", "--rule", "35", "--frequency", "semi-monthly"},
+         Frequency::SemiMonthly,
+         Compounding::Payment,
+         525'00},
+        {{"--income", "6000", "--tax", "2400", "--insurance", "1200", "--hoa", "50", "--mi", "80",
+          "--frequency", "biweekly"},
+         Frequency::Biweekly,
+         Compounding::Payment,
+         576'92}, // (1,680 - 430) x 12 / 26
+        {{"--payment", "300", "--tax", "2400", "--insurance", "1200", "--hoa", "50", "--mi", "80",
+          "--frequency", "weekly", "--compounding", "annual"},
+         Frequency::Weekly,
+         Compounding::Annual,
+         300'00 - 99'24}, // 430 x 12 / 52 = 99.230... rounded up
+    };
+    for (const auto& c : often) {
+        std::vector<std::string> args = {"--afford"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        SCOPED_TRACE(c.args[1] + " " + c.args.back());
+        const Affordability a = CommandAfford(ParseCommandLine(args), kUs);
+        EXPECT_EQ(a.frequency, c.frequency);
+        EXPECT_EQ(a.compounding, c.compounding);
+        EXPECT_EQ(a.budget, c.payment);
+        EXPECT_EQ(a.loan, LargestLoan(c.payment, TermPayments(a.rate, c.frequency, c.compounding,
+                                                              30 * PaymentsPerYear(c.frequency))));
+    }
     const Affordability a =
         CommandAfford(ParseCommandLine({"--afford", "--income", "3000", "--rule", "35"}), kUs);
     const std::string json = RenderAffordJson(a);

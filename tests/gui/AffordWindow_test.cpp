@@ -120,6 +120,8 @@ private slots:
         QVERIFY(Child<QLabel>(window, "lblAnswer")
                     ->text()
                     .contains(QStringLiteral("(compounded semi-annually)")));
+        QCOMPARE(Child<TNumEdit>(window, "edtBudget")->accessibleName(),
+                 QStringLiteral("Payment you can afford, bi-weekly"));
         frequency->setCurrentIndex(0);
         compounding->setCurrentIndex(0);
         QCOMPARE(Child<QLabel>(window, "lblLoan")->text(), QStringLiteral("$190,670.42"));
@@ -172,6 +174,16 @@ private slots:
                     .startsWith(QStringLiteral("Under the rule 35 an income of $3,000.00 a month "
                                                "allows $1,050.00 for housing. A monthly payment "
                                                "of $1,050.00 ")));
+        // Paid weekly, the month's 1,050 is spread over the year's 52 payments.
+        auto* frequency = Child<QComboBox>(window, "cmbFrequency");
+        frequency->setCurrentIndex(frequency->findText(QStringLiteral("weekly")));
+        QVERIFY(Child<QLabel>(window, "lblAnswer")
+                    ->text()
+                    .contains(QStringLiteral("allows $1,050.00 for housing. A weekly payment of "
+                                             "$242.30 ")));
+        frequency->setCurrentIndex(0);
+        QCOMPARE(Child<TNumEdit>(window, "edtBudget")->accessibleName(),
+                 QStringLiteral("Monthly payment you can afford"));
         rule->setText(QStringLiteral("28/36"));
         auto* debts = Child<TNumEdit>(window, "edtDebts");
         debts->setValue(400);
