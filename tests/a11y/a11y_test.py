@@ -182,8 +182,9 @@ def main():
             check(panes.get("Hint") == "Welcome to Corvella Software's Quorbel",
                   f"the status line's panes read {panes}")
             # The clock keeps its name and tells the time it shows as its description.
-            clocks = [o for o in tree(lines[0]) if o.name == "Date and time"]
-            check(clocks and any(c.isdigit() for c in clocks[0].description),
+            clocks = [o for o in tree(lines[0]) if "Date and time" in (o.name, o.description)]
+            check(clocks and clocks[0].name == "Date and time" and
+                  any(c.isdigit() for c in clocks[0].description),
                   f"the status line's panes read {panes}")
             clock = clocks[0] if clocks else None
         # No name starts or ends with a blank a screen reader would say first.
@@ -242,7 +243,7 @@ def main():
             while time.monotonic() < end:
                 while GLib.MainContext.default().iteration(False):
                     pass
-                application.get_name()
+                window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
                 time.sleep(0.05)
 
         listen(1.0)
