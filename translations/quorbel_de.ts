@@ -494,14 +494,6 @@
         <translation>die Konditionen aus einer Darlehensdatei nehmen; andere Optionen gehen ihnen vor</translation>
     </message>
     <message>
-        <source>schedule: write it to FILE as an .xlsx spreadsheet</source>
-        <translation>Tilgungsplan: ihn als .xlsx-Tabelle in FILE schreiben</translation>
-    </message>
-    <message>
-        <source>schedule: write it to FILE as an .ods spreadsheet</source>
-        <translation>Tilgungsplan: ihn als .ods-Tabelle in FILE schreiben</translation>
-    </message>
-    <message>
         <source>--compare goes without another mode</source>
         <translation>--compare geht nicht zusammen mit einer anderen Betriebsart</translation>
     </message>
@@ -516,10 +508,6 @@
     <message>
         <source>Cannot create file %1: %2</source>
         <translation>Die Datei %1 kann nicht angelegt werden: %2</translation>
-    </message>
-    <message>
-        <source>%1 goes with --schedule</source>
-        <translation>%1 gehört zu --schedule</translation>
     </message>
     <message>
         <source>Usage: quorbel [--table | --schedule | --afford | --apr | --check-update] [options]
@@ -649,6 +637,18 @@ Ohne Betriebsart öffnet sich das Quorbel-Fenster, mit der Darlehensdatei FILE, 
         <source>is after the term of %1 years</source>
         <translation>liegt nach der Laufzeit von %1 Jahren</translation>
     </message>
+    <message>
+        <source>schedule or comparison: write it to FILE as an .xlsx spreadsheet</source>
+        <translation>Tilgungsplan oder Vergleich: ihn als .xlsx-Tabelle in FILE schreiben</translation>
+    </message>
+    <message>
+        <source>schedule or comparison: write it to FILE as an .ods spreadsheet</source>
+        <translation>Tilgungsplan oder Vergleich: ihn als .ods-Tabelle in FILE schreiben</translation>
+    </message>
+    <message>
+        <source>%1 goes with --schedule or --compare</source>
+        <translation>%1 gehört zu --schedule oder --compare</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -739,6 +739,46 @@ Ohne Betriebsart öffnet sich das Quorbel-Fenster, mit der Darlehensdatei FILE, 
     <message>
         <source>APR</source>
         <translation>Effektiver Jahreszins</translation>
+    </message>
+    <message>
+        <source>Loans</source>
+        <translation>Darlehen</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Break-even</source>
+        <translation>Gewinnschwelle</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Darlehen</translation>
+    </message>
+    <message>
+        <source>Against</source>
+        <translation>Verglichen mit</translation>
+    </message>
+    <message>
+        <source>Cheaper</source>
+        <translation>Günstiger</translation>
+    </message>
+    <message>
+        <source>From payment</source>
+        <translation>Ab Rate</translation>
+    </message>
+    <message>
+        <source>Monthly saving</source>
+        <translation>Monatliche Ersparnis</translation>
+    </message>
+    <message>
+        <source>Months to repay the costs</source>
+        <translation>Monate bis die Kosten zurückgezahlt sind</translation>
+    </message>
+    <message>
+        <source>keeping the old loan</source>
+        <translation>das alte Darlehen behalten</translation>
     </message>
 </context>
 <context>

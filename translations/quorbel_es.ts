@@ -494,14 +494,6 @@
         <translation>tomar las condiciones de un archivo de préstamo; las demás opciones prevalecen sobre ellas</translation>
     </message>
     <message>
-        <source>schedule: write it to FILE as an .xlsx spreadsheet</source>
-        <translation>calendario: escribirlo en FILE como hoja de cálculo .xlsx</translation>
-    </message>
-    <message>
-        <source>schedule: write it to FILE as an .ods spreadsheet</source>
-        <translation>calendario: escribirlo en FILE como hoja de cálculo .ods</translation>
-    </message>
-    <message>
         <source>--compare goes without another mode</source>
         <translation>--compare no va con ningún otro modo</translation>
     </message>
@@ -516,10 +508,6 @@
     <message>
         <source>Cannot create file %1: %2</source>
         <translation>No se puede crear el archivo %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 goes with --schedule</source>
-        <translation>%1 va con --schedule</translation>
     </message>
     <message>
         <source>Usage: quorbel [--table | --schedule | --afford | --apr | --check-update] [options]
@@ -649,6 +637,18 @@ Sin modo, abre la ventana de Quorbel, con el archivo de préstamo FILE si se ind
         <source>is after the term of %1 years</source>
         <translation>es posterior al plazo de %1 años</translation>
     </message>
+    <message>
+        <source>schedule or comparison: write it to FILE as an .xlsx spreadsheet</source>
+        <translation>calendario o comparación: escribirlo en FILE como hoja de cálculo .xlsx</translation>
+    </message>
+    <message>
+        <source>schedule or comparison: write it to FILE as an .ods spreadsheet</source>
+        <translation>calendario o comparación: escribirlo en FILE como hoja de cálculo .ods</translation>
+    </message>
+    <message>
+        <source>%1 goes with --schedule or --compare</source>
+        <translation>%1 va con --schedule o --compare</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -739,6 +739,46 @@ Sin modo, abre la ventana de Quorbel, con el archivo de préstamo FILE si se ind
     <message>
         <source>APR</source>
         <translation>Tasa anual (APR)</translation>
+    </message>
+    <message>
+        <source>Loans</source>
+        <translation>Préstamos</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Cifra</translation>
+    </message>
+    <message>
+        <source>Break-even</source>
+        <translation>Punto de equilibrio</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Préstamo</translation>
+    </message>
+    <message>
+        <source>Against</source>
+        <translation>Frente a</translation>
+    </message>
+    <message>
+        <source>Cheaper</source>
+        <translation>Más barato</translation>
+    </message>
+    <message>
+        <source>From payment</source>
+        <translation>Desde el pago</translation>
+    </message>
+    <message>
+        <source>Monthly saving</source>
+        <translation>Ahorro mensual</translation>
+    </message>
+    <message>
+        <source>Months to repay the costs</source>
+        <translation>Meses para recuperar los costes</translation>
+    </message>
+    <message>
+        <source>keeping the old loan</source>
+        <translation>mantener el préstamo anterior</translation>
     </message>
 </context>
 <context>

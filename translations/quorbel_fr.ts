@@ -494,14 +494,6 @@
         <translation>prendre les conditions d&apos;un fichier de prêt&#x202f;; les autres options l&apos;emportent sur elles</translation>
     </message>
     <message>
-        <source>schedule: write it to FILE as an .xlsx spreadsheet</source>
-        <translation>tableau d&apos;amortissement&#xa0;: l&apos;écrire dans FILE en classeur .xlsx</translation>
-    </message>
-    <message>
-        <source>schedule: write it to FILE as an .ods spreadsheet</source>
-        <translation>tableau d&apos;amortissement&#xa0;: l&apos;écrire dans FILE en classeur .ods</translation>
-    </message>
-    <message>
         <source>--compare goes without another mode</source>
         <translation>--compare ne va avec aucun autre mode</translation>
     </message>
@@ -516,10 +508,6 @@
     <message>
         <source>Cannot create file %1: %2</source>
         <translation>Impossible de créer le fichier %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>%1 goes with --schedule</source>
-        <translation>%1 s&apos;emploie avec --schedule</translation>
     </message>
     <message>
         <source>Usage: quorbel [--table | --schedule | --afford | --apr | --check-update] [options]
@@ -649,6 +637,18 @@ Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il
         <source>is after the term of %1 years</source>
         <translation>dépasse la durée de %1 ans</translation>
     </message>
+    <message>
+        <source>schedule or comparison: write it to FILE as an .xlsx spreadsheet</source>
+        <translation>tableau d&apos;amortissement ou comparaison&#xa0;: l&apos;écrire dans FILE en classeur .xlsx</translation>
+    </message>
+    <message>
+        <source>schedule or comparison: write it to FILE as an .ods spreadsheet</source>
+        <translation>tableau d&apos;amortissement ou comparaison&#xa0;: l&apos;écrire dans FILE en classeur .ods</translation>
+    </message>
+    <message>
+        <source>%1 goes with --schedule or --compare</source>
+        <translation>%1 s&apos;emploie avec --schedule ou --compare</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -739,6 +739,46 @@ Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il
     <message>
         <source>APR</source>
         <translation>TAEG</translation>
+    </message>
+    <message>
+        <source>Loans</source>
+        <translation>Prêts</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Break-even</source>
+        <translation>Seuil de rentabilité</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Against</source>
+        <translation>Comparé à</translation>
+    </message>
+    <message>
+        <source>Cheaper</source>
+        <translation>Moins cher</translation>
+    </message>
+    <message>
+        <source>From payment</source>
+        <translation>À partir de l&apos;échéance</translation>
+    </message>
+    <message>
+        <source>Monthly saving</source>
+        <translation>Économie mensuelle</translation>
+    </message>
+    <message>
+        <source>Months to repay the costs</source>
+        <translation>Mois pour rembourser les frais</translation>
+    </message>
+    <message>
+        <source>keeping the old loan</source>
+        <translation>garder l&apos;ancien prêt</translation>
     </message>
 </context>
 <context>

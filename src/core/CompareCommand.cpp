@@ -72,6 +72,36 @@ const std::string& NameOf(const Comparison& comparison, int loan) {
     return comparison.loans[static_cast<std::size_t>(loan)].name;
 }
 
+SheetCell TextCell(const std::string& text) {
+    SheetCell cell;
+    cell.kind = SheetCell::Kind::Text;
+    cell.text = text;
+    return cell;
+}
+
+SheetCell NumberCell(double number) {
+    SheetCell cell;
+    cell.kind = SheetCell::Kind::Number;
+    cell.number = number;
+    return cell;
+}
+
+SheetCell MoneyCell(Cents cents) {
+    SheetCell cell;
+    cell.kind = SheetCell::Kind::Money;
+    cell.cents = cents;
+    return cell;
+}
+
+SheetCell OptionalNumber(const std::optional<int>& value) {
+    return value ? NumberCell(*value) : SheetCell{};
+}
+
+// Months to the hundredth, as the CSV gives them.
+SheetCell OptionalMonths(const std::optional<double>& months) {
+    return months ? NumberCell(std::stod(Months(*months))) : SheetCell{};
+}
+
 } // namespace
 
 std::string FigureName(CompareFigure figure) {
@@ -232,6 +262,43 @@ std::string RenderCompareCsv(const Comparison& comparison) {
     return text;
 }
 
+Workbook CompareWorkbook(const Comparison& comparison, const RegionalSettings& regional) {
+    Sheet figures{Translate("Compare", "Loans"), {}, {24}, true};
+    std::vector<SheetCell>& names = figures.rows.emplace_back();
+    names.push_back(TextCell(Translate("Compare", "Figure")));
+    for (const ComparedLoan& loan : comparison.loans) {
+        names.push_back(TextCell(loan.name));
+        figures.columnWidths.push_back(18);
+    }
+    for (CompareFigure figure : kCompareFigures) {
+        std::vector<SheetCell>& row = figures.rows.emplace_back();
+        row.push_back(TextCell(FigureName(figure)));
+        for (const ComparedLoan& loan : comparison.loans)
+            row.push_back(figure == CompareFigure::Apr ? NumberCell(std::stod(AprText(loan.apr)))
+                          : figure == CompareFigure::Payments
+                              ? NumberCell(static_cast<double>(FigureValue(loan, figure)))
+                              : MoneyCell(FigureValue(loan, figure)));
+    }
+
+    Sheet pairs{Translate("Compare", "Break-even"), {}, {18, 18, 18, 14, 16, 16}, true};
+    pairs.rows.push_back(
+        {TextCell(Translate("Compare", "Loan")), TextCell(Translate("Compare", "Against")),
+         TextCell(Translate("Compare", "Cheaper")), TextCell(Translate("Compare", "From payment")),
+         TextCell(Translate("Compare", "Monthly saving")),
+         TextCell(Translate("Compare", "Months to repay the costs"))});
+    for (const BreakEven& b : comparison.breakEven)
+        pairs.rows.push_back({TextCell(NameOf(comparison, b.a)), TextCell(NameOf(comparison, b.b)),
+                              b.cheaper ? TextCell(NameOf(comparison, *b.cheaper)) : SheetCell{},
+                              OptionalNumber(b.month), MoneyCell(b.saving),
+                              OptionalMonths(b.months)});
+    for (const RefinanceBreakEven& r : comparison.refinances)
+        pairs.rows.push_back({TextCell(NameOf(comparison, r.loan)),
+                              TextCell(Translate("Compare", "keeping the old loan")), SheetCell{},
+                              OptionalNumber(r.month), MoneyCell(r.saving),
+                              OptionalMonths(r.months)});
+    return Workbook{{std::move(figures), std::move(pairs)}, regional};
+}
+
 std::string RenderCompareJson(const Comparison& comparison) {
     std::string text = "{\"loans\":[";
     for (std::size_t i = 0; i < comparison.loans.size(); ++i) {
@@ -269,10 +336,20 @@ std::string RenderCompareJson(const Comparison& comparison) {
 }
 
 int RunCompare(const CommandLine& command, const RegionalSettings& regional, std::ostream& out,
-               std::ostream& err) {
+               std::ostream& err, const FileWriter& writeFile) {
     Comparison comparison;
     if (ReportingFailures([&] { comparison = CompareLoans(command.files, regional); }, err))
         return 1;
+    if (command.xlsxFile || command.odsFile)
+        return ReportingFailures(
+            [&] {
+                const Workbook workbook = CompareWorkbook(comparison, regional);
+                if (command.xlsxFile)
+                    writeFile(*command.xlsxFile, XlsxBytes(workbook));
+                if (command.odsFile)
+                    writeFile(*command.odsFile, OdsBytes(workbook));
+            },
+            err);
     switch (command.format) {
     case TableFormat::Csv:
         out << RenderCompareCsv(comparison);

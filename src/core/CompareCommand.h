@@ -1,6 +1,7 @@
 #pragma once
 #include "Compare.h"
 #include "Regional.h"
+#include "Spreadsheet.h"
 #include "TableCommand.h"
 
 #include <ostream>
@@ -9,10 +10,11 @@
 
 namespace quorbel {
 
-// `--compare`: the loan files side by side, printed as asked. Returns the exit status: 0 done,
-// 1 a file that cannot be read or a loan without a schedule (the message on `err`).
+// `--compare`: the loan files side by side, printed as asked, or with --xlsx and --ods written
+// as spreadsheets through `writeFile`. Returns the exit status: 0 done, 1 a file that cannot
+// be read or written or a loan without a schedule (the message on `err`).
 int RunCompare(const CommandLine& command, const RegionalSettings& regional, std::ostream& out,
-               std::ostream& err);
+               std::ostream& err, const FileWriter& writeFile = {});
 
 // The figures compared, one row each: its name and the amount of each loan.
 enum class CompareFigure {
@@ -51,6 +53,9 @@ std::string RenderCompareText(const Comparison& comparison, const RegionalSettin
 // A line per figure (its key and the plain amount of each loan), a blank line, then a line per
 // pair: a, b, cheaper, month, saving, months.
 std::string RenderCompareCsv(const Comparison& comparison);
+// The comparison as two sheets: the loans' figures side by side (amounts as money, the APR
+// in percent), and every pair's break-even and every refinance's.
+Workbook CompareWorkbook(const Comparison& comparison, const RegionalSettings& regional);
 // Every amount in whole cents.
 std::string RenderCompareJson(const Comparison& comparison);
 

@@ -524,12 +524,14 @@ const std::vector<CommandOption> kCommandOptions = {
          c.loanFile = v;
      }},
     {"--xlsx", "FILE",
-     QT_TRANSLATE_NOOP("CommandLine", "schedule: write it to FILE as an .xlsx spreadsheet"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "schedule or comparison: write it to FILE as an .xlsx spreadsheet"),
      [](CommandLine& c, const std::string&, const std::string& v) {
          c.xlsxFile = v;
      }},
     {"--ods", "FILE",
-     QT_TRANSLATE_NOOP("CommandLine", "schedule: write it to FILE as an .ods spreadsheet"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "schedule or comparison: write it to FILE as an .ods spreadsheet"),
      [](CommandLine& c, const std::string&, const std::string& v) {
          c.odsFile = v;
      }},
@@ -747,8 +749,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, UnknownArgume
         throw UsageError(Translate("CommandLine", "--pdf goes with --table or --schedule"));
     if (command.paper != ChartPaper::Default && !command.pdfFile)
         throw UsageError(Translate("CommandLine", "--paper goes with --pdf"));
-    if ((command.xlsxFile || command.odsFile) && !command.schedule && !command.help)
-        throw UsageError(Arg(Translate("CommandLine", "%1 goes with --schedule"),
+    if ((command.xlsxFile || command.odsFile) && !command.schedule && !command.compare &&
+        !command.help)
+        throw UsageError(Arg(Translate("CommandLine", "%1 goes with --schedule or --compare"),
                              {command.xlsxFile ? "--xlsx" : "--ods"}));
     if (command.loanFile && (command.compare || !command.files.empty()))
         throw UsageError(Translate("CommandLine", "--loan-file goes with one loan, not with "
@@ -959,7 +962,7 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args,
             return checkUpdate(command);
         const RegionalSettings regional = ResolveRegional(fromLocale, command.regional, err);
         if (command.compare)
-            return RunCompare(command, regional, out, err);
+            return RunCompare(command, regional, out, err, writeFile);
         if (command.schedule && (command.xlsxFile || command.odsFile)) {
             const int status = RunScheduleSheets(command, regional, err, writeFile);
             if (status || !command.pdfFile || !writeSchedule)

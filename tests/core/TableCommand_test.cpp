@@ -100,7 +100,7 @@ TEST(TableCommand, UsageErrorsNameTheProblem) {
         {{"--compare", "a", "b", "--table"}, "--compare goes without another mode"},
         {{"--compare", "a", "b", "--loan-file", "c"},
          "--loan-file goes with one loan, not with loan files given as arguments"},
-        {{"--table", "--xlsx", "s.xlsx"}, "--xlsx goes with --schedule"},
+        {{"--table", "--xlsx", "s.xlsx"}, "--xlsx goes with --schedule or --compare"},
         {{"--table", "--currency-symbol", "\xff"}, "--currency-symbol: '\\xff' is not valid UTF-8"},
         // Separators and symbols that would change what a number means.
         {{"--table", "--decimal-separator", ""}, "--decimal-separator: '' is empty"},

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The schedule's .xlsx and .ods files read back in LibreOffice Calc.
+"""The schedule's and the comparison's .xlsx and .ods files read back in LibreOffice Calc.
 
 Calc opens each file headless (with a profile of its own that recalculates every formula on
 loading), and writes every sheet as CSV; each value and each total must equal the program's
@@ -53,7 +53,7 @@ def run_program(*args):
     return done.stdout
 
 
-def calc(work, source, shown, outdir):
+def calc(work, source, shown, outdir, names=("Terms", "Schedule")):
     """Every sheet of `source` as CSV files in `outdir`, by sheet name."""
     os.makedirs(outdir)
     done = subprocess.run(
@@ -63,10 +63,11 @@ def calc(work, source, shown, outdir):
         capture_output=True, text=True, env=dict(os.environ, HOME=work, TMPDIR=work), timeout=180)
     sheets = {}
     for path in glob.glob(os.path.join(outdir, "*.csv")):
-        name = os.path.basename(path).rsplit("-", 1)[1][:-4]
+        stem = os.path.splitext(os.path.basename(source))[0]
+        name = os.path.basename(path)[len(stem) + 1:-4]
         with open(path, newline="", encoding="utf-8") as f:
             sheets[name] = list(csv.reader(f))
-    if set(sheets) != {"Terms", "Schedule"}:
+    if set(sheets) != set(names):
         fail(f"Calc made {sorted(sheets)} of {source}: {done.stdout} {done.stderr}")
     return sheets
 
@@ -144,6 +145,46 @@ def check_formulas(work, source):
         fail(f"{source}: the totals are no SUM formulas ({formulas})")
 
 
+# 400,000 over 30 years: 7.0 % without points against 6.5 % with 1.5 points.
+OFFERS = {"seven": '"loan":"400000","years":30,"rate":"7.0"',
+          "sixfive": '"loan":"400000","years":30,"rate":"6.5","points":"1.5"'}
+
+
+def check_comparison(work):
+    files = []
+    for name, terms in OFFERS.items():
+        files.append(os.path.join(work, name + ".quorbel"))
+        with open(files[-1], "w") as f:
+            f.write('{"format":"quorbel-loan","version":1,"name":"%s","terms":{%s}}' % (name, terms))
+    lines = run_program("--compare", *files, "--format", "csv").split("\n")
+    blank = lines.index("")
+    figures = [line.split(",") for line in lines[1:blank]]
+    pairs = [line.split(",") for line in lines[blank + 2:] if line]
+    for kind in ("xlsx", "ods"):
+        source = os.path.join(work, f"comparison.{kind}")
+        run_program("--compare", *files, f"--{kind}", source)
+        sheets = calc(work, source, False, source + ".raw", ("Loans", "Break-even"))
+        loans = sheets["Loans"]
+        if loans[0][1:] != list(OFFERS) or len(loans) - 1 != len(figures):
+            fail(f"comparison, {kind}: {loans} against {figures}")
+        for got, want in zip(loans[1:], figures):
+            exact = want[0] in ("apr", "payments")
+            same = [Decimal(g) for g in got[1:]] == [Decimal(w) for w in want[1:]] if exact \
+                else [cents(g) for g in got[1:]] == [cents(w) for w in want[1:]]
+            if not same:
+                fail(f"comparison, {kind}: {want[0]} {got} against {want}")
+        names = list(OFFERS)
+        rows = sheets["Break-even"][1:]
+        if len(rows) != len(pairs):
+            fail(f"comparison, {kind}: {rows} against {pairs}")
+        for got, want in zip(rows, pairs):
+            _, a, b, cheaper, month_, saving, months = want
+            if got[:3] != [names[int(a)], names[int(b)], names[int(cheaper)]] or \
+                    got[3] != month_ or cents(got[4]) != cents(saving) or \
+                    Decimal(got[5]) != Decimal(months):
+                fail(f"comparison, {kind}: break-even {got} against {want}")
+
+
 def main():
     work = tempfile.mkdtemp()
     try:
@@ -168,6 +209,7 @@ def main():
                 check_values(name, calc(work, source, False, source + ".raw"), inputs, rows)
                 check_forms(name, calc(work, source, True, source + ".shown"), money, date)
                 check_formulas(work, source)
+        check_comparison(work)
         print("spreadsheet_e2e: every value and total of the .xlsx and .ods files read back "
               "in Calc to the cent")
     finally:
