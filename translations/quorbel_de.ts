@@ -2157,6 +2157,20 @@ Möchten Sie die Änderungen speichern?</translation>
         <comment>the window title; %1 is the topic&apos;s title</comment>
         <translation>Hilfe zu Quorbel - %1</translation>
     </message>
+    <message>
+        <source>Keywords</source>
+        <extracomment>What a screen reader calls the help index&apos;s list of keywords.</extracomment>
+        <translation>Stichwörter</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <extracomment>What a screen reader calls the help window&apos;s text of the shown topic.</extracomment>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>Topics found</source>
+        <translation>Gefundene Themen</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TNStatusLine</name>

@@ -2157,6 +2157,20 @@ Do you want to save the changes?</source>
         <comment>the window title; %1 is the topic&apos;s title</comment>
         <translation>Ayuda de Quorbel - %1</translation>
     </message>
+    <message>
+        <source>Keywords</source>
+        <extracomment>What a screen reader calls the help index&apos;s list of keywords.</extracomment>
+        <translation>Palabras clave</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <extracomment>What a screen reader calls the help window&apos;s text of the shown topic.</extracomment>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Topics found</source>
+        <translation>Temas encontrados</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TNStatusLine</name>

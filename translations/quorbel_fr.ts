@@ -2157,6 +2157,20 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
         <comment>the window title; %1 is the topic&apos;s title</comment>
         <translation>Aide de Quorbel - %1</translation>
     </message>
+    <message>
+        <source>Keywords</source>
+        <extracomment>What a screen reader calls the help index&apos;s list of keywords.</extracomment>
+        <translation>Mots-clés</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <extracomment>What a screen reader calls the help window&apos;s text of the shown topic.</extracomment>
+        <translation>Rubrique</translation>
+    </message>
+    <message>
+        <source>Topics found</source>
+        <translation>Rubriques trouvées</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TNStatusLine</name>

@@ -374,6 +374,8 @@ void TfrmMain::BuildGrid() {
     grdPayment->setPalette(palette);
     grdPayment->setAccessibleName(tr("Payment table"));
     grdPayment->setCellNamePattern(tr("payment at %1 and %2"));
+    // The loan headings' column reads as the loan, the rate headings' row as the rate.
+    grdPayment->setHeadingNames(edtLoan->accessibleName(), edtInterest->accessibleName());
     // The names read the table on show; the placeholders before the first one read as shown.
     grdPayment->setNameTexts([this](int column, int row) {
         if (!table_ || (column == 0 && row == 0))
