@@ -3,6 +3,7 @@
 #include "AprCommand.h"
 #include "Dialogs.h"
 #include "ErrorDispatch.h"
+#include "FocusFrame.h"
 #include "Fonts.h"
 #include "Messages.h"
 #include "Money.h"
@@ -202,6 +203,7 @@ TfrmSchedule::TfrmSchedule(const LoanTerms& inputs, QWidget* parent, PreviewRepo
     lstLumps = new QListWidget(this);
     lstLumps->setObjectName(QStringLiteral("lstLumps"));
     lstLumps->setAccessibleName(tr("One-time payments"));
+    ShowFocusFrame(lstLumps);
     lstLumps->setMaximumHeight(3 * lstLumps->fontMetrics().height() + 8);
 
     auto* dates = new QHBoxLayout;
@@ -294,6 +296,7 @@ TfrmSchedule::TfrmSchedule(const LoanTerms& inputs, QWidget* parent, PreviewRepo
     chtSchedule = Picture().create(this);
     chtSchedule->setObjectName(QStringLiteral("chtSchedule"));
     chtSchedule->setAccessibleName(tr("Balance and yearly interest and principal"));
+    ShowFocusFrame(chtSchedule);
 
     auto* splitter = new QSplitter(this);
     splitter->addWidget(grdSchedule);
@@ -507,6 +510,7 @@ QGroupBox* TfrmSchedule::MakeTermsSection(const LoanTerms& inputs) {
     lstRateChanges = new QListWidget(fields);
     lstRateChanges->setObjectName(QStringLiteral("lstRateChanges"));
     lstRateChanges->setAccessibleName(tr("Rate changes"));
+    ShowFocusFrame(lstRateChanges);
     lstRateChanges->setMaximumHeight(3 * lstRateChanges->fontMetrics().height() + 8);
     grid->addWidget(lstRateChanges, 4, 0, 1, 6);
     grid->setColumnStretch(6, 1);
