@@ -815,7 +815,8 @@ void TfrmMain::ShowSchedule(int column, int row) {
 }
 
 void TfrmMain::ShowCompare() {
-    TfrmCompare::Open({}, this);
+    TfrmCompare::Open(
+        {}, this, [this](TQuickReport& report, const QString& title) { MyPreview(report, title); });
 }
 
 void TfrmMain::CompareWithEntered() {
@@ -825,7 +826,9 @@ void TfrmMain::CompareWithEntered() {
     entered.Set("loan", FormatGeneral(edtLoan->value(), 15, plain));
     entered.Set("years", FormatGeneral(edtTerm->value(), 15, plain));
     entered.Set("rate", FormatGeneral(edtInterest->value(), 15, plain));
-    TfrmCompare::Open({MakeComparedLoan(entered, "", Regional())}, this);
+    TfrmCompare::Open(
+        {MakeComparedLoan(entered, "", Regional())}, this,
+        [this](TQuickReport& report, const QString& title) { MyPreview(report, title); });
 }
 
 void TfrmMain::ShowAfford() {

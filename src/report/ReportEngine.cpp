@@ -30,6 +30,11 @@ QString NoPrinter(TQRSubject subject) {
             "ReportEngine",
             "No printer is set up on this computer, so the schedule cannot be "
             "printed.\nUse the PDF button to save the schedule as a PDF file instead.");
+    if (subject == TQRSubject::Comparison)
+        return QCoreApplication::translate(
+            "ReportEngine",
+            "No printer is set up on this computer, so the comparison cannot be "
+            "printed.\nUse the PDF button to save the comparison as a PDF file instead.");
     return QCoreApplication::translate(
         "ReportEngine", "No printer is set up on this computer, so the chart cannot be printed.\n"
                         "Use the PDF button to save the chart as a PDF file instead.");
@@ -40,6 +45,12 @@ QString PrinterRefused(const QString& printer, TQRSubject subject) {
         return QCoreApplication::translate(
                    "ReportEngine", "The printer \"%1\" did not accept the schedule.\n"
                                    "Use the PDF button to save the schedule as a PDF file instead.")
+            .arg(printer);
+    if (subject == TQRSubject::Comparison)
+        return QCoreApplication::translate(
+                   "ReportEngine",
+                   "The printer \"%1\" did not accept the comparison.\n"
+                   "Use the PDF button to save the comparison as a PDF file instead.")
             .arg(printer);
     return QCoreApplication::translate(
                "ReportEngine", "The printer \"%1\" did not accept the chart.\n"

@@ -105,7 +105,7 @@ public:
 QString FormatDateTimeC(const QDateTime& moment);
 
 // What a report is, as its messages name it.
-enum class TQRSubject { Chart, Schedule };
+enum class TQRSubject { Chart, Schedule, Comparison };
 
 enum TQRBandType { rbTitle, rbPageHeader, rbDetail, rbPageFooter };
 
