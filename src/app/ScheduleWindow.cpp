@@ -3,6 +3,7 @@
 #include "AprCommand.h"
 #include "Dialogs.h"
 #include "ErrorDispatch.h"
+#include "FocusFrame.h"
 #include "Fonts.h"
 #include "Messages.h"
 #include "Money.h"
@@ -42,8 +43,10 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
+#include <QTimer>
 
 #include <functional>
+#include <utility>
 
 namespace quorbel {
 namespace {
@@ -202,6 +205,7 @@ TfrmSchedule::TfrmSchedule(const LoanTerms& inputs, QWidget* parent, PreviewRepo
     lstLumps = new QListWidget(this);
     lstLumps->setObjectName(QStringLiteral("lstLumps"));
     lstLumps->setAccessibleName(tr("One-time payments"));
+    ShowFocusFrame(lstLumps);
     lstLumps->setMaximumHeight(3 * lstLumps->fontMetrics().height() + 8);
 
     auto* dates = new QHBoxLayout;
@@ -291,13 +295,11 @@ TfrmSchedule::TfrmSchedule(const LoanTerms& inputs, QWidget* parent, PreviewRepo
     grdSchedule->setTabKeyNavigation(false);
     grdSchedule->setAccessibleName(tr("Schedule"));
 
-    chtSchedule = Picture().create(this);
-    chtSchedule->setObjectName(QStringLiteral("chtSchedule"));
-    chtSchedule->setAccessibleName(tr("Balance and yearly interest and principal"));
+    pictureSlot_ = new QWidget(this);
 
-    auto* splitter = new QSplitter(this);
+    auto* splitter = splitter_ = new QSplitter(this);
     splitter->addWidget(grdSchedule);
-    splitter->addWidget(chtSchedule);
+    splitter->addWidget(pictureSlot_);
     // The table has up to ten columns of amounts; the picture reads at less.
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 1);
@@ -507,6 +509,7 @@ QGroupBox* TfrmSchedule::MakeTermsSection(const LoanTerms& inputs) {
     lstRateChanges = new QListWidget(fields);
     lstRateChanges->setObjectName(QStringLiteral("lstRateChanges"));
     lstRateChanges->setAccessibleName(tr("Rate changes"));
+    ShowFocusFrame(lstRateChanges);
     lstRateChanges->setMaximumHeight(3 * lstRateChanges->fontMetrics().height() + 8);
     grid->addWidget(lstRateChanges, 4, 0, 1, 6);
     grid->setColumnStretch(6, 1);
@@ -624,8 +627,21 @@ void TfrmSchedule::ShowRows() {
     header->setMinimumSectionSize(widest + 12);
 }
 
+void TfrmSchedule::MakePicture() {
+    chtSchedule = Picture().create(this);
+    chtSchedule->setObjectName(QStringLiteral("chtSchedule"));
+    chtSchedule->setAccessibleName(tr("Balance and yearly interest and principal"));
+    ShowFocusFrame(chtSchedule);
+    splitter_->replaceWidget(splitter_->indexOf(pictureSlot_), chtSchedule);
+    delete std::exchange(pictureSlot_, nullptr);
+    // Reached by Tab where it stands, after the table.
+    setTabOrder(grdSchedule, chtSchedule);
+    DrawPicture();
+}
+
 void TfrmSchedule::DrawPicture() {
-    Picture().draw(chtSchedule, schedule_.ByYear(), schedule_.inputs.loan);
+    if (chtSchedule)
+        Picture().draw(chtSchedule, schedule_.ByYear(), schedule_.inputs.loan);
 }
 
 bool TfrmSchedule::SaveCsv(const QString& fileName) {
@@ -696,6 +712,10 @@ void TfrmSchedule::btnPrintClick() {
 }
 
 bool TfrmSchedule::event(QEvent* event) {
+    if (event->type() == QEvent::Paint && pictureSlot_ && !picturePending_) {
+        picturePending_ = true;
+        QTimer::singleShot(0, this, errors::GuardedSlot(this, &TfrmSchedule::MakePicture));
+    }
     return ClaimsHelpKey(event) || QWidget::event(event);
 }
 
