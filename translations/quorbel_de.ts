@@ -742,6 +742,13 @@ Ohne Betriebsart öffnet sich das Quorbel-Fenster, mit der Darlehensdatei FILE, 
     </message>
 </context>
 <context>
+    <name>CompareReport</name>
+    <message>
+        <source>Loan Comparison</source>
+        <translation>Darlehensvergleich</translation>
+    </message>
+</context>
+<context>
     <name>Compounding</name>
     <message>
         <source>with each payment</source>
@@ -1181,6 +1188,18 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
         <source>Preparing report %1</source>
         <comment>the progress window&apos;s text; %1 is the report&apos;s title, &quot;of Results&quot; for the payment chart</comment>
         <translation>Bericht „%1“ wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer, so the comparison cannot be printed.
+Use the PDF button to save the comparison as a PDF file instead.</source>
+        <translation>Auf diesem Computer ist kein Drucker eingerichtet, daher kann der Vergleich nicht gedruckt werden.
+Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the comparison.
+Use the PDF button to save the comparison as a PDF file instead.</source>
+        <translation>Der Drucker „%1“ hat den Vergleich nicht angenommen.
+Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translation>
     </message>
 </context>
 <context>
@@ -2157,6 +2176,20 @@ Möchten Sie die Änderungen speichern?</translation>
         <comment>the window title; %1 is the topic&apos;s title</comment>
         <translation>Hilfe zu Quorbel - %1</translation>
     </message>
+    <message>
+        <source>Keywords</source>
+        <extracomment>What a screen reader calls the help index&apos;s list of keywords.</extracomment>
+        <translation>Stichwörter</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <extracomment>What a screen reader calls the help window&apos;s text of the shown topic.</extracomment>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>Topics found</source>
+        <translation>Gefundene Themen</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TNStatusLine</name>
@@ -2406,6 +2439,14 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>PDF files (*.pdf);;All files (*)</source>
         <translation>PDF-Dateien (*.pdf);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Drucken …</translation>
+    </message>
+    <message>
+        <source>Preparing Loan Comparison</source>
+        <translation>Darlehensvergleich wird vorbereitet</translation>
     </message>
 </context>
 <context>
@@ -2722,6 +2763,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Print Preview - %1</source>
         <comment>the window title; %1 is the program&apos;s name</comment>
         <translation>Druckvorschau - %1</translation>
+    </message>
+    <message>
+        <source>Saves the comparison as a PDF file</source>
+        <translation>Speichert den Vergleich als PDF-Datei</translation>
     </message>
 </context>
 <context>

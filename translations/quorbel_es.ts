@@ -742,6 +742,13 @@ Sin modo, abre la ventana de Quorbel, con el archivo de préstamo FILE si se ind
     </message>
 </context>
 <context>
+    <name>CompareReport</name>
+    <message>
+        <source>Loan Comparison</source>
+        <translation>Comparación de préstamos</translation>
+    </message>
+</context>
+<context>
     <name>Compounding</name>
     <message>
         <source>with each payment</source>
@@ -1181,6 +1188,18 @@ Use el botón PDF para guardar el calendario como archivo PDF.</translation>
         <source>Preparing report %1</source>
         <comment>the progress window&apos;s text; %1 is the report&apos;s title, &quot;of Results&quot; for the payment chart</comment>
         <translation>Preparando el informe «%1»</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer, so the comparison cannot be printed.
+Use the PDF button to save the comparison as a PDF file instead.</source>
+        <translation>No hay ninguna impresora configurada en este equipo, por lo que la comparación no se puede imprimir.
+Use el botón PDF para guardar la comparación como archivo PDF.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the comparison.
+Use the PDF button to save the comparison as a PDF file instead.</source>
+        <translation>La impresora «%1» no aceptó la comparación.
+Use el botón PDF para guardar la comparación como archivo PDF.</translation>
     </message>
 </context>
 <context>
@@ -2157,6 +2176,20 @@ Do you want to save the changes?</source>
         <comment>the window title; %1 is the topic&apos;s title</comment>
         <translation>Ayuda de Quorbel - %1</translation>
     </message>
+    <message>
+        <source>Keywords</source>
+        <extracomment>What a screen reader calls the help index&apos;s list of keywords.</extracomment>
+        <translation>Palabras clave</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <extracomment>What a screen reader calls the help window&apos;s text of the shown topic.</extracomment>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Topics found</source>
+        <translation>Temas encontrados</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TNStatusLine</name>
@@ -2406,6 +2439,14 @@ Do you want to save the changes?</source>
     <message>
         <source>PDF files (*.pdf);;All files (*)</source>
         <translation>Archivos PDF (*.pdf);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>Preparing Loan Comparison</source>
+        <translation>Preparando la comparación de préstamos</translation>
     </message>
 </context>
 <context>
@@ -2722,6 +2763,10 @@ Do you want to save the changes?</source>
         <source>Print Preview - %1</source>
         <comment>the window title; %1 is the program&apos;s name</comment>
         <translation>Vista previa de impresión - %1</translation>
+    </message>
+    <message>
+        <source>Saves the comparison as a PDF file</source>
+        <translation>Guarda la comparación como archivo PDF</translation>
     </message>
 </context>
 <context>

@@ -742,6 +742,13 @@ Sans mode, ouvre la fenêtre de Quorbel, avec le fichier de prêt FILE s&apos;il
     </message>
 </context>
 <context>
+    <name>CompareReport</name>
+    <message>
+        <source>Loan Comparison</source>
+        <translation>Comparaison de prêts</translation>
+    </message>
+</context>
+<context>
     <name>Compounding</name>
     <message>
         <source>with each payment</source>
@@ -1181,6 +1188,18 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
         <source>Preparing report %1</source>
         <comment>the progress window&apos;s text; %1 is the report&apos;s title, &quot;of Results&quot; for the payment chart</comment>
         <translation>Préparation du rapport «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer, so the comparison cannot be printed.
+Use the PDF button to save the comparison as a PDF file instead.</source>
+        <translation>Aucune imprimante n&apos;est installée sur cet ordinateur&#xa0;: la comparaison ne peut donc pas être imprimée.
+Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the comparison.
+Use the PDF button to save the comparison as a PDF file instead.</source>
+        <translation>L&apos;imprimante «&#xa0;%1&#xa0;» n&apos;a pas accepté la comparaison.
+Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</translation>
     </message>
 </context>
 <context>
@@ -2157,6 +2176,20 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
         <comment>the window title; %1 is the topic&apos;s title</comment>
         <translation>Aide de Quorbel - %1</translation>
     </message>
+    <message>
+        <source>Keywords</source>
+        <extracomment>What a screen reader calls the help index&apos;s list of keywords.</extracomment>
+        <translation>Mots-clés</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <extracomment>What a screen reader calls the help window&apos;s text of the shown topic.</extracomment>
+        <translation>Rubrique</translation>
+    </message>
+    <message>
+        <source>Topics found</source>
+        <translation>Rubriques trouvées</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TNStatusLine</name>
@@ -2406,6 +2439,14 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     <message>
         <source>PDF files (*.pdf);;All files (*)</source>
         <translation>Fichiers PDF (*.pdf);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>Preparing Loan Comparison</source>
+        <translation>Préparation de la comparaison de prêts</translation>
     </message>
 </context>
 <context>
@@ -2722,6 +2763,10 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
         <source>Print Preview - %1</source>
         <comment>the window title; %1 is the program&apos;s name</comment>
         <translation>Aperçu avant impression - %1</translation>
+    </message>
+    <message>
+        <source>Saves the comparison as a PDF file</source>
+        <translation>Enregistre la comparaison dans un fichier PDF</translation>
     </message>
 </context>
 <context>

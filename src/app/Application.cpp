@@ -10,6 +10,7 @@
 
 #include "BuildSettings.h"
 
+#include <QAccessibleWidget>
 #include <QDBusConnection>
 #include <QIcon>
 #include <QProxyStyle>
@@ -48,6 +49,24 @@ private:
     const TApplication* app_;
 };
 
+// The program's windows that are plain widgets read to a screen reader as dialogs, as a
+// dialog does, instead of as an unnamed filler; inside a window they stay what they were.
+class WindowAccessible : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+    QAccessible::Role role() const override {
+        return widget()->isWindow() ? QAccessible::Dialog : QAccessibleWidget::role();
+    }
+};
+
+QAccessibleInterface* OwnWindowAccessible(const QString& key, QObject* object) {
+    const QMetaObject* type = object ? object->metaObject() : nullptr;
+    if (!type || !object->isWidgetType() || type->superClass() != &QWidget::staticMetaObject ||
+        key != QLatin1String(type->className()) || !key.startsWith(QLatin1String("quorbel::")))
+        return nullptr;
+    return new WindowAccessible(static_cast<QWidget*>(object));
+}
+
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv)
@@ -59,6 +78,7 @@ TApplication::TApplication(int& argc, char** argv)
         platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland")))
         sessionBus_ = processors::RunElsewhere([] { QDBusConnection::sessionBus(); });
     InstallTranslations();
+    QAccessible::installFactory(OwnWindowAccessible);
     // The windows below the application reach its error handler and help through these.
     errors::SetHandler([this](const std::exception_ptr& error) { HandleException(error); });
     help::SetHandler([this](int command, quintptr data) { return HelpCommand(command, data); });
@@ -72,6 +92,7 @@ TApplication::TApplication(int& argc, char** argv)
 }
 
 TApplication::~TApplication() {
+    QAccessible::removeFactory(OwnWindowAccessible);
     errors::SetHandler({});
     help::SetHandler({});
 }

@@ -40,6 +40,13 @@ public:
     void setHelpFile(const QString& fullName);
     bool HelpCommand(int command, quintptr data);
 
+    // Returns once the session bus connection begun at the start is made. The connection
+    // reads the environment, so whoever changes the environment afterwards waits for it first.
+    void AwaitSessionBus() {
+        if (sessionBus_.joinable())
+            sessionBus_.join();
+    }
+
 private:
     QString title_;
     ExceptionHandler onException_;

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "CompareCommand.h"
+#include "CompareReport.h"
 #include "Dialogs.h"
 #include "ErrorDispatch.h"
 #include "Messages.h"
@@ -55,8 +56,9 @@ QString FromUtf8(const std::string& text) {
 
 } // namespace
 
-TfrmCompare* TfrmCompare::Open(std::vector<ComparedLoan> loans, QWidget* parent) {
-    auto* window = new TfrmCompare(std::move(loans), parent);
+TfrmCompare* TfrmCompare::Open(std::vector<ComparedLoan> loans, QWidget* parent,
+                               PreviewReport preview) {
+    auto* window = new TfrmCompare(std::move(loans), parent, std::move(preview));
     window->setAttribute(Qt::WA_DeleteOnClose);
     FitOnScreen(window);
     window->show();
@@ -65,8 +67,9 @@ TfrmCompare* TfrmCompare::Open(std::vector<ComparedLoan> loans, QWidget* parent)
     return window;
 }
 
-TfrmCompare::TfrmCompare(std::vector<ComparedLoan> loans, QWidget* parent)
-    : QWidget(parent, Qt::Window), comparison_(CompareLoans(std::move(loans))) {
+TfrmCompare::TfrmCompare(std::vector<ComparedLoan> loans, QWidget* parent, PreviewReport preview)
+    : QWidget(parent, Qt::Window), preview_(std::move(preview)),
+      comparison_(CompareLoans(std::move(loans))) {
     setObjectName(QStringLiteral("frmCompare"));
     setWindowTitle(tr("Compare Loans"));
     grdCompare = new QTableWidget(this);
@@ -84,12 +87,15 @@ TfrmCompare::TfrmCompare(std::vector<ComparedLoan> loans, QWidget* parent)
                        errors::GuardedSlot(this, &TfrmCompare::btnAddClick));
     btnPdf = RowButton(this, tr("Save as P&DF ..."), "btnPdf",
                        errors::GuardedSlot(this, &TfrmCompare::btnPdfClick));
+    btnPrint = RowButton(this, tr("&Print ..."), "btnPrint",
+                         errors::GuardedSlot(this, &TfrmCompare::btnPrintClick));
+    btnPrint->setVisible(static_cast<bool>(preview_));
     pictureLayout_ = new QVBoxLayout;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grdCompare, 1);
     layout->addWidget(lblBreakEven);
     layout->addLayout(pictureLayout_, 1);
-    layout->addLayout(WindowButtonRow(this, {btnAdd, btnPdf}));
+    layout->addLayout(WindowButtonRow(this, {btnAdd, btnPdf, btnPrint}));
     resize(760, 640);
     ShowComparison();
 }
@@ -164,6 +170,7 @@ void TfrmCompare::ShowComparison() {
     pictureLayout_->addWidget(chtCompare);
     btnAdd->setEnabled(loans.size() < kMostLoans);
     btnPdf->setEnabled(!loans.empty());
+    btnPrint->setEnabled(!loans.empty());
 }
 
 void TfrmCompare::btnAddClick() {
@@ -214,6 +221,14 @@ void TfrmCompare::btnPdfClick() {
         tr("PDF files (*.pdf);;All files (*)"));
     if (!fileName.isEmpty() && SavePdf(fileName))
         RememberSaveFolder(QStringLiteral("pdf"), fileName);
+}
+
+void TfrmCompare::btnPrintClick() {
+    if (!preview_)
+        return;
+    TQRCompare report;
+    report.SetComparison(comparison_);
+    preview_(report.Rep, tr("Preparing Loan Comparison"));
 }
 
 } // namespace quorbel

@@ -1,5 +1,6 @@
 #pragma once
 #include "Compare.h"
+#include "Preview.h"
 
 #include <QString>
 #include <QWidget>
@@ -20,10 +21,12 @@ class TfrmCompare : public QWidget {
     Q_OBJECT
 public:
     // A window on `loans` (none, or the entered loan), which then asks for loan files to
-    // add to them.
-    static TfrmCompare* Open(std::vector<ComparedLoan> loans, QWidget* parent);
+    // add to them; Print shows the comparison through `preview`.
+    static TfrmCompare* Open(std::vector<ComparedLoan> loans, QWidget* parent,
+                             PreviewReport preview);
 
-    explicit TfrmCompare(std::vector<ComparedLoan> loans, QWidget* parent = nullptr);
+    explicit TfrmCompare(std::vector<ComparedLoan> loans, QWidget* parent = nullptr,
+                         PreviewReport preview = {});
 
     // Adds the loan of a file; one that cannot be read, or a fifth, is reported and changes
     // nothing. False then.
@@ -37,7 +40,9 @@ private:
     void ShowComparison();
     void btnAddClick();
     void btnPdfClick();
+    void btnPrintClick();
 
+    PreviewReport preview_;
     Comparison comparison_;
     QTableWidget* grdCompare = nullptr;
     QLabel* lblBreakEven = nullptr;
@@ -45,6 +50,7 @@ private:
     QVBoxLayout* pictureLayout_ = nullptr;
     QPushButton* btnAdd = nullptr;
     QPushButton* btnPdf = nullptr;
+    QPushButton* btnPrint = nullptr;
 };
 
 } // namespace quorbel

@@ -56,6 +56,8 @@ TfrmDisclaim::TfrmDisclaim(QWidget* parent) : TButtonClosedDialog(parent) {
     btnClose = new QToolButton(this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setText(tr(" &OK"));
+    // The blank sets the caption off the picture; a screen reader says the caption alone.
+    btnClose->setAccessibleName(btnClose->text().trimmed().remove(QLatin1Char('&')));
     btnClose->setIcon(BundledIcon(QStringLiteral(":/dialogs/ok.png")));
     btnClose->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     btnClose->setGeometry(geometry::btnClose);

@@ -58,6 +58,7 @@ THelpViewer::THelpViewer(std::shared_ptr<const HelpFile> file, QWidget* parent)
 
     contents_ = new QListWidget;
     contents_->setObjectName(QStringLiteral("contents"));
+    contents_->setAccessibleName(tr("Contents"));
     for (const HelpTopic& topic : file_->Topics()) {
         auto* item = new QListWidgetItem(FromUtf8(topic.title), contents_);
         item->setData(kTopicRole, topic.contextId);
@@ -71,6 +72,8 @@ THelpViewer::THelpViewer(std::shared_ptr<const HelpFile> file, QWidget* parent)
     searchLabel->setBuddy(search_);
     keywords_ = new QListWidget;
     keywords_->setObjectName(QStringLiteral("keywords"));
+    //: What a screen reader calls the help index's list of keywords.
+    keywords_->setAccessibleName(tr("Keywords"));
     // The keywords in the order of the reader's language, without regard to case (Ü beside U,
     // é beside e); each item keeps its place in the file's index.
     std::vector<std::pair<QString, int>> keywords;
@@ -88,6 +91,8 @@ THelpViewer::THelpViewer(std::shared_ptr<const HelpFile> file, QWidget* parent)
     found_->setObjectName(QStringLiteral("topicsFound"));
     found_->setMaximumHeight(110);
     foundLabel->setBuddy(found_);
+    // A list is not named by its label for a screen reader.
+    found_->setAccessibleName(tr("Topics found"));
     auto* displayButton = new QPushButton(tr("&Display"));
     displayButton->setAutoDefault(false);
     auto* indexLayout = new QVBoxLayout(indexPage);
@@ -105,6 +110,8 @@ THelpViewer::THelpViewer(std::shared_ptr<const HelpFile> file, QWidget* parent)
 
     browser_ = new QTextBrowser;
     browser_->setObjectName(QStringLiteral("browser"));
+    //: What a screen reader calls the help window's text of the shown topic.
+    browser_->setAccessibleName(tr("Topic"));
     browser_->setOpenLinks(false);
     KeepLinksReadable(browser_);
 

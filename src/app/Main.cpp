@@ -374,6 +374,8 @@ void TfrmMain::BuildGrid() {
     grdPayment->setPalette(palette);
     grdPayment->setAccessibleName(tr("Payment table"));
     grdPayment->setCellNamePattern(tr("payment at %1 and %2"));
+    // The loan headings' column reads as the loan, the rate headings' row as the rate.
+    grdPayment->setHeadingNames(edtLoan->accessibleName(), edtInterest->accessibleName());
     // The names read the table on show; the placeholders before the first one read as shown.
     grdPayment->setNameTexts([this](int column, int row) {
         if (!table_ || (column == 0 && row == 0))
@@ -811,7 +813,8 @@ void TfrmMain::ShowSchedule(int column, int row) {
 }
 
 void TfrmMain::ShowCompare() {
-    TfrmCompare::Open({}, this);
+    TfrmCompare::Open(
+        {}, this, [this](TQuickReport& report, const QString& title) { MyPreview(report, title); });
 }
 
 void TfrmMain::CompareWithEntered() {
@@ -821,7 +824,9 @@ void TfrmMain::CompareWithEntered() {
     entered.Set("loan", FormatGeneral(edtLoan->value(), 15, plain));
     entered.Set("years", FormatGeneral(edtTerm->value(), 15, plain));
     entered.Set("rate", FormatGeneral(edtInterest->value(), 15, plain));
-    TfrmCompare::Open({MakeComparedLoan(entered, "", Regional())}, this);
+    TfrmCompare::Open(
+        {MakeComparedLoan(entered, "", Regional())}, this,
+        [this](TQuickReport& report, const QString& title) { MyPreview(report, title); });
 }
 
 void TfrmMain::ShowAfford() {

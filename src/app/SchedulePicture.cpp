@@ -11,6 +11,7 @@
 #include <QChartView>
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLineSeries>
 #include <QPen>
 #include <QStackedBarSeries>
@@ -35,13 +36,14 @@ qreal RoundUp(qreal value) {
 
 constexpr int kAmountSteps = 5;
 
-// An amount axis from 0 to `top` labelled in the regional currency form, without cents.
-void LabelAmounts(QCategoryAxis* axis, qreal top) {
+// An amount axis from 0 to `top` labelled in the regional currency form, without cents, in
+// `steps` steps.
+void LabelAmounts(QCategoryAxis* axis, qreal top, int steps = kAmountSteps) {
     for (const QString& label : axis->categoriesLabels())
         axis->remove(label);
     axis->setRange(0, top);
-    for (int step = 0; step <= kAmountSteps; ++step) {
-        const qreal value = top * step / kAmountSteps;
+    for (int step = 0; step <= steps; ++step) {
+        const qreal value = top * step / steps;
         axis->append(QString::fromStdString(FormatCurrency(value, 15, 0, Regional())), value);
     }
 }
@@ -99,7 +101,9 @@ public:
         balanceSeries_->attachAxis(yearScale_);
         balanceSeries_->attachAxis(balanceAxis_);
         setRenderHint(QPainter::Antialiasing);
-        setMinimumWidth(380);
+        // Below this the chart leaves its axes too little room for any label.
+        setMinimumSize(380, 260);
+        connect(chart, &QChart::plotAreaChanged, this, &TSchedulePicture::SpaceLabels);
     }
 
     void Draw(const std::vector<ScheduleYear>& years, Cents loan) {
@@ -125,12 +129,47 @@ public:
         const auto count = static_cast<qreal>(years.size());
         const qreal first = years.empty() ? 1 : years.front().year;
         yearScale_->setRange(first - 0.5, first + count - 0.5);
-        yearScale_->setTickInterval(count > 40 ? 10 : count > 8 ? 5 : 1);
-        LabelAmounts(paidAxis_, RoundUp(mostPaid));
-        LabelAmounts(balanceAxis_, RoundUp(static_cast<qreal>(loan) / 100));
+        years_ = static_cast<int>(years.size());
+        lastYear_ = static_cast<int>(first) + years_ - 1;
+        paidTop_ = RoundUp(mostPaid);
+        balanceTop_ = RoundUp(static_cast<qreal>(loan) / 100);
+        amountSteps_ = 0;
+        yearStep_ = 0;
+        SpaceLabels(chart()->plotArea());
     }
 
 private:
+    // As many labels as the plot has room for side by side, and one above the other: a
+    // label is left out rather than cut short.
+    void SpaceLabels(const QRectF& plot) {
+        const QFontMetricsF years(yearScale_->labelsFont());
+        const qreal yearRoom = years.horizontalAdvance(QString::number(lastYear_)) * 1.5;
+        int yearStep = 1;
+        for (const int step : {1, 2, 5, 10, 20, 50}) {
+            yearStep = step;
+            if (years_ <= 8 * step && (years_ / step + 1) * yearRoom <= plot.width())
+                break;
+        }
+        const qreal amountRoom = QFontMetricsF(paidAxis_->labelsFont()).height() * 1.6;
+        const int amountSteps =
+            std::clamp(static_cast<int>(plot.height() / amountRoom), 1, kAmountSteps);
+        if (yearStep != yearStep_) {
+            yearStep_ = yearStep;
+            yearScale_->setTickInterval(yearStep);
+        }
+        if (amountSteps != amountSteps_) {
+            amountSteps_ = amountSteps;
+            LabelAmounts(paidAxis_, paidTop_, amountSteps);
+            LabelAmounts(balanceAxis_, balanceTop_, amountSteps);
+        }
+    }
+
+    int years_ = 0;
+    int lastYear_ = 0;
+    qreal paidTop_ = 1;
+    qreal balanceTop_ = 1;
+    int yearStep_ = 0;
+    int amountSteps_ = 0;
     QStackedBarSeries* yearSeries_ = nullptr;
     QLineSeries* balanceSeries_ = nullptr;
     QBarCategoryAxis* yearAxis_ = nullptr;

@@ -1,5 +1,6 @@
 #include "AlignGrid.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -260,6 +261,13 @@ QString TStringAlignGrid::nameText(int column, int row) const {
     return cell(column, row).trimmed();
 }
 
+void TStringAlignGrid::setHeadingNames(const QString& column, const QString& row) {
+    for (int c = 0; c < fixedCols_; ++c)
+        setHorizontalHeaderItem(c, new QTableWidgetItem(column));
+    for (int r = 0; r < fixedRows_; ++r)
+        setVerticalHeaderItem(r, new QTableWidgetItem(row));
+}
+
 void TStringAlignGrid::selectCell(int column, int row) {
     clearSelection();
     setCurrentCell(row, column, QItemSelectionModel::ClearAndSelect);
@@ -284,6 +292,26 @@ void TStringAlignGrid::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange)
         fixedColor_ = palette().color(QPalette::Button);
     QTableWidget::changeEvent(event);
+}
+
+void TStringAlignGrid::focusInEvent(QFocusEvent* event) {
+    QTableWidget::focusInEvent(event);
+    // Qt tells of the table itself once this event is handled; the cell's news comes after.
+    QMetaObject::invokeMethod(this, &TStringAlignGrid::AnnounceCurrentCell, Qt::QueuedConnection);
+}
+
+void TStringAlignGrid::AnnounceCurrentCell() {
+    if (!hasFocus() || !currentIndex().isValid() || !QAccessible::isActive())
+        return;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+    QAccessibleInterface* cell =
+        table && table->tableInterface()
+            ? table->tableInterface()->cellAt(currentIndex().row(), currentIndex().column())
+            : nullptr;
+    if (!cell)
+        return;
+    QAccessibleEvent focus(cell, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 void TStringAlignGrid::keyPressEvent(QKeyEvent* event) {

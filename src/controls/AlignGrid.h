@@ -48,6 +48,9 @@ public:
     using NameTexts = std::function<QString(int column, int row)>;
     void setNameTexts(NameTexts texts);
     QString nameText(int column, int row) const;
+    // What the headers of the fixed column and row read, where Qt would number them: the
+    // corner and the headings then read as, say, the loan and the rate they stand for.
+    void setHeadingNames(const QString& column, const QString& row);
     // Selects the single cell.
     void selectCell(int column, int row);
     QPoint selectedCell() const; // (column, row), or (-1, -1)
@@ -62,6 +65,8 @@ protected:
     // The keyboard moves the selection over the cells outside the headings only.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void changeEvent(QEvent* event) override;
+    // A screen reader hears the selected cell as the keyboard arrives, not just the table.
+    void focusInEvent(QFocusEvent* event) override;
     // Enter chooses the selected cell; Shift+F10 opens the pop-up menu at it.
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -72,6 +77,7 @@ private:
     class Cell;
     class Heading;
     void Recolour();
+    void AnnounceCurrentCell();
     QTableWidgetItem* MakeCell() const;
 
     int fixedCols_ = 0;

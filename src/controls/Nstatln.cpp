@@ -3,6 +3,7 @@
 #include "Fonts.h"
 #include "RegionalState.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDateTime>
 #include <QEvent>
@@ -42,6 +43,35 @@ PaneRect ToPane(const QRect& rect) {
     return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
+// What a screen reader finds in a pane: its text without the blanks that set it off, and
+// for the clock a fixed name with the date and time as its description, read when asked for:
+// the clock changes its text every second, and a name that changed would be said each time.
+class PaneAccessible : public QAccessibleWidget {
+public:
+    PaneAccessible(QLabel* pane, bool clock)
+        : QAccessibleWidget(pane, QAccessible::StaticText), clock_(clock) {}
+
+    QString text(QAccessible::Text which) const override {
+        const QString shown = static_cast<const QLabel*>(widget())->text().trimmed();
+        if (which == QAccessible::Name && !clock_)
+            return shown;
+        if (which == QAccessible::Description && clock_)
+            return shown;
+        return QAccessibleWidget::text(which);
+    }
+
+private:
+    bool clock_;
+};
+
+QAccessibleInterface* StatusPaneAccessible(const QString& key, QObject* object) {
+    auto* line = object ? qobject_cast<TNStatusLine*>(object->parent()) : nullptr;
+    if (!line || key != QLatin1String("QLabel"))
+        return nullptr;
+    auto* pane = static_cast<QLabel*>(object);
+    return new PaneAccessible(pane, pane == line->ClockPane());
+}
+
 } // namespace
 
 TNStatusLine::TNStatusLine(QWidget* parent) : QFrame(parent) {
@@ -60,13 +90,17 @@ TNStatusLine::TNStatusLine(QWidget* parent) : QFrame(parent) {
     // 8 points at 96 per inch.
     setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
 
+    static const bool panesRead = (QAccessible::installFactory(StatusPaneAccessible), true);
+    Q_UNUSED(panesRead);
     clockPane_ = MakePane();
     clockPane_->setAlignment(Qt::AlignCenter);
+    // With a name of its own, a new text is no news for a screen reader.
+    clockPane_->setAccessibleName(tr("Date and time"));
     clockPane_->setText(DateText() + QLatin1Char(' ') + TimeText());
     progressPane_ = MakePane();
     captionPane_ = MakePane();
-    // A screen reader reads each pane's text as its name and says what the pane is after it.
-    clockPane_->setAccessibleDescription(tr("Date and time"));
+    // A screen reader reads the other panes' text as their name and says what the pane is
+    // after it.
     //: What a screen reader says of the status line's progress pane.
     progressPane_->setAccessibleDescription(tr("Progress"));
     //: What a screen reader says of the status line's pane with the hint of the control

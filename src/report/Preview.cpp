@@ -133,11 +133,13 @@ QToolButton* MakeButton(QWidget* parent, const char* name, Picture picture, cons
 }
 
 QString PdfHint(TQRSubject subject) {
-    return subject == TQRSubject::Schedule
-               ? QCoreApplication::translate("quorbel::TfrmPreview",
-                                             "Saves the schedule as a PDF file")
-               : QCoreApplication::translate("quorbel::TfrmPreview",
-                                             "Saves the chart as a PDF file");
+    if (subject == TQRSubject::Schedule)
+        return QCoreApplication::translate("quorbel::TfrmPreview",
+                                           "Saves the schedule as a PDF file");
+    if (subject == TQRSubject::Comparison)
+        return QCoreApplication::translate("quorbel::TfrmPreview",
+                                           "Saves the comparison as a PDF file");
+    return QCoreApplication::translate("quorbel::TfrmPreview", "Saves the chart as a PDF file");
 }
 
 ScreenRect ToScreenRect(const QRect& r) {

@@ -15,7 +15,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProgressDialog>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <optional>
 #include <variant>
 
@@ -28,6 +30,11 @@ QString NoPrinter(TQRSubject subject) {
             "ReportEngine",
             "No printer is set up on this computer, so the schedule cannot be "
             "printed.\nUse the PDF button to save the schedule as a PDF file instead.");
+    if (subject == TQRSubject::Comparison)
+        return QCoreApplication::translate(
+            "ReportEngine",
+            "No printer is set up on this computer, so the comparison cannot be "
+            "printed.\nUse the PDF button to save the comparison as a PDF file instead.");
     return QCoreApplication::translate(
         "ReportEngine", "No printer is set up on this computer, so the chart cannot be printed.\n"
                         "Use the PDF button to save the chart as a PDF file instead.");
@@ -38,6 +45,12 @@ QString PrinterRefused(const QString& printer, TQRSubject subject) {
         return QCoreApplication::translate(
                    "ReportEngine", "The printer \"%1\" did not accept the schedule.\n"
                                    "Use the PDF button to save the schedule as a PDF file instead.")
+            .arg(printer);
+    if (subject == TQRSubject::Comparison)
+        return QCoreApplication::translate(
+                   "ReportEngine",
+                   "The printer \"%1\" did not accept the comparison.\n"
+                   "Use the PDF button to save the comparison as a PDF file instead.")
             .arg(printer);
     return QCoreApplication::translate(
                "ReportEngine", "The printer \"%1\" did not accept the chart.\n"
@@ -173,7 +186,9 @@ TQRLabel::TQRLabel(int left, int top, int width, int height, int fontHeight, boo
     Height = height;
 }
 
-QFont TQRLabel::Font() const {
+TQRLabel::~TQRLabel() = default;
+
+const QFont& TQRLabel::Font() const {
     if (!font_)
         font_ = DesignFont(QStringLiteral("Arial"), fontHeight_, bold_);
     return *font_;
@@ -192,19 +207,57 @@ void TQRLabel::SetCaption(const QString& caption) {
 }
 
 void TQRLabel::Print(QPainter& painter, double bandTop) {
+    // A band's unused labels (the columns a schedule does not have) print nothing.
+    if (caption_.isEmpty())
+        return;
     // The labels of a line mostly share a font and colour; each change costs the PDF writer.
-    if (const QFont font = Font(); painter.font() != font)
+    if (const QFont& font = Font(); painter.font() != font)
         painter.setFont(font);
     if (painter.pen() != QPen(Color))
         painter.setPen(Color);
-    const Qt::Alignment horizontal = Alignment == taRightJustify ? Qt::AlignRight
-                                     : Alignment == taCenter     ? Qt::AlignHCenter
-                                                                 : Qt::AlignLeft;
-    // Not clipped: a text a little wider than its box is still printed whole.
-    painter.drawText(QRectF(Left, bandTop + Top, Width, Height),
-                     horizontal | Qt::AlignTop | Qt::TextDontClip |
-                         (WordWrap ? Qt::TextWordWrap : Qt::TextSingleLine),
-                     caption_);
+    const QRectF box(Left, bandTop + Top, Width, Height);
+    // A caption of one line without blanks at its ends or breaks is laid out once and drawn
+    // from its shaped glyphs as often as it prints, where QPainter::drawText would lay it out
+    // anew each time; it lands as drawText places it (top and left, right or centred in the
+    // box, not clipped).
+    const bool oneLine = !WordWrap && !caption_.front().isSpace() && !caption_.back().isSpace() &&
+                         std::none_of(caption_.begin(), caption_.end(), [](QChar c) {
+                             return c == u'\n' || c == u'\r' || c == u'\t' ||
+                                    c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+                         });
+    if (!oneLine) {
+        const Qt::Alignment horizontal = Alignment == taRightJustify ? Qt::AlignRight
+                                         : Alignment == taCenter     ? Qt::AlignHCenter
+                                                                     : Qt::AlignLeft;
+        painter.drawText(box,
+                         horizontal | Qt::AlignTop | Qt::TextDontClip |
+                             (WordWrap ? Qt::TextWordWrap : Qt::TextSingleLine),
+                         caption_);
+        return;
+    }
+    const int dpi = painter.device()->logicalDpiY();
+    if (!line_ || lineText_ != caption_ || lineDpi_ != dpi) {
+        const QFont font(painter.font(), painter.device());
+        line_ = std::make_unique<QTextLayout>(caption_, font);
+        line_->setCacheEnabled(true);
+        QTextOption option;
+        option.setWrapMode(QTextOption::ManualWrap);
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        option.setTextDirection(painter.layoutDirection());
+        line_->setTextOption(option);
+        line_->beginLayout();
+        QTextLine line = line_->createLine();
+        line.setLineWidth(0x01000000);
+        line_->endLayout();
+        lineText_ = caption_;
+        lineDpi_ = dpi;
+    }
+    const QTextLine line = line_->lineAt(0);
+    const double advance = line.horizontalAdvance();
+    const double x = Alignment == taRightJustify ? box.width() - advance
+                     : Alignment == taCenter     ? (box.width() - advance) / 2
+                                                 : 0;
+    line.draw(&painter, QPointF(box.x() + x, box.y()));
 }
 
 int TQRLabel::WrappedHeight() const {

@@ -18,6 +18,7 @@
 
 class QDateTime;
 class QPainter;
+class QTextLayout;
 
 // A small banded report engine: bands of labels, shapes and system data laid out page by
 // page in design units (96 to the inch), each page recorded as a picture into the report's
@@ -48,6 +49,7 @@ public:
 class TQRLabel : public TQRPrintable {
 public:
     TQRLabel(int left, int top, int width, int height, int fontHeight, bool bold = false);
+    ~TQRLabel() override;
 
     // Sized to its text: setting the caption re-measures it, keeping the left edge, or the
     // right edge when right-aligned.
@@ -59,7 +61,7 @@ public:
 
     const QString& Caption() const { return caption_; }
     void SetCaption(const QString& caption);
-    QFont Font() const;
+    const QFont& Font() const;
     // The height the caption takes broken into lines of Width.
     int WrappedHeight() const;
     void Print(QPainter& painter, double bandTop) override;
@@ -70,6 +72,11 @@ private:
     bool bold_;
     // Made on first use, once the design fonts are mapped; a label prints many times.
     mutable std::optional<QFont> font_;
+    // The caption laid out as one line for the device last printed on, kept while the
+    // caption stays: a column of a schedule shows the same amount on many lines.
+    std::unique_ptr<QTextLayout> line_;
+    QString lineText_;
+    int lineDpi_ = 0;
 };
 
 enum TShapeType { qrsHorLine, qrsRectangle };
@@ -98,7 +105,7 @@ public:
 QString FormatDateTimeC(const QDateTime& moment);
 
 // What a report is, as its messages name it.
-enum class TQRSubject { Chart, Schedule };
+enum class TQRSubject { Chart, Schedule, Comparison };
 
 enum TQRBandType { rbTitle, rbPageHeader, rbDetail, rbPageFooter };
 

@@ -176,11 +176,20 @@ def main():
             check(named(hint, ("push button",)), f"no button named {hint}")
         lines = [o for o in objects if o.name == "Status line"]
         check(lines, "no status line")
+        clock = None
         if lines:
             panes = {o.description: o.name for o in tree(lines[0])}
-            check(panes.get("Hint", "").strip() == "Welcome to Corvella Software's Quorbel",
+            check(panes.get("Hint") == "Welcome to Corvella Software's Quorbel",
                   f"the status line's panes read {panes}")
-            check(panes.get("Date and time"), f"the status line's panes read {panes}")
+            # The clock keeps its name and tells the time it shows as its description.
+            clocks = [o for o in tree(lines[0]) if "Date and time" in (o.name, o.description)]
+            check(clocks and clocks[0].name == "Date and time" and
+                  any(c.isdigit() for c in clocks[0].description),
+                  f"the status line's panes read {panes}")
+            clock = clocks[0] if clocks else None
+        # No name starts or ends with a blank a screen reader would say first.
+        for o in objects:
+            check(o.name == o.name.strip(), f"a {o.getRoleName()} named '{o.name}'")
 
         # Whatever a person can press, pick or type into says what it is.
         for o in objects:
@@ -206,10 +215,55 @@ def main():
             cell = cells.getAccessibleAt(6, 4)
             check(cell is not None and cell.name == "payment at $100,000.00 and 8.75%",
                   f"cell (6, 4) is named {cell.name if cell else None}")
+            # The corner and the first headings are headed by the loan and the rate.
+            corner = (cells.getColumnHeader(0), cells.getRowHeader(0))
+            check([h.name if h else None for h in corner] == ["Loan", "Rate"],
+                  f"the corner is headed {[h.name if h else None for h in corner]}")
+
+        # What a screen reader is told as the keyboard reaches the table, and while the clock
+        # ticks: the selected payment at once, and nothing of the clock.
+        from gi.repository import Atspi, GLib
+        focused = []
+        renamed = []
+
+        def heard(event):
+            if event.type.startswith("object:state-changed:focused") and event.detail1:
+                focused.append((event.source.getRoleName(), event.source.name))
+            elif event.type.startswith("object:property-change:accessible"):
+                renamed.append(event.source)
+
+        listener = Atspi.EventListener.new(heard)
+        for kind in ("object:state-changed:focused", "object:property-change:accessible-name",
+                     "object:property-change:accessible-description"):
+            listener.register(kind)
+
+        def listen(seconds):
+            # Events are handed out while a call waits for its answer, and by the main loop.
+            end = time.monotonic() + seconds
+            while time.monotonic() < end:
+                while GLib.MainContext.default().iteration(False):
+                    pass
+                window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                time.sleep(0.05)
+
+        listen(1.0)
+        if clock is not None:
+            renamed.clear()
+            listen(2.5)
+            check(not renamed, f"{len(renamed)} name changes while the clock ticked")
+        if tables:
+            # Shift+Tab from the loan field, where the keyboard starts, as a person presses it.
+            Atspi.generate_keyboard_event(1, None, Atspi.KeySynthType.LOCKMODIFIERS)
+            Atspi.generate_keyboard_event(0xff09, None, Atspi.KeySynthType.SYM)
+            Atspi.generate_keyboard_event(1, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
+            listen(2.0)
+            check(focused and focused[-1][0] == "table cell" and
+                  focused[-1][1].startswith("payment at $100,000.00 and 8.75%"),
+                  f"the focus was heard on {focused}")
 
         # The Help menu's items open the disclaimer and the about box, and the File menu's the
         # afford window, whose controls have names too; each is closed with its own button.
-        from gi.repository import Atspi, GLib
+        # The help button opens the help window; the windows read as dialogs.
 
         def press(accessible):
             # A modal window's loop answers everything but the call that opened it.
@@ -229,8 +283,10 @@ def main():
             return None
 
         menu_items = [o for o in tree(window) if o.getRoleName() == "menu item"]
+        menu_items += named("Help ...", ("push button",))
         for item_name, title in (("Disclaimer ...", "Disclaimer"), ("About...", "About "),
-                                 ("What Can I Afford ...", "What Can I Afford")):
+                                 ("What Can I Afford ...", "What Can I Afford"),
+                                 ("Help ...", "Quorbel Help")):
             items = [o for o in menu_items if o.name == item_name]
             check(items, f"no menu item {item_name}")
             if not items:
@@ -240,7 +296,14 @@ def main():
             check(dialog, f"{item_name} did not open {title}")
             if not dialog:
                 continue
+            check(dialog.getRoleName() == "dialog", f"{title} reads as a {dialog.getRoleName()}")
             inside = tree(dialog)
+            check(all(o.name == o.name.strip() for o in inside),
+                  f"names in {title}: {[o.name for o in inside if o.name != o.name.strip()]}")
+            lists = [o for o in inside if o.getRoleName() in ("list", "text")
+                     and o.getState().contains(pyatspi.STATE_SHOWING)]
+            check(all(o.name for o in lists),
+                  f"unnamed {[o.getRoleName() for o in lists if not o.name]} in {title}")
             buttons = [o for o in inside if o.getRoleName() == "push button"]
             check(buttons and all(b.name.strip() for b in buttons),
                   f"the buttons of {title} are named {[b.name for b in buttons]}")
@@ -248,7 +311,8 @@ def main():
             check(all(f.name.strip() for f in fields),
                   f"the fields of {title} are named {[f.name for f in fields]}")
             buttons = [b for b in buttons if b.name == "Close"] or buttons
-            if buttons:
+            # The help window has no button to close it; it ends with the program.
+            if buttons and title != "Quorbel Help":
                 press(buttons[0])
                 check(wait_for(lambda: not window_named(title), 10), f"{title} stayed open")
     except AssertionError as error:

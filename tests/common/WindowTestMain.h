@@ -14,6 +14,8 @@ public:
     WindowTestApplication(int& argc, char** argv) : TApplication(argc, argv) {
         setTitle(QStringLiteral("Quorbel, 2.3"));
         setQuitOnLastWindowClosed(false);
+        // The tests set variables (settings folder, home) while they run.
+        AwaitSessionBus();
     }
 
     bool notify(QObject* receiver, QEvent* event) override {

@@ -5,10 +5,14 @@
 #include "FindChild.h"
 #include "Fonts.h"
 #include "HelpCall.h"
+#include "HelpFile.h"
+#include "HelpViewer.h"
 #include "Main.h"
 #include "MainWindowStart.h"
+#include "Nstatln.h"
 #include "RadioGroup.h"
 #include "ScheduleWindow.h"
+#include "SettingsPath.h"
 #include "WindowSession.h"
 #include "WindowTestMain.h"
 #if QUORBEL_UPDATE_CHECK
@@ -205,6 +209,60 @@ private slots:
                  QStringLiteral("8.75%"));
         QCOMPARE(cells->cellAt(0, 4)->text(QAccessible::Name), QStringLiteral("8.75%"));
         QCOMPARE(cells->cellAt(6, 0)->text(QAccessible::Name), QStringLiteral("$100,000.00"));
+    }
+
+    // The windows read as dialogs, their names start with what they say, the headings of the
+    // payment table read as the loan and the rate, and the help window names its lists and text.
+    void theWindowsReadAsTheyShow() {
+        QVERIFY(Start());
+        form_->CalculatePaymentTable();
+        form_->ShowSchedule(4, 6);
+        QTRY_VERIFY(Opened());
+        MenuItem(form_.get(), QStringLiteral("What Can I &Afford ..."))->trigger();
+        QTRY_VERIFY(form_->findChild<TfrmAfford*>());
+        THelpViewer help(
+            std::make_shared<const HelpFile>(HelpFile::Load(HelpFileName().toStdString())));
+        help.show();
+        const QList<std::pair<const char*, QWidget*>> windows = {
+            {"main", form_.get()},
+            {"schedule", Opened()},
+            {"afford", form_->findChild<TfrmAfford*>()},
+            {"help", &help}};
+        for (const auto& [what, window] : windows) {
+            QAccessibleInterface* self = Accessible(window);
+            QCOMPARE(self->role(),
+                     window == form_.get() ? QAccessible::Window : QAccessible::Dialog);
+            for (QAccessibleInterface* object : Tree(self)) {
+                const QString name = object->text(QAccessible::Name);
+                QVERIFY2(name.trimmed() == name,
+                         qPrintable(QString::fromLatin1(what) + ": '" + name + "'"));
+            }
+        }
+        for (const char* part : {"contents", "keywords", "topicsFound", "browser"})
+            QVERIFY2(!Accessible(Child<QWidget>(&help, part))->text(QAccessible::Name).isEmpty(),
+                     part);
+
+        QAccessibleTableInterface* cells = Accessible(Grid())->tableInterface();
+        const auto headers = [cells](int row, int column) {
+            QAccessibleTableCellInterface* cell = cells->cellAt(row, column)->tableCellInterface();
+            return QStringList{cell->rowHeaderCells().value(0)->text(QAccessible::Name),
+                               cell->columnHeaderCells().value(0)->text(QAccessible::Name)};
+        };
+        QCOMPARE(headers(0, 0), (QStringList{"Rate", "Loan"}));
+        QCOMPARE(headers(6, 0), (QStringList{"$100,000.00", "Loan"}));
+        QCOMPARE(headers(0, 4), (QStringList{"Rate", "8.75%"}));
+    }
+
+    // The clock has a name that stays, and tells the date and time it shows when asked.
+    void theClockTellsTheTimeWhenAsked() {
+        QVERIFY(Start());
+        auto* line = form_->findChild<TNStatusLine*>();
+        QVERIFY(line);
+        QAccessibleInterface* clock = Accessible(line->ClockPane());
+        const QString before = clock->text(QAccessible::Description);
+        QTRY_VERIFY_WITH_TIMEOUT(clock->text(QAccessible::Description) != before, 3000);
+        QCOMPARE(clock->text(QAccessible::Description), line->ClockPane()->text());
+        QCOMPARE(clock->text(QAccessible::Name), QStringLiteral("Date and time"));
     }
 
     void theKeyboardReachesTheTable() {

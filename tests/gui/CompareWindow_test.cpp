@@ -1,11 +1,13 @@
 #include "CompareWindow.h"
 #include "FindChild.h"
 #include "Messages.h"
+#include "ReportEngine.h"
 #include "WindowTestMain.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +19,14 @@ class CompareWindowTest : public QObject {
 
     QTemporaryDir dir_;
     QStringList shown_;
+
+    static QString PdfText(const QString& pdf) {
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        text.waitForFinished(30000);
+        return QString::fromUtf8(text.readAllStandardOutput());
+    }
 
     QString Loan(const QString& name, const QString& terms) const {
         const QString path = dir_.filePath(name + QStringLiteral(".quorbel"));
@@ -39,8 +49,16 @@ private slots:
     void cleanup() { messages::SetHandler({}); }
 
     // 400,000 over 30 years: 7.0 % without points against 6.5 % with 1.5 points.
-    void figuresBreakEvenAndPdf() {
-        TfrmCompare window({});
+    void figuresBreakEvenPdfAndPrint() {
+        const QString printed = dir_.filePath(QStringLiteral("printed.pdf"));
+        int previews = 0;
+        TfrmCompare window({}, nullptr, [&](TQuickReport& report, const QString&) {
+            ++previews;
+            const std::optional<TQRPrinter> pages =
+                report.Prepare(PaperOf(QPageSize(QPageSize::A4)));
+            QVERIFY(pages);
+            pages->WritePdf(printed, QPageSize(QPageSize::A4));
+        });
         QVERIFY(window.AddLoanFile(
             Loan(QStringLiteral("Seven"), R"("loan":"400000","years":30,"rate":"7.0")")));
         QVERIFY(window.AddLoanFile(Loan(QStringLiteral("SixFive"),
@@ -60,11 +78,17 @@ private slots:
 
         const QString pdf = dir_.filePath(QStringLiteral("comparison.pdf"));
         QVERIFY(window.SavePdf(pdf));
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        QVERIFY(text.waitForFinished(30000));
-        const QString read = QString::fromUtf8(text.readAllStandardOutput());
+        const QString read = PdfText(pdf);
         QVERIFY2(read.contains(QStringLiteral("45.13 months")), qPrintable(read));
+
+        // Print hands the preview the comparison's report: the names over their columns, the
+        // figures with the lowest marked, and the break-even.
+        Child<QPushButton>(window, "btnPrint")->click();
+        QCOMPARE(previews, 1);
+        const QString report = PdfText(printed);
+        for (const char* text : {"Loan Comparison", "Seven", "SixFive", "$2,661.21", "$2,528.27 *",
+                                 "45.13 months", "Page 1"})
+            QVERIFY2(report.contains(QString::fromUtf8(text)), qPrintable(report));
         QVERIFY(shown_.isEmpty());
     }
 

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QHeaderView>
+#include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -40,14 +41,34 @@ QRect Available() {
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
+// The frame the window manager draws now. Qt reads a frame's extents again only when the
+// window is configured: when the manager changes the decoration after that (a maximized
+// window loses its borders and grip), frameGeometry() keeps the old extents.
+QRect ManagedFrame(const QWidget* window) {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
+                                          QStringLiteral("_NET_FRAME_EXTENTS")});
+    xprop.waitForFinished();
+    // _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
+    const QStringList extents = QString::fromLatin1(xprop.readAllStandardOutput())
+                                    .section(QLatin1Char('='), 1)
+                                    .split(QLatin1Char(','));
+    if (extents.size() != 4)
+        return window->frameGeometry();
+    const auto logical = [&](int i) {
+        return qRound(extents[i].trimmed().toInt() / window->devicePixelRatioF());
+    };
+    return window->geometry().adjusted(-logical(0), -logical(2), logical(1), logical(3));
+}
+
 // The window on the screen's available area, title bar and all. Scaled, a frame the window
 // manager measures in the screen's pixels may round to a unit beyond the area's edge.
 bool Within(const QWidget* window) {
     const int slack = window->devicePixelRatioF() > 1 ? 1 : 0;
-    if (Available().adjusted(-slack, -slack, slack, slack).contains(window->frameGeometry()))
+    const QRect frame = ManagedFrame(window);
+    if (Available().adjusted(-slack, -slack, slack, slack).contains(frame))
         return true;
-    qWarning() << window->metaObject()->className() << window->frameGeometry() << "outside"
-               << Available();
+    qWarning() << window->metaObject()->className() << frame << "outside" << Available();
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCategoryAxis>
 #include <QChartView>
+#include <QGraphicsTextItem>
 #include <QTest>
 
 #include <malloc.h>
@@ -65,6 +66,49 @@ private slots:
         QVERIFY2(labels.contains(QString::fromUtf8("10.000 \u20AC")), qPrintable(labels.join('|')));
         QVERIFY2(labels.contains(QString::fromUtf8("100.000 \u20AC")),
                  qPrintable(labels.join('|')));
+    }
+
+    // The labels stay whole in the least room the picture takes, as at 150 % and 200 %, for
+    // loan years and for calendar years of a long loan, with a tick left out where needed.
+    void theAxesKeepTheirLabelsWhole() {
+        QFETCH(int, first);
+        QFETCH(int, count);
+        const schedule_picture::Api& api = Api();
+        const std::unique_ptr<QChartView> view(api.create(nullptr));
+        std::vector<ScheduleYear> years(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i)
+            years[static_cast<std::size_t>(i)] = {.year = first + i,
+                                                  .interest = 700000 - 10000 * i,
+                                                  .principal = 300000 + 10000 * i,
+                                                  .balance = 40'000'000 - 1'000'000 * i};
+        api.draw(view.get(), years, 40'000'000);
+        view->resize(view->minimumSize());
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        QTest::qWait(50);
+        QStringList texts;
+        for (QGraphicsItem* item : view->scene()->items())
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+                texts << text->toPlainText();
+        QVERIFY2(!texts.join('|').contains(QStringLiteral("...")), qPrintable(texts.join('|')));
+        int yearLabels = 0;
+        for (const QString& text : texts) {
+            bool number = false;
+            const int year = text.toInt(&number);
+            if (number && year >= first && year < first + count)
+                ++yearLabels;
+        }
+        QVERIFY2(yearLabels >= 2, qPrintable(texts.join('|')));
+        QVERIFY2(texts.contains(QStringLiteral("$0")), qPrintable(texts.join('|')));
+    }
+
+    void theAxesKeepTheirLabelsWhole_data() {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("count");
+        QTest::newRow("30 loan years") << 1 << 30;
+        QTest::newRow("8 loan years") << 1 << 8;
+        QTest::newRow("40 calendar years") << 2027 << 40;
+        QTest::newRow("12 calendar years") << 2027 << 12;
     }
 
     void fiftyPicturesLeaveNothingBehind() {
