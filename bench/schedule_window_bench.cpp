@@ -1,10 +1,15 @@
 #include "Application.h"
+#include "CompareWindow.h"
 #include "Fonts.h"
+#include "LoanFile.h"
 #include "RegionalState.h"
+#include "ScheduleCommand.h"
 #include "SchedulePicture.h"
 #include "ScheduleWindow.h"
+#include "TableCommand.h"
 
 #include <QPixmap>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -66,6 +71,52 @@ void BM_ExtraAmountUpdate(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ExtraAmountUpdate)->Unit(benchmark::kMillisecond);
+
+// A loan file of 400,000 over 30 years, with points, in a folder of its own.
+std::string WriteLoanFile(const QTemporaryDir& dir, int i) {
+    const std::string path = dir.filePath(QStringLiteral("offer%1.quorbel").arg(i)).toStdString();
+    LoanFile file;
+    file.name = "Offer " + std::to_string(i);
+    file.Set("loan", "400000");
+    file.Set("years", "30");
+    file.Set("rate", std::to_string(6 + i) + ".25");
+    file.Set("points", std::to_string(i) + ".5");
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    const std::string text = LoanFileText(file);
+    std::fwrite(text.data(), 1, text.size(), out);
+    std::fclose(out);
+    return path;
+}
+
+// A loan file read, its terms taken as --schedule --loan-file takes them, and its schedule
+// window drawn: against BM_ScheduleWindowShown, the window from the table.
+void BM_LoanFileScheduleShown(benchmark::State& state) {
+    QTemporaryDir dir;
+    const std::string path = WriteLoanFile(dir, 0);
+    const std::vector<std::string> args = {"--schedule", "--loan-file", path};
+    for (auto _ : state) {
+        const CommandLine command = WithLoanFile(ParseCommandLine(args), args);
+        TfrmSchedule window(CommandTerms(command, Regional()), nullptr);
+        benchmark::DoNotOptimize(window.grab());
+    }
+}
+BENCHMARK(BM_LoanFileScheduleShown)->Unit(benchmark::kMillisecond);
+
+// Four loan files read and compared, and the comparison window with its picture drawn.
+void BM_FourLoanComparisonShown(benchmark::State& state) {
+    QTemporaryDir dir;
+    std::vector<std::string> paths;
+    for (int i = 0; i < 4; ++i)
+        paths.push_back(WriteLoanFile(dir, i));
+    for (auto _ : state) {
+        std::vector<ComparedLoan> loans;
+        for (const std::string& path : paths)
+            loans.push_back(LoadComparedLoan(path, Regional()));
+        TfrmCompare window(std::move(loans), nullptr);
+        benchmark::DoNotOptimize(window.grab());
+    }
+}
+BENCHMARK(BM_FourLoanComparisonShown)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "AffordWindow.h"
 #include "AlignGrid.h"
 #include "Application.h"
+#include "CompareWindow.h"
 #include "Disclaim.h"
 #include "FindChild.h"
 #include "Fonts.h"
@@ -457,6 +458,14 @@ private slots:
              [&] {
                  MenuItem(form_.get(), QStringLiteral("What Can I &Afford ..."))->trigger();
                  return form_->findChild<TfrmAfford*>();
+             }},
+            {"compare",
+             [&] {
+                 // With the entered loan, so that its Save and Print are on; the file
+                 // dialog it opens first is left without a file.
+                 WhenOpen([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+                 MenuItem(form_.get(), QStringLiteral("Compare With Entered &Loan"))->trigger();
+                 return form_->findChild<TfrmCompare*>();
              }},
 #if QUORBEL_UPDATE_CHECK
             {"update center",
