@@ -11,6 +11,7 @@
 #include "ErrorDispatch.h"
 #include "Exceptions.h"
 #include "ExplorerButton.h"
+#include "FocusFrame.h"
 #include "Fonts.h"
 #include "HelpCall.h"
 #include "LoanDocument.h"
@@ -385,6 +386,7 @@ void TfrmMain::BuildGrid() {
     // The keyboard reaches the table too; moving in it only moves the selection. A click
     // leaves the focus where it was, so the field it was in is not left by it.
     grdPayment->setFocusPolicy(Qt::TabFocus);
+    ShowFocusFrame(grdPayment);
     connect(grdPayment, &TStringAlignGrid::clicked, this, &TfrmMain::CalculatePaymentTable);
     connect(grdPayment, &TStringAlignGrid::cellChosen, this, &TfrmMain::ShowSchedule);
     connect(grdPayment, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {

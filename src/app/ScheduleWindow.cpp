@@ -3,6 +3,7 @@
 #include "AprCommand.h"
 #include "Dialogs.h"
 #include "ErrorDispatch.h"
+#include "FocusFrame.h"
 #include "Fonts.h"
 #include "Messages.h"
 #include "Money.h"
@@ -228,6 +229,7 @@ TfrmSchedule::TfrmSchedule(const LoanTerms& inputs, QWidget* parent, PreviewRepo
     lstLumps = new QListWidget(this);
     lstLumps->setObjectName(QStringLiteral("lstLumps"));
     lstLumps->setAccessibleName(tr("One-time payments"));
+    ShowFocusFrame(lstLumps);
     lstLumps->setMaximumHeight(3 * lstLumps->fontMetrics().height() + 8);
 
     auto* dates = new QHBoxLayout;
@@ -351,6 +353,7 @@ TfrmSchedule::TfrmSchedule(const LoanTerms& inputs, QWidget* parent, PreviewRepo
     chtSchedule = Picture().create(this);
     chtSchedule->setObjectName(QStringLiteral("chtSchedule"));
     chtSchedule->setAccessibleName(tr("Balance and yearly interest and principal"));
+    ShowFocusFrame(chtSchedule);
 
     auto* splitter = new QSplitter(this);
     splitter->addWidget(grdSchedule);
@@ -583,6 +586,7 @@ QGroupBox* TfrmSchedule::MakeTermsSection(const LoanTerms& inputs) {
     lstRateChanges = new QListWidget(fields);
     lstRateChanges->setObjectName(QStringLiteral("lstRateChanges"));
     lstRateChanges->setAccessibleName(tr("Rate changes"));
+    ShowFocusFrame(lstRateChanges);
     lstRateChanges->setMaximumHeight(3 * lstRateChanges->fontMetrics().height() + 8);
     grid->addWidget(lstRateChanges, 5, 0, 1, 6);
     grid->setColumnStretch(6, 1);

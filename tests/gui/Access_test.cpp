@@ -28,8 +28,10 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableView>
@@ -264,6 +266,47 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(clock->text(QAccessible::Description) != before, 3000);
         QCOMPARE(clock->text(QAccessible::Description), line->ClockPane()->text());
         QCOMPARE(clock->text(QAccessible::Name), QStringLiteral("Date and time"));
+    }
+
+    // The payment table, the schedule's picture and its empty one-time list show a frame
+    // while they have the keyboard focus, and lose it with the focus.
+    void theFocusShows() {
+        QVERIFY(Start());
+        form_->CalculatePaymentTable();
+        form_->ShowSchedule(4, 6);
+        QTRY_VERIFY(Opened());
+        TfrmSchedule* schedule = Opened();
+        QVERIFY(Child<QListWidget>(schedule, "lstLumps")->count() == 0);
+        const QList<std::pair<QWidget*, QWidget*>> views = {
+            {form_.get(), Grid()},
+            {schedule, Child<QWidget>(schedule, "chtSchedule")},
+            {schedule, Child<QWidget>(schedule, "lstLumps")}};
+        QStringList unframed;
+        for (const auto& [window, view] : views) {
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            // The edge of the view, where a frame shows, in the window's pixels.
+            const QRect inWindow(view->mapTo(window, QPoint(0, 0)), view->size());
+            const auto edge = [&] {
+                QApplication::processEvents();
+                const QImage shot = window->grab(inWindow.adjusted(-3, -3, 3, 3)).toImage();
+                QImage ring = shot.copy();
+                QPainter blank(&ring);
+                blank.fillRect(ring.rect().adjusted(6, 6, -6, -6), Qt::black);
+                return ring;
+            };
+            Named(window, "Exit")
+                ? Named(window, "Exit")->setFocus(Qt::TabFocusReason)
+                : Child<QWidget>(schedule, "btnPrint")->setFocus(Qt::TabFocusReason);
+            const QImage unfocused = edge();
+            view->setFocus(Qt::TabFocusReason);
+            QVERIFY(view->hasFocus());
+            if (edge() == unfocused)
+                unframed << view->objectName();
+            view->clearFocus();
+            QVERIFY2(edge() == unfocused, qPrintable(view->objectName()));
+        }
+        QVERIFY2(unframed.isEmpty(), qPrintable(unframed.join(' ')));
     }
 
     void theKeyboardReachesTheTable() {
