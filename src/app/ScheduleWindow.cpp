@@ -42,8 +42,10 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
+#include <QTimer>
 
 #include <functional>
+#include <utility>
 
 namespace quorbel {
 namespace {
@@ -350,14 +352,11 @@ TfrmSchedule::TfrmSchedule(const LoanTerms& inputs, QWidget* parent, PreviewRepo
     grdSchedule->setTabKeyNavigation(false);
     grdSchedule->setAccessibleName(tr("Schedule"));
 
-    chtSchedule = Picture().create(this);
-    chtSchedule->setObjectName(QStringLiteral("chtSchedule"));
-    chtSchedule->setAccessibleName(tr("Balance and yearly interest and principal"));
-    ShowFocusFrame(chtSchedule);
+    pictureSlot_ = new QWidget(this);
 
-    auto* splitter = new QSplitter(this);
+    auto* splitter = splitter_ = new QSplitter(this);
     splitter->addWidget(grdSchedule);
-    splitter->addWidget(chtSchedule);
+    splitter->addWidget(pictureSlot_);
     // The table has up to ten columns of amounts; the picture reads at less.
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 1);
@@ -718,8 +717,21 @@ void TfrmSchedule::ShowRows() {
     header->setMinimumSectionSize(widest + 12);
 }
 
+void TfrmSchedule::MakePicture() {
+    chtSchedule = Picture().create(this);
+    chtSchedule->setObjectName(QStringLiteral("chtSchedule"));
+    chtSchedule->setAccessibleName(tr("Balance and yearly interest and principal"));
+    ShowFocusFrame(chtSchedule);
+    splitter_->replaceWidget(splitter_->indexOf(pictureSlot_), chtSchedule);
+    delete std::exchange(pictureSlot_, nullptr);
+    // Reached by Tab where it stands, after the table.
+    setTabOrder(grdSchedule, chtSchedule);
+    DrawPicture();
+}
+
 void TfrmSchedule::DrawPicture() {
-    Picture().draw(chtSchedule, schedule_.ByYear(), schedule_.inputs.loan);
+    if (chtSchedule)
+        Picture().draw(chtSchedule, schedule_.ByYear(), schedule_.inputs.loan);
 }
 
 bool TfrmSchedule::SaveCsv(const QString& fileName) {
@@ -790,6 +802,10 @@ void TfrmSchedule::btnPrintClick() {
 }
 
 bool TfrmSchedule::event(QEvent* event) {
+    if (event->type() == QEvent::Paint && pictureSlot_ && !picturePending_) {
+        picturePending_ = true;
+        QTimer::singleShot(0, this, errors::GuardedSlot(this, &TfrmSchedule::MakePicture));
+    }
     return ClaimsHelpKey(event) || QWidget::event(event);
 }
 

@@ -22,6 +22,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QSplitter;
 class QTableView;
 
 namespace quorbel {
@@ -117,6 +118,9 @@ private:
     void RemoveLump();
     void ShowLumps();
     void ShowRows();
+    // The picture in place of its stand-in, drawn: its part and Qt Charts load once the window
+    // has painted, so that the first window opens without waiting for them.
+    void MakePicture();
     void DrawPicture();
     void btnSaveCsvClick();
     void btnSaveSheetClick();
@@ -135,6 +139,9 @@ private:
     QRadioButton* rbByYear = nullptr;
     QTableView* grdSchedule = nullptr;
     QChartView* chtSchedule = nullptr;
+    QSplitter* splitter_ = nullptr;
+    QWidget* pictureSlot_ = nullptr;
+    bool picturePending_ = false;
     QPushButton* btnSaveCsv = nullptr;
     QPushButton* btnSaveSheet = nullptr;
     QPushButton* btnPrint = nullptr;

@@ -276,6 +276,8 @@ private slots:
         form_->ShowSchedule(4, 6);
         QTRY_VERIFY(Opened());
         TfrmSchedule* schedule = Opened();
+        // The picture comes once the window has painted.
+        QTRY_VERIFY(schedule->findChild<QWidget*>("chtSchedule"));
         QVERIFY(Child<QListWidget>(schedule, "lstLumps")->count() == 0);
         const QList<std::pair<QWidget*, QWidget*>> views = {
             {form_.get(), Grid()},

@@ -156,6 +156,9 @@ class ScheduleWindowTest : public QObject {
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window.get()))
             return nullptr;
+        // The picture comes once the window has painted.
+        if (!QTest::qWaitFor([&] { return window->findChild<QChartView*>("chtSchedule"); }))
+            return nullptr;
         return window;
     }
 
