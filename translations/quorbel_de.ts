@@ -2376,11 +2376,43 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>&amp;Payment you can afford, %1:</source>
-        <translation>Tragbare &amp;Rate, %1:</translation>
+        <translation>&amp;Tragbare Rate, %1:</translation>
     </message>
     <message>
         <source>Payment you can afford, %1</source>
         <translation>Tragbare Rate, %1</translation>
+    </message>
+    <message>
+        <source>Property &amp;tax a year:</source>
+        <translation>Grundsteuer im &amp;Jahr:</translation>
+    </message>
+    <message>
+        <source>Property tax a year</source>
+        <translation>Grundsteuer im Jahr</translation>
+    </message>
+    <message>
+        <source>Home i&amp;nsurance a year:</source>
+        <translation>Gebäude&amp;versicherung im Jahr:</translation>
+    </message>
+    <message>
+        <source>Homeowner&apos;s insurance a year</source>
+        <translation>Gebäudeversicherung im Jahr</translation>
+    </message>
+    <message>
+        <source>&amp;HOA dues a month:</source>
+        <translation>&amp;Hausgeld im Monat:</translation>
+    </message>
+    <message>
+        <source>Homeowners&apos; association dues a month</source>
+        <translation>Hausgeld der Eigentümergemeinschaft im Monat</translation>
+    </message>
+    <message>
+        <source>&amp;Mortgage insurance a month:</source>
+        <translation>H&amp;ypothekenversicherung im Monat:</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance a month</source>
+        <translation>Hypothekenversicherung im Monat</translation>
     </message>
 </context>
 <context>
@@ -3062,6 +3094,62 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Keep the payment at rate changes</source>
         <translation>Rate bei Zinsänderungen beibehalten</translation>
+    </message>
+    <message>
+        <source>on day</source>
+        <translation>am Tag</translation>
+    </message>
+    <message>
+        <source>Day of the month of the first payment</source>
+        <translation>Tag des Monats der ersten Rate</translation>
+    </message>
+    <message>
+        <source>MI payments:</source>
+        <translation>Raten mit Versicherung:</translation>
+    </message>
+    <message>
+        <source>Payments that carry mortgage insurance; by the home value when none</source>
+        <translation>Raten mit Hypothekenversicherung; keine: nach dem Wert des Hauses</translation>
+    </message>
+    <message>
+        <source>by value</source>
+        <translation>nach Wert</translation>
+    </message>
+    <message>
+        <source>Funded on:</source>
+        <translation>Ausgezahlt am:</translation>
+    </message>
+    <message>
+        <source>The loan is funded on a day of its own</source>
+        <translation>Das Darlehen wird an einem eigenen Tag ausgezahlt</translation>
+    </message>
+    <message>
+        <source>Day the money is advanced</source>
+        <translation>Tag, an dem das Geld ausgezahlt wird</translation>
+    </message>
+    <message>
+        <source>APR by the EU method (an effective annual rate)</source>
+        <translation>Effektivzins nach der EU-Methode (ein effektiver Jahreszins)</translation>
+    </message>
+    <message>
+        <source>Initial repayment in percent of the loan a year; the term follows from it</source>
+        <translation>Anfängliche Tilgung in Prozent des Darlehens im Jahr; die Laufzeit folgt daraus</translation>
+    </message>
+    <message>
+        <source>Initial repayment (%):</source>
+        <translation>Anfängliche Tilgung (%):</translation>
+    </message>
+    <message>
+        <source>Day from which the rate changes</source>
+        <translation>Tag, ab dem sich der Zinssatz ändert</translation>
+    </message>
+    <message>
+        <source>or on:</source>
+        <translation>oder am:</translation>
+    </message>
+    <message>
+        <source>An initial repayment takes the place of a payment instead and of interest-only payments.</source>
+        <translation>Eine anfängliche Tilgung tritt an die Stelle einer Rate stattdessen und tilgungsfreier Raten.</translation>
     </message>
 </context>
 </TS>

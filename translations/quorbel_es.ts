@@ -2382,6 +2382,38 @@ Do you want to save the changes?</source>
         <source>Payment you can afford, %1</source>
         <translation>Pago que se puede permitir, %1</translation>
     </message>
+    <message>
+        <source>Property &amp;tax a year:</source>
+        <translation>Impues&amp;to sobre la propiedad al año:</translation>
+    </message>
+    <message>
+        <source>Property tax a year</source>
+        <translation>Impuesto sobre la propiedad al año</translation>
+    </message>
+    <message>
+        <source>Home i&amp;nsurance a year:</source>
+        <translation>Seguro de la &amp;vivienda al año:</translation>
+    </message>
+    <message>
+        <source>Homeowner&apos;s insurance a year</source>
+        <translation>Seguro de la vivienda al año</translation>
+    </message>
+    <message>
+        <source>&amp;HOA dues a month:</source>
+        <translation>Cuotas de la co&amp;munidad al mes:</translation>
+    </message>
+    <message>
+        <source>Homeowners&apos; association dues a month</source>
+        <translation>Cuotas de la comunidad de propietarios al mes</translation>
+    </message>
+    <message>
+        <source>&amp;Mortgage insurance a month:</source>
+        <translation>Seguro &amp;hipotecario al mes:</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance a month</source>
+        <translation>Seguro hipotecario al mes</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TfrmCompare</name>
@@ -3062,6 +3094,62 @@ Do you want to save the changes?</source>
     <message>
         <source>Keep the payment at rate changes</source>
         <translation>Mantener el pago en los cambios de tasa</translation>
+    </message>
+    <message>
+        <source>on day</source>
+        <translation>el día</translation>
+    </message>
+    <message>
+        <source>Day of the month of the first payment</source>
+        <translation>Día del mes del primer pago</translation>
+    </message>
+    <message>
+        <source>MI payments:</source>
+        <translation>Pagos con seguro:</translation>
+    </message>
+    <message>
+        <source>Payments that carry mortgage insurance; by the home value when none</source>
+        <translation>Pagos que llevan seguro hipotecario; según el valor de la vivienda si ninguno</translation>
+    </message>
+    <message>
+        <source>by value</source>
+        <translation>según el valor</translation>
+    </message>
+    <message>
+        <source>Funded on:</source>
+        <translation>Desembolsado el:</translation>
+    </message>
+    <message>
+        <source>The loan is funded on a day of its own</source>
+        <translation>El préstamo se desembolsa en un día propio</translation>
+    </message>
+    <message>
+        <source>Day the money is advanced</source>
+        <translation>Día en que se entrega el dinero</translation>
+    </message>
+    <message>
+        <source>APR by the EU method (an effective annual rate)</source>
+        <translation>TAE por el método de la UE (una tasa anual efectiva)</translation>
+    </message>
+    <message>
+        <source>Initial repayment in percent of the loan a year; the term follows from it</source>
+        <translation>Amortización inicial en porcentaje del préstamo al año; el plazo se deduce de ella</translation>
+    </message>
+    <message>
+        <source>Initial repayment (%):</source>
+        <translation>Amortización inicial (%):</translation>
+    </message>
+    <message>
+        <source>Day from which the rate changes</source>
+        <translation>Día a partir del cual cambia la tasa</translation>
+    </message>
+    <message>
+        <source>or on:</source>
+        <translation>o el:</translation>
+    </message>
+    <message>
+        <source>An initial repayment takes the place of a payment instead and of interest-only payments.</source>
+        <translation>Una amortización inicial sustituye a un pago en su lugar y a los pagos de solo intereses.</translation>
     </message>
 </context>
 </TS>

@@ -2382,6 +2382,38 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
         <source>Payment you can afford, %1</source>
         <translation>Versement supportable, %1</translation>
     </message>
+    <message>
+        <source>Property &amp;tax a year:</source>
+        <translation>&amp;Taxe foncière par an&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Property tax a year</source>
+        <translation>Taxe foncière par an</translation>
+    </message>
+    <message>
+        <source>Home i&amp;nsurance a year:</source>
+        <translation>Assura&amp;nce habitation par an&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Homeowner&apos;s insurance a year</source>
+        <translation>Assurance habitation par an</translation>
+    </message>
+    <message>
+        <source>&amp;HOA dues a month:</source>
+        <translation>C&amp;harges de copropriété par mois&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Homeowners&apos; association dues a month</source>
+        <translation>Charges de copropriété par mois</translation>
+    </message>
+    <message>
+        <source>&amp;Mortgage insurance a month:</source>
+        <translation>Assurance hypothécaire &amp;par mois&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance a month</source>
+        <translation>Assurance hypothécaire par mois</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TfrmCompare</name>
@@ -3062,6 +3094,62 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     <message>
         <source>Keep the payment at rate changes</source>
         <translation>Garder l&apos;échéance aux changements de taux</translation>
+    </message>
+    <message>
+        <source>on day</source>
+        <translation>le jour</translation>
+    </message>
+    <message>
+        <source>Day of the month of the first payment</source>
+        <translation>Jour du mois de la première échéance</translation>
+    </message>
+    <message>
+        <source>MI payments:</source>
+        <translation>Échéances assurées&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Payments that carry mortgage insurance; by the home value when none</source>
+        <translation>Échéances qui portent l&apos;assurance hypothécaire&#xa0;; selon la valeur du logement si aucune</translation>
+    </message>
+    <message>
+        <source>by value</source>
+        <translation>selon la valeur</translation>
+    </message>
+    <message>
+        <source>Funded on:</source>
+        <translation>Versé le&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The loan is funded on a day of its own</source>
+        <translation>Le prêt est versé un jour qui lui est propre</translation>
+    </message>
+    <message>
+        <source>Day the money is advanced</source>
+        <translation>Jour où les fonds sont versés</translation>
+    </message>
+    <message>
+        <source>APR by the EU method (an effective annual rate)</source>
+        <translation>TAEG selon la méthode de l&apos;UE (un taux annuel effectif)</translation>
+    </message>
+    <message>
+        <source>Initial repayment in percent of the loan a year; the term follows from it</source>
+        <translation>Amortissement initial en pourcentage du prêt par an&#xa0;; la durée en découle</translation>
+    </message>
+    <message>
+        <source>Initial repayment (%):</source>
+        <translation>Amortissement initial (%)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Day from which the rate changes</source>
+        <translation>Jour à partir duquel le taux change</translation>
+    </message>
+    <message>
+        <source>or on:</source>
+        <translation>ou le&#xa0;:</translation>
+    </message>
+    <message>
+        <source>An initial repayment takes the place of a payment instead and of interest-only payments.</source>
+        <translation>Un amortissement initial remplace une échéance à la place et des échéances d&apos;intérêts seuls.</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "AffordWindow.h"
 
 #include "AffordCommand.h"
+#include "Costs.h"
 #include "Dialogs.h"
 #include "ErrorDispatch.h"
 #include "Fonts.h"
@@ -81,7 +82,26 @@ TfrmAfford::TfrmAfford(const TableInputs& table, Extended budget,
     edtRule->setToolTip(edtRule->accessibleName());
     edtRule->setFixedWidth(80);
     ruleLabel->setBuddy(edtRule);
-    for (TNumEdit* field : {edtIncome, edtDebts})
+    // The costs of owning paid beside the loan's payment come off the budget.
+    const auto costField = [this](QLabel*& label, const QString& caption, const char* name,
+                                  const QString& accessibleName) {
+        label = new QLabel(caption, this);
+        TNumEdit* field = NewMoneyField(this, QString::fromLatin1(name), accessibleName, 120);
+        label->setBuddy(field);
+        return field;
+    };
+    QLabel* taxLabel = nullptr;
+    QLabel* insuranceLabel = nullptr;
+    QLabel* hoaLabel = nullptr;
+    QLabel* miLabel = nullptr;
+    edtTax = costField(taxLabel, tr("Property &tax a year:"), "edtTax", tr("Property tax a year"));
+    edtInsurance = costField(insuranceLabel, tr("Home i&nsurance a year:"), "edtInsurance",
+                             tr("Homeowner's insurance a year"));
+    edtHoa = costField(hoaLabel, tr("&HOA dues a month:"), "edtHoa",
+                       tr("Homeowners' association dues a month"));
+    edtMi = costField(miLabel, tr("&Mortgage insurance a month:"), "edtMi",
+                      tr("Mortgage insurance a month"));
+    for (TNumEdit* field : {edtIncome, edtDebts, edtTax, edtInsurance, edtHoa, edtMi})
         connect(field, &TNumEdit::exited, this,
                 errors::GuardedSlot(this, &TfrmAfford::Recalculate));
     connect(edtRule, &QLineEdit::editingFinished, this,
@@ -152,21 +172,36 @@ TfrmAfford::TfrmAfford(const TableInputs& table, Extended budget,
     entry->addWidget(cmbFrequency, 2, 1);
     entry->addWidget(compoundingLabel, 2, 2);
     entry->addWidget(cmbCompounding, 2, 3, Qt::AlignLeft);
+    entry->addWidget(taxLabel, 3, 0);
+    entry->addWidget(edtTax, 3, 1);
+    entry->addWidget(insuranceLabel, 3, 2);
+    entry->addWidget(edtInsurance, 3, 3, Qt::AlignLeft);
+    entry->addWidget(hoaLabel, 4, 0);
+    entry->addWidget(edtHoa, 4, 1);
+    entry->addWidget(miLabel, 4, 2);
+    entry->addWidget(edtMi, 4, 3, Qt::AlignLeft);
     entry->setColumnStretch(4, 1);
     QHBoxLayout* buttons = WindowButtonRow(this, {btnUse});
-    auto* layout = new QVBoxLayout(this);
+    // On a screen too low for all of it the window scrolls; its button stays in view.
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(entry);
     layout->addWidget(terms);
     layout->addWidget(lblLoan);
     layout->addWidget(lblAnswer);
     layout->addWidget(grdAfford);
     layout->addStretch(1);
-    layout->addLayout(buttons);
+    QVBoxLayout* window =
+        ScrollingWindowLayout(this, content, buttons, QStringLiteral("affordScroller"));
     Recalculate();
     // The grid as high as its rows, so no empty space shows under them.
     grdAfford->setFixedHeight(grdAfford->horizontalHeader()->sizeHint().height() +
                               grdAfford->verticalHeader()->length() + 2 * grdAfford->frameWidth());
-    resize(820, sizeHint().height());
+    // As high as all of it, where the screen has room (FitOnScreen sees to that).
+    const QMargins margins = window->contentsMargins();
+    resize(820, content->sizeHint().height() + window->spacing() + buttons->sizeHint().height() +
+                    margins.top() + margins.bottom());
 }
 
 void TfrmAfford::Recalculate() {
@@ -185,12 +220,18 @@ void TfrmAfford::Recalculate() {
     edtBudget->setAccessibleName(monthly ? tr("Monthly payment you can afford")
                                          : tr("Payment you can afford, %1").arg(word));
     try {
+        OwnershipCosts given;
+        given.tax = FieldCents(edtTax->value(), Regional());
+        given.insurance = FieldCents(edtInsurance->value(), Regional());
+        given.hoa = FieldCents(edtHoa->value(), Regional());
+        given.mi = FieldCents(edtMi->value(), Regional());
+        const Cents beside = MonthlyBeside(given);
         answer_ = byRule ? RuleAfford(edtRule->text().trimmed().toStdString(),
                                       FieldCents(edtIncome->value(), Regional()),
-                                      FieldCents(edtDebts->value(), Regional()), 0, table_,
+                                      FieldCents(edtDebts->value(), Regional()), beside, table_,
                                       Regional(), frequency, compounding)
-                         : Afford(FieldCents(edtBudget->value(), Regional()), table_, Regional(),
-                                  frequency, compounding);
+                         : PaymentAfford(FieldCents(edtBudget->value(), Regional()), beside, table_,
+                                         Regional(), frequency, compounding);
     } catch (const Exception& e) {
         lblLoan->setText(QStringLiteral("-"));
         lblAnswer->setText(FromUtf8(e.Message()));

@@ -50,6 +50,10 @@ private:
     TNumEdit* edtIncome = nullptr;
     TNumEdit* edtDebts = nullptr;
     QLineEdit* edtRule = nullptr;
+    TNumEdit* edtTax = nullptr;
+    TNumEdit* edtInsurance = nullptr;
+    TNumEdit* edtHoa = nullptr;
+    TNumEdit* edtMi = nullptr;
     QComboBox* cmbFrequency = nullptr;
     QComboBox* cmbCompounding = nullptr;
     QLabel* lblLoan = nullptr;

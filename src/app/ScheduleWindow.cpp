@@ -39,7 +39,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
@@ -63,6 +62,22 @@ const schedule_picture::Api& Picture() {
     static const schedule_picture::Api& api = *parts::Load<schedule_picture::Entry>(
         schedule_picture::kFileName, schedule_picture::kEntry)();
     return api;
+}
+
+QDate ToQDate(Date day) {
+    return QDate(day.year, day.month, day.day);
+}
+
+Date FromQDate(const QDate& day) {
+    return {day.year(), day.month(), day.day()};
+}
+
+QDateEdit* NewDayField(QWidget* parent, const QString& name, const QString& accessibleName) {
+    auto* field = new QDateEdit(parent);
+    field->setObjectName(name);
+    field->setAccessibleName(accessibleName);
+    field->setDisplayFormat(FromUtf8(DayPattern(Regional())));
+    return field;
 }
 
 } // namespace
@@ -179,12 +194,23 @@ TfrmSchedule::TfrmSchedule(const LoanTerms& inputs, QWidget* parent, PreviewRepo
     const QDate next = QDate::currentDate().addMonths(1);
     edtStart->setDate(QDate(next.year(), next.month(), 1));
     startLabel->setBuddy(edtStart);
-    connect(edtStart, &QDateEdit::dateChanged, this, [this] {
+    // The day in that month; none dates the payments by month alone.
+    auto* dayLabel = new QLabel(tr("on day"), this);
+    spnStartDay = new QSpinBox(this);
+    spnStartDay->setObjectName(QStringLiteral("spnStartDay"));
+    spnStartDay->setAccessibleName(tr("Day of the month of the first payment"));
+    spnStartDay->setRange(0, 31);
+    spnStartDay->setSpecialValueText(tr("none"));
+    spnStartDay->setKeyboardTracking(false);
+    dayLabel->setBuddy(spnStartDay);
+    const auto dated = [this] {
         errors::Guarded([this] {
             Recalculate();
             ShowLumps();
         });
-    });
+    };
+    connect(edtStart, &QDateEdit::dateChanged, this, dated);
+    connect(spnStartDay, &QSpinBox::valueChanged, this, dated);
 
     auto* lumpLabel = new QLabel(tr("&One-time payment with payment"), this);
     spnLumpMonth = new QSpinBox(this);
@@ -211,6 +237,8 @@ TfrmSchedule::TfrmSchedule(const LoanTerms& inputs, QWidget* parent, PreviewRepo
     auto* dates = new QHBoxLayout;
     dates->addWidget(startLabel);
     dates->addWidget(edtStart);
+    dates->addWidget(dayLabel);
+    dates->addWidget(spnStartDay);
     dates->addSpacing(24);
     dates->addWidget(lumpLabel);
     dates->addWidget(spnLumpMonth);
@@ -265,6 +293,35 @@ TfrmSchedule::TfrmSchedule(const LoanTerms& inputs, QWidget* parent, PreviewRepo
                        tr("Homeowners' association dues a month"), 1, 2);
     edtMi = costField(tr("M&I a month:"), QStringLiteral("edtMi"), tr("Mortgage insurance a month"),
                       2, 0);
+    auto* miMonthsLabel = new QLabel(tr("MI payments:"), costFields_);
+    spnMiMonths = new QSpinBox(costFields_);
+    spnMiMonths->setObjectName(QStringLiteral("spnMiMonths"));
+    spnMiMonths->setAccessibleName(
+        tr("Payments that carry mortgage insurance; by the home value when none"));
+    spnMiMonths->setRange(0, inputs.periods * 4);
+    spnMiMonths->setSpecialValueText(tr("by value"));
+    spnMiMonths->setKeyboardTracking(false);
+    miMonthsLabel->setBuddy(spnMiMonths);
+    costs->addWidget(miMonthsLabel, 2, 2);
+    costs->addWidget(spnMiMonths, 2, 3);
+    chkFunded = new QCheckBox(tr("Funded on:"), costFields_);
+    chkFunded->setObjectName(QStringLiteral("chkFunded"));
+    chkFunded->setAccessibleName(tr("The loan is funded on a day of its own"));
+    edtFunded =
+        NewDayField(costFields_, QStringLiteral("edtFunded"), tr("Day the money is advanced"));
+    edtFunded->setDate(edtStart->date().addMonths(-1));
+    edtFunded->setEnabled(false);
+    costs->addWidget(chkFunded, 2, 4);
+    costs->addWidget(edtFunded, 2, 5);
+    chkEuMethod = new QCheckBox(tr("APR by the EU method (an effective annual rate)"), costFields_);
+    chkEuMethod->setObjectName(QStringLiteral("chkEuMethod"));
+    costs->addWidget(chkEuMethod, 3, 0, 1, 6);
+    const auto costsChanged = errors::GuardedSlot(this, &TfrmSchedule::ShowCosts);
+    connect(spnMiMonths, &QSpinBox::valueChanged, this, costsChanged);
+    connect(chkFunded, &QCheckBox::toggled, edtFunded, &QDateEdit::setEnabled);
+    connect(chkFunded, &QCheckBox::toggled, this, costsChanged);
+    connect(edtFunded, &QDateEdit::dateChanged, this, costsChanged);
+    connect(chkEuMethod, &QCheckBox::toggled, this, costsChanged);
     costs->setColumnStretch(6, 1);
     lblCosts = new QLabel(this);
     lblCosts->setObjectName(QStringLiteral("lblCosts"));
@@ -326,21 +383,14 @@ TfrmSchedule::TfrmSchedule(const LoanTerms& inputs, QWidget* parent, PreviewRepo
     layout->addWidget(lblSavings);
     layout->addWidget(lblCosts);
     layout->addWidget(splitter, 1);
-    auto* scroller = new QScrollArea(this);
-    scroller->setObjectName(QStringLiteral("scheduleScroller"));
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setFocusPolicy(Qt::NoFocus);
-    scroller->setWidgetResizable(true);
-    scroller->setWidget(content);
-    auto* window = new QVBoxLayout(this);
-    window->addWidget(scroller, 1);
-    window->addLayout(buttons);
+    ScrollingWindowLayout(this, content, buttons, QStringLiteral("scheduleScroller"));
 
     resize(schedule_geometry::window);
     setMinimumSize(schedule_geometry::minimum);
     Recalculate();
     ShowLumps();
     ShowRateChanges();
+    ShowRateChangeDay();
 }
 
 void TfrmSchedule::SetExtra(Extended extra) {
@@ -352,6 +402,7 @@ bool TfrmSchedule::Recalculate() {
     LoanTerms inputs = inputs_;
     const QDate start = edtStart->date();
     inputs.start = YearMonth{start.year(), start.month()};
+    inputs.startDay = spnStartDay->value();
     inputs.lumps = lumps_;
     try {
         inputs.extra = FieldCents(edtExtra->value(), Regional());
@@ -375,6 +426,7 @@ bool TfrmSchedule::Recalculate() {
     lblSavings->setText(FromUtf8(more));
     lblSavings->setVisible(!more.empty());
     lblPayment->setText(Money(schedule_.inputs.payment));
+    ShowRateChangeDay();
     ShowCosts();
     DrawPicture();
     return true;
@@ -395,14 +447,19 @@ void TfrmSchedule::ShowCosts() {
             given.mi = FieldCents(edtMi->value(), regional);
             if (edtPrice->value() > 0)
                 given.price = FieldCents(edtPrice->value(), regional);
+            if (spnMiMonths->value() > 0)
+                given.miMonths = spnMiMonths->value();
         }
         const CostSchedule costs = MakeCostSchedule(schedule_, given, regional);
         AprCharges charges;
         if (counted) {
             charges.points = PointsCents(schedule_.inputs.loan, edtPoints->value());
             charges.fees = FieldCents(edtFees->value(), regional);
+            if (chkFunded->isChecked())
+                charges.funded = FromQDate(edtFunded->date());
         }
-        apr_ = MakeLoanApr(schedule_, costs, charges, AprMethod::Us);
+        const bool eu = counted && chkEuMethod->isChecked();
+        apr_ = MakeLoanApr(schedule_, costs, charges, eu ? AprMethod::Eu : AprMethod::Us);
         if (given.Any())
             costs_ = costs;
         for (const std::string& line : DisclosureLines(schedule_, costs, *apr_, regional))
@@ -450,6 +507,15 @@ QGroupBox* TfrmSchedule::MakeTermsSection(const LoanTerms& inputs) {
          {Compounding::Payment, Compounding::Monthly, Compounding::SemiAnnual, Compounding::Annual})
         cmbCompounding->addItem(FromUtf8(CompoundingWord(c)), static_cast<int>(c));
     place(tr("Rate compo&unded:"), cmbCompounding, 0, 1);
+    edtInitialRepayment = NewMoneyField(fields, QStringLiteral("edtInitialRepayment"),
+                                        tr("Initial repayment in percent of the loan a year; "
+                                           "the term follows from it"),
+                                        schedule_geometry::amountFieldWidth);
+    edtInitialRepayment->setNumericType(ntGeneral);
+    edtInitialRepayment->setDecimals(5);
+    edtInitialRepayment->setMax(100);
+    connect(edtInitialRepayment, &TNumEdit::exited, this, changed);
+    place(tr("Initial repayment (%):"), edtInitialRepayment, 0, 2);
     for (QComboBox* box : {cmbFrequency, cmbCompounding})
         connect(box, &QComboBox::currentIndexChanged, this, changed);
 
@@ -486,32 +552,42 @@ QGroupBox* TfrmSchedule::MakeTermsSection(const LoanTerms& inputs) {
     spnRateChangeAt->setAccessibleName(tr("Payment number of the rate change"));
     spnRateChangeAt->setRange(1, inputs.periods * 4);
     place(tr("Rate change with payment:"), spnRateChangeAt, 3, 0);
+    // Or by its day: the payment on or after it.
+    edtRateChangeOn = NewDayField(fields, QStringLiteral("edtRateChangeOn"),
+                                  tr("Day from which the rate changes"));
+    place(tr("or on:"), edtRateChangeOn, 3, 1);
+    connect(spnRateChangeAt, &QSpinBox::valueChanged, this,
+            errors::GuardedSlot(this, &TfrmSchedule::ShowRateChangeDay));
+    connect(edtRateChangeOn, &QDateEdit::dateChanged, this, [this](const QDate& day) {
+        const QSignalBlocker quiet(spnRateChangeAt);
+        spnRateChangeAt->setValue(PaymentOnOrAfter(schedule_.inputs, FromQDate(day)));
+    });
     edtRateChange = NewMoneyField(fields, QStringLiteral("edtRateChange"),
                                   tr("The annual rate from that payment on"),
                                   schedule_geometry::amountFieldWidth);
     edtRateChange->setNumericType(ntGeneral);
     edtRateChange->setDecimals(5);
-    place(tr("New rate (%):"), edtRateChange, 3, 1);
+    place(tr("New rate (%):"), edtRateChange, 3, 2);
     btnAddRateChange = new QPushButton(tr("Add rate chan&ge"), fields);
     btnAddRateChange->setObjectName(QStringLiteral("btnAddRateChange"));
     connect(btnAddRateChange, &QPushButton::clicked, this,
             errors::GuardedSlot(this, &TfrmSchedule::AddRateChange));
-    grid->addWidget(btnAddRateChange, 3, 4);
+    grid->addWidget(btnAddRateChange, 4, 0);
     btnRemoveRateChange = new QPushButton(tr("Remove rate change"), fields);
     btnRemoveRateChange->setObjectName(QStringLiteral("btnRemoveRateChange"));
     connect(btnRemoveRateChange, &QPushButton::clicked, this,
             errors::GuardedSlot(this, &TfrmSchedule::RemoveRateChange));
-    grid->addWidget(btnRemoveRateChange, 3, 5);
+    grid->addWidget(btnRemoveRateChange, 4, 1);
     chkKeepPayment = new QCheckBox(tr("Keep the payment at rate changes"), fields);
     chkKeepPayment->setObjectName(QStringLiteral("chkKeepPayment"));
     connect(chkKeepPayment, &QCheckBox::toggled, this, changed);
-    grid->addWidget(chkKeepPayment, 5, 0, 1, 4);
+    grid->addWidget(chkKeepPayment, 4, 2, 1, 4);
     lstRateChanges = new QListWidget(fields);
     lstRateChanges->setObjectName(QStringLiteral("lstRateChanges"));
     lstRateChanges->setAccessibleName(tr("Rate changes"));
     ShowFocusFrame(lstRateChanges);
     lstRateChanges->setMaximumHeight(3 * lstRateChanges->fontMetrics().height() + 8);
-    grid->addWidget(lstRateChanges, 4, 0, 1, 6);
+    grid->addWidget(lstRateChanges, 5, 0, 1, 6);
     grid->setColumnStretch(6, 1);
 
     connect(group, &QGroupBox::toggled, this, [this, fields](bool on) {
@@ -536,7 +612,15 @@ void TfrmSchedule::ApplyTerms(LoanTerms& inputs) const {
     inputs.keepPayment = chkKeepPayment->isChecked();
     std::sort(inputs.rateChanges.begin(), inputs.rateChanges.end(),
               [](const RateChange& a, const RateChange& b) { return a.period < b.period; });
-    if (const Cents chosen = FieldCents(edtChosen->value(), Regional()); chosen > 0)
+    if (const Extended repayment = edtInitialRepayment->value(); repayment > 0) {
+        if (edtChosen->value() > 0 || inputs.interestOnly > 0)
+            throw EScheduleError(tr("An initial repayment takes the place of a payment instead "
+                                    "and of interest-only payments.")
+                                     .toStdString());
+        inputs.initialRepayment = Real48::FromExtended(repayment);
+        inputs.periods = kMaxScheduleYears * perYear;
+        inputs.payment = TermsPayment(inputs, Regional());
+    } else if (const Cents chosen = FieldCents(edtChosen->value(), Regional()); chosen > 0)
         inputs.payment = chosen;
     else if (!IsTableConvention(inputs) || inputs.interestOnly > 0)
         inputs.payment = TermsPayment(inputs, Regional());
@@ -564,6 +648,12 @@ void TfrmSchedule::RemoveRateChange() {
     rateChanges_.erase(rateChanges_.begin() + row);
     Recalculate();
     ShowRateChanges();
+}
+
+void TfrmSchedule::ShowRateChangeDay() {
+    const QSignalBlocker quiet(edtRateChangeOn);
+    if (const std::optional<Date> day = PaymentDay(schedule_.inputs, spnRateChangeAt->value()))
+        edtRateChangeOn->setDate(ToQDate(*day));
 }
 
 void TfrmSchedule::ShowRateChanges() {

@@ -110,6 +110,8 @@ private:
     void AddRateChange();
     void RemoveRateChange();
     void ShowRateChanges();
+    // The day of the payment the rate change is entered for.
+    void ShowRateChangeDay();
     void AddLump();
     // Enter in the one-time payment's month or amount.
     void EnterLump();
@@ -144,6 +146,7 @@ private:
     QPushButton* btnSaveSheet = nullptr;
     QPushButton* btnPrint = nullptr;
     QDateEdit* edtStart = nullptr;
+    QSpinBox* spnStartDay = nullptr;
     QListWidget* lstLumps = nullptr;
     QSpinBox* spnLumpMonth = nullptr;
     TNumEdit* edtLump = nullptr;
@@ -160,7 +163,9 @@ private:
     QSpinBox* spnFixed = nullptr;
     TNumEdit* edtChosen = nullptr;
     QCheckBox* chkRecast = nullptr;
+    TNumEdit* edtInitialRepayment = nullptr;
     QSpinBox* spnRateChangeAt = nullptr;
+    QDateEdit* edtRateChangeOn = nullptr;
     TNumEdit* edtRateChange = nullptr;
     QPushButton* btnAddRateChange = nullptr;
     QPushButton* btnRemoveRateChange = nullptr;
@@ -174,6 +179,10 @@ private:
     TNumEdit* edtHoa = nullptr;
     TNumEdit* edtMi = nullptr;
     TNumEdit* edtPrice = nullptr;
+    QSpinBox* spnMiMonths = nullptr;
+    QCheckBox* chkFunded = nullptr;
+    QDateEdit* edtFunded = nullptr;
+    QCheckBox* chkEuMethod = nullptr;
     QLabel* lblCosts = nullptr;
 
     PreviewReport preview_;

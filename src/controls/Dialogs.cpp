@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -169,6 +171,20 @@ QHBoxLayout* WindowButtonRow(QWidget* window, std::initializer_list<QPushButton*
     row->addWidget(RowButton(window, QCoreApplication::translate("Dialogs", "Close"), "btnClose",
                              [window] { window->close(); }));
     return row;
+}
+
+QVBoxLayout* ScrollingWindowLayout(QWidget* window, QWidget* content, QLayout* buttons,
+                                   const QString& scrollerName) {
+    auto* scroller = new QScrollArea(window);
+    scroller->setObjectName(scrollerName);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(content);
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(scroller, 1);
+    layout->addLayout(buttons);
+    return layout;
 }
 
 bool ClaimsHelpKey(QEvent* event) {

@@ -7,6 +7,8 @@
 #include <QWidget>
 
 class QHBoxLayout;
+class QLayout;
+class QVBoxLayout;
 
 #include <initializer_list>
 #include <utility>
@@ -54,6 +56,10 @@ bool HandleWindowKey(QWidget* window, QKeyEvent* event, QWidget* field, QWidget*
 // The row of buttons at the foot of a window: `buttons` from the left, then a Close button
 // ("btnClose") at the right end that closes `window`.
 QHBoxLayout* WindowButtonRow(QWidget* window, std::initializer_list<QPushButton*> buttons);
+// The layout of a window whose `content` scrolls on a screen too low for all of it, with
+// the row of `buttons` below it, always in view. The scroll area is named `scrollerName`.
+QVBoxLayout* ScrollingWindowLayout(QWidget* window, QWidget* content, QLayout* buttons,
+                                   const QString& scrollerName);
 // A button of that row with its caption and object name; a click runs `clicked`.
 template <typename Slot>
 QPushButton* RowButton(QWidget* window, const QString& caption, const char* name, Slot clicked) {

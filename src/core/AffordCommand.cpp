@@ -64,13 +64,18 @@ Affordability RuleAfford(const std::string& ruleText, Cents income, Cents debts,
     return a;
 }
 
+Affordability PaymentAfford(Cents payment, Cents costs, const TableInputs& table,
+                            const RegionalSettings& regional, Frequency frequency,
+                            Compounding compounding) {
+    return Afford(payment - CostPerPayment(costs, frequency), table, regional, frequency,
+                  compounding);
+}
+
 Affordability CommandAfford(const CommandLine& command, const RegionalSettings& regional) {
-    const OwnershipCosts costs = CommandCosts(command, regional);
-    const Cents paidBeside = MonthlyEscrow(costs) + costs.hoa + costs.mi;
+    const Cents paidBeside = MonthlyBeside(CommandCosts(command, regional));
     if (!command.income)
-        return Afford(TypedCents(command.budget.value_or("0"), ".", regional) -
-                          CostPerPayment(paidBeside, command.frequency),
-                      command.inputs, regional, command.frequency, command.compounding);
+        return PaymentAfford(TypedCents(command.budget.value_or("0"), ".", regional), paidBeside,
+                             command.inputs, regional, command.frequency, command.compounding);
     return RuleAfford(command.rule.value_or("28/36"), TypedCents(*command.income, ".", regional),
                       TypedCents(command.debts, ".", regional), paidBeside, command.inputs,
                       regional, command.frequency, command.compounding);

@@ -21,6 +21,12 @@ Affordability RuleAfford(const std::string& rule, Cents income, Cents debts, Cen
                          const TableInputs& table, const RegionalSettings& regional,
                          Frequency frequency = Frequency::Monthly,
                          Compounding compounding = Compounding::Payment);
+// What a payment of `frequency` buys once the monthly costs paid beside the loan's payment
+// are taken off it, in the same money a year. Raises as Afford does.
+Affordability PaymentAfford(Cents payment, Cents costs, const TableInputs& table,
+                            const RegionalSettings& regional,
+                            Frequency frequency = Frequency::Monthly,
+                            Compounding compounding = Compounding::Payment);
 // What the command's budget buys: its --payment (one of its --frequency), or what its --rule
 // allows of its --income; less the monthly costs of owning given beside, taken from each
 // payment in the same money a year. Raises as Afford does.

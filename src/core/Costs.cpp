@@ -18,6 +18,10 @@ Cents MonthlyEscrow(const OwnershipCosts& costs) {
     return Monthly(costs.tax) + Monthly(costs.insurance);
 }
 
+Cents MonthlyBeside(const OwnershipCosts& costs) {
+    return MonthlyEscrow(costs) + costs.hoa + costs.mi;
+}
+
 int MortgageInsurancePayments(const Schedule& schedule, const OwnershipCosts& costs,
                               const RegionalSettings& regional) {
     if (costs.mi == 0)

@@ -43,6 +43,8 @@ struct CostSchedule {
 
 // Tax and homeowner's insurance a month: a twelfth of each, to the cent.
 Cents MonthlyEscrow(const OwnershipCosts& costs);
+// What is paid a month beside the loan's payment: the escrow, HOA dues and mortgage insurance.
+Cents MonthlyBeside(const OwnershipCosts& costs);
 
 // The payments that carry mortgage insurance: --mi-months of them, or up to and including
 // the first whose balance on the original schedule (the monthly payment alone, without extra

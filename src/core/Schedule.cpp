@@ -377,6 +377,15 @@ std::optional<Date> PaymentDay(const LoanTerms& terms, int number) {
     return first;
 }
 
+int PaymentOnOrAfter(const LoanTerms& terms, Date day) {
+    if (day < *PaymentDay(terms, 1))
+        return 0;
+    int number = 1;
+    while (number <= terms.periods && *PaymentDay(terms, number) < day)
+        ++number;
+    return number;
+}
+
 std::optional<YearMonth> Schedule::Payoff() const {
     return DateOf(totals.payments);
 }

@@ -94,6 +94,9 @@ std::optional<Cents> MonthlyInterest(Cents balance, Real48 rate);
 // month's last where it has no such day; the first when the start gives no day),
 // semi-monthly on that day and 15 days later, bi-weekly every 14 days, weekly every 7.
 std::optional<Date> PaymentDay(const LoanTerms& terms, int number);
+// The number of the first payment of dated terms on or after `day`: 0 when it is before the
+// first payment, one past the term's last when after it.
+int PaymentOnOrAfter(const LoanTerms& terms, Date day);
 
 // Each period's interest is paid first and the rest of payment + extra + that payment's
 // lump sums repays the loan. The last payment is the balance plus its interest: at the end

@@ -51,14 +51,11 @@ int PaymentNumber(const std::string& name, const LoanTerms& terms) {
         return std::stoi(name);
     if (month && terms.frequency == Frequency::Monthly)
         return month->MonthsSince(*terms.start) + 1;
-    int number = 1;
-    for (; number <= terms.periods; ++number) {
-        const Date date = *PaymentDay(terms, number);
-        if (month ? date.Month() >= *month : date >= *day)
-            break;
-    }
-    const Date first = *PaymentDay(terms, 1);
-    return (month ? *month < first.Month() : *day < first) ? 0 : number;
+    if (day)
+        return PaymentOnOrAfter(terms, *day);
+    return *month < PaymentDay(terms, 1)->Month()
+               ? 0
+               : PaymentOnOrAfter(terms, {month->year, month->month, 1});
 }
 
 std::string DayText(const Schedule& schedule, int number, const RegionalSettings& regional) {

@@ -164,6 +164,13 @@ std::string YearMonthPattern(const RegionalSettings& regional) {
                : pattern;
 }
 
+std::string DayPattern(const RegionalSettings& regional) {
+    std::string pattern;
+    for (const Token& token : Tokens(regional.shortDateFormat))
+        pattern += token.letter == 'y' ? "yyyy" : token.text;
+    return pattern;
+}
+
 std::string FormatYearMonth(YearMonth date, const RegionalSettings& regional) {
     std::string text;
     const auto month = static_cast<std::size_t>(date.month - 1);

@@ -47,6 +47,8 @@ std::string IsoYearMonth(YearMonth date);
 // The regional short date pattern (QDateTime syntax) without its day, with the year in
 // four digits: "M/d/yyyy" gives "M/yyyy", "dd.MM.yy" gives "MM.yyyy".
 std::string YearMonthPattern(const RegionalSettings& regional);
+// The regional short date pattern with the year in four digits: "M/d/yyyy", "dd.MM.yyyy".
+std::string DayPattern(const RegionalSettings& regional);
 // The month in that pattern: "3/2027".
 std::string FormatYearMonth(YearMonth date, const RegionalSettings& regional);
 

@@ -174,6 +174,17 @@ private slots:
                     .startsWith(QStringLiteral("Under the rule 35 an income of $3,000.00 a month "
                                                "allows $1,050.00 for housing. A monthly payment "
                                                "of $1,050.00 ")));
+        // The costs of owning come off what the rule allows.
+        auto* tax = Child<TNumEdit>(window, "edtTax");
+        tax->setValue(1200);
+        emit tax->exited();
+        QVERIFY2(Child<QLabel>(window, "lblAnswer")
+                     ->text()
+                     .contains(QStringLiteral("$100.00 of it for taxes, insurance and dues. A "
+                                              "monthly payment of $950.00 ")),
+                 qPrintable(Child<QLabel>(window, "lblAnswer")->text()));
+        tax->setValue(0);
+        emit tax->exited();
         // Paid weekly, the month's 1,050 is spread over the year's 52 payments.
         auto* frequency = Child<QComboBox>(window, "cmbFrequency");
         frequency->setCurrentIndex(frequency->findText(QStringLiteral("weekly")));

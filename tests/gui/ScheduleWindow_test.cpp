@@ -116,6 +116,14 @@ bool InOrder(const QString& text, const QStringList& pieces) {
     return true;
 }
 
+// Types `text` over what the field holds and leaves it with Tab, as a person would.
+void TypeInto(QWidget* field, const QString& text) {
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Tab);
+}
+
 } // namespace
 
 class ScheduleWindowTest : public QObject {
@@ -407,11 +415,7 @@ private slots:
         QVERIFY(!Child<TNumEdit>(window, "edtMi")->isVisible());
         costsGroup->setChecked(true);
         const auto type = [&](const char* name, const QString& text) {
-            auto* field = Child<TNumEdit>(window, name);
-            field->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(field, text);
-            QTest::keyClick(field, Qt::Key_Tab);
+            TypeInto(Child<TNumEdit>(window, name), text);
         };
         // Insurance without the home's value says what it lacks, beside the fields.
         type("edtMi", QStringLiteral("82.35"));
@@ -527,6 +531,58 @@ private slots:
         // Off again: the table's own schedule.
         terms->setChecked(false);
         QCOMPARE(payment->text(), QStringLiteral("$786.70"));
+    }
+
+    // An initial repayment sets the payment and the term follows; a day of the month dates
+    // the rows; a rate change found by its day; the costs' insurance months, funding day and
+    // EU method.
+    void initialRepaymentDaysAndCostOptions() {
+        const auto window = Window(200000, 30, 2);
+        QVERIFY(window);
+        Child<QGroupBox>(window, "grpTerms")->setChecked(true);
+        const auto type = [&](const char* name, const QString& text) {
+            TypeInto(Child<TNumEdit>(window, name), text);
+        };
+        type("edtInitialRepayment", QStringLiteral("3"));
+        QCOMPARE(Child<QLabel>(window, "lblPayment")->text(), QStringLiteral("$833.33"));
+        auto* fixed = Child<QSpinBox>(window, "spnFixed");
+        fixed->setValue(10);
+        emit fixed->editingFinished();
+        QVERIFY2(
+            Child<QLabel>(window, "lblSavings")->text().contains(QStringLiteral("$133,640.67")),
+            qPrintable(Child<QLabel>(window, "lblSavings")->text()));
+        // With a payment of its own the initial repayment is refused, and says why.
+        type("edtChosen", QStringLiteral("900"));
+        QVERIFY(session_->shown.last().contains(QStringLiteral("initial repayment")));
+        type("edtChosen", QStringLiteral("0"));
+
+        auto* grid = Child<QTableView>(window, "grdSchedule");
+        QCOMPARE(grid->model()->index(1, 1).data().toString(), QStringLiteral("2/2027"));
+        Child<QSpinBox>(window, "spnStartDay")->setValue(31);
+        QCOMPARE(grid->model()->index(1, 1).data().toString(), QStringLiteral("2/28/2027"));
+        Child<QDateEdit>(window, "edtRateChangeOn")->setDate(QDate(2027, 3, 15));
+        QCOMPARE(Child<QSpinBox>(window, "spnRateChangeAt")->value(), 3);
+        Child<QSpinBox>(window, "spnRateChangeAt")->setValue(5);
+        QCOMPARE(Child<QDateEdit>(window, "edtRateChangeOn")->date(), QDate(2027, 5, 31));
+
+        Child<QGroupBox>(window, "grpCosts")->setChecked(true);
+        type("edtPrice", QStringLiteral("250000"));
+        type("edtMi", QStringLiteral("100"));
+        auto* costs = Child<QLabel>(window, "lblCosts");
+        QVERIFY2(!costs->text().contains(QStringLiteral("after payment 12,")),
+                 qPrintable(costs->text()));
+        Child<QSpinBox>(window, "spnMiMonths")->setValue(12);
+        QVERIFY2(
+            costs->text().contains(QStringLiteral("Mortgage insurance ends after payment 12,")),
+            qPrintable(costs->text()));
+        // Funded 46 days before the first payment's period, the odd days' interest is prepaid.
+        QVERIFY(costs->text().contains(QStringLiteral("Amount financed: $200,000.00")));
+        Child<QCheckBox>(window, "chkFunded")->setChecked(true);
+        Child<QDateEdit>(window, "edtFunded")->setDate(QDate(2026, 11, 15));
+        QVERIFY2(costs->text().contains(QStringLiteral("Amount financed: $199,488.89")),
+                 qPrintable(costs->text()));
+        Child<QCheckBox>(window, "chkEuMethod")->setChecked(true);
+        QVERIFY2(costs->text().contains(QStringLiteral("EU method")), qPrintable(costs->text()));
     }
 
     void enterAddsTheOneTimePayment() {
