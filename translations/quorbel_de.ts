@@ -1681,6 +1681,21 @@ Speichern Sie ihn stattdessen mit der Schaltfläche PDF als PDF-Datei.</translat
     </message>
 </context>
 <context>
+    <name>SpreadsheetFile</name>
+    <message>
+        <source>Excel spreadsheets (*.xlsx)</source>
+        <translation>Excel-Tabellen (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>OpenDocument spreadsheets (*.ods)</source>
+        <translation>OpenDocument-Tabellen (*.ods)</translation>
+    </message>
+    <message>
+        <source>Save as Spreadsheet</source>
+        <translation>Als Tabelle speichern</translation>
+    </message>
+</context>
+<context>
     <name>UpdateCheck</name>
     <message>
         <source>No data received for %1 seconds</source>
@@ -2488,6 +2503,15 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Preparing Loan Comparison</source>
         <translation>Darlehensvergleich wird vorbereitet</translation>
     </message>
+    <message>
+        <source>Save as &amp;Spreadsheet ...</source>
+        <translation>Als &amp;Tabelle speichern …</translation>
+    </message>
+    <message>
+        <source>comparison.xlsx</source>
+        <extracomment>The file name the Save dialog offers: no characters a file name cannot hold.</extracomment>
+        <translation>vergleich.xlsx</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TfrmDisclaim</name>
@@ -2981,18 +3005,6 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Mortgage insurance a month</source>
         <translation>Hypothekenversicherung im Monat</translation>
-    </message>
-    <message>
-        <source>Excel spreadsheets (*.xlsx)</source>
-        <translation>Excel-Tabellen (*.xlsx)</translation>
-    </message>
-    <message>
-        <source>OpenDocument spreadsheets (*.ods)</source>
-        <translation>OpenDocument-Tabellen (*.ods)</translation>
-    </message>
-    <message>
-        <source>Save as Spreadsheet</source>
-        <translation>Als Tabelle speichern</translation>
     </message>
     <message>
         <source>schedule.xlsx</source>

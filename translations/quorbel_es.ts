@@ -1681,6 +1681,21 @@ Use el botón PDF para guardar la comparación como archivo PDF.</translation>
     </message>
 </context>
 <context>
+    <name>SpreadsheetFile</name>
+    <message>
+        <source>Excel spreadsheets (*.xlsx)</source>
+        <translation>Hojas de cálculo de Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>OpenDocument spreadsheets (*.ods)</source>
+        <translation>Hojas de cálculo OpenDocument (*.ods)</translation>
+    </message>
+    <message>
+        <source>Save as Spreadsheet</source>
+        <translation>Guardar como hoja de cálculo</translation>
+    </message>
+</context>
+<context>
     <name>UpdateCheck</name>
     <message>
         <source>No data received for %1 seconds</source>
@@ -2488,6 +2503,15 @@ Do you want to save the changes?</source>
         <source>Preparing Loan Comparison</source>
         <translation>Preparando la comparación de préstamos</translation>
     </message>
+    <message>
+        <source>Save as &amp;Spreadsheet ...</source>
+        <translation>Guardar como &amp;hoja de cálculo…</translation>
+    </message>
+    <message>
+        <source>comparison.xlsx</source>
+        <extracomment>The file name the Save dialog offers: no characters a file name cannot hold.</extracomment>
+        <translation>comparacion.xlsx</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TfrmDisclaim</name>
@@ -2981,18 +3005,6 @@ Do you want to save the changes?</source>
     <message>
         <source>Mortgage insurance a month</source>
         <translation>Seguro hipotecario al mes</translation>
-    </message>
-    <message>
-        <source>Excel spreadsheets (*.xlsx)</source>
-        <translation>Hojas de cálculo de Excel (*.xlsx)</translation>
-    </message>
-    <message>
-        <source>OpenDocument spreadsheets (*.ods)</source>
-        <translation>Hojas de cálculo OpenDocument (*.ods)</translation>
-    </message>
-    <message>
-        <source>Save as Spreadsheet</source>
-        <translation>Guardar como hoja de cálculo</translation>
     </message>
     <message>
         <source>schedule.xlsx</source>

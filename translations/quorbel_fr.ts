@@ -1681,6 +1681,21 @@ Utilisez plutôt le bouton PDF pour l&apos;enregistrer dans un fichier PDF.</tra
     </message>
 </context>
 <context>
+    <name>SpreadsheetFile</name>
+    <message>
+        <source>Excel spreadsheets (*.xlsx)</source>
+        <translation>Classeurs Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>OpenDocument spreadsheets (*.ods)</source>
+        <translation>Classeurs OpenDocument (*.ods)</translation>
+    </message>
+    <message>
+        <source>Save as Spreadsheet</source>
+        <translation>Enregistrer en tableur</translation>
+    </message>
+</context>
+<context>
     <name>UpdateCheck</name>
     <message>
         <source>No data received for %1 seconds</source>
@@ -2488,6 +2503,15 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
         <source>Preparing Loan Comparison</source>
         <translation>Préparation de la comparaison de prêts</translation>
     </message>
+    <message>
+        <source>Save as &amp;Spreadsheet ...</source>
+        <translation>Enregistrer en &amp;tableur…</translation>
+    </message>
+    <message>
+        <source>comparison.xlsx</source>
+        <extracomment>The file name the Save dialog offers: no characters a file name cannot hold.</extracomment>
+        <translation>comparaison.xlsx</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TfrmDisclaim</name>
@@ -2981,18 +3005,6 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
     <message>
         <source>Mortgage insurance a month</source>
         <translation>Assurance hypothécaire par mois</translation>
-    </message>
-    <message>
-        <source>Excel spreadsheets (*.xlsx)</source>
-        <translation>Classeurs Excel (*.xlsx)</translation>
-    </message>
-    <message>
-        <source>OpenDocument spreadsheets (*.ods)</source>
-        <translation>Classeurs OpenDocument (*.ods)</translation>
-    </message>
-    <message>
-        <source>Save as Spreadsheet</source>
-        <translation>Enregistrer en tableur</translation>
     </message>
     <message>
         <source>schedule.xlsx</source>

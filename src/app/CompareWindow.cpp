@@ -10,6 +10,7 @@
 #include "RegionalState.h"
 #include "SaveFolder.h"
 #include "SchedulePicture.h"
+#include "SpreadsheetFile.h"
 #include "WholeFile.h"
 
 #include <QBuffer>
@@ -87,6 +88,8 @@ TfrmCompare::TfrmCompare(std::vector<ComparedLoan> loans, QWidget* parent, Previ
                        errors::GuardedSlot(this, &TfrmCompare::btnAddClick));
     btnPdf = RowButton(this, tr("Save as P&DF ..."), "btnPdf",
                        errors::GuardedSlot(this, &TfrmCompare::btnPdfClick));
+    btnSheet = RowButton(this, tr("Save as &Spreadsheet ..."), "btnSheet",
+                         errors::GuardedSlot(this, &TfrmCompare::btnSheetClick));
     btnPrint = RowButton(this, tr("&Print ..."), "btnPrint",
                          errors::GuardedSlot(this, &TfrmCompare::btnPrintClick));
     btnPrint->setVisible(static_cast<bool>(preview_));
@@ -95,7 +98,7 @@ TfrmCompare::TfrmCompare(std::vector<ComparedLoan> loans, QWidget* parent, Previ
     layout->addWidget(grdCompare, 1);
     layout->addWidget(lblBreakEven);
     layout->addLayout(pictureLayout_, 1);
-    layout->addLayout(WindowButtonRow(this, {btnAdd, btnPdf, btnPrint}));
+    layout->addLayout(WindowButtonRow(this, {btnAdd, btnPdf, btnSheet, btnPrint}));
     resize(760, 640);
     ShowComparison();
 }
@@ -170,6 +173,7 @@ void TfrmCompare::ShowComparison() {
     pictureLayout_->addWidget(chtCompare);
     btnAdd->setEnabled(loans.size() < kMostLoans);
     btnPdf->setEnabled(!loans.empty());
+    btnSheet->setEnabled(!loans.empty());
     btnPrint->setEnabled(!loans.empty());
 }
 
@@ -221,6 +225,23 @@ void TfrmCompare::btnPdfClick() {
         tr("PDF files (*.pdf);;All files (*)"));
     if (!fileName.isEmpty() && SavePdf(fileName))
         RememberSaveFolder(QStringLiteral("pdf"), fileName);
+}
+
+bool TfrmCompare::SaveSpreadsheet(const QString& fileName) {
+    QString reason;
+    if (SpreadsheetFile::Write(
+            fileName, [this] { return CompareWorkbook(comparison_, Regional()); }, reason))
+        return true;
+    messages::ShowInformation(tr("The comparison could not be saved in %1:\n%2")
+                                  .arg(QDir::toNativeSeparators(fileName), reason));
+    return false;
+}
+
+void TfrmCompare::btnSheetClick() {
+    //: The file name the Save dialog offers: no characters a file name cannot hold.
+    const QString fileName = SpreadsheetFile::AskName(this, tr("comparison.xlsx"));
+    if (!fileName.isEmpty())
+        SaveSpreadsheet(fileName);
 }
 
 void TfrmCompare::btnPrintClick() {

@@ -35,12 +35,16 @@ public:
     // The table, the break-even lines and the picture as a PDF file; reports a file that
     // cannot be written.
     bool SavePdf(const QString& fileName);
+    // Both sheets of the comparison as .ods when the name ends so, else as .xlsx; reports a
+    // file that cannot be written.
+    bool SaveSpreadsheet(const QString& fileName);
 
 private:
     void ShowComparison();
     void btnAddClick();
     void btnPdfClick();
     void btnPrintClick();
+    void btnSheetClick();
 
     PreviewReport preview_;
     Comparison comparison_;
@@ -50,6 +54,7 @@ private:
     QVBoxLayout* pictureLayout_ = nullptr;
     QPushButton* btnAdd = nullptr;
     QPushButton* btnPdf = nullptr;
+    QPushButton* btnSheet = nullptr;
     QPushButton* btnPrint = nullptr;
 };
 

@@ -17,7 +17,7 @@
 #include "ScheduleCommand.h"
 #include "SchedulePicture.h"
 #include "ScheduleReport.h"
-#include "Spreadsheet.h"
+#include "SpreadsheetFile.h"
 #include "TextConvert.h"
 #include "WholeFile.h"
 #include "WindowPlacement.h"
@@ -758,38 +758,21 @@ void TfrmSchedule::btnSaveCsvClick() {
 
 bool TfrmSchedule::SaveSpreadsheet(const QString& fileName) {
     QString reason;
-    try {
-        const Workbook workbook = ScheduleWorkbook(schedule_, rbByYear->isChecked(), Regional());
-        const std::string bytes = fileName.endsWith(QStringLiteral(".ods"), Qt::CaseInsensitive)
-                                      ? OdsBytes(workbook)
-                                      : XlsxBytes(workbook);
-        if (WholeFile::Write(fileName,
-                             QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
-                             reason))
-            return true;
-    } catch (const Exception& e) {
-        reason = QString::fromStdString(e.Message());
-    }
+    if (SpreadsheetFile::Write(
+            fileName,
+            [this] { return ScheduleWorkbook(schedule_, rbByYear->isChecked(), Regional()); },
+            reason))
+        return true;
     messages::ShowInformation(tr("The schedule could not be saved in %1:\n%2")
                                   .arg(QDir::toNativeSeparators(fileName), reason));
     return false;
 }
 
 void TfrmSchedule::btnSaveSheetClick() {
-    const QString xlsx = tr("Excel spreadsheets (*.xlsx)");
-    const QString ods = tr("OpenDocument spreadsheets (*.ods)");
-    QString chosen;
-    QString fileName = QFileDialog::getSaveFileName(
-        this, tr("Save as Spreadsheet"),
-        //: The file name the Save dialog offers: no characters a file name cannot hold.
-        QDir(SaveFolder(QStringLiteral("sheet"))).filePath(tr("schedule.xlsx")),
-        xlsx + QStringLiteral(";;") + ods, &chosen);
-    if (fileName.isEmpty())
-        return;
-    if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += chosen == ods ? QStringLiteral(".ods") : QStringLiteral(".xlsx");
-    if (SaveSpreadsheet(fileName))
-        RememberSaveFolder(QStringLiteral("sheet"), fileName);
+    //: The file name the Save dialog offers: no characters a file name cannot hold.
+    const QString fileName = SpreadsheetFile::AskName(this, tr("schedule.xlsx"));
+    if (!fileName.isEmpty())
+        SaveSpreadsheet(fileName);
 }
 
 void TfrmSchedule::btnPrintClick() {

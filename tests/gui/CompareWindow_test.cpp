@@ -4,15 +4,39 @@
 #include "ReportEngine.h"
 #include "WindowTestMain.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace quorbel;
+
+namespace {
+
+// Acts on the save dialog as soon as it is up.
+void OnFileDialog(std::function<void(QFileDialog*)> act) {
+    QTimer::singleShot(5, [act] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
+                act(dialog);
+                return;
+            }
+        OnFileDialog(act);
+    });
+}
+
+QByteArray Contents(const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
 
 class CompareWindowTest : public QObject {
     Q_OBJECT
@@ -90,6 +114,49 @@ private slots:
                                  "45.13 months", "Page 1"})
             QVERIFY2(report.contains(QString::fromUtf8(text)), qPrintable(report));
         QVERIFY(shown_.isEmpty());
+    }
+
+    // Save as Spreadsheet writes the format of the chosen filter when the name has no
+    // extension, and of the extension when it has one; the next dialog starts in the folder
+    // of the last. The spreadsheet test reads the comparison's workbook back in Calc.
+    void saveAsSpreadsheet() {
+        TfrmCompare window({});
+        QVERIFY(window.AddLoanFile(
+            Loan(QStringLiteral("Seven"), R"("loan":"400000","years":30,"rate":"7.0")")));
+        QVERIFY(window.AddLoanFile(
+            Loan(QStringLiteral("SixFive"), R"("loan":"400000","years":30,"rate":"6.5")")));
+        const QString offer = dir_.filePath(QStringLiteral("offers"));
+        QString filters;
+        OnFileDialog([&](QFileDialog* dialog) {
+            filters = dialog->nameFilters().join(u';');
+            dialog->selectNameFilter(dialog->nameFilters().value(1));
+            dialog->selectFile(offer);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        Child<QPushButton>(window, "btnSheet")->click();
+        QCOMPARE(filters, QStringLiteral("Excel spreadsheets (*.xlsx);OpenDocument spreadsheets "
+                                         "(*.ods)"));
+        const QByteArray ods = Contents(offer + QStringLiteral(".ods"));
+        QVERIFY(ods.startsWith("PK"));
+        QVERIFY(ods.contains("application/vnd.oasis.opendocument.spreadsheet"));
+
+        QString proposed;
+        OnFileDialog([&](QFileDialog* dialog) {
+            proposed = dialog->selectedFiles().value(0);
+            dialog->selectFile(offer + QStringLiteral(".xlsx"));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        Child<QPushButton>(window, "btnSheet")->click();
+        QCOMPARE(proposed, dir_.filePath(QStringLiteral("comparison.xlsx")));
+        const QByteArray xlsx = Contents(offer + QStringLiteral(".xlsx"));
+        QVERIFY(xlsx.startsWith("PK"));
+        QVERIFY(xlsx.contains("xl/workbook.xml"));
+        QVERIFY(shown_.isEmpty());
+
+        QVERIFY(!window.SaveSpreadsheet(dir_.path()));
+        QCOMPARE(shown_.size(), 1);
+        QVERIFY2(shown_[0].startsWith(QStringLiteral("The comparison could not be saved in")),
+                 qPrintable(shown_[0]));
     }
 
     // A file that cannot be read, or a fifth loan, is refused with its reason.
