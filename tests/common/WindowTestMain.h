@@ -3,6 +3,9 @@
 #include "ErrorDispatch.h"
 #include "Fonts.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The program's application object as the window tests start it: the program's title, no
@@ -30,9 +33,18 @@ public:
     }
 };
 
-// The main of a window test: the application object with the program's resources and
-// fonts, then the Qt Test class.
+// The main of a window test: a home folder of its own, the application object with the
+// program's resources and fonts, then the Qt Test class. File dialogs keep their state in the
+// user's configuration folder, which must never be the real one; the folder outlives the
+// application, whose windows may still write there as they close.
 template <class Test> int RunWindowTest(int argc, char** argv) {
+    QTemporaryDir home(QDir::temp().filePath(QStringLiteral("quorbel-home-XXXXXX")));
+    if (!home.isValid())
+        return 1;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral(".local/share"))));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral(".cache"))));
     WindowTestApplication app(argc, argv);
     Q_INIT_RESOURCE(app);
     quorbel::MapDesignFonts();
