@@ -2512,6 +2512,38 @@ Möchten Sie die Änderungen speichern?</translation>
         <extracomment>The file name the Save dialog offers: no characters a file name cannot hold.</extracomment>
         <translation>vergleich.xlsx</translation>
     </message>
+    <message>
+        <source>Loan</source>
+        <translation>Darlehen</translation>
+    </message>
+    <message>
+        <source>&amp;Loan:</source>
+        <translation>&amp;Betrag:</translation>
+    </message>
+    <message>
+        <source>&amp;Years:</source>
+        <translation>&amp;Jahre:</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>&amp;Rate:</source>
+        <translation>&amp;Zinssatz:</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Zinssatz</translation>
+    </message>
+    <message>
+        <source>Add &amp;Typed Loan</source>
+        <translation>&amp;Eingetipptes Darlehen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Typed loan %1</source>
+        <translation>Eingetipptes Darlehen %1</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TfrmDisclaim</name>

@@ -2512,6 +2512,38 @@ Do you want to save the changes?</source>
         <extracomment>The file name the Save dialog offers: no characters a file name cannot hold.</extracomment>
         <translation>comparacion.xlsx</translation>
     </message>
+    <message>
+        <source>Loan</source>
+        <translation>Préstamo</translation>
+    </message>
+    <message>
+        <source>&amp;Loan:</source>
+        <translation>Pré&amp;stamo:</translation>
+    </message>
+    <message>
+        <source>&amp;Years:</source>
+        <translation>Añ&amp;os:</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Años</translation>
+    </message>
+    <message>
+        <source>&amp;Rate:</source>
+        <translation>&amp;Tasa:</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tasa</translation>
+    </message>
+    <message>
+        <source>Add &amp;Typed Loan</source>
+        <translation>Añadir préstamo &amp;escrito</translation>
+    </message>
+    <message>
+        <source>Typed loan %1</source>
+        <translation>Préstamo escrito %1</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TfrmDisclaim</name>

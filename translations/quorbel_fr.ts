@@ -2512,6 +2512,38 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
         <extracomment>The file name the Save dialog offers: no characters a file name cannot hold.</extracomment>
         <translation>comparaison.xlsx</translation>
     </message>
+    <message>
+        <source>Loan</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>&amp;Loan:</source>
+        <translation>P&amp;rêt&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Years:</source>
+        <translation>A&amp;nnées&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Années</translation>
+    </message>
+    <message>
+        <source>&amp;Rate:</source>
+        <translation>Ta&amp;ux&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Add &amp;Typed Loan</source>
+        <translation>A&amp;jouter le prêt tapé</translation>
+    </message>
+    <message>
+        <source>Typed loan %1</source>
+        <translation>Prêt tapé %1</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TfrmDisclaim</name>

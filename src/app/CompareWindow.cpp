@@ -6,6 +6,9 @@
 #include "Dialogs.h"
 #include "ErrorDispatch.h"
 #include "Messages.h"
+#include "MoneyField.h"
+#include "NumCtrl.h"
+#include "NumberFormat.h"
 #include "Parts.h"
 #include "RegionalState.h"
 #include "SaveFolder.h"
@@ -18,6 +21,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -55,7 +59,36 @@ QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// A field of the typed loan's row, with its label.
+TNumEdit* TypedField(QWidget* parent, QHBoxLayout* row, const QString& label, const char* name,
+                     int decimals) {
+    auto* field = new TNumEdit(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setDecimals(decimals);
+    field->setDigits(12);
+    field->setNumericType(ntGeneral);
+    field->setUseRounding(decimals == 0);
+    field->setValidate(false);
+    field->setTextAlignment(taRightJustify);
+    auto* caption = new QLabel(label, parent);
+    caption->setBuddy(field);
+    row->addWidget(caption);
+    row->addWidget(field);
+    return field;
+}
+
 } // namespace
+
+ComparedLoan TfrmCompare::TypedLoan(const QString& name, Extended loan, Extended years,
+                                    Extended rate) {
+    const RegionalSettings plain = RegionalSettings::UnitedStates();
+    LoanFile typed;
+    typed.name = name.toStdString();
+    typed.Set("loan", FormatGeneral(loan, 15, plain));
+    typed.Set("years", FormatGeneral(years, 15, plain));
+    typed.Set("rate", FormatGeneral(rate, 15, plain));
+    return MakeComparedLoan(typed, "", Regional());
+}
 
 TfrmCompare* TfrmCompare::Open(std::vector<ComparedLoan> loans, QWidget* parent,
                                PreviewReport preview) {
@@ -86,6 +119,22 @@ TfrmCompare::TfrmCompare(std::vector<ComparedLoan> loans, QWidget* parent, Previ
     lblBreakEven->setAccessibleName(tr("Break-even"));
     btnAdd = RowButton(this, tr("&Add Loan File ..."), "btnAdd",
                        errors::GuardedSlot(this, &TfrmCompare::btnAddClick));
+    auto* typedRow = new QHBoxLayout;
+    edtTypedLoan = NewMoneyField(this, QStringLiteral("edtTypedLoan"), tr("Loan"), 130);
+    auto* loanLabel = new QLabel(tr("&Loan:"), this);
+    loanLabel->setBuddy(edtTypedLoan);
+    typedRow->addWidget(loanLabel);
+    typedRow->addWidget(edtTypedLoan);
+    edtTypedYears = TypedField(this, typedRow, tr("&Years:"), "edtTypedYears", 0);
+    edtTypedYears->setAccessibleName(tr("Years"));
+    edtTypedRate = TypedField(this, typedRow, tr("&Rate:"), "edtTypedRate", 3);
+    edtTypedRate->setAccessibleName(tr("Rate"));
+    btnAddTyped = new QPushButton(tr("Add &Typed Loan"), this);
+    btnAddTyped->setObjectName(QStringLiteral("btnAddTyped"));
+    connect(btnAddTyped, &QPushButton::clicked, this,
+            errors::GuardedSlot(this, &TfrmCompare::AddTypedLoan));
+    typedRow->addWidget(btnAddTyped);
+    typedRow->addStretch(1);
     btnPdf = RowButton(this, tr("Save as P&DF ..."), "btnPdf",
                        errors::GuardedSlot(this, &TfrmCompare::btnPdfClick));
     btnSheet = RowButton(this, tr("Save as &Spreadsheet ..."), "btnSheet",
@@ -98,19 +147,35 @@ TfrmCompare::TfrmCompare(std::vector<ComparedLoan> loans, QWidget* parent, Previ
     layout->addWidget(grdCompare, 1);
     layout->addWidget(lblBreakEven);
     layout->addLayout(pictureLayout_, 1);
+    layout->addLayout(typedRow);
     layout->addLayout(WindowButtonRow(this, {btnAdd, btnPdf, btnSheet, btnPrint}));
     resize(760, 640);
     ShowComparison();
 }
 
 bool TfrmCompare::AddLoanFile(const QString& fileName) {
+    return AddLoan([&] { return LoadComparedLoan(fileName.toStdString(), Regional()); });
+}
+
+bool TfrmCompare::AddTypedLoan() {
+    const QString name = tr("Typed loan %1").arg(typed_ + 1);
+    if (!AddLoan([&] {
+            return TypedLoan(name, edtTypedLoan->value(), edtTypedYears->value(),
+                             edtTypedRate->value());
+        }))
+        return false;
+    ++typed_;
+    return true;
+}
+
+bool TfrmCompare::AddLoan(const std::function<ComparedLoan()>& make) {
     if (comparison_.loans.size() >= kMostLoans) {
         messages::ShowInformation(tr("Up to four loans are compared at a time."));
         return false;
     }
     std::vector<ComparedLoan> loans = comparison_.loans;
     try {
-        loans.push_back(LoadComparedLoan(fileName.toStdString(), Regional()));
+        loans.push_back(make());
     } catch (const Exception& e) {
         messages::ShowInformation(FromUtf8(e.Message()));
         return false;
@@ -172,6 +237,7 @@ void TfrmCompare::ShowComparison() {
     chtCompare->setAccessibleName(tr("Balance and cumulative cost of each loan"));
     pictureLayout_->addWidget(chtCompare);
     btnAdd->setEnabled(loans.size() < kMostLoans);
+    btnAddTyped->setEnabled(loans.size() < kMostLoans);
     btnPdf->setEnabled(!loans.empty());
     btnSheet->setEnabled(!loans.empty());
     btnPrint->setEnabled(!loans.empty());

@@ -820,15 +820,10 @@ void TfrmMain::ShowCompare() {
 }
 
 void TfrmMain::CompareWithEntered() {
-    const RegionalSettings plain = RegionalSettings::UnitedStates();
-    LoanFile entered;
-    entered.name = tr("Entered loan").toStdString();
-    entered.Set("loan", FormatGeneral(edtLoan->value(), 15, plain));
-    entered.Set("years", FormatGeneral(edtTerm->value(), 15, plain));
-    entered.Set("rate", FormatGeneral(edtInterest->value(), 15, plain));
     TfrmCompare::Open(
-        {MakeComparedLoan(entered, "", Regional())}, this,
-        [this](TQuickReport& report, const QString& title) { MyPreview(report, title); });
+        {TfrmCompare::TypedLoan(tr("Entered loan"), edtLoan->value(), edtTerm->value(),
+                                edtInterest->value())},
+        this, [this](TQuickReport& report, const QString& title) { MyPreview(report, title); });
 }
 
 void TfrmMain::ShowAfford() {

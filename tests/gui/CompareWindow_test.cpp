@@ -1,6 +1,7 @@
 #include "CompareWindow.h"
 #include "FindChild.h"
 #include "Messages.h"
+#include "NumCtrl.h"
 #include "ReportEngine.h"
 #include "WindowTestMain.h"
 
@@ -157,6 +158,38 @@ private slots:
         QCOMPARE(shown_.size(), 1);
         QVERIFY2(shown_[0].startsWith(QStringLiteral("The comparison could not be saved in")),
                  qPrintable(shown_[0]));
+    }
+
+    // Typed terms add a column beside the files' loans; terms out of range are refused with
+    // the reason, and the row stops taking loans at four.
+    void typedLoans() {
+        TfrmCompare window({});
+        QVERIFY(window.AddLoanFile(
+            Loan(QStringLiteral("Seven"), R"("loan":"400000","years":30,"rate":"7.0")")));
+        Child<TNumEdit>(window, "edtTypedLoan")->setValue(400000);
+        Child<TNumEdit>(window, "edtTypedYears")->setValue(30);
+        Child<TNumEdit>(window, "edtTypedRate")->setValue(6.5);
+        auto* add = Child<QPushButton>(window, "btnAddTyped");
+        add->click();
+        auto* grid = Child<QTableWidget>(window, "grdCompare");
+        QCOMPARE(grid->columnCount(), 2);
+        QCOMPARE(grid->horizontalHeaderItem(1)->text(), QStringLiteral("Typed loan 1"));
+        QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("$2,528.27 *"));
+        QVERIFY(shown_.isEmpty());
+
+        Child<TNumEdit>(window, "edtTypedYears")->setValue(0);
+        add->click();
+        QCOMPARE(shown_.size(), 1);
+        QCOMPARE(grid->columnCount(), 2);
+        Child<TNumEdit>(window, "edtTypedYears")->setValue(15);
+        add->click();
+        add->click();
+        QCOMPARE(grid->columnCount(), 4);
+        QCOMPARE(grid->horizontalHeaderItem(3)->text(), QStringLiteral("Typed loan 3"));
+        QVERIFY(!add->isEnabled());
+        QVERIFY(!window.AddTypedLoan());
+        QCOMPARE(shown_.size(), 2);
+        QCOMPARE(grid->columnCount(), 4);
     }
 
     // A file that cannot be read, or a fifth loan, is refused with its reason.
