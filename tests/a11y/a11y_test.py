@@ -112,8 +112,10 @@ def main():
     try:
         root = folder.name
         env = dict(os.environ)
+        # TMPDIR too: the program is stopped from outside, and what it keeps in a temporary
+        # folder goes with this one.
         for name in ("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
-                     "XDG_RUNTIME_DIR"):
+                     "XDG_RUNTIME_DIR", "TMPDIR"):
             path = os.path.join(root, name.lower())
             os.makedirs(path, mode=0o700)
             env[name] = path
