@@ -2378,16 +2378,8 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>&amp;Zahlungen:</translation>
     </message>
     <message>
-        <source>How often the payment is made</source>
-        <translation>Wie oft die Rate gezahlt wird</translation>
-    </message>
-    <message>
         <source>Rate c&amp;ompounded:</source>
         <translation>Zinsverrechn&amp;ung:</translation>
-    </message>
-    <message>
-        <source>How the rate compounds</source>
-        <translation>Wie die Zinsen verrechnet werden</translation>
     </message>
     <message>
         <source>&amp;Payment you can afford, %1:</source>

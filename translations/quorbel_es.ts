@@ -2378,16 +2378,8 @@ Do you want to save the changes?</source>
         <translation>Pa&amp;gos:</translation>
     </message>
     <message>
-        <source>How often the payment is made</source>
-        <translation>Con qué frecuencia se hace el pago</translation>
-    </message>
-    <message>
         <source>Rate c&amp;ompounded:</source>
         <translation>Capitaliza&amp;ción:</translation>
-    </message>
-    <message>
-        <source>How the rate compounds</source>
-        <translation>Cómo se capitaliza la tasa</translation>
     </message>
     <message>
         <source>&amp;Payment you can afford, %1:</source>

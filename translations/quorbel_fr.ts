@@ -2378,16 +2378,8 @@ Voulez-vous enregistrer les modifications&#x202f;?</translation>
         <translation>É&amp;chéances&#xa0;:</translation>
     </message>
     <message>
-        <source>How often the payment is made</source>
-        <translation>À quelle fréquence l&apos;échéance est versée</translation>
-    </message>
-    <message>
         <source>Rate c&amp;ompounded:</source>
         <translation>Capitali&amp;sation&#xa0;:</translation>
-    </message>
-    <message>
-        <source>How the rate compounds</source>
-        <translation>Comment le taux est capitalisé</translation>
     </message>
     <message>
         <source>&amp;Payment you can afford, %1:</source>

@@ -10,6 +10,7 @@
 #include "NumCtrl.h"
 #include "NumberFormat.h"
 #include "RegionalState.h"
+#include "TermsBoxes.h"
 #include "TextConvert.h"
 #include "WindowPlacement.h"
 
@@ -109,21 +110,10 @@ TfrmAfford::TfrmAfford(const TableInputs& table, Extended budget,
 
     // How often the budget is paid and how the rate compounds.
     auto* frequencyLabel = new QLabel(tr("Pa&yments:"), this);
-    cmbFrequency = new QComboBox(this);
-    cmbFrequency->setObjectName(QStringLiteral("cmbFrequency"));
-    cmbFrequency->setAccessibleName(tr("How often the payment is made"));
-    for (Frequency f :
-         {Frequency::Monthly, Frequency::SemiMonthly, Frequency::Biweekly, Frequency::Weekly,
-          Frequency::AcceleratedBiweekly, Frequency::AcceleratedWeekly})
-        cmbFrequency->addItem(FromUtf8(FrequencyWord(f)), static_cast<int>(f));
+    cmbFrequency = NewFrequencyBox(this);
     frequencyLabel->setBuddy(cmbFrequency);
     auto* compoundingLabel = new QLabel(tr("Rate c&ompounded:"), this);
-    cmbCompounding = new QComboBox(this);
-    cmbCompounding->setObjectName(QStringLiteral("cmbCompounding"));
-    cmbCompounding->setAccessibleName(tr("How the rate compounds"));
-    for (Compounding c :
-         {Compounding::Payment, Compounding::Monthly, Compounding::SemiAnnual, Compounding::Annual})
-        cmbCompounding->addItem(FromUtf8(CompoundingWord(c)), static_cast<int>(c));
+    cmbCompounding = NewCompoundingBox(this);
     compoundingLabel->setBuddy(cmbCompounding);
     for (QComboBox* box : {cmbFrequency, cmbCompounding})
         connect(box, &QComboBox::currentIndexChanged, this,

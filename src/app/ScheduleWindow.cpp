@@ -18,6 +18,7 @@
 #include "SchedulePicture.h"
 #include "ScheduleReport.h"
 #include "SpreadsheetFile.h"
+#include "TermsBoxes.h"
 #include "TextConvert.h"
 #include "WholeFile.h"
 #include "WindowPlacement.h"
@@ -492,20 +493,9 @@ QGroupBox* TfrmSchedule::MakeTermsSection(const LoanTerms& inputs) {
     };
     const auto changed = errors::GuardedSlot(this, &TfrmSchedule::TermsChanged);
 
-    cmbFrequency = new QComboBox(fields);
-    cmbFrequency->setObjectName(QStringLiteral("cmbFrequency"));
-    cmbFrequency->setAccessibleName(tr("How often the payment is made"));
-    for (Frequency f :
-         {Frequency::Monthly, Frequency::SemiMonthly, Frequency::Biweekly, Frequency::Weekly,
-          Frequency::AcceleratedBiweekly, Frequency::AcceleratedWeekly})
-        cmbFrequency->addItem(FromUtf8(FrequencyWord(f)), static_cast<int>(f));
+    cmbFrequency = NewFrequencyBox(fields);
     place(tr("Fre&quency:"), cmbFrequency, 0, 0);
-    cmbCompounding = new QComboBox(fields);
-    cmbCompounding->setObjectName(QStringLiteral("cmbCompounding"));
-    cmbCompounding->setAccessibleName(tr("How the rate compounds"));
-    for (Compounding c :
-         {Compounding::Payment, Compounding::Monthly, Compounding::SemiAnnual, Compounding::Annual})
-        cmbCompounding->addItem(FromUtf8(CompoundingWord(c)), static_cast<int>(c));
+    cmbCompounding = NewCompoundingBox(fields);
     place(tr("Rate compo&unded:"), cmbCompounding, 0, 1);
     edtInitialRepayment = NewMoneyField(fields, QStringLiteral("edtInitialRepayment"),
                                         tr("Initial repayment in percent of the loan a year; "

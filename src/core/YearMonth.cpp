@@ -71,6 +71,25 @@ Date CivilFromDays(long days) {
     return {year, month, day};
 }
 
+// The date in a pattern of the regional kind: d, M (MMM and MMMM the month's names) and y.
+std::string Formatted(std::string_view pattern, Date date, const RegionalSettings& regional) {
+    std::string text;
+    const auto month = static_cast<std::size_t>(date.month - 1);
+    for (const Token& token : Tokens(pattern)) {
+        if (token.letter == 'd')
+            text += Padded(date.day, std::min<std::size_t>(token.text.size(), 2));
+        else if (token.letter == 'M')
+            text += token.text.size() >= 4   ? regional.monthNames.at(month)
+                    : token.text.size() == 3 ? regional.shortMonthNames.at(month)
+                                             : Padded(date.month, token.text.size());
+        else if (token.letter == 'y')
+            text += Padded(date.year, 4);
+        else
+            text += token.text;
+    }
+    return text;
+}
+
 } // namespace
 
 Date Date::PlusDays(int days) const {
@@ -102,21 +121,7 @@ std::string IsoDate(Date date) {
 }
 
 std::string FormatDate(Date date, const RegionalSettings& regional) {
-    std::string text;
-    const auto month = static_cast<std::size_t>(date.month - 1);
-    for (const Token& token : Tokens(regional.shortDateFormat)) {
-        if (token.letter == 'd')
-            text += Padded(date.day, std::min<std::size_t>(token.text.size(), 2));
-        else if (token.letter == 'M')
-            text += token.text.size() >= 4   ? regional.monthNames.at(month)
-                    : token.text.size() == 3 ? regional.shortMonthNames.at(month)
-                                             : Padded(date.month, token.text.size());
-        else if (token.letter == 'y')
-            text += Padded(date.year, 4);
-        else
-            text += token.text;
-    }
-    return text;
+    return Formatted(regional.shortDateFormat, date, regional);
 }
 
 YearMonth YearMonth::Plus(int months) const {
@@ -172,19 +177,7 @@ std::string DayPattern(const RegionalSettings& regional) {
 }
 
 std::string FormatYearMonth(YearMonth date, const RegionalSettings& regional) {
-    std::string text;
-    const auto month = static_cast<std::size_t>(date.month - 1);
-    for (const Token& token : Tokens(YearMonthPattern(regional))) {
-        if (token.letter == 'M')
-            text += token.text.size() >= 4   ? regional.monthNames.at(month)
-                    : token.text.size() == 3 ? regional.shortMonthNames.at(month)
-                                             : Padded(date.month, token.text.size());
-        else if (token.letter == 'y')
-            text += Padded(date.year, 4);
-        else
-            text += token.text;
-    }
-    return text;
+    return Formatted(YearMonthPattern(regional), Date{date.year, date.month, 1}, regional);
 }
 
 } // namespace quorbel
